@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs every Debian package Stowbox needs to build, test and run.
+# Packages already present are skipped; apt-get runs only when something is missing.
+set -euo pipefail
+
+PACKAGES=(
+  # build tools
+  build-essential cmake ninja-build pkg-config git clang libclang-rt-14-dev
+  # test and benchmark frameworks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # container library dependencies
+  libssl-dev zlib1g-dev libzstd-dev libbrotli-dev libbz2-dev liblzma-dev
+  liblz4-dev libsnappy-dev libpcre2-dev libhnswlib-dev libqrcodegencpp-dev
+  # application toolkit
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-tools-dev
+  qt6-tools-dev-tools qt6-l10n-tools qt6-image-formats-plugins libqt6svgwidgets6
+  libxkbcommon-dev
+  # media back end
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+  # fonts and a virtual display for running the window headless
+  fonts-dejavu-core fonts-dejavu-extra xvfb
+  # command-line compressors for interoperability tests and benchmarks
+  zstd xz-utils bzip2 brotli lz4 gzip tar
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "install-deps: all ${#PACKAGES[@]} packages are present"
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+echo "install-deps: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update
+$SUDO apt-get install -y --no-install-recommends "${missing[@]}"

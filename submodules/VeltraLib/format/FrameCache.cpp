@@ -1,0 +1,76 @@
+// The decoded-frame cache of a format object: bounded by bytes, least
+// recently used frames leave first. Frames are shared, so an evicted frame
+// lives on for as long as a reader or a piece still holds it.
+
+#include <exception>
+
+#include "format/Pyxa.h"
+#include "runtime/Log.h"
+
+namespace orvik {
+
+Pyxa::Cache::Cache(Log* log) : log_(log) {}
+
+Pyxa::buffer_t Pyxa::Cache::get(uint64_t id) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    auto found = entries_.find(id);
+    if (found == entries_.end()) return nullptr;
+    order_.splice(order_.begin(), order_, found->second.place);
+    return found->second.frame;
+}
+
+void Pyxa::Cache::put(uint64_t id, buffer_t frame) {
+    if (!frame) return;
+    try {
+        std::lock_guard<std::mutex> guard(mutex_);
+        const uint64_t size = frame->size();
+        if (size > capacity_) return;
+        auto found = entries_.find(id);
+        if (found != entries_.end()) {
+            used_ -= found->second.frame->size();
+            order_.erase(found->second.place);
+            entries_.erase(found);
+        }
+        evict(capacity_ - size);
+        order_.push_front(id);
+        entries_[id] = entry_t{std::move(frame), order_.begin()};
+        used_ += size;
+    } catch (const std::exception& error) {
+        if (log_ != nullptr) log_->print("CACHE: %s", Log::ERROR, error.what());
+    }
+}
+
+void Pyxa::Cache::setCapacity(uint64_t bytes) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    capacity_ = bytes == 0 ? DEFAULT_CACHE : bytes;
+    evict(capacity_);
+}
+
+void Pyxa::Cache::clear() {
+    std::lock_guard<std::mutex> guard(mutex_);
+    entries_.clear();
+    order_.clear();
+    used_ = 0;
+}
+
+uint64_t Pyxa::Cache::used() const {
+    std::lock_guard<std::mutex> guard(mutex_);
+    return used_;
+}
+
+uint64_t Pyxa::Cache::capacity() const {
+    std::lock_guard<std::mutex> guard(mutex_);
+    return capacity_;
+}
+
+// Drops entries from the back until at most `room` bytes are in use.
+void Pyxa::Cache::evict(uint64_t room) {
+    while (used_ > room && !order_.empty()) {
+        auto found = entries_.find(order_.back());
+        used_ -= found->second.frame->size();
+        entries_.erase(found);
+        order_.pop_back();
+    }
+}
+
+}  // namespace orvik

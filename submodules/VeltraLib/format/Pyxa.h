@@ -1,0 +1,367 @@
+#pragma once
+
+// The format object: one container file (the container or one of its part
+// files) seen as a store of records, byte strings under 64-bit ids (never 0),
+// plus one opaque meta blob and one information record.
+//
+// Records are cut into slices packed into frames; each frame is compressed,
+// optionally encrypted with a password-derived key and checksummed as one
+// unit. The index lists every frame and slice and carries the meta blob.
+// The file is opened lazily on the first record operation (header, password
+// and index checks); writes go in place or through a temporary file that
+// replaces the container on commit.
+//
+// Locks: the recursive mutex (settings, information, opening) is always taken
+// before the reader-writer lock (records, index, meta, write state). Readers
+// share the lock; changes, saving and flushing hold it exclusively.
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <shared_mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "format/PyxaFile.h"
+#include "format/codec.h"
+#include "format/version.h"
+
+namespace orvik {
+
+class Framework;
+class Log;
+class Pyxa {
+public:
+    // Compression codes stored in containers; AUTO (never stored) asks the
+    // packer to choose one method per record from a sample of its start.
+    enum compress_t : uint8_t {
+        NONE = 0,
+        LZ4 = 1,
+        LZMA = 2,
+        ZSTD = 3,
+        GZIP = 4,
+        BZIP2 = 5,
+        BROTLI = 6,
+        LIZARD = 7,
+        SNAPPY = 8,
+        DEFLATE = 9,
+        DENSITY = 10,
+        ZLIB = 11,
+        AUTO = 12,
+    };
+
+    // Frame traffic reported to the event callback with a byte count.
+    enum event_t : uint32_t {
+        READ = 1,   // a frame was read and decoded; its stored size
+        WRITE = 2,  // a frame was written; its stored size
+        PACK = 3,   // raw bytes packed into a written frame; its raw size
+    };
+
+    enum state_t : uint8_t {
+        STATE_NONE = 0,
+        STATE_NEW = 1,
+        STATE_OPEN = 2,
+        STATE_FAILED = 3,
+    };
+
+    // File layout constants.
+    static constexpr size_t HEADER_SIZE = 117;
+    static constexpr size_t OLD_HEADER_SIZE = 93;
+    static constexpr size_t FRAME_ENTRY_SIZE = 36;
+    static constexpr size_t OLD_FRAME_ENTRY_SIZE = 35;  // below format 3.1.0
+    static constexpr size_t SLICE_ENTRY_SIZE = 24;
+    static constexpr uint64_t MAX_INFO_SIZE = uint64_t(16) << 20;
+    static constexpr uint64_t PIECE_SIZE = 1048576;
+    static constexpr uint64_t COMPRESS_THRESHOLD = 256;
+    static constexpr uint64_t STORED_LIMIT = 4294967295ULL;
+    static constexpr uint64_t BATCH_BUDGET = 536870912;
+    static constexpr uint64_t SAMPLE_SIZE = 1048576;
+    static constexpr uint64_t REPACK_GARBAGE = 1048576;
+    // Largest frame the packer closes: a one-shot frame must decode within the
+    // compressor's 1 GiB output ceiling, and `raw` is a u32 field.
+    static constexpr uint64_t MAX_FRAME_RAW = uint64_t(1) << 30;
+
+    static constexpr uint64_t DEFAULT_MAX_RECORD = 10737418240ULL;
+    static constexpr uint32_t DEFAULT_FRAME_SIZE = 16777216;
+    static constexpr uint32_t DEFAULT_TAIL = 1024;
+    static constexpr uint64_t DEFAULT_CACHE = 268435456;
+
+    // The information record.
+    struct info_t {
+        uint64_t created = 0;   // ms since 1970, stamped at the first write
+        uint64_t modified = 0;  // ms since 1970, stamped at every write
+        std::string system;
+        std::string author;
+        std::string version;
+        std::string contacts;
+        std::string copyright;
+        std::string description;
+    };
+
+    // The 117-byte header, field by field (the magic and headerHash are
+    // produced and checked by the serialiser).
+    struct header_t {
+        version_t version;
+        uint8_t flags = 0;  // 1 encrypted, 2 read-only, 4 vault
+        uint16_t keyBits = 0;
+        uint8_t salt[16] = {};
+        uint8_t uid[16] = {};
+        uint32_t part = 0;
+        uint32_t parts = 0;
+        uint64_t infoOffset = 0;
+        uint64_t infoSize = 0;
+        uint64_t indexOffset = 0;
+        uint64_t indexSize = 0;
+        uint64_t garbage = 0;
+        uint64_t infoHash = 0;
+        uint64_t indexHash = 0;
+    };
+
+    // One frame entry of the index.
+    struct frame_t {
+        uint64_t id = 0;
+        uint64_t offset = 0;
+        uint64_t checksum = 0;
+        uint32_t stored = 0;
+        uint32_t raw = 0;
+        uint16_t keyBits = 0;
+        uint8_t compress = 0;
+        uint8_t layout = 0;  // 0 one-shot, 1 streamed
+    };
+
+    // One slice entry of the index.
+    struct slice_t {
+        uint64_t record = 0;
+        uint64_t frame = 0;
+        uint32_t offset = 0;
+        uint32_t length = 0;
+    };
+
+    // Fills the whole buffer (sized by the caller) with the record's bytes
+    // from `offset`; false when it cannot.
+    using reader_t = std::function<bool(uint64_t offset, std::vector<char>& buffer)>;
+    using callback_t = std::function<void(uint64_t bytes, event_t event)>;
+    using buffer_t = std::shared_ptr<std::vector<char>>;
+
+    // A queued record.
+    struct record_t {
+        uint8_t compress = 0;
+        uint64_t size = 0;
+        reader_t reader;          // may be empty
+        std::vector<char> bytes;  // used when there is no reader
+    };
+
+    // One slice of a stored record, without copying.
+    struct piece_t {
+        uint64_t size = 0;
+        const char* data = nullptr;
+        std::shared_ptr<const std::vector<char>> frame;  // keeps `data` alive
+    };
+
+    // The plan of one frame, filled by the packer and built by buildFrame.
+    struct Plan {
+        bool failed = false;
+        uint64_t raw = 0;
+        uint8_t method = 0;
+        frame_t entry;
+        std::vector<char> rawBytes;
+        std::vector<char> stored;
+        std::vector<std::pair<const record_t*, uint64_t>> items;
+        std::vector<slice_t> slices;
+    };
+
+    // Decoded frames, bounded by bytes, least recently used evicted first.
+    class Cache {
+    public:
+        explicit Cache(Log* log);
+        buffer_t get(uint64_t id);
+        void put(uint64_t id, buffer_t frame);
+        void setCapacity(uint64_t bytes);  // 0: 256 MiB
+        void clear();
+        uint64_t used() const;
+        uint64_t capacity() const;
+
+    private:
+        struct entry_t {
+            buffer_t frame;
+            std::list<uint64_t>::iterator place;
+        };
+        void evict(uint64_t room);
+
+        uint64_t capacity_ = DEFAULT_CACHE;
+        uint64_t used_ = 0;
+        mutable std::mutex mutex_;
+        std::list<uint64_t> order_;  // front: most recently used
+        std::unordered_map<uint64_t, entry_t> entries_;
+        Log* log_;
+    };
+
+    Pyxa(Framework* framework, Log* log);
+    Pyxa(const std::string& path, Framework* framework, Log* log);
+    ~Pyxa();
+    Pyxa(const Pyxa&) = delete;
+    Pyxa& operator=(const Pyxa&) = delete;
+
+    // Settings; none of them touches the file.
+    void setFile(const std::string& path);
+    void setCallback(callback_t callback);
+    void setMethod(uint8_t method);
+    // Key bits 64 count as 0. A non-empty password needs 128, 192 or 256 key
+    // bits, and encryption cannot change while frames of an unfinished write
+    // are on disk: both are refused (false, logged) and change nothing.
+    bool setPassword(const std::string& password, const std::string& saltText, uint16_t keyBits);
+    // 0 selects each default (10 GiB, 16 MiB, 1024, 256 MiB).
+    void setLimits(uint64_t maxRecord, uint32_t frameSize, uint32_t minTail, uint32_t cacheCapacity);
+    void setThreads(uint16_t threads);
+    void setUid(const std::string& uid);  // exactly 16 bytes, else ignored
+    void setPart(uint32_t part, uint32_t parts);
+    void setReadOnly(bool readOnly);
+    void setVault(bool vault);
+    void setInfo(const info_t& info);
+    // Replaces the file layer (tests); null restores the system one.
+    void setFileLayer(std::shared_ptr<PyxaFile> layer);
+
+    // Records.
+    bool add(uint64_t id, const void* data, uint64_t size, uint8_t compress = 0);
+    bool add(uint64_t id, const std::vector<char>& data, uint8_t compress = 0);
+    bool addReader(uint64_t id, uint64_t size, reader_t reader, uint8_t compress = 0);
+    bool erase(uint64_t id);
+    bool has(uint64_t id);
+    uint32_t slices(uint64_t id);
+    bool read(uint64_t id, std::vector<char>& out);
+    std::vector<char> get(uint64_t id);
+    bool readRange(uint64_t id, uint64_t offset, uint64_t size, std::vector<char>& out);
+    piece_t piece(uint64_t id, uint32_t index);
+    void setMeta(const std::vector<char>& meta);
+    std::vector<char>& meta();
+
+    // Container.
+    bool create();
+    void clear();
+    bool save();
+    uint64_t flush();
+    info_t info();
+    version_t version();
+    bool isLoaded();
+    bool isEncrypted();
+    bool isReadOnly();
+    bool isVault();
+    uint32_t maxFrameSize();
+    // Header of any container file: its part, part count and 16-byte uid.
+    bool part(const std::string& path, uint32_t& part, uint32_t& parts, std::string& uid);
+
+    // Observers.
+    uint8_t state() const { return state_; }
+    const std::string& path() const { return path_; }
+    static const version_t& ownVersion();
+
+    // Serialisation of the stored structures (also used by tests and fuzzers).
+    // Header: 117 bytes with magic and headerHash.
+    static std::string writeHeader(const header_t& header);
+    // Checks magic and headerHash; false when either is wrong.
+    static bool parseHeader(const char* data, size_t size, header_t& header);
+    // True for the older 93-byte header; `version` receives its version.
+    static bool isOldHeader(const char* data, size_t size, version_t& version);
+    static std::string writeInfo(const info_t& info);
+    static bool parseInfo(const char* data, size_t size, info_t& info);
+    // Plain index body; false at the first broken rule (entries out of the
+    // file of `fileSize` bytes, unknown frames, slices past a frame's raw size).
+    static std::string writeIndexBody(uint64_t next, const std::vector<char>& meta,
+                                      const std::map<uint64_t, frame_t>& frames,
+                                      const std::multimap<uint64_t, slice_t>& slices);
+    static bool parseIndexBody(const char* data, size_t size, uint64_t fileSize, bool oldEntries,
+                               uint64_t& next, std::vector<char>& meta, std::map<uint64_t, frame_t>& frames,
+                               std::multimap<uint64_t, slice_t>& slices);
+    // The checksum of a frame's stored bytes for its layout.
+    static uint64_t frameChecksum(const char* data, uint64_t size, uint8_t layout);
+
+    // Frames (also reached by tests).
+    uint8_t chooseMethod(const char* sample, uint64_t size);
+    void buildFrame(Plan& plan);
+    buffer_t frame(uint64_t id);
+
+private:
+    struct writeState_t {
+        bool writing = false;
+        bool inPlace = false;
+        uint64_t dataEnd = 0;
+        std::string path;
+    };
+
+    bool open();
+    bool openLocked();
+    bool loadHeader();  // under the mutex
+    bool readIndex();
+    bool startNew();
+    void clearLocked();
+    std::string saltMaterial() const;
+    std::string associated(uint64_t frameId) const;
+    std::string systemName() const;
+
+    bool recordBytes(const record_t& record, uint64_t offset, char* out, uint64_t size, uint64_t id);
+    void buildOneShot(Plan& plan, bool compress);
+    int buildStreamed(Plan& plan, compressor::stream_t* coder);
+    bool decodeOneShot(const frame_t& entry, const std::string& file, std::vector<char>& out);
+    bool decodeStreamed(const frame_t& entry, const std::string& file, std::vector<char>& out);
+    void frameError(uint64_t id, const std::string& file, const char* text);
+
+    bool readSlices(uint64_t id, uint64_t offset, uint64_t size, std::vector<char>& out, bool whole);
+    bool queueRecord(uint64_t id, record_t record);
+    bool refuseReadOnly();
+
+    bool beginWrite(bool inPlace);
+    bool pack(uint64_t& bytes);
+    bool flushBatch(std::vector<Plan>& batch, std::vector<uint64_t>& frameIds, std::vector<slice_t>& written,
+                    uint64_t& bytes);
+    uint64_t garbage() const;
+    bool repack();
+    bool commit();
+    void discardWrite();
+    bool writeAt(uint64_t offset, const void* data, uint64_t size);
+    std::string tempPath(const std::string& hex) const;
+
+    std::shared_ptr<PyxaFile> files_;
+    std::string saltText_;
+    std::string password_;
+    uint64_t maxRecord_ = DEFAULT_MAX_RECORD;
+    uint32_t frameSize_ = DEFAULT_FRAME_SIZE;
+    uint32_t minTail_ = DEFAULT_TAIL;
+    uint16_t keyBitsSetting_ = 0;
+    uint8_t method_ = 0;
+    codec_t codec_;
+    info_t info_;
+    Cache cache_;
+    header_t header_;
+    writeState_t write_;
+    std::unique_ptr<PyxaFile::Handle> writeHandle_;
+    bool headerLoaded_ = false;
+    bool modified_ = false;
+    uint8_t state_ = STATE_NONE;
+    uint16_t threads_ = 1;
+    uint64_t next_ = 1;
+    bool vault_ = false;
+    bool loadedReadOnly_ = false;
+    bool readOnly_ = false;
+    bool encrypted_ = false;
+    uint16_t keyBits_ = 0;
+    uint8_t salt_[16] = {};
+    uint8_t uid_[16] = {};
+    uint32_t part_ = 0;
+    uint32_t parts_ = 0;
+    std::string path_;
+    mutable std::shared_mutex lock_;
+    mutable std::recursive_mutex mutex_;
+    std::vector<char> meta_;
+    std::map<uint64_t, record_t> queue_;
+    std::map<uint64_t, frame_t> frames_;
+    std::multimap<uint64_t, slice_t> slices_;
+    callback_t callback_;
+    Framework* framework_;
+    Log* log_;
+};
+
+}  // namespace orvik

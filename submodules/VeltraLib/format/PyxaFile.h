@@ -1,0 +1,65 @@
+#pragma once
+
+// The file operations of the format layer behind one small interface, so that
+// a test can put a fake disk under a format object or make its Nth write,
+// flush or move fail. The system implementation goes through the library's
+// filesystem layer.
+//
+// Every operation reports failure by its result; the format object writes the
+// message. Paths are UTF-8.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvik {
+
+class Framework;
+class Log;
+
+class PyxaFile {
+public:
+    // One open file. Offsets are absolute; nothing depends on a file position.
+    class Handle {
+    public:
+        virtual ~Handle() = default;
+        // Exactly `size` bytes at `offset` into `out` (resized to them);
+        // false when fewer are there.
+        virtual bool read(uint64_t offset, uint64_t size, std::vector<char>& out) = 0;
+        // All `size` bytes at `offset` (the file grows as needed).
+        virtual bool write(uint64_t offset, const void* data, uint64_t size) = 0;
+        // The file's buffers reach the disk.
+        virtual bool sync() = 0;
+        // Current size in bytes; UINT64_MAX when it cannot be read.
+        virtual uint64_t size() = 0;
+    };
+
+    virtual ~PyxaFile() = default;
+
+    // The path names an existing regular file (links followed).
+    virtual bool isFile(const std::string& path) = 0;
+    // The path names anything at all (a dangling link included).
+    virtual bool exists(const std::string& path) = 0;
+    // Size of a regular file; UINT64_MAX when there is none.
+    virtual uint64_t size(const std::string& path) = 0;
+
+    // An existing regular file for reading; null on failure.
+    virtual std::unique_ptr<Handle> openRead(const std::string& path) = 0;
+    // An existing regular file for reading and writing; null on failure.
+    virtual std::unique_ptr<Handle> openWrite(const std::string& path) = 0;
+    // A new, empty file that did not exist before (never through a link),
+    // readable and writable by its owner only; null when the name is taken.
+    virtual std::unique_ptr<Handle> createNew(const std::string& path) = 0;
+
+    // Moves `from` over `to`, replacing an existing file there, and makes the
+    // move durable. The moved file takes the replaced file's permission bits.
+    virtual bool replace(const std::string& from, const std::string& to) = 0;
+    // Removes a file; false when it could not be removed.
+    virtual bool remove(const std::string& path) = 0;
+
+    // The layer over the library's filesystem object.
+    static std::shared_ptr<PyxaFile> system(Framework* framework, Log* log);
+};
+
+}  // namespace orvik

@@ -1,0 +1,113 @@
+// The format layer's file operations over the library's filesystem object.
+
+#include <algorithm>
+#include <cstring>
+
+#include "format/PyxaFile.h"
+#include "runtime/Filesystem.h"
+
+namespace orvik {
+
+namespace {
+
+class SystemHandle : public PyxaFile::Handle {
+public:
+    SystemHandle(const Filesystem& fs, std::string path)
+        : fs_(fs), path_(std::move(path)), reader_(Filesystem::handle()), writer_(Filesystem::handle()) {}
+
+    bool read(uint64_t offset, uint64_t size, std::vector<char>& out) override {
+        if (size > uint64_t(INT64_MAX) || offset > uint64_t(INT64_MAX)) return false;
+        out.resize(size);
+        if (size == 0) return true;
+        fs_.readTo(path_, out, 0, int64_t(offset), reader_);
+        return out.size() == size;
+    }
+
+    bool write(uint64_t offset, const void* data, uint64_t size) override {
+        if (size == 0) return true;
+        if (offset > uint64_t(INT64_MAX)) return false;
+        // One system call takes less than 4 GiB; larger blocks go in pieces.
+        const uint64_t step = uint64_t(1) << 30;
+        const char* bytes = static_cast<const char*>(data);
+        for (uint64_t done = 0; done < size;) {
+            const uint64_t count = std::min(step, size - done);
+            if (!fs_.write(path_, bytes + done, count, 0, int64_t(offset + done), writer_)) return false;
+            done += count;
+        }
+        return true;
+    }
+
+    bool sync() override { return fs_.sync(path_, writer_); }
+
+    uint64_t size() override {
+        Filesystem::stat_t status;
+        if (fs_.stat(path_, status) != 0) return UINT64_MAX;
+        return status.size;
+    }
+
+    bool create() { return fs_.resize(path_, 0, writer_); }
+
+private:
+    const Filesystem& fs_;
+    std::string path_;
+    Filesystem::handle_t reader_;
+    Filesystem::handle_t writer_;
+};
+
+class SystemFiles : public PyxaFile {
+public:
+    SystemFiles(Framework* framework, Log* log) : fs_(framework, log) {}
+
+    bool isFile(const std::string& path) override {
+        return !path.empty() && fs_.type(path, false) == Filesystem::REGULAR;
+    }
+
+    bool exists(const std::string& path) override {
+        if (path.empty()) return false;
+        Filesystem::stat_t status;
+        return fs_.stat(path, status) == 0 || fs_.type(path, false) != Filesystem::MISSING ||
+               fs_.inode(path).index != 0;
+    }
+
+    uint64_t size(const std::string& path) override {
+        if (!isFile(path)) return UINT64_MAX;
+        Filesystem::stat_t status;
+        if (fs_.stat(path, status) != 0) return UINT64_MAX;
+        return status.size;
+    }
+
+    std::unique_ptr<Handle> openRead(const std::string& path) override {
+        if (!isFile(path)) return nullptr;
+        return std::make_unique<SystemHandle>(fs_, path);
+    }
+
+    std::unique_ptr<Handle> openWrite(const std::string& path) override {
+        if (!isFile(path)) return nullptr;
+        return std::make_unique<SystemHandle>(fs_, path);
+    }
+
+    // The filesystem object has no exclusive create: the name is tested
+    // first (a dangling link counts as taken), and the first write refuses a
+    // link in the last component.
+    std::unique_ptr<Handle> createNew(const std::string& path) override {
+        if (path.empty() || exists(path)) return nullptr;
+        auto handle = std::make_unique<SystemHandle>(fs_, path);
+        if (!handle->create()) return nullptr;
+        return handle;
+    }
+
+    bool replace(const std::string& from, const std::string& to) override { return fs_.rename(from, to); }
+
+    bool remove(const std::string& path) override { return fs_.remove(path, false); }
+
+private:
+    Filesystem fs_;
+};
+
+}  // namespace
+
+std::shared_ptr<PyxaFile> PyxaFile::system(Framework* framework, Log* log) {
+    return std::make_shared<SystemFiles>(framework, log);
+}
+
+}  // namespace orvik

@@ -1,0 +1,383 @@
+// Frames: building the stored bytes of a planned frame (one-shot or
+// streamed), choosing a method by content, and decoding a frame back to its
+// raw bytes through the decoded-frame cache.
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+
+#include "format/Pyxa.h"
+#include "format/sniffer.h"
+#include "runtime/CityHash.h"
+#include "runtime/Log.h"
+
+namespace orvik {
+
+namespace {
+
+enum build_t { BUILT = 0, NOT_SMALLER = 1, FAILED = 2 };
+
+// Zeroes decoded bytes of a frame that failed its checks before release.
+void wipe(std::vector<char>& bytes) {
+    std::fill(bytes.begin(), bytes.end(), char(0));
+    bytes.clear();
+}
+
+}  // namespace
+
+uint64_t Pyxa::frameChecksum(const char* data, uint64_t size, uint8_t layout) {
+    if (layout == 0) return CityHash64(data, size_t(size));
+    uint64_t hash = 0;
+    for (uint64_t pos = 0; pos < size; pos += PIECE_SIZE)
+        hash = CityHash64WithSeed(data + pos, size_t(std::min(PIECE_SIZE, size - pos)), hash);
+    return hash;
+}
+
+uint8_t Pyxa::chooseMethod(const char* sample, uint64_t size) {
+    if (sample == nullptr || size <= COMPRESS_THRESHOLD) return NONE;
+    compressor_sniffer_t sniffer;
+    sniffer.feed(sample, size_t(size));
+    uint64_t best = size;
+    uint8_t winner = NONE;
+    std::vector<char> out;
+    for (uint8_t candidate : sniffer.candidates(compressor_sniffer_t::BALANCED)) {
+        if (candidate == NONE) continue;
+        if (codec_.compress(sample, size, candidate, out, codec_t::NORMAL) && !out.empty() && out.size() < best) {
+            best = out.size();
+            winner = candidate;
+        }
+    }
+    return winner;
+}
+
+// Copies `size` bytes of a queued record from `offset`, through its reader
+// when it has one.
+bool Pyxa::recordBytes(const record_t& record, uint64_t offset, char* out, uint64_t size, uint64_t id) {
+    if (record.reader) {
+        std::vector<char> buffer(size);
+        if (!record.reader(offset, buffer) || buffer.size() != size) {
+            log_->print("PYXA: Record [%llu] cannot be read", Log::ERROR, (unsigned long long)id);
+            return false;
+        }
+        if (size != 0) std::memcpy(out, buffer.data(), size);
+        return true;
+    }
+    if (offset > record.bytes.size() || size > record.bytes.size() - offset) {
+        log_->print("PYXA: Record [%llu] cannot be read", Log::ERROR, (unsigned long long)id);
+        return false;
+    }
+    if (size != 0) std::memcpy(out, record.bytes.data() + offset, size);
+    return true;
+}
+
+void Pyxa::buildFrame(Plan& plan) {
+    try {
+        const unsigned long long id = plan.entry.id;
+        // A frame this library cannot decode again is never written.
+        if (plan.raw > MAX_FRAME_RAW) {
+            log_->print("PYXA: Frame [%llu] raw size %llu exceeds %llu bytes", Log::ERROR, id,
+                        (unsigned long long)plan.raw, (unsigned long long)MAX_FRAME_RAW);
+            plan.failed = true;
+            return;
+        }
+        if (plan.method > ZLIB || !compressor::available(codec_t::method(plan.method))) {
+            log_->print("PYXA: Frame [%llu]: compression method %u is not available in this build", Log::ERROR, id,
+                        unsigned(plan.method));
+            plan.failed = true;
+            return;
+        }
+        plan.entry.raw = uint32_t(plan.raw);
+        const bool wanted = plan.method != NONE && plan.raw > COMPRESS_THRESHOLD;
+        compressor::stream_t coder;
+        if (wanted) coder = codec_.coder(plan.method, compressor::COMPRESS, codec_t::NORMAL, 0);
+        if (wanted && !coder.valid()) {
+            buildOneShot(plan, true);
+        } else {
+            int result = buildStreamed(plan, wanted ? &coder : nullptr);
+            if (result == NOT_SMALLER) result = buildStreamed(plan, nullptr);
+            if (result != BUILT) plan.failed = true;
+        }
+        if (plan.failed) return;
+        if (plan.stored.size() > STORED_LIMIT) {
+            plan.failed = true;
+            return;
+        }
+        plan.entry.stored = uint32_t(plan.stored.size());
+    } catch (const std::exception& error) {
+        log_->print("PYXA: %s", Log::ERROR, error.what());
+        plan.failed = true;
+    }
+}
+
+void Pyxa::buildOneShot(Plan& plan, bool compress) {
+    std::vector<char>& raw = plan.rawBytes;
+    raw.assign(plan.raw, 0);
+    for (size_t i = 0; i < plan.items.size(); ++i) {
+        const record_t& record = *plan.items[i].first;
+        const slice_t& slice = plan.slices[i];
+        bool ok;
+        if (plan.items.size() == 1 && record.reader) {
+            ok = record.reader(plan.items[i].second, raw) && raw.size() == plan.raw;
+            if (!ok) log_->print("PYXA: Record [%llu] cannot be read", Log::ERROR, (unsigned long long)slice.record);
+        } else {
+            ok = recordBytes(record, plan.items[i].second, raw.data() + slice.offset, slice.length, slice.record);
+        }
+        if (!ok) {
+            plan.failed = true;
+            return;
+        }
+    }
+    std::vector<char> body;
+    plan.entry.compress = NONE;
+    if (compress && codec_.compress(raw.data(), raw.size(), plan.method, body, codec_t::NORMAL) &&
+        body.size() < raw.size()) {
+        plan.entry.compress = plan.method;
+    } else {
+        body.swap(raw);
+    }
+    std::vector<char>().swap(raw);
+    plan.entry.keyBits = 0;
+    if (encrypted_) {
+        const std::string ad = associated(plan.entry.id);
+        if (!codec_.crypto().encrypt(body.data(), body.size(), codec_t::bits(keyBits_), plan.stored, ad.data(),
+                                     ad.size())) {
+            plan.failed = true;
+            return;
+        }
+        plan.entry.keyBits = keyBits_;
+    } else {
+        plan.stored.swap(body);
+    }
+    plan.entry.layout = 0;
+    plan.entry.checksum = frameChecksum(plan.stored.data(), plan.stored.size(), 0);
+}
+
+int Pyxa::buildStreamed(Plan& plan, compressor::stream_t* coder) {
+    plan.stored.clear();
+    plan.stored.reserve(plan.raw + Crypto::OVERHEAD);
+    plan.entry.compress = NONE;
+    plan.entry.keyBits = 0;
+    Crypto::Stream cipher;
+    if (encrypted_) {
+        const std::string ad = associated(plan.entry.id);
+        cipher = codec_.crypto().stream(Crypto::ENCRYPT, codec_t::bits(keyBits_), ad.data(), ad.size());
+        if (!cipher.good()) return FAILED;
+    }
+    auto emit = [&](const char* data, uint64_t size) {
+        if (size == 0) return true;
+        if (encrypted_) return cipher.update(data, size, plan.stored);
+        plan.stored.insert(plan.stored.end(), data, data + size);
+        return true;
+    };
+    uint64_t total = 0;
+    std::vector<char> buffer;
+    std::vector<char> out;
+    for (size_t i = 0; i < plan.items.size(); ++i) {
+        const record_t& record = *plan.items[i].first;
+        const slice_t& slice = plan.slices[i];
+        const uint64_t start = plan.items[i].second;
+        for (uint64_t done = 0; done < slice.length;) {
+            const uint64_t n = std::min<uint64_t>(PIECE_SIZE, slice.length - done);
+            const char* piece;
+            if (record.reader) {
+                buffer.resize(n);
+                if (!record.reader(start + done, buffer) || buffer.size() != n) {
+                    log_->print("PYXA: Record [%llu] cannot be read", Log::ERROR,
+                                (unsigned long long)slice.record);
+                    return FAILED;
+                }
+                piece = buffer.data();
+            } else {
+                if (start + done + n > record.bytes.size()) {
+                    log_->print("PYXA: Record [%llu] cannot be read", Log::ERROR,
+                                (unsigned long long)slice.record);
+                    return FAILED;
+                }
+                piece = record.bytes.data() + start + done;
+            }
+            done += n;
+            if (coder != nullptr) {
+                if (!coder->process(piece, n, out)) return NOT_SMALLER;
+                total += out.size();
+                if (total >= plan.raw) return NOT_SMALLER;
+                if (!emit(out.data(), out.size())) return FAILED;
+            } else if (!emit(piece, n)) {
+                return FAILED;
+            }
+        }
+    }
+    if (coder != nullptr) {
+        if (!coder->finish(out) || !coder->finished() || total + out.size() >= plan.raw) return NOT_SMALLER;
+        if (!emit(out.data(), out.size())) return FAILED;
+        plan.entry.compress = plan.method;
+    }
+    if (encrypted_) {
+        if (!cipher.finish(plan.stored)) return FAILED;
+        plan.entry.keyBits = keyBits_;
+    }
+    plan.entry.layout = 1;
+    plan.entry.checksum = frameChecksum(plan.stored.data(), plan.stored.size(), 1);
+    return BUILT;
+}
+
+void Pyxa::frameError(uint64_t id, const std::string& file, const char* text) {
+    log_->print("PYXA: Frame [%llu] of container [%s] %s", Log::ERROR, (unsigned long long)id, file.c_str(), text);
+}
+
+// The decoded frame of an id; called under the shared (or exclusive) lock.
+Pyxa::buffer_t Pyxa::frame(uint64_t id) {
+    try {
+        if (buffer_t hit = cache_.get(id)) return hit;
+        auto found = frames_.find(id);
+        if (found == frames_.end()) {
+            log_->print("PYXA: Frame [%llu] is not found in container [%s]", Log::ERROR, (unsigned long long)id,
+                        path_.c_str());
+            return nullptr;
+        }
+        const frame_t entry = found->second;
+        const std::string& file = write_.writing ? write_.path : path_;
+        auto out = std::make_shared<std::vector<char>>();
+        const bool ok = entry.layout == 1 ? decodeStreamed(entry, file, *out) : decodeOneShot(entry, file, *out);
+        if (!ok) return nullptr;
+        cache_.put(id, out);
+        if (callback_) callback_(entry.stored, READ);
+        return out;
+    } catch (const std::exception& error) {
+        log_->print("PYXA: %s", Log::ERROR, error.what());
+        return nullptr;
+    }
+}
+
+bool Pyxa::decodeOneShot(const frame_t& entry, const std::string& file, std::vector<char>& out) {
+    auto handle = files_->openRead(file);
+    std::vector<char> stored;
+    if (!handle || !handle->read(entry.offset, entry.stored, stored)) {
+        frameError(entry.id, file, "cannot be read");
+        return false;
+    }
+    if (frameChecksum(stored.data(), stored.size(), 0) != entry.checksum) {
+        frameError(entry.id, file, "is damaged");
+        return false;
+    }
+    if (entry.keyBits != 0) {
+        const std::string ad = associated(entry.id);
+        std::vector<char> plain;
+        if (!codec_.crypto().decrypt(stored.data(), stored.size(), codec_t::bits(entry.keyBits), plain, ad.data(),
+                                     ad.size())) {
+            frameError(entry.id, file, "is damaged or the password is wrong");
+            return false;
+        }
+        stored.swap(plain);
+    }
+    if (entry.compress != NONE) {
+        // The raw size is the exact limit: a frame cannot claim more output
+        // than it is allowed to produce (0 would mean the default ceiling).
+        const uint64_t limit = std::max<uint64_t>(1, entry.raw);
+        if (!codec_.decompress(stored.data(), stored.size(), entry.compress, out, limit)) {
+            wipe(out);
+            frameError(entry.id, file, "cannot be decompressed");
+            return false;
+        }
+    } else {
+        out.swap(stored);
+    }
+    if (out.size() != entry.raw) {
+        wipe(out);
+        frameError(entry.id, file, "has wrong size");
+        return false;
+    }
+    return true;
+}
+
+bool Pyxa::decodeStreamed(const frame_t& entry, const std::string& file, std::vector<char>& out) {
+    compressor::stream_t coder;
+    Crypto::Stream cipher;
+    if (entry.compress != NONE) {
+        // One byte over the raw size lets the size check below name the fault.
+        coder = codec_.coder(entry.compress, compressor::DECOMPRESS, codec_t::DEFAULT, uint64_t(entry.raw) + 1);
+        if (!coder.valid()) {
+            frameError(entry.id, file, "cannot be decompressed");
+            return false;
+        }
+    }
+    if (entry.keyBits != 0) {
+        const std::string ad = associated(entry.id);
+        cipher = codec_.crypto().stream(Crypto::DECRYPT, codec_t::bits(entry.keyBits), ad.data(), ad.size());
+        if (!cipher.good()) {
+            frameError(entry.id, file, "is damaged or the password is wrong");
+            return false;
+        }
+    }
+    auto handle = files_->openRead(file);
+    if (!handle) {
+        frameError(entry.id, file, "cannot be read");
+        return false;
+    }
+    // The raw size is a claim of the file: output grows as it is produced,
+    // never past that claim.
+    out.clear();
+    out.reserve(std::min<uint64_t>(entry.raw, entry.stored));
+    const char* noted = nullptr;
+    std::vector<char> plain;
+    std::vector<char> decoded;
+    auto decode = [&](const char* data, uint64_t size) {
+        if (entry.compress != NONE) {
+            if (size == 0) return;
+            if (!coder.process(data, size, decoded)) {
+                noted = "cannot be decompressed";
+                return;
+            }
+            data = decoded.data();
+            size = decoded.size();
+        }
+        if (out.size() + size > entry.raw) {
+            noted = "has wrong size";
+            return;
+        }
+        out.insert(out.end(), data, data + size);
+    };
+    auto decrypt = [&](const char* data, uint64_t size) {
+        if (entry.keyBits == 0) return decode(data, size);
+        plain.clear();
+        if (!cipher.update(data, size, plain)) {
+            noted = "is damaged or the password is wrong";
+            return;
+        }
+        decode(plain.data(), plain.size());
+    };
+    uint64_t hash = 0;
+    std::vector<char> piece;
+    for (uint64_t pos = 0; pos < entry.stored; pos += PIECE_SIZE) {
+        const uint64_t n = std::min<uint64_t>(PIECE_SIZE, entry.stored - pos);
+        if (!handle->read(entry.offset + pos, n, piece)) {
+            wipe(out);
+            frameError(entry.id, file, "cannot be read");
+            return false;
+        }
+        hash = CityHash64WithSeed(piece.data(), size_t(n), hash);
+        if (noted == nullptr) decrypt(piece.data(), n);
+    }
+    auto fail = [&](const char* text) {
+        wipe(out);
+        wipe(plain);
+        frameError(entry.id, file, text);
+        return false;
+    };
+    if (hash != entry.checksum) return fail("is damaged");
+    if (noted != nullptr) return fail(noted);
+    if (entry.keyBits != 0) {
+        plain.clear();
+        if (!cipher.finish(plain)) return fail("is damaged or the password is wrong");
+        decode(plain.data(), plain.size());
+        if (noted != nullptr) return fail(noted);
+    }
+    if (entry.compress != NONE) {
+        if (!coder.finish(decoded) || !coder.finished()) return fail("cannot be decompressed");
+        if (out.size() + decoded.size() > entry.raw) return fail("has wrong size");
+        out.insert(out.end(), decoded.begin(), decoded.end());
+    }
+    if (out.size() != entry.raw) return fail("has wrong size");
+    return true;
+}
+
+}  // namespace orvik

@@ -1,0 +1,173 @@
+// The container index: the list of frames and slices with the caller's meta
+// blob. Stored as a compression byte and a body that is compressed, then
+// encrypted; read back checksum first, then decrypted, decompressed, parsed.
+
+#include <cstring>
+#include <exception>
+#include <set>
+
+#include "format/Pyxa.h"
+#include "format/PyxaBytes.h"
+#include "runtime/CityHash.h"
+#include "runtime/Log.h"
+
+namespace orvik {
+
+using namespace pyxa_detail;
+
+namespace {
+
+constexpr char INDEX_MAGIC[] = "IDX3";
+
+}  // namespace
+
+std::string Pyxa::writeIndexBody(uint64_t next, const std::vector<char>& meta,
+                                 const std::map<uint64_t, frame_t>& frames,
+                                 const std::multimap<uint64_t, slice_t>& slices) {
+    std::string out;
+    out.reserve(4 + 8 + 8 + meta.size() + 8 + frames.size() * FRAME_ENTRY_SIZE + 8 +
+                slices.size() * SLICE_ENTRY_SIZE);
+    out.append(INDEX_MAGIC, 4);
+    put<uint64_t>(out, next);
+    put<uint64_t>(out, meta.size());
+    out.append(meta.data(), meta.size());
+    put<uint64_t>(out, frames.size());
+    for (const auto& [id, frame] : frames) {
+        put<uint64_t>(out, frame.id);
+        put<uint64_t>(out, frame.offset);
+        put<uint64_t>(out, frame.checksum);
+        put<uint32_t>(out, frame.stored);
+        put<uint32_t>(out, frame.raw);
+        put<uint16_t>(out, frame.keyBits);
+        put<uint8_t>(out, frame.compress);
+        put<uint8_t>(out, frame.layout);
+    }
+    put<uint64_t>(out, slices.size());
+    for (const auto& [record, slice] : slices) {
+        put<uint64_t>(out, record);
+        put<uint64_t>(out, slice.frame);
+        put<uint32_t>(out, slice.offset);
+        put<uint32_t>(out, slice.length);
+    }
+    return out;
+}
+
+bool Pyxa::parseIndexBody(const char* data, size_t size, uint64_t fileSize, bool oldEntries, uint64_t& next,
+                          std::vector<char>& meta, std::map<uint64_t, frame_t>& frames,
+                          std::multimap<uint64_t, slice_t>& slices) {
+    meta.clear();
+    frames.clear();
+    slices.clear();
+    if (data == nullptr && size != 0) return false;
+    Cursor cursor(data, size);
+    char magic[4] = {};
+    uint64_t nextId = 0;
+    uint64_t metaSize = 0;
+    cursor.bytes(magic, 4);
+    cursor.get(nextId);
+    if (!cursor.get(metaSize) || metaSize > cursor.left()) return false;
+    std::vector<char> blob(cursor.here(), cursor.here() + metaSize);
+    cursor.skip(metaSize);
+
+    const size_t entrySize = oldEntries ? OLD_FRAME_ENTRY_SIZE : FRAME_ENTRY_SIZE;
+    uint64_t frameCount = 0;
+    if (!cursor.get(frameCount) || frameCount > cursor.left() / entrySize) return false;
+    std::map<uint64_t, frame_t> list;
+    for (uint64_t i = 0; i < frameCount; ++i) {
+        frame_t frame;
+        cursor.get(frame.id);
+        cursor.get(frame.offset);
+        cursor.get(frame.checksum);
+        cursor.get(frame.stored);
+        cursor.get(frame.raw);
+        cursor.get(frame.keyBits);
+        cursor.get(frame.compress);
+        if (!oldEntries) cursor.get(frame.layout);
+        if (!cursor.ok() || frame.layout > 1 || frame.id == 0 || frame.id >= nextId || frame.offset > fileSize ||
+            frame.stored > fileSize - frame.offset || list.count(frame.id) != 0)
+            return false;
+        list.emplace(frame.id, frame);
+    }
+
+    uint64_t sliceCount = 0;
+    if (!cursor.get(sliceCount) || sliceCount > cursor.left() / SLICE_ENTRY_SIZE) return false;
+    std::multimap<uint64_t, slice_t> parts;
+    for (uint64_t i = 0; i < sliceCount; ++i) {
+        slice_t slice;
+        cursor.get(slice.record);
+        cursor.get(slice.frame);
+        cursor.get(slice.offset);
+        cursor.get(slice.length);
+        auto frame = list.find(slice.frame);
+        if (!cursor.ok() || frame == list.end() ||
+            uint64_t(slice.offset) + uint64_t(slice.length) > uint64_t(frame->second.raw))
+            return false;
+        parts.emplace_hint(parts.end(), slice.record, slice);
+    }
+    if (std::memcmp(magic, INDEX_MAGIC, 4) != 0) return false;
+    next = nextId;
+    meta = std::move(blob);
+    frames = std::move(list);
+    slices = std::move(parts);
+    return true;
+}
+
+// Reads the index named by the loaded header. Called by open under the mutex
+// and the exclusive lock; on failure nothing of the index is kept.
+bool Pyxa::readIndex() {
+    const char* file = path_.c_str();
+    auto damaged = [&]() {
+        meta_.clear();
+        frames_.clear();
+        slices_.clear();
+        log_->print("PYXA: Index of container [%s] is damaged", Log::ERROR, file);
+        return false;
+    };
+    try {
+        auto handle = files_->openRead(path_);
+        const uint64_t fileSize = handle ? handle->size() : UINT64_MAX;
+        std::vector<char> stored;
+        // Offset and size come from the file: bound them by it first.
+        if (!handle || fileSize == UINT64_MAX || header_.indexSize == 0 || header_.indexOffset > fileSize ||
+            header_.indexSize > fileSize - header_.indexOffset ||
+            !handle->read(header_.indexOffset, header_.indexSize, stored) ||
+            CityHash64(stored.data(), stored.size()) != header_.indexHash)
+            return damaged();
+        const uint8_t compression = uint8_t(stored[0]);
+        std::vector<char> body(stored.begin() + 1, stored.end());
+        std::vector<char>().swap(stored);
+        if (encrypted_) {
+            const std::string ad = associated(0);
+            std::vector<char> plain;
+            if (!codec_.crypto().decrypt(body.data(), body.size(), codec_t::bits(keyBits_), plain, ad.data(),
+                                         ad.size())) {
+                meta_.clear();
+                frames_.clear();
+                slices_.clear();
+                log_->print("PYXA: Container [%s] cannot be decrypted: wrong password or the container is damaged",
+                            Log::ERROR, file);
+                return false;
+            }
+            body.swap(plain);
+        }
+        if (compression != 0) {
+            std::vector<char> plain;
+            if (!codec_.decompress(body.data(), body.size(), compression, plain, 0)) return damaged();
+            body.swap(plain);
+        }
+        uint64_t next = 0;
+        const bool oldEntries = header_.version < version_t(3, 1, 0, 0);
+        if (!parseIndexBody(body.data(), body.size(), fileSize, oldEntries, next, meta_, frames_, slices_))
+            return damaged();
+        next_ = next;
+        return true;
+    } catch (const std::exception& error) {
+        meta_.clear();
+        frames_.clear();
+        slices_.clear();
+        log_->print("PYXA: %s", Log::ERROR, error.what());
+        return false;
+    }
+}
+
+}  // namespace orvik

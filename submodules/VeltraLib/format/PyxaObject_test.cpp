@@ -1,0 +1,369 @@
+// The format object's states, password flows, record queue, read-only rule,
+// settings and frame decoding faults.
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "format/Pyxa.h"
+#include "format/testsupport/PyxaTestSupport.h"
+
+namespace orvik {
+namespace {
+
+using namespace pyxatest;
+
+std::vector<char> bytesOf(const std::string& text) { return std::vector<char>(text.begin(), text.end()); }
+
+// A saved container with records 1 ("one") and 2 (20000 text bytes, Zstandard).
+void makeContainer(Env& env, const std::string& path, const std::string& password = "", uint16_t bits = 0) {
+    Pyxa pyxa(path, &env.framework, &env.log);
+    if (!password.empty()) ASSERT_TRUE(pyxa.setPassword(password, "salt", bits));
+    ASSERT_TRUE(pyxa.add(1, bytesOf("one")));
+    ASSERT_TRUE(pyxa.add(2, textBytes(20000, 2), Pyxa::ZSTD));
+    ASSERT_TRUE(pyxa.save());
+}
+
+TEST(PyxaObject, NewObjectStatesAndQueue) {
+    Env env;
+    TempDir dir;
+    Pyxa pyxa(dir / "n.sbx", &env.framework, &env.log);
+    EXPECT_FALSE(pyxa.isLoaded());
+    EXPECT_EQ(pyxa.version().text(), "4.0.0");
+    EXPECT_EQ(pyxa.state(), Pyxa::STATE_NEW);
+    ASSERT_TRUE(pyxa.add(3, bytesOf("abc")));
+    EXPECT_TRUE(pyxa.isLoaded());
+    EXPECT_TRUE(pyxa.has(3));
+    EXPECT_EQ(pyxa.slices(3), 0u);
+    EXPECT_EQ(pyxa.get(3), bytesOf("abc"));
+    // Refused queue operations change nothing.
+    EXPECT_FALSE(pyxa.add(0, bytesOf("x")));
+    EXPECT_FALSE(pyxa.add(4, nullptr, 3));
+    EXPECT_FALSE(pyxa.add(4, std::vector<char>()));
+    EXPECT_FALSE(pyxa.addReader(4, 10, nullptr));
+    EXPECT_FALSE(pyxa.has(4));
+    EXPECT_TRUE(pyxa.erase(3));
+    EXPECT_FALSE(pyxa.erase(3));
+    EXPECT_FALSE(pyxa.has(3));
+}
+
+TEST(PyxaObject, RecordSizeLimitIsInclusive) {
+    Env env;
+    TempDir dir;
+    Pyxa pyxa(dir / "l.sbx", &env.framework, &env.log);
+    pyxa.setLimits(100, 0, 0, 0);
+    EXPECT_TRUE(pyxa.add(1, std::vector<char>(100, 'a')));
+    EXPECT_FALSE(pyxa.add(2, std::vector<char>(101, 'a')));
+    EXPECT_TRUE(env.logged("PYXA: Record [2] size 101 exceeds 100 bytes"));
+}
+
+TEST(PyxaObject, ReplacingAStoredRecordDropsItsSlices) {
+    Env env;
+    TempDir dir;
+    makeContainer(env, dir / "c.sbx");
+    Pyxa pyxa(dir / "c.sbx", &env.framework, &env.log);
+    EXPECT_EQ(pyxa.slices(1), 1u);
+    ASSERT_TRUE(pyxa.add(1, bytesOf("uno")));
+    EXPECT_EQ(pyxa.slices(1), 0u);
+    EXPECT_TRUE(pyxa.has(1));
+    EXPECT_EQ(pyxa.get(1), bytesOf("uno"));
+    ASSERT_TRUE(pyxa.save());
+    Pyxa again(dir / "c.sbx", &env.framework, &env.log);
+    EXPECT_EQ(again.get(1), bytesOf("uno"));
+    EXPECT_EQ(again.get(2), textBytes(20000, 2));
+}
+
+TEST(PyxaObject, PasswordFlows) {
+    Env env;
+    TempDir dir;
+    const std::string path = dir / "p.sbx";
+    makeContainer(env, path, "right", 256);
+    Pyxa pyxa(path, &env.framework, &env.log);
+    EXPECT_TRUE(pyxa.isEncrypted());
+    EXPECT_TRUE(pyxa.get(1).empty());
+    EXPECT_TRUE(env.logged("is encrypted, a password is required"));
+    EXPECT_EQ(pyxa.state(), Pyxa::STATE_FAILED);
+    ASSERT_TRUE(pyxa.setPassword("wrong", "salt", 256));
+    EXPECT_TRUE(pyxa.get(1).empty());
+    EXPECT_TRUE(env.logged("cannot be decrypted: wrong password or the container is damaged"));
+    EXPECT_EQ(pyxa.state(), Pyxa::STATE_FAILED);
+    ASSERT_TRUE(pyxa.setPassword("right", "salt", 128));  // the header's key size holds
+    EXPECT_EQ(pyxa.get(1), bytesOf("one"));
+    EXPECT_EQ(pyxa.get(2), textBytes(20000, 2));
+    // A change on an open container with queued records drops them.
+    ASSERT_TRUE(pyxa.add(9, bytesOf("queued")));
+    ASSERT_TRUE(pyxa.setPassword("other", "salt", 256));
+    EXPECT_TRUE(env.logged("changed, uncommitted records are discarded"));
+    EXPECT_EQ(pyxa.state(), Pyxa::STATE_NONE);
+    EXPECT_FALSE(pyxa.has(9));
+}
+
+TEST(PyxaObject, PlainContainerWithPasswordWarnsAndOpens) {
+    Env env;
+    TempDir dir;
+    makeContainer(env, dir / "c.sbx");
+    Pyxa pyxa(dir / "c.sbx", &env.framework, &env.log);
+    ASSERT_TRUE(pyxa.setPassword("pw", "", 128));
+    EXPECT_EQ(pyxa.get(1), bytesOf("one"));
+    EXPECT_TRUE(env.logged("is not encrypted, the password is ignored"));
+}
+
+TEST(PyxaObject, KeySizesThatWouldNotEncryptAreRefused) {
+    Env env;
+    TempDir dir;
+    for (uint16_t bits : {0, 64, 100}) {
+        Pyxa pyxa(dir / "k.sbx", &env.framework, &env.log);
+        env.forget();
+        EXPECT_FALSE(pyxa.setPassword("secret", "", bits));
+        EXPECT_TRUE(env.logged("Key size of")) << bits;
+    }
+    Pyxa plain(dir / "k.sbx", &env.framework, &env.log);
+    EXPECT_TRUE(plain.setPassword("", "", 64));  // no password: nothing to encrypt
+}
+
+TEST(PyxaObject, EncryptionCannotChangeUnderFlushedFrames) {
+    Env env;
+    TempDir dir;
+    const std::string path = dir / "f.sbx";
+    Pyxa pyxa(path, &env.framework, &env.log);
+    ASSERT_TRUE(pyxa.setPassword("first", "", 128));
+    ASSERT_TRUE(pyxa.add(1, textBytes(5000, 1)));
+    ASSERT_GT(pyxa.flush(), 0u);
+    EXPECT_FALSE(pyxa.setPassword("second", "", 256));
+    EXPECT_TRUE(env.logged("cannot change while a write is in progress"));
+    EXPECT_TRUE(pyxa.setPassword("first", "", 128));  // no change
+    ASSERT_TRUE(pyxa.save());
+    Pyxa reader(path, &env.framework, &env.log);
+    ASSERT_TRUE(reader.setPassword("first", "", 128));
+    EXPECT_EQ(reader.get(1), textBytes(5000, 1));
+}
+
+TEST(PyxaObject, ReadOnlyHeaderRefusesChanges) {
+    Env env;
+    TempDir dir;
+    const std::string path = dir / "ro.sbx";
+    {
+        Pyxa pyxa(path, &env.framework, &env.log);
+        pyxa.setReadOnly(true);
+        pyxa.setVault(true);
+        ASSERT_TRUE(pyxa.add(1, bytesOf("one")));
+        ASSERT_TRUE(pyxa.save());
+    }
+    Pyxa pyxa(path, &env.framework, &env.log);
+    EXPECT_TRUE(pyxa.isReadOnly());
+    EXPECT_TRUE(pyxa.isVault());
+    pyxa.setReadOnly(false);
+    env.forget();
+    EXPECT_FALSE(pyxa.add(2, bytesOf("two")));
+    EXPECT_FALSE(pyxa.erase(1));
+    pyxa.setMeta(bytesOf("meta"));  // marks modified, so save has work to refuse
+    EXPECT_FALSE(pyxa.save());
+    size_t refusals = 0;
+    for (const auto& m : env.messages()) refusals += m == "PYXA: Container [" + path + "] is read-only";
+    EXPECT_EQ(refusals, 3u);
+    EXPECT_EQ(pyxa.get(1), bytesOf("one"));
+}
+
+TEST(PyxaObject, SettingsAndHeaderQueries) {
+    Env env;
+    TempDir dir;
+    const std::string path = dir / "s.sbx";
+    {
+        Pyxa pyxa(path, &env.framework, &env.log);
+        pyxa.setUid("0123456789abcdef");
+        pyxa.setUid("short");  // ignored
+        pyxa.setPart(2, 7);
+        pyxa.setThreads(0);
+        ASSERT_TRUE(pyxa.save());
+    }
+    Pyxa pyxa(&env.framework, &env.log);
+    uint32_t part = 0, parts = 0;
+    std::string uid;
+    ASSERT_TRUE(pyxa.part(path, part, parts, uid));
+    EXPECT_EQ(part, 2u);
+    EXPECT_EQ(parts, 7u);
+    EXPECT_EQ(uid, "0123456789abcdef");
+    writeFile(dir / "junk", "not a container at all");
+    EXPECT_FALSE(pyxa.part(dir / "junk", part, parts, uid));
+    pyxa.setFile(dir / "junk");
+    EXPECT_EQ(pyxa.version().value(), 0u);
+    EXPECT_FALSE(pyxa.isEncrypted());
+    pyxa.setFile(path);
+    EXPECT_EQ(pyxa.info().system, "Linux");
+    EXPECT_EQ(pyxa.info().version, "3.2.1");
+}
+
+TEST(PyxaObject, DamagedStreamedFrameIsReportedAheadOfThePassword) {
+    Env env;
+    TempDir dir;
+    const std::string path = dir / "d.sbx";
+    makeContainer(env, path, "pw", 192);
+    std::string file = readFile(path);
+    file[Pyxa::HEADER_SIZE + 20] ^= 0x40;  // inside the first frame (record 1)
+    writeFile(path, file);
+    Pyxa pyxa(path, &env.framework, &env.log);
+    ASSERT_TRUE(pyxa.setPassword("pw", "salt", 192));
+    EXPECT_TRUE(pyxa.get(1).empty());
+    EXPECT_TRUE(env.logged("] is damaged"));
+    EXPECT_FALSE(env.logged("password is wrong"));
+}
+
+TEST(PyxaObject, WrongFrameKeyIsReportedAfterTheChecksum) {
+    Env env;
+    TempDir dir;
+    // A plain index listing a frame sealed under a key the object cannot
+    // derive: the checksum passes, the decryption fails.
+    Crafter other(&env.log);
+    other.encrypt("not-the-one", "", 128);
+    other.addFrame({1, "abcdefgh"});
+    Crafter c(&env.log);
+    c.data = other.data;
+    c.frames = other.frames;
+    c.addSlice(5, 1, 0, 8);
+    c.next = 2;
+    writeFile(dir / "w.sbx", c.file());
+    Pyxa pyxa(dir / "w.sbx", &env.framework, &env.log);
+    EXPECT_TRUE(pyxa.get(5).empty());
+    EXPECT_TRUE(env.logged("PYXA: Frame [1] of container [" + dir / "w.sbx" + "] is damaged or the password is wrong"));
+}
+
+TEST(PyxaObject, FrameClaimingAHugeRawSizeFailsWithoutReservingIt) {
+    Env env;
+    TempDir dir;
+    for (uint8_t layout : {0, 1}) {
+        Crafter c(&env.log);
+        c.addFrame({1, std::string(1000, 'z'), Pyxa::ZSTD});
+        c.frames[1].raw = 0xFFFFFFF0u;  // 4 GiB claimed by a tiny frame
+        c.frames[1].layout = layout;
+        if (layout == 1) c.frames[1].checksum = Pyxa::frameChecksum(c.data.data(), c.data.size(), 1);
+        c.addSlice(5, 1, 0, 1000);
+        c.next = 2;
+        writeFile(dir / "h.sbx", c.file());
+        env.forget();
+        Pyxa pyxa(dir / "h.sbx", &env.framework, &env.log);
+        EXPECT_TRUE(pyxa.get(5).empty());
+        EXPECT_TRUE(env.logged("has wrong size") || env.logged("cannot be decompressed")) << int(layout);
+    }
+}
+
+TEST(PyxaObject, RecordWhoseSlicesExceedTheLimitIsRefused) {
+    Env env;
+    TempDir dir;
+    Crafter c(&env.log);
+    c.addFrame({1, std::string(1000, 'q')});
+    for (int i = 0; i < 50; ++i) c.addSlice(5, 1, 0, 1000);  // 50 000 bytes claimed
+    c.next = 2;
+    writeFile(dir / "s.sbx", c.file());
+    Pyxa pyxa(dir / "s.sbx", &env.framework, &env.log);
+    pyxa.setLimits(10000, 0, 0, 0);
+    EXPECT_TRUE(pyxa.get(5).empty());
+    EXPECT_TRUE(env.logged("PYXA: Record [5] size 50000 exceeds 10000 bytes"));
+    pyxa.setLimits(0, 0, 0, 0);
+    EXPECT_EQ(pyxa.get(5).size(), 50000u);
+}
+
+TEST(PyxaObject, UnavailableMethodsFailCleanly) {
+    Env env;
+    TempDir dir;
+    // Reading: only the frame that asks for Lizard fails.
+    Crafter c(&env.log);
+    c.addFrame({1, "plain-bytes"});
+    c.addFrame({2, "xxxxxxxx"});
+    c.frames[2].compress = Pyxa::LIZARD;
+    c.addSlice(5, 1, 0, 11);
+    c.addSlice(6, 2, 0, 8);
+    c.next = 3;
+    writeFile(dir / "lz.sbx", c.file());
+    Pyxa pyxa(dir / "lz.sbx", &env.framework, &env.log);
+    EXPECT_TRUE(pyxa.get(6).empty());
+    EXPECT_TRUE(env.logged("Lizard: Method is not available in this build"));
+    EXPECT_EQ(pyxa.get(5), bytesOf("plain-bytes"));
+    // Writing: the save fails and the queue stays.
+    for (uint8_t method : {Pyxa::LIZARD, Pyxa::DENSITY}) {
+        Pyxa writer(dir / "w.sbx", &env.framework, &env.log);
+        ASSERT_TRUE(writer.add(1, textBytes(5000, 1), method));
+        EXPECT_FALSE(writer.save());
+        EXPECT_TRUE(writer.has(1));
+        EXPECT_FALSE(std::filesystem::exists(dir / "w.sbx"));
+    }
+}
+
+TEST(PyxaObject, CacheIsBoundedByBytesAndEventsFollowDecoding) {
+    Env env;
+    TempDir dir;
+    const std::string path = dir / "cache.sbx";
+    {
+        Pyxa pyxa(path, &env.framework, &env.log);
+        pyxa.setLimits(0, 4096, 16, 0);
+        ASSERT_TRUE(pyxa.add(1, textBytes(4096, 1), Pyxa::ZSTD));
+        ASSERT_TRUE(pyxa.add(2, textBytes(10000, 2), Pyxa::NONE));
+        ASSERT_TRUE(pyxa.save());
+    }
+    Pyxa pyxa(path, &env.framework, &env.log);
+    pyxa.setLimits(0, 0, 0, 8192);
+    std::vector<std::pair<Pyxa::event_t, uint64_t>> events;
+    pyxa.setCallback([&](uint64_t bytes, Pyxa::event_t event) { events.emplace_back(event, bytes); });
+    pyxa.get(1);
+    pyxa.get(1);
+    EXPECT_EQ(events.size(), 1u);  // the second read hit the cache
+    EXPECT_EQ(events[0].first, Pyxa::READ);
+    EXPECT_LT(events[0].second, 4096u);  // stored (compressed) size
+    pyxa.get(2);  // frames 2 and 3 of record 2 push frame 1 out
+    const size_t afterTwo = events.size();
+    pyxa.get(1);
+    EXPECT_EQ(events.size(), afterTwo + 1);
+    pyxa.setLimits(0, 0, 0, 1000);  // smaller than any frame: nothing is kept
+    pyxa.get(1);
+    pyxa.get(1);
+    EXPECT_EQ(events.size(), afterTwo + 3);
+}
+
+TEST(PyxaObject, CacheEvictsLeastRecentlyUsed) {
+    Env env;
+    Pyxa::Cache cache(&env.log);
+    cache.setCapacity(300);
+    auto frame = [](size_t n) { return std::make_shared<std::vector<char>>(n); };
+    cache.put(1, frame(100));
+    cache.put(2, frame(100));
+    cache.put(3, frame(100));
+    ASSERT_TRUE(cache.get(1));  // 1 is now the most recent
+    cache.put(4, frame(100));   // evicts 2
+    EXPECT_FALSE(cache.get(2));
+    EXPECT_TRUE(cache.get(1) && cache.get(3) && cache.get(4));
+    cache.put(3, frame(50));  // replacing counts the new size only
+    EXPECT_EQ(cache.used(), 250u);
+    cache.put(5, frame(301));  // too large to keep
+    EXPECT_FALSE(cache.get(5));
+    cache.setCapacity(100);
+    EXPECT_LE(cache.used(), 100u);
+    cache.clear();
+    EXPECT_EQ(cache.used(), 0u);
+}
+
+TEST(PyxaObject, AutoChoosesByContent) {
+    Env env;
+    Pyxa pyxa(&env.framework, &env.log);
+    const std::vector<char> zeros(257, 0);
+    EXPECT_NE(pyxa.chooseMethod(zeros.data(), zeros.size()), Pyxa::NONE);
+    EXPECT_EQ(pyxa.chooseMethod(zeros.data(), 256), Pyxa::NONE);
+    const std::vector<char> noise = noiseBytes(100000, 5);
+    EXPECT_EQ(pyxa.chooseMethod(noise.data(), noise.size()), Pyxa::NONE);
+}
+
+TEST(PyxaObject, ReadersShareTheObjectWhileItOpens) {
+    Env env;
+    TempDir dir;
+    makeContainer(env, dir / "c.sbx");
+    Pyxa pyxa(dir / "c.sbx", &env.framework, &env.log);
+    std::vector<std::thread> readers;
+    std::atomic<int> good{0};
+    for (int t = 0; t < 4; ++t)
+        readers.emplace_back([&]() {
+            for (int i = 0; i < 20; ++i) good += pyxa.get(2) == textBytes(20000, 2);
+        });
+    for (auto& r : readers) r.join();
+    EXPECT_EQ(good.load(), 80);
+}
+
+}  // namespace
+}  // namespace orvik

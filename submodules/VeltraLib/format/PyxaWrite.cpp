@@ -1,0 +1,405 @@
+// Writing a container: packing queued records into frames in parallel
+// batches, committing information block, index and header in a fixed order,
+// in place or through a temporary file that replaces the container, and
+// repacking a container whose garbage has grown too large.
+//
+// Until the header at offset 0 is rewritten (after a flush to disk), the file
+// on disk is the previous container; a temporary file touches the container
+// only by the final move.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <set>
+#include <thread>
+
+#include "format/Pyxa.h"
+#include "runtime/Chrono.h"
+#include "runtime/CityHash.h"
+#include "runtime/Framework.h"
+#include "runtime/Log.h"
+
+namespace orvik {
+
+namespace {
+
+constexpr const char* LIBRARY_VERSION = "3.2.1";
+constexpr uint64_t COPY_PIECE = uint64_t(16) << 20;
+
+}  // namespace
+
+bool Pyxa::save() {
+    try {
+        std::lock_guard<std::recursive_mutex> guard(mutex_);
+        if (!open()) return false;
+        std::unique_lock<std::shared_mutex> lock(lock_);
+        if (state_ == STATE_OPEN && !modified_ && !write_.writing) return true;
+        if (loadedReadOnly_) return refuseReadOnly();
+        if (!beginWrite(state_ == STATE_OPEN)) return false;
+        uint64_t bytes = 0;
+        if (!pack(bytes)) return false;
+        const uint64_t waste = garbage();
+        if (write_.inPlace && waste > REPACK_GARBAGE && waste > write_.dataEnd / 4) return repack();
+        return commit();
+    } catch (const std::exception& error) {
+        log_->print("PYXA: %s", Log::ERROR, error.what());
+        return false;
+    }
+}
+
+uint64_t Pyxa::flush() {
+    try {
+        std::lock_guard<std::recursive_mutex> guard(mutex_);
+        if (!open()) return 0;
+        std::unique_lock<std::shared_mutex> lock(lock_);
+        if (queue_.empty()) return 0;
+        if (!beginWrite(state_ == STATE_OPEN)) return 0;
+        uint64_t bytes = 0;
+        return pack(bytes) ? bytes : 0;
+    } catch (const std::exception& error) {
+        log_->print("PYXA: %s", Log::ERROR, error.what());
+        return 0;
+    }
+}
+
+std::string Pyxa::tempPath(const std::string& hex) const {
+    const size_t slash = path_.find_last_of("\\/");
+    const std::string directory = slash == std::string::npos ? std::string() : path_.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path_ : path_.substr(slash + 1);
+    return directory + "." + name + "." + hex + ".tmp";
+}
+
+bool Pyxa::writeAt(uint64_t offset, const void* data, uint64_t size) {
+    return writeHandle_ != nullptr && writeHandle_->write(offset, data, size);
+}
+
+bool Pyxa::beginWrite(bool inPlace) {
+    if (write_.writing) return true;
+    if (loadedReadOnly_) return refuseReadOnly();
+    if (path_.empty()) {
+        log_->print("PYXA: %s", Log::ERROR, "Container file address is not set");
+        return false;
+    }
+    if (inPlace) {
+        auto handle = files_->openWrite(path_);
+        const uint64_t size = handle ? handle->size() : UINT64_MAX;
+        if (!handle || size == UINT64_MAX || size < HEADER_SIZE) {
+            log_->print("PYXA: Container file [%s] is damaged", Log::ERROR, path_.c_str());
+            return false;
+        }
+        writeHandle_ = std::move(handle);
+        write_ = writeState_t{true, true, size, path_};
+        return true;
+    }
+    unsigned char random[8];
+    if (!Crypto::random(random, sizeof random)) {
+        log_->print("PYXA: %s", Log::ERROR, "Failed to generate temporary file name");
+        return false;
+    }
+    char hex[17];
+    for (size_t i = 0; i < 8; ++i) std::snprintf(hex + 2 * i, 3, "%02x", unsigned(random[i]));
+    const std::string temp = tempPath(hex);
+    auto handle = files_->createNew(temp);
+    const std::vector<char> zeros(HEADER_SIZE, 0);
+    if (!handle || !handle->write(0, zeros.data(), zeros.size())) {
+        log_->print("PYXA: Temporary file [%s] cannot be created", Log::ERROR, temp.c_str());
+        // Only a file this call created is removed.
+        if (handle) {
+            handle.reset();
+            files_->remove(temp);
+        }
+        return false;
+    }
+    writeHandle_ = std::move(handle);
+    write_ = writeState_t{true, false, HEADER_SIZE, temp};
+    return true;
+}
+
+bool Pyxa::pack(uint64_t& bytes) {
+    bytes = 0;
+    if (queue_.empty()) return true;
+    // Frames never grow past what one decoding call may produce.
+    const uint64_t frameSize = std::min<uint64_t>(frameSize_ == 0 ? 1 : frameSize_, MAX_FRAME_RAW);
+    const uint64_t tail = minTail_;
+    const size_t batchSize = size_t(std::max<uint64_t>(1, std::min<uint64_t>(BATCH_BUDGET / frameSize, threads_)));
+    std::vector<Plan> batch;
+    std::vector<uint64_t> frameIds;
+    std::vector<slice_t> written;
+    bool ok = true;
+    try {
+        for (auto& [id, record] : queue_) {
+            uint8_t method = record.compress != 0 ? record.compress : method_;
+            if (method == AUTO) {
+                const uint64_t n = std::min<uint64_t>(record.size, SAMPLE_SIZE);
+                std::vector<char> sample;
+                if (record.reader) {
+                    sample.assign(n, 0);
+                    record.reader(0, sample);  // a failing reader is reported when its frame is built
+                    sample.resize(n);
+                } else {
+                    sample.assign(record.bytes.begin(), record.bytes.begin() + std::min<uint64_t>(n, record.bytes.size()));
+                }
+                method = chooseMethod(sample.data(), sample.size());
+            }
+            for (uint64_t position = 0; ok && position < record.size;) {
+                if (batch.empty() || batch.back().raw >= frameSize || batch.back().method != method) {
+                    if (batch.size() >= batchSize && !flushBatch(batch, frameIds, written, bytes)) {
+                        ok = false;
+                        break;
+                    }
+                    batch.emplace_back();
+                    batch.back().method = method;
+                    batch.back().entry.id = next_++;
+                }
+                Plan& plan = batch.back();
+                const uint64_t held = plan.raw;
+                const uint64_t rest = record.size - position;
+                uint64_t piece = std::min(frameSize - held, rest);
+                if (rest - piece != 0 && rest - piece <= tail && held + rest <= MAX_FRAME_RAW) piece = rest;
+                plan.items.emplace_back(&record, position);
+                plan.slices.push_back(slice_t{id, plan.entry.id, uint32_t(held), uint32_t(piece)});
+                plan.raw += piece;
+                position += piece;
+            }
+            if (!ok) break;
+        }
+        if (ok) ok = flushBatch(batch, frameIds, written, bytes);
+    } catch (const std::exception& error) {
+        log_->print("PYXA: %s", Log::ERROR, error.what());
+        ok = false;
+    }
+    if (ok) {
+        queue_.clear();
+        return true;
+    }
+    // Nothing of a failed pack stays in the index; its written bytes are garbage.
+    for (const slice_t& slice : written) {
+        for (auto range = slices_.equal_range(slice.record); range.first != range.second; ++range.first) {
+            if (range.first->second.frame == slice.frame && range.first->second.offset == slice.offset) {
+                slices_.erase(range.first);
+                break;
+            }
+        }
+    }
+    for (uint64_t id : frameIds) frames_.erase(id);
+    bytes = 0;
+    return false;
+}
+
+bool Pyxa::flushBatch(std::vector<Plan>& batch, std::vector<uint64_t>& frameIds, std::vector<slice_t>& written,
+                      uint64_t& bytes) {
+    if (batch.empty()) return true;
+    if (batch.size() == 1) {
+        buildFrame(batch[0]);
+    } else {
+        std::vector<std::thread> workers;
+        size_t started = 1;
+        try {
+            for (size_t i = 1; i < batch.size(); ++i) {
+                workers.emplace_back([this, &batch, i]() { buildFrame(batch[i]); });
+                started = i + 1;
+            }
+        } catch (const std::exception& error) {
+            log_->print("PYXA: %s", Log::WARNING, error.what());
+        }
+        buildFrame(batch[0]);
+        for (auto& worker : workers) worker.join();
+        for (size_t i = started; i < batch.size(); ++i) buildFrame(batch[i]);
+    }
+    for (Plan& plan : batch) {
+        if (plan.failed) {
+            log_->print("PYXA: Frame [%llu] cannot be packed", Log::ERROR, (unsigned long long)plan.entry.id);
+            batch.clear();
+            return false;
+        }
+        if (!writeAt(write_.dataEnd, plan.stored.data(), plan.stored.size())) {
+            log_->print("PYXA: Writing frame to file [%s] is failed", Log::ERROR, write_.path.c_str());
+            batch.clear();
+            return false;
+        }
+        plan.entry.offset = write_.dataEnd;
+        write_.dataEnd += plan.stored.size();
+        bytes += plan.stored.size();
+        frames_[plan.entry.id] = plan.entry;
+        frameIds.push_back(plan.entry.id);
+        for (const slice_t& slice : plan.slices) {
+            slices_.emplace(slice.record, slice);
+            written.push_back(slice);
+        }
+        std::vector<char>().swap(plan.stored);
+        if (callback_) {
+            callback_(plan.entry.stored, WRITE);
+            callback_(plan.entry.raw, PACK);
+        }
+    }
+    batch.clear();
+    return true;
+}
+
+uint64_t Pyxa::garbage() const {
+    std::set<uint64_t> used;
+    for (const auto& [record, slice] : slices_) used.insert(slice.frame);
+    uint64_t live = 0;
+    for (uint64_t id : used) {
+        auto found = frames_.find(id);
+        if (found != frames_.end()) live += found->second.stored;
+    }
+    const uint64_t end = write_.writing ? write_.dataEnd : header_.infoOffset;
+    if (end < HEADER_SIZE + live) return 0;
+    return end - HEADER_SIZE - live;
+}
+
+bool Pyxa::commit() {
+    if (!write_.writing) return false;
+    std::set<uint64_t> used;
+    for (const auto& [record, slice] : slices_) used.insert(slice.frame);
+    for (auto it = frames_.begin(); it != frames_.end();) it = used.count(it->first) != 0 ? std::next(it) : frames_.erase(it);
+
+    header_t header;
+    header.version = ownVersion();
+    header.flags = uint8_t((vault_ ? 4 : 0) | (readOnly_ ? 2 : 0) | (encrypted_ ? 1 : 0));
+    header.keyBits = encrypted_ ? keyBits_ : 0;
+    std::memcpy(header.salt, salt_, 16);
+    std::memcpy(header.uid, uid_, 16);
+    header.part = part_;
+    header.parts = parts_;
+
+    info_t info = info_;
+    info.modified = framework_->timestamp(Chrono::MILLISECOND);
+    if (info.created == 0) info.created = info.modified;
+    info.system = systemName();
+    info.version = LIBRARY_VERSION;
+
+    std::string infoBytes;
+    std::string index;
+    try {
+        infoBytes = writeInfo(info);
+        std::string body = writeIndexBody(next_, meta_, frames_, slices_);
+        std::vector<char> packed;
+        char compression = 0;
+        if (codec_.compress(body.data(), body.size(), ZSTD, packed, codec_t::NORMAL) && !packed.empty() &&
+            packed.size() < body.size()) {
+            compression = char(ZSTD);
+            body.assign(packed.data(), packed.size());
+        }
+        std::vector<char>().swap(packed);
+        if (encrypted_) {
+            const std::string ad = associated(0);
+            std::vector<char> sealed;
+            if (!codec_.crypto().encrypt(body.data(), body.size(), codec_t::bits(keyBits_), sealed, ad.data(),
+                                         ad.size())) {
+                log_->print("PYXA: %s", Log::ERROR, "Index encryption failed");
+                body.clear();
+            } else {
+                body.assign(sealed.data(), sealed.size());
+            }
+            if (body.empty()) index.clear();
+            else index = compression + body;
+        } else {
+            index = compression + body;
+        }
+    } catch (const std::exception& error) {
+        log_->print("PYXA: %s", Log::ERROR, error.what());
+        infoBytes.clear();
+        index.clear();
+    }
+    if (infoBytes.empty() || index.empty()) {
+        log_->print("PYXA: Index of container [%s] cannot be created", Log::ERROR, path_.c_str());
+        return false;
+    }
+
+    header.infoOffset = write_.dataEnd;
+    header.infoSize = infoBytes.size();
+    header.indexOffset = write_.dataEnd + infoBytes.size();
+    header.indexSize = index.size();
+    header.infoHash = CityHash64(infoBytes.data(), infoBytes.size());
+    header.indexHash = CityHash64(index.data(), index.size());
+    header.garbage = garbage();
+    const std::string head = writeHeader(header);
+
+    const bool written = writeAt(header.infoOffset, infoBytes.data(), infoBytes.size()) &&
+                         writeAt(header.indexOffset, index.data(), index.size()) && writeHandle_->sync() &&
+                         writeAt(0, head.data(), head.size()) && writeHandle_->sync();
+    if (!written) {
+        log_->print("PYXA: Writing container [%s] is failed", Log::ERROR, path_.c_str());
+        return false;
+    }
+    if (!write_.inPlace) {
+        writeHandle_.reset();
+        if (!files_->replace(write_.path, path_)) {
+            log_->print("PYXA: Container [%s] cannot be replaced", Log::ERROR, path_.c_str());
+            // The handle is gone; the next attempt reopens the temporary file.
+            writeHandle_ = files_->openWrite(write_.path);
+            return false;
+        }
+    }
+    header_ = header;
+    headerLoaded_ = true;
+    info_ = std::move(info);
+    writeHandle_.reset();
+    write_ = writeState_t();
+    modified_ = false;
+    state_ = STATE_OPEN;
+    return true;
+}
+
+bool Pyxa::repack() {
+    if (loadedReadOnly_) return refuseReadOnly();
+    writeState_t saved = write_;
+    std::unique_ptr<PyxaFile::Handle> savedHandle = std::move(writeHandle_);
+    const std::string source = saved.writing ? saved.path : path_;
+    write_ = writeState_t();
+    auto restore = [&](bool removeTemp) {
+        if (removeTemp && write_.writing) {
+            writeHandle_.reset();
+            files_->remove(write_.path);
+        }
+        write_ = saved;
+        writeHandle_ = std::move(savedHandle);
+        return false;
+    };
+    if (!beginWrite(false)) return restore(false);
+
+    std::set<uint64_t> used;
+    for (const auto& [record, slice] : slices_) used.insert(slice.frame);
+    std::map<uint64_t, uint64_t> moved;  // frame id -> new offset, then old offset
+    auto reader = files_->openRead(source);
+    std::vector<char> buffer;
+    for (uint64_t id : used) {
+        auto found = frames_.find(id);
+        if (found == frames_.end()) continue;
+        const frame_t& entry = found->second;
+        const uint64_t target = write_.dataEnd;
+        bool copied = reader != nullptr;
+        for (uint64_t done = 0; copied && done < entry.stored; done += COPY_PIECE) {
+            const uint64_t n = std::min<uint64_t>(COPY_PIECE, entry.stored - done);
+            copied = reader->read(entry.offset + done, n, buffer) && writeAt(target + done, buffer.data(), n);
+        }
+        if (!copied) {
+            log_->print("PYXA: Frame [%llu] cannot be copied from [%s]", Log::ERROR, (unsigned long long)id,
+                        source.c_str());
+            return restore(true);
+        }
+        moved[id] = target;
+        write_.dataEnd += entry.stored;
+    }
+    // The index takes the new offsets only for the commit; a failed commit
+    // puts the old ones back.
+    for (auto& [id, offset] : moved) std::swap(frames_[id].offset, offset);
+    if (!commit()) {
+        for (auto& [id, offset] : moved) frames_[id].offset = offset;
+        return restore(true);
+    }
+    savedHandle.reset();
+    if (saved.writing && !saved.inPlace) files_->remove(saved.path);
+    return true;
+}
+
+void Pyxa::discardWrite() {
+    writeHandle_.reset();
+    if (write_.writing && !write_.inPlace) files_->remove(write_.path);
+    write_ = writeState_t();
+}
+
+}  // namespace orvik

@@ -1,0 +1,275 @@
+// Writing a container: how records are planned into frames, events, saves in
+// place and through the temporary file, repacking, and a failed pack.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "format/Pyxa.h"
+#include "format/testsupport/PyxaTestSupport.h"
+
+namespace orvik {
+namespace {
+
+using namespace pyxatest;
+
+struct Index {
+    std::map<uint64_t, Pyxa::frame_t> frames;
+    std::multimap<uint64_t, Pyxa::slice_t> slices;
+    Pyxa::header_t header;
+};
+
+Index readIndex(const std::string& path, Log* log) {
+    const std::string file = readFile(path);
+    Index index;
+    EXPECT_TRUE(Pyxa::parseHeader(file.data(), file.size(), index.header));
+    const std::string stored = file.substr(index.header.indexOffset, index.header.indexSize);
+    std::vector<char> body(stored.begin() + 1, stored.end());
+    if (stored[0] != 0) {
+        codec_t codec(log);
+        std::vector<char> plain;
+        EXPECT_TRUE(codec.decompress(body.data(), body.size(), uint8_t(stored[0]), plain, 0));
+        body.swap(plain);
+    }
+    uint64_t next = 0;
+    std::vector<char> meta;
+    EXPECT_TRUE(Pyxa::parseIndexBody(body.data(), body.size(), file.size(), false, next, meta, index.frames,
+                                     index.slices));
+    return index;
+}
+
+std::vector<uint32_t> rawSizes(const Index& index) {
+    std::vector<uint32_t> out;
+    for (const auto& [id, f] : index.frames) out.push_back(f.raw);
+    return out;
+}
+
+TEST(PyxaWrite, RecordsArePlannedIntoFramesByFrameSizeTailAndMethod) {
+    constexpr uint32_t F = 4096, T = 64;
+    struct Record {
+        uint64_t size;
+        uint8_t method;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Record> records;
+        std::vector<uint32_t> frames;
+    };
+    const std::vector<Case> cases = {
+        {"tail stays", {{F + T, 3}}, {F + T}},
+        {"one byte over the tail", {{F + T + 1, 3}}, {F, T + 1}},
+        {"same method shares", {{10, 3}, {10, 3}}, {20}},
+        {"methods split", {{10, 3}, {10, 1}}, {10, 10}},
+        {"remainder within the tail", {{F - 100, 0}, {100 + T, 0}}, {F + T}},
+        {"remainder above the tail", {{F - 100, 0}, {100 + T + 1, 0}}, {F, T + 1}},
+        {"three frames", {{3 * F, 0}}, {F, F, F}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Env env;
+        TempDir dir;
+        const std::string path = dir / "plan.sbx";
+        {
+            Pyxa pyxa(path, &env.framework, &env.log);
+            pyxa.setLimits(0, F, T, 0);
+            uint64_t id = 1;
+            for (const Record& r : test.records) ASSERT_TRUE(pyxa.add(id++, textBytes(r.size, uint32_t(id)), r.method));
+            ASSERT_TRUE(pyxa.save());
+        }
+        const Index index = readIndex(path, &env.log);
+        EXPECT_EQ(rawSizes(index), test.frames);
+        // Slices of a frame run from 0 without gaps.
+        std::map<uint64_t, uint64_t> filled;
+        for (const auto& [record, s] : index.slices) {
+            EXPECT_EQ(s.offset, filled[s.frame]);
+            filled[s.frame] += s.length;
+        }
+        for (const auto& [id, f] : index.frames) EXPECT_EQ(filled[id], f.raw);
+    }
+}
+
+TEST(PyxaWrite, EventsArriveAsWritePackPairsInFrameOrder) {
+    Env env;
+    TempDir dir;
+    Pyxa pyxa(dir / "e.sbx", &env.framework, &env.log);
+    pyxa.setLimits(0, 4096, 16, 0);
+    pyxa.setThreads(4);
+    std::vector<std::pair<Pyxa::event_t, uint64_t>> events;
+    pyxa.setCallback([&](uint64_t bytes, Pyxa::event_t event) { events.emplace_back(event, bytes); });
+    ASSERT_TRUE(pyxa.add(1, textBytes(5 * 4096, 1), Pyxa::ZSTD));
+    ASSERT_TRUE(pyxa.save());
+    const Index index = readIndex(dir / "e.sbx", &env.log);
+    ASSERT_EQ(events.size(), 2 * index.frames.size());
+    size_t i = 0;
+    for (const auto& [id, f] : index.frames) {
+        EXPECT_EQ(events[i], std::make_pair(Pyxa::WRITE, uint64_t(f.stored)));
+        EXPECT_EQ(events[i + 1], std::make_pair(Pyxa::PACK, uint64_t(f.raw)));
+        i += 2;
+    }
+}
+
+TEST(PyxaWrite, SavesInPlaceAppendAndUnchangedSavesWriteNothing) {
+    Env env;
+    TempDir dir;
+    const std::string path = dir / "p.sbx";
+    uint64_t oldIndexAndInfo = 0;
+    {
+        Pyxa pyxa(path, &env.framework, &env.log);
+        ASSERT_TRUE(pyxa.add(1, textBytes(3000, 1)));
+        ASSERT_TRUE(pyxa.save());
+        const std::string before = readFile(path);
+        Pyxa::header_t header;
+        ASSERT_TRUE(Pyxa::parseHeader(before.data(), before.size(), header));
+        oldIndexAndInfo = before.size() - header.infoOffset;
+        ASSERT_TRUE(pyxa.save());  // open and unchanged
+        EXPECT_EQ(readFile(path), before);
+        ASSERT_TRUE(pyxa.add(2, textBytes(3000, 2)));
+        ASSERT_TRUE(pyxa.save());
+        const std::string after = readFile(path);
+        ASSERT_GT(after.size(), before.size());
+        EXPECT_EQ(after.substr(117, before.size() - 117), before.substr(117));  // appended after the old end
+    }
+    Pyxa pyxa(path, &env.framework, &env.log);
+    EXPECT_EQ(pyxa.get(1), textBytes(3000, 1));
+    EXPECT_EQ(pyxa.get(2), textBytes(3000, 2));
+    // The earlier information block and index stay behind as garbage.
+    EXPECT_EQ(readIndex(path, &env.log).header.garbage, oldIndexAndInfo);
+    EXPECT_EQ(dir.names().size(), 1u);
+}
+
+TEST(PyxaWrite, NewContainerReplacesAFileAtThePath) {
+    Env env;
+    TempDir dir;
+    const std::string path = dir / "r.sbx";
+    writeFile(path, "an older file of another kind");
+    std::filesystem::permissions(path, std::filesystem::perms(0640));
+    {
+        Pyxa pyxa(path, &env.framework, &env.log);
+        ASSERT_TRUE(pyxa.create());
+        ASSERT_TRUE(pyxa.save());
+    }
+    Pyxa pyxa(path, &env.framework, &env.log);
+    EXPECT_TRUE(pyxa.isLoaded());
+    EXPECT_EQ(dir.names().size(), 1u);
+}
+
+TEST(PyxaWrite, TemporaryFileIsADotFileBesideTheContainer) {
+    Env env;
+    TempDir dir;
+    Pyxa pyxa(dir / "box.sbx", &env.framework, &env.log);
+    ASSERT_TRUE(pyxa.add(1, textBytes(1000, 1)));
+    ASSERT_GT(pyxa.flush(), 0u);
+    const auto names = dir.names();
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_TRUE(std::regex_match(names[0], std::regex("\\.box\\.sbx\\.[0-9a-f]{16}\\.tmp"))) << names[0];
+    ASSERT_TRUE(pyxa.save());
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"box.sbx"});
+    // A discarded write removes its temporary file.
+    ASSERT_TRUE(pyxa.create());
+    ASSERT_TRUE(pyxa.add(1, textBytes(1000, 1)));
+    ASSERT_GT(pyxa.flush(), 0u);
+    EXPECT_EQ(dir.names().size(), 2u);
+    pyxa.clear();
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"box.sbx"});
+}
+
+TEST(PyxaWrite, GarbageAboveBothThresholdsRepacks) {
+    struct Case {
+        uint64_t kept;  // bytes of the record that stays
+        bool repacks;
+    };
+    // 2 MiB of garbage: above a quarter of a ~2.2 MiB data end, below a
+    // quarter of a ~16 MiB one.
+    for (Case test : {Case{200000, true}, Case{14u << 20, false}}) {
+        SCOPED_TRACE(test.kept);
+        Env env;
+        TempDir dir;
+        const std::string path = dir / "g.sbx";
+        {
+            Pyxa pyxa(path, &env.framework, &env.log);
+            pyxa.setLimits(0, 32u << 20, 0, 0);
+            ASSERT_TRUE(pyxa.add(1, noiseBytes(2u << 20, 1)));
+            ASSERT_TRUE(pyxa.add(2, noiseBytes(test.kept, 2), Pyxa::LZ4));
+            ASSERT_TRUE(pyxa.save());
+        }
+        const uint64_t before = readFile(path).size();
+        {
+            Pyxa pyxa(path, &env.framework, &env.log);
+            ASSERT_TRUE(pyxa.erase(1));
+            ASSERT_TRUE(pyxa.save());
+        }
+        const uint64_t after = readFile(path).size();
+        if (test.repacks) {
+            EXPECT_LT(after, before - (2u << 20) + 4096);
+            EXPECT_EQ(readIndex(path, &env.log).header.garbage, 0u);
+        } else {
+            EXPECT_GT(after, before);
+            EXPECT_GE(readIndex(path, &env.log).header.garbage, 2u << 20);
+        }
+        Pyxa pyxa(path, &env.framework, &env.log);
+        EXPECT_EQ(pyxa.get(2), noiseBytes(test.kept, 2));
+        EXPECT_FALSE(pyxa.has(1));
+        EXPECT_EQ(dir.names().size(), 1u);
+    }
+}
+
+TEST(PyxaWrite, FailedThirdFrameRollsTheWholePackBack) {
+    Env env;
+    TempDir dir;
+    const std::string path = dir / "f.sbx";
+    Pyxa pyxa(path, &env.framework, &env.log);
+    pyxa.setLimits(0, 4096, 16, 0);
+    bool broken = true;
+    auto reader = [&](uint64_t id) {
+        return [&, id](uint64_t offset, std::vector<char>& buffer) {
+            if (id == 3 && broken) return false;
+            const std::vector<char> all = textBytes(4096, uint32_t(id));
+            std::copy(all.begin() + offset, all.begin() + offset + buffer.size(), buffer.begin());
+            return true;
+        };
+    };
+    for (uint64_t id = 1; id <= 3; ++id) ASSERT_TRUE(pyxa.addReader(id, 4096, reader(id)));
+    std::vector<Pyxa::event_t> events;
+    pyxa.setCallback([&](uint64_t, Pyxa::event_t event) { events.push_back(event); });
+    EXPECT_EQ(pyxa.flush(), 0u);
+    EXPECT_TRUE(env.logged("PYXA: Record [3] cannot be read"));
+    EXPECT_TRUE(env.logged("PYXA: Frame [3] cannot be packed"));
+    EXPECT_EQ(events.size(), 4u);  // frames 1 and 2 were written
+    for (uint64_t id = 1; id <= 3; ++id) {
+        EXPECT_TRUE(pyxa.has(id));      // still queued
+        EXPECT_EQ(pyxa.slices(id), 0u);  // nothing in the index
+    }
+    broken = false;
+    ASSERT_TRUE(pyxa.save());
+    Pyxa again(path, &env.framework, &env.log);
+    for (uint64_t id = 1; id <= 3; ++id) EXPECT_EQ(again.get(id), textBytes(4096, uint32_t(id)));
+    EXPECT_EQ(readIndex(path, &env.log).frames.begin()->first, 4u);  // ids 1 to 3 are never issued again
+}
+
+TEST(PyxaWrite, FramesAboveTheDecodableSizeAreNotBuilt) {
+    Env env;
+    Pyxa pyxa(&env.framework, &env.log);
+    Pyxa::record_t record;
+    record.size = Pyxa::MAX_FRAME_RAW + 1;
+    record.reader = [](uint64_t, std::vector<char>&) { return true; };
+    Pyxa::Plan plan;
+    plan.entry.id = 1;
+    plan.method = Pyxa::ZSTD;
+    plan.raw = record.size;
+    plan.items.emplace_back(&record, 0);
+    plan.slices.push_back(Pyxa::slice_t{1, 1, 0, uint32_t(record.size)});
+    pyxa.buildFrame(plan);
+    EXPECT_TRUE(plan.failed);
+    EXPECT_TRUE(env.logged("PYXA: Frame [1] raw size 1073741825 exceeds 1073741824 bytes"));
+}
+
+TEST(PyxaWrite, EmptyPathIsRefused) {
+    Env env;
+    Pyxa pyxa(&env.framework, &env.log);
+    ASSERT_TRUE(pyxa.add(1, textBytes(10, 1)));
+    EXPECT_FALSE(pyxa.save());
+    EXPECT_TRUE(env.logged("PYXA: Container file address is not set"));
+}
+
+}  // namespace
+}  // namespace orvik

@@ -1,0 +1,124 @@
+#include "format/coder.h"
+
+#include <algorithm>
+
+#include "format/coder_types.h"
+#include "format/compressor_methods.h"
+
+namespace orvik {
+
+using namespace codec_detail;
+using namespace coder_detail;
+
+bool compressor::coder_t::exceeds(uint64_t pending, const char* name) const {
+    const uint64_t room = limit - std::min(limit, produced);
+    if (pending <= MAX_OUTPUT && pending <= room) return false;
+    reportOverLimit(log, name);
+    return true;
+}
+
+bool coder_detail::appendDecoded(const compressor::coder_t& coder, std::vector<char>& out, const char* piece,
+                                 size_t size, const char* name) {
+    if (size == 0) return true;
+    if (coder.exceeds(out.size() + size, name)) return false;
+    out.insert(out.end(), piece, piece + size);
+    return true;
+}
+
+namespace {
+
+bool windowBitsInRange(uint16_t bits) { return bits >= 9 && bits <= 15; }
+
+coder_ptr build(uint8_t method, uint8_t direction, const compressor::coder_options_t& options) {
+    switch (method) {
+        case compressor::GZIP:
+        case compressor::ZLIB:
+        case compressor::DEFLATE: return makeZlibCoder(method, direction, options);
+        case compressor::ZSTD: return makeZstdCoder(direction, options);
+        case compressor::BROTLI: return makeBrotliCoder(direction, options);
+        case compressor::LZMA: return makeLzmaCoder(direction, options);
+        case compressor::BZIP2: return makeBzip2Coder(direction, options);
+        case compressor::LZ4: return makeLz4Coder(direction, options);
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+compressor::stream_t::stream_t(uint8_t method, uint8_t direction, const coder_options_t& options, Log* log)
+    : direction_(direction), method_(method), log_(log) {
+    const bool zlibFamily = method == GZIP || method == ZLIB || method == DEFLATE;
+    if (zlibFamily && !windowBitsInRange(options.bits)) {
+        if (log_ != nullptr) report(log_, "Compressor: %s", "Window bits are out of range");
+        return;
+    }
+    if (method == LIZARD) {
+        report(log_, prefixFormat(method), NOT_AVAILABLE);
+        return;
+    }
+    if (direction != COMPRESS && direction != DECOMPRESS) return;
+    coder_ = build(method, direction, options);
+    if (coder_ && !coder_->valid()) coder_.reset();
+    if (!coder_) return;
+    coder_->log = log_;
+    // A decoder always has a limit: none given means the 1 GiB ceiling.
+    coder_->limit = effectiveLimit(options.limit);
+}
+
+compressor::stream_t::stream_t(stream_t&& other) noexcept
+    : direction_(other.direction_), method_(other.method_), coder_(std::move(other.coder_)), log_(other.log_) {
+    other.direction_ = 0;
+    other.method_ = 0;
+}
+
+compressor::stream_t& compressor::stream_t::operator=(stream_t&& other) noexcept {
+    if (this != &other) {
+        direction_ = other.direction_;
+        method_ = other.method_;
+        coder_ = std::move(other.coder_);
+        log_ = other.log_;
+        other.direction_ = 0;
+        other.method_ = 0;
+    }
+    return *this;
+}
+
+compressor::stream_t::~stream_t() = default;
+
+bool compressor::stream_t::finished() const { return coder_ == nullptr || coder_->finished(); }
+
+bool compressor::stream_t::process(const void* data, uint64_t size, std::vector<char>& out, uint8_t mode) {
+    out.clear();
+    if (!coder_) return false;
+    if (data == nullptr && size != 0) {
+        report(log_, "Compressor: %s", "Buffer is not passed");
+        return false;
+    }
+    if (size == 0 && mode == CONTINUE) return true;
+    if (!checkInputSize(size, method_)) {
+        report(log_, "Compressor: %s", "Input chunk is too large for the selected method");
+        return false;
+    }
+    bool ok = false;
+    try {
+        if (direction_ == COMPRESS) out.reserve(size);
+        ok = coder_->process(static_cast<const char*>(data), size, mode, out);
+    } catch (const std::exception& e) {
+        report(log_, prefixFormat(method_), e.what(), true);
+        ok = false;
+    }
+    if (!ok) {
+        // The coder may have named the library's reason already; this line
+        // says which way the stream failed.
+        report(log_, prefixFormat(method_), direction_ == COMPRESS ? COMPRESS_ERROR : DECOMPRESS_ERROR);
+        coder_.reset();
+        std::vector<char>().swap(out);
+        return false;
+    }
+    coder_->produced += out.size();
+    return true;
+}
+
+bool compressor::stream_t::finish(std::vector<char>& out) { return process(nullptr, 0, out, FINISH); }
+
+}  // namespace orvik

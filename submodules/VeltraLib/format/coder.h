@@ -1,0 +1,71 @@
+#pragma once
+
+// Streaming coders: compress or decompress data that arrives in pieces.
+// A compressor::stream_t owns one coder of the compressor::coder_t family.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "format/compressor.h"
+
+namespace orvik {
+
+// Abstract streaming coder. Decompressing coders never hold more than their
+// output limit: every piece of output is checked by exceeds() before it is
+// appended.
+class compressor::coder_t {
+public:
+    virtual ~coder_t() = default;
+
+    // The library state was set up successfully.
+    virtual bool valid() const = 0;
+    // The end of the stream was reached.
+    virtual bool finished() const = 0;
+    // Runs one piece, appending output to `out`; false on any failure.
+    // `mode` is a flush_t (ignored when decompressing).
+    virtual bool process(const char* data, uint64_t size, uint8_t mode, std::vector<char>& out) = 0;
+
+    // Output-limit check of the decoders: `pending` is this call's output
+    // including the piece about to be appended. Fails (logging "%s: %s" with
+    // `name` and the over-limit text) when it exceeds 1 GiB or the room left
+    // under the limit.
+    bool exceeds(uint64_t pending, const char* name) const;
+
+    Log* log = nullptr;
+    uint64_t produced = 0;  // total bytes the handle has taken from this coder
+    uint64_t limit = MAX_OUTPUT;
+};
+
+// Owning handle of one coder; movable, not copyable. An empty handle (no
+// coder) yields nothing and reports finished.
+class compressor::stream_t {
+public:
+    stream_t() = default;
+    stream_t(uint8_t method, uint8_t direction, const coder_options_t& options, Log* log);
+    stream_t(stream_t&& other) noexcept;
+    stream_t& operator=(stream_t&& other) noexcept;
+    stream_t(const stream_t&) = delete;
+    stream_t& operator=(const stream_t&) = delete;
+    ~stream_t();
+
+    bool valid() const { return coder_ != nullptr; }
+    bool finished() const;
+
+    // Feeds one piece; `out` receives exactly this call's output. False when
+    // the call failed (the handle is empty from then on) or there is no coder.
+    bool process(const void* data, uint64_t size, std::vector<char>& out, uint8_t mode = CONTINUE);
+    // process with no data and mode FINISH.
+    bool finish(std::vector<char>& out);
+
+    uint8_t direction() const { return direction_; }
+    uint8_t method() const { return method_; }
+
+private:
+    uint8_t direction_ = 0;
+    uint8_t method_ = 0;
+    std::unique_ptr<coder_t> coder_;
+    Log* log_ = nullptr;
+};
+
+}  // namespace orvik

@@ -1,0 +1,105 @@
+// Streaming Bzip2 coder; a decoder reads concatenated streams.
+
+#include <bzlib.h>
+
+#include "format/coder_types.h"
+
+namespace orvik::coder_detail {
+
+namespace {
+
+class bzip2_coder_t final : public compressor::coder_t {
+public:
+    bzip2_coder_t(uint8_t direction, const options_t& options) : direction_(direction) {
+        if (direction_ == compressor::COMPRESS) {
+            const int block = options.level >= 1 && options.level <= 9 ? options.level : 9;
+            initialised_ = BZ2_bzCompressInit(&stream_, block, 0, 0) == BZ_OK;
+        } else {
+            initialised_ = BZ2_bzDecompressInit(&stream_, 0, 0) == BZ_OK;
+        }
+    }
+
+    ~bzip2_coder_t() override { end(); }
+
+    bool valid() const override { return initialised_; }
+    bool finished() const override { return finished_; }
+
+    bool process(const char* data, uint64_t size, uint8_t mode, std::vector<char>& out) override {
+        stream_.next_in = const_cast<char*>(data);
+        stream_.avail_in = unsigned(size);
+        return direction_ == compressor::COMPRESS ? compress(mode, out) : decompress(out);
+    }
+
+private:
+    void end() {
+        if (!initialised_) return;
+        if (direction_ == compressor::COMPRESS)
+            BZ2_bzCompressEnd(&stream_);
+        else
+            BZ2_bzDecompressEnd(&stream_);
+        initialised_ = false;
+    }
+
+    bool compress(uint8_t mode, std::vector<char>& out) {
+        if (finished_) return true;
+        const int action = mode == compressor::FINISH ? BZ_FINISH : mode == compressor::FLUSH ? BZ_FLUSH : BZ_RUN;
+        char chunk[CHUNK];
+        for (;;) {
+            stream_.next_out = chunk;
+            stream_.avail_out = CHUNK;
+            const int result = BZ2_bzCompress(&stream_, action);
+            out.insert(out.end(), chunk, chunk + (CHUNK - stream_.avail_out));
+            if (result < BZ_RUN_OK || result > BZ_STREAM_END) return false;
+            if (result == BZ_STREAM_END) {
+                finished_ = true;
+                return true;
+            }
+            // BZ_RUN_OK ends a run or a completed flush; a flush or finish in
+            // progress reports BZ_FLUSH_OK or BZ_FINISH_OK.
+            if (result == BZ_RUN_OK && stream_.avail_in == 0 && stream_.avail_out != 0) return true;
+        }
+    }
+
+    bool decompress(std::vector<char>& out) {
+        char chunk[CHUNK];
+        for (;;) {
+            if (finished_ && stream_.avail_in > 0) finished_ = false;
+            if (finished_) return true;
+            stream_.next_out = chunk;
+            stream_.avail_out = CHUNK;
+            const unsigned inBefore = stream_.avail_in;
+            const int result = BZ2_bzDecompress(&stream_);
+            const size_t produced = CHUNK - stream_.avail_out;
+            if (!appendDecoded(*this, out, chunk, produced, "Bzip2")) return false;
+            if (result == BZ_STREAM_END) {
+                // A fresh decoder for the stream that may follow.
+                char* next = stream_.next_in;
+                const unsigned left = stream_.avail_in;
+                end();
+                stream_ = bz_stream{};
+                initialised_ = BZ2_bzDecompressInit(&stream_, 0, 0) == BZ_OK;
+                if (!initialised_) return false;
+                stream_.next_in = next;
+                stream_.avail_in = left;
+                finished_ = true;
+                continue;
+            }
+            if (result != BZ_OK) return false;
+            if (stream_.avail_in == 0 && stream_.avail_out != 0) return true;
+            if (produced == 0 && stream_.avail_in == inBefore) return false;
+        }
+    }
+
+    uint8_t direction_;
+    bz_stream stream_{};
+    bool initialised_ = false;
+    bool finished_ = false;
+};
+
+}  // namespace
+
+coder_ptr makeBzip2Coder(uint8_t direction, const options_t& options) {
+    return std::make_unique<bzip2_coder_t>(direction, options);
+}
+
+}  // namespace orvik::coder_detail

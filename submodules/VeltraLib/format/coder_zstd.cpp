@@ -1,0 +1,106 @@
+// Streaming Zstandard coder.
+
+#include <zstd.h>
+
+#include "format/coder_types.h"
+#include "format/compressor_methods.h"
+
+namespace orvik::coder_detail {
+
+namespace {
+
+constexpr const char* PREFIX = "Zstandard: %s";
+constexpr int MAX_WINDOW_LOG = 27;  // decoder window ceiling: 128 MiB
+
+class zstd_coder_t final : public compressor::coder_t {
+public:
+    zstd_coder_t(uint8_t direction, const options_t& options) : direction_(direction) {
+        if (direction_ == compressor::COMPRESS) {
+            compression_ = ZSTD_createCCtx();
+            if (compression_ != nullptr &&
+                ZSTD_isError(ZSTD_CCtx_setParameter(compression_, ZSTD_c_compressionLevel,
+                                                    options.level == -1 ? 3 : options.level))) {
+                ZSTD_freeCCtx(compression_);
+                compression_ = nullptr;
+            }
+        } else {
+            decompression_ = ZSTD_createDCtx();
+            if (decompression_ != nullptr &&
+                ZSTD_isError(ZSTD_DCtx_setParameter(decompression_, ZSTD_d_windowLogMax, MAX_WINDOW_LOG))) {
+                ZSTD_freeDCtx(decompression_);
+                decompression_ = nullptr;
+            }
+        }
+    }
+
+    ~zstd_coder_t() override {
+        ZSTD_freeCCtx(compression_);
+        ZSTD_freeDCtx(decompression_);
+    }
+
+    bool valid() const override { return compression_ != nullptr || decompression_ != nullptr; }
+    bool finished() const override { return finished_; }
+
+    bool process(const char* data, uint64_t size, uint8_t mode, std::vector<char>& out) override {
+        ZSTD_inBuffer input{data, size, 0};
+        return direction_ == compressor::COMPRESS ? compress(input, mode, out) : decompress(input, out);
+    }
+
+private:
+    bool compress(ZSTD_inBuffer& input, uint8_t mode, std::vector<char>& out) {
+        if (finished_) return true;
+        const ZSTD_EndDirective directive =
+            mode == compressor::FINISH ? ZSTD_e_end : mode == compressor::FLUSH ? ZSTD_e_flush : ZSTD_e_continue;
+        char chunk[CHUNK];
+        for (;;) {
+            ZSTD_outBuffer output{chunk, CHUNK, 0};
+            const size_t remaining = ZSTD_compressStream2(compression_, &output, &input, directive);
+            if (ZSTD_isError(remaining)) {
+                codec_detail::report(log, PREFIX, ZSTD_getErrorName(remaining));
+                return false;
+            }
+            out.insert(out.end(), chunk, chunk + output.pos);
+            const bool done = directive == ZSTD_e_continue ? input.pos == input.size && output.pos < CHUNK
+                                                           : remaining == 0;
+            if (done) break;
+        }
+        if (directive == ZSTD_e_end) finished_ = true;
+        return true;
+    }
+
+    bool decompress(ZSTD_inBuffer& input, std::vector<char>& out) {
+        char chunk[CHUNK];
+        for (;;) {
+            // A completed frame followed by more input: the next frame begins.
+            if (finished_ && input.pos < input.size) finished_ = false;
+            if (finished_) return true;
+            ZSTD_outBuffer output{chunk, CHUNK, 0};
+            const size_t inBefore = input.pos;
+            const size_t result = ZSTD_decompressStream(decompression_, &output, &input);
+            if (ZSTD_isError(result)) {
+                codec_detail::report(log, PREFIX, ZSTD_getErrorName(result));
+                return false;
+            }
+            if (!appendDecoded(*this, out, chunk, output.pos, "Zstandard")) return false;
+            if (result == 0) {
+                finished_ = true;
+                continue;
+            }
+            if (input.pos == input.size && output.pos < CHUNK) return true;
+            if (output.pos == 0 && input.pos == inBefore) return false;
+        }
+    }
+
+    uint8_t direction_;
+    ZSTD_CCtx* compression_ = nullptr;
+    ZSTD_DCtx* decompression_ = nullptr;
+    bool finished_ = false;
+};
+
+}  // namespace
+
+coder_ptr makeZstdCoder(uint8_t direction, const options_t& options) {
+    return std::make_unique<zstd_coder_t>(direction, options);
+}
+
+}  // namespace orvik::coder_detail

@@ -1,0 +1,128 @@
+#pragma once
+
+// One-shot compression and decompression of whole buffers with the library's
+// eleven methods, and the per-method settings the streaming coders
+// (format/coder.h) are built from.
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "format/sniffer.h"
+
+namespace orvik {
+
+class Log;
+
+class compressor {
+public:
+    // The compressor's own method ids; they differ from the codes stored in
+    // containers (the codec bundle maps one onto the other).
+    enum method_t : uint8_t {
+        STORE = 0,
+        LZ4 = 1,
+        LZMA = 2,
+        ZSTD = 3,
+        GZIP = 4,
+        ZLIB = 5,
+        BZIP2 = 6,
+        BROTLI = 7,
+        LIZARD = 8,
+        SNAPPY = 9,
+        DEFLATE = 10,
+        DENSITY = 11,
+    };
+
+    // Direction of a one-shot function or of a streaming coder.
+    enum direction_t : uint8_t {
+        COMPRESS = 1,
+        DECOMPRESS = 2,
+    };
+
+    // Speed presets (the same values as codec_t::mode_t).
+    enum preset_t : uint8_t {
+        BEST = 1,
+        FAST = 2,
+        NORMAL = 3,
+    };
+
+    // Modes of a streaming coder's process call.
+    enum flush_t : uint8_t {
+        CONTINUE = 0,
+        FLUSH = 1,
+        FINISH = 2,
+    };
+
+    // No decompression ever produces more than this in one call or stream.
+    static constexpr uint64_t MAX_OUTPUT = uint64_t(1) << 30;
+
+    // Settings a streaming coder is built from.
+    struct coder_options_t {
+        uint16_t bits = 15;   // window bits (GZip, Zlib, Deflate only)
+        int32_t level = -1;   // -1: the method's default level
+        uint64_t limit = 0;   // output limit of a decoder; 0 or >= 1 GiB: 1 GiB
+    };
+
+    // The content sniffer that proposes methods (format/sniffer.h).
+    using content_t = compressor_content_t;
+    using sniffer_t = compressor_sniffer_t;
+
+    class coder_t;   // streaming coder, defined in format/coder.h
+    class stream_t;  // owning handle of a coder, defined in format/coder.h
+
+    explicit compressor(Log* log);
+
+    // Applies one column of the preset table; any other value changes nothing.
+    void preset(uint8_t mode);
+
+    // One-shot compression into `out` (emptied first). Success is a non-empty
+    // `out`; the result says the same.
+    bool compress(const void* data, uint64_t size, uint8_t method, std::vector<char>& out) const;
+
+    // One-shot decompression, output bounded by effectiveLimit(limit).
+    bool decompress(const void* data, uint64_t size, uint8_t method, std::vector<char>& out,
+                    uint64_t limit) const;
+
+    // Builds a streaming coder from the current settings; an empty handle for
+    // methods without a streaming form (store, Snappy, Density, unknown) and for
+    // methods this build lacks.
+    stream_t coder(uint8_t method, uint8_t direction, uint64_t limit) const;
+
+    // Per-method input cap of one call.
+    static bool checkInputSize(uint64_t size, uint8_t method);
+
+    // Whether this build carries the library of a method (store included).
+    // Lizard and Density have none here; they are never offered and asking for
+    // them fails with "Method is not available in this build".
+    static bool available(uint8_t method);
+
+    // The method's name as used in messages ("LZ4", "Zstandard", ...);
+    // "Compressor" for store and unknown ids.
+    static const char* name(uint8_t method);
+
+    // 1 .. 2^30 - 1 is kept, 0 and anything larger become 2^30.
+    static uint64_t effectiveLimit(uint64_t limit);
+
+    // Current settings (atomic reads).
+    int32_t level(uint8_t method) const;
+    uint16_t windowBits(uint8_t method) const;
+
+private:
+    Log* log_;
+    std::atomic<int32_t> lz4Level_;
+    std::atomic<int32_t> zlibLevel_;  // shared by GZip, Zlib and Deflate
+    std::atomic<int32_t> zstdLevel_;
+    std::atomic<int32_t> lizardLevel_;
+    std::atomic<int32_t> densityLevel_;
+    std::atomic<int32_t> brotliLevel_;
+    std::atomic<int32_t> lzmaLevel_;
+    std::atomic<int32_t> bzip2Level_;
+    std::atomic<uint16_t> gzipBits_{15};
+    std::atomic<uint16_t> zlibBits_{15};
+    std::atomic<uint16_t> deflateBits_{15};
+};
+
+}  // namespace orvik
+
+// The streaming handle is part of this interface (compressor::coder returns it).
+#include "format/coder.h"

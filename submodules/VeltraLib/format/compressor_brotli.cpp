@@ -1,0 +1,113 @@
+// Brotli one-shot functions.
+
+#include <brotli/decode.h>
+#include <brotli/encode.h>
+
+#include <algorithm>
+
+#include "format/compressor_methods.h"
+
+namespace orvik::oneshot {
+
+using namespace codec_detail;
+
+namespace {
+
+constexpr const char* PREFIX = "Brotli: %s";
+
+struct encoder_guard_t {
+    BrotliEncoderState* state;
+    ~encoder_guard_t() { BrotliEncoderDestroyInstance(state); }
+};
+struct decoder_guard_t {
+    BrotliDecoderState* state;
+    ~decoder_guard_t() { BrotliDecoderDestroyInstance(state); }
+};
+
+bool compress(const char* data, uint64_t size, int32_t level, std::vector<char>& out, Log* log) {
+    BrotliEncoderState* state = BrotliEncoderCreateInstance(nullptr, nullptr, nullptr);
+    if (state == nullptr) {
+        report(log, PREFIX, COMPRESS_ERROR);
+        return false;
+    }
+    encoder_guard_t guard{state};
+    if (level >= 0 && level <= 11) BrotliEncoderSetParameter(state, BROTLI_PARAM_QUALITY, uint32_t(level));
+    BrotliEncoderSetParameter(state, BROTLI_PARAM_SIZE_HINT, uint32_t(std::min<uint64_t>(size, 1u << 30)));
+    // Room for the worst case up front, so the encoder writes straight into
+    // the result; it grows should the bound be unknown (huge inputs).
+    const size_t bound = BrotliEncoderMaxCompressedSize(size);
+    out.resize(bound != 0 ? bound : std::min<uint64_t>(size, MAX_PIECE) + 1024);
+    const uint8_t* next_in = reinterpret_cast<const uint8_t*>(data);
+    size_t avail_in = size;
+    uint64_t written = 0;
+    while (!BrotliEncoderIsFinished(state)) {
+        if (written == out.size()) out.resize(out.size() + std::max<size_t>(out.size() / 2, 16384));
+        size_t avail_out = out.size() - written;
+        uint8_t* next_out = reinterpret_cast<uint8_t*>(out.data() + written);
+        const size_t before = avail_out;
+        const size_t inBefore = avail_in;
+        if (!BrotliEncoderCompressStream(state, BROTLI_OPERATION_FINISH, &avail_in, &next_in, &avail_out,
+                                         &next_out, nullptr) ||
+            (before == avail_out && inBefore == avail_in && !BrotliEncoderIsFinished(state) &&
+             !BrotliEncoderHasMoreOutput(state))) {
+            std::vector<char>().swap(out);
+            report(log, PREFIX, COMPRESS_ERROR);
+            return false;
+        }
+        written += before - avail_out;
+    }
+    out.resize(written);
+    return true;
+}
+
+bool decompress(const char* data, uint64_t size, std::vector<char>& out, Log* log, uint64_t limit) {
+    BrotliDecoderState* state = BrotliDecoderCreateInstance(nullptr, nullptr, nullptr);
+    if (state == nullptr) {
+        report(log, PREFIX, DECOMPRESS_ERROR);
+        return false;
+    }
+    decoder_guard_t guard{state};
+    output_window window(out, limit, initialRoom(size, limit));
+    const uint8_t* next_in = reinterpret_cast<const uint8_t*>(data);
+    size_t avail_in = size;
+    for (;;) {
+        uint64_t avail = 0;
+        char* room = window.room(avail);
+        size_t avail_out = avail;
+        uint8_t* next_out = reinterpret_cast<uint8_t*>(room);
+        const BrotliDecoderResult result =
+            BrotliDecoderDecompressStream(state, &avail_in, &next_in, &avail_out, &next_out, nullptr);
+        window.advance(avail - avail_out);
+        if (window.over()) {
+            window.discard();
+            reportOverLimit(log, "Brotli");
+            return false;
+        }
+        if (result == BROTLI_DECODER_RESULT_SUCCESS) break;
+        // The decoder may ask for input while it still holds output.
+        const bool pending = result == BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT && BrotliDecoderHasMoreOutput(state);
+        if (result != BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT && !pending) {
+            // An error, or the input ran out before the stream ended.
+            window.discard();
+            report(log, PREFIX, DECOMPRESS_ERROR);
+            return false;
+        }
+    }
+    window.close();
+    return true;
+}
+
+}  // namespace
+
+void brotli(const char* data, uint64_t size, int32_t level, uint8_t direction, buffer_t& out, Log* log,
+            uint64_t limit) {
+    // `out` keeps its storage until the result is known: the method
+    // overwrites it, so a reused buffer is not cleared and refilled first.
+    if (data == nullptr || size == 0) return out.clear();
+    const bool ok = direction == compressor::COMPRESS
+        ? compress(data, size, level, out, log)
+        : decompress(data, size, out, log, limit);
+    if (!ok) std::vector<char>().swap(out);
+}
+
+}  // namespace orvik::oneshot

@@ -1,0 +1,75 @@
+#include <algorithm>
+
+#include "format/compressor_methods.h"
+#include "runtime/Log.h"
+
+namespace orvik::codec_detail {
+
+void report(Log* log, const char* prefixFormat, const char* text, bool error) {
+    if (log == nullptr) return;
+    log->print(prefixFormat, error ? Log::flag_t::ERROR : Log::flag_t::WARNING, text);
+}
+
+void reportOverLimit(Log* log, const char* name) {
+    if (log == nullptr) return;
+    log->print("%s: %s", Log::flag_t::WARNING, name, OVER_LIMIT);
+}
+
+const char* prefixFormat(uint8_t method) {
+    switch (method) {
+        case compressor::LZ4: return "LZ4: %s";
+        case compressor::LZMA: return "LZMA: %s";
+        case compressor::ZSTD: return "Zstandard: %s";
+        case compressor::GZIP: return "GZip: %s";
+        case compressor::ZLIB: return "Zlib: %s";
+        case compressor::BZIP2: return "Bzip2: %s";
+        case compressor::BROTLI: return "Brotli: %s";
+        case compressor::LIZARD: return "Lizard: %s";
+        case compressor::SNAPPY: return "Snappy: %s";
+        case compressor::DEFLATE: return "Deflate: %s";
+        case compressor::DENSITY: return "Density: %s";
+        default: return "Compressor: %s";
+    }
+}
+
+uint64_t initialRoom(uint64_t inputSize, uint64_t limit, uint64_t declared) {
+    constexpr uint64_t floor = 64 * 1024;
+    const uint64_t cap = limit + 1;
+    // Beyond this ratio nothing the caller or the data says is taken on trust
+    // for the first allocation; the buffer still grows as output appears.
+    const uint64_t trusted = std::min<uint64_t>(inputSize, MAX_PIECE) * 64 + floor;
+    uint64_t room = std::max<uint64_t>(floor, std::min<uint64_t>(inputSize, MAX_PIECE) * 4);
+    if (declared != 0) room = std::min(declared, trusted);
+    // A caller limit close to the input size is usually the exact size of the
+    // data: one allocation then does.
+    if (cap <= std::min<uint64_t>(inputSize, MAX_PIECE) * 16 + floor) room = cap;
+    return std::min(room, cap);
+}
+
+output_window::output_window(std::vector<char>& out, uint64_t limit, uint64_t initial)
+    : out_(out), limit_(limit) {
+    // Whatever `out` held is overwritten; resizing a reused buffer down
+    // costs nothing, clearing it first would refill it with zeros.
+    out_.resize(std::min(initial, limit + 1));
+}
+
+char* output_window::room(uint64_t& avail) {
+    const uint64_t cap = limit_ + 1;
+    if (used_ >= out_.size()) {
+        if (out_.size() >= cap) {
+            avail = 0;
+            return nullptr;
+        }
+        const uint64_t grown = std::max<uint64_t>(out_.size() * 2, out_.size() + 64 * 1024);
+        out_.resize(std::min(grown, cap));
+    }
+    avail = std::min<uint64_t>(out_.size() - used_, MAX_PIECE);
+    return out_.data() + used_;
+}
+
+void output_window::discard() {
+    used_ = 0;
+    std::vector<char>().swap(out_);
+}
+
+}  // namespace orvik::codec_detail

@@ -1,0 +1,133 @@
+// Our output decodes with the standard command-line tools, and theirs with us.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "format/coder.h"
+#include "format/compressor.h"
+#include "format/testsupport/compressor_samples.h"
+
+namespace orvik {
+namespace {
+
+using bytes = std::vector<char>;
+namespace fs = std::filesystem;
+
+struct tool_t {
+    uint8_t method;
+    const char* program;
+    bool oneShot;  // false: only the streamed (frame) form is a standard format
+};
+
+// Zlib streams and raw deflate have no command-line reader here.
+const tool_t TOOLS[] = {{compressor::ZSTD, "zstd", true},   {compressor::GZIP, "gzip", true},
+                        {compressor::LZMA, "xz", true},     {compressor::BZIP2, "bzip2", true},
+                        {compressor::BROTLI, "brotli", true}, {compressor::LZ4, "lz4", false}};
+
+bool onPath(const std::string& program) {
+    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+void writeFile(const fs::path& path, const bytes& data) {
+    std::ofstream(path, std::ios::binary).write(data.data(), std::streamsize(data.size()));
+}
+
+bytes readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class InteropTest : public ::testing::TestWithParam<tool_t> {
+protected:
+    void SetUp() override {
+        if (!onPath(GetParam().program)) GTEST_SKIP() << GetParam().program << " is not installed";
+        char pattern[] = "/tmp/compressor_interop_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        if (!dir_.empty()) fs::remove_all(dir_);
+    }
+
+    // Runs the tool on `input`, giving its standard output; `arguments` come
+    // before the input file name.
+    bytes runTool(const std::string& arguments, const bytes& input) {
+        writeFile(dir_ / "in", input);
+        const std::string command = std::string(GetParam().program) + " " + arguments + " < " +
+                                    (dir_ / "in").string() + " > " + (dir_ / "out").string() + " 2>/dev/null";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return readFile(dir_ / "out");
+    }
+
+    bytes streamed(uint8_t method, const bytes& input) {
+        compressor::stream_t encoder = codec.coder(method, compressor::COMPRESS, 0);
+        bytes packed, out;
+        for (size_t at = 0; at < input.size(); at += 100000) {
+            EXPECT_TRUE(encoder.process(input.data() + at, std::min<size_t>(100000, input.size() - at), out));
+            packed.insert(packed.end(), out.begin(), out.end());
+        }
+        EXPECT_TRUE(encoder.finish(out));
+        packed.insert(packed.end(), out.begin(), out.end());
+        return packed;
+    }
+
+    bytes unstreamed(uint8_t method, const bytes& packed, uint64_t limit) {
+        compressor::stream_t decoder = codec.coder(method, compressor::DECOMPRESS, limit);
+        bytes all, out;
+        for (size_t at = 0; at < packed.size(); at += 7777) {
+            EXPECT_TRUE(decoder.process(packed.data() + at, std::min<size_t>(7777, packed.size() - at), out));
+            all.insert(all.end(), out.begin(), out.end());
+        }
+        EXPECT_TRUE(decoder.finished());
+        return all;
+    }
+
+    samples::log_capture_t capture;
+    compressor codec{capture.log()};
+    fs::path dir_;
+};
+
+TEST_P(InteropTest, OursDecodeWithTheTool) {
+    const tool_t& tool = GetParam();
+    for (const bytes& input : {samples::text(300001), samples::noise(70000)}) {
+        if (tool.oneShot) {
+            for (uint8_t preset : {compressor::FAST, compressor::NORMAL}) {
+                codec.preset(preset);
+                bytes packed;
+                ASSERT_TRUE(codec.compress(input.data(), input.size(), tool.method, packed));
+                EXPECT_EQ(runTool("-dc", packed), input) << "one-shot, preset " << int(preset);
+            }
+        }
+        EXPECT_EQ(runTool("-dc", streamed(tool.method, input)), input) << "streamed";
+    }
+}
+
+TEST_P(InteropTest, TheToolsDecodeWithOurs) {
+    const tool_t& tool = GetParam();
+    for (const bytes& input : {samples::text(300001), samples::binary(70000)}) {
+        for (const char* level : {"-1", "-9"}) {
+            const bytes packed = runTool(std::string(level) + " -c", input);
+            ASSERT_FALSE(packed.empty());
+            if (tool.oneShot) {
+                bytes out;
+                ASSERT_TRUE(codec.decompress(packed.data(), packed.size(), tool.method, out, input.size()));
+                EXPECT_EQ(out, input) << level;
+            }
+            EXPECT_EQ(unstreamed(tool.method, packed, input.size()), input) << level;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, InteropTest, ::testing::ValuesIn(TOOLS),
+                         [](const ::testing::TestParamInfo<tool_t>& info) { return std::string(info.param.program); });
+
+}  // namespace
+}  // namespace orvik

@@ -1,0 +1,88 @@
+#pragma once
+
+// Internal to the compressor: the one-shot functions of each method and the
+// helpers they share. Nothing outside format/compressor*.cpp and
+// format/coder*.cpp includes this.
+
+#include <cstdint>
+#include <vector>
+
+#include "format/compressor.h"
+
+namespace orvik {
+
+class Log;
+
+namespace oneshot {
+
+using buffer_t = std::vector<char>;
+
+// Each function works in one direction (compressor::COMPRESS or DECOMPRESS),
+// leaves `out` empty on failure after logging its own reason, and is bounded
+// by `limit` (already effective, 1 .. 2^30) when decompressing.
+void lz4(const char* data, uint64_t size, int32_t level, uint8_t direction, buffer_t& out, Log* log, uint64_t limit);
+void lzma(const char* data, uint64_t size, int32_t level, uint8_t direction, buffer_t& out, Log* log, uint64_t limit);
+void zstd(const char* data, uint64_t size, int32_t level, uint8_t direction, buffer_t& out, Log* log, uint64_t limit);
+void gzip(const char* data, uint64_t size, int32_t level, uint16_t bits, uint8_t direction, buffer_t& out, Log* log,
+          uint64_t limit);
+void zlib(const char* data, uint64_t size, int32_t level, uint16_t bits, uint8_t direction, buffer_t& out, Log* log,
+          uint64_t limit);
+void deflate(const char* data, uint64_t size, int32_t level, uint16_t bits, uint8_t direction, buffer_t& out,
+             Log* log, uint64_t limit);
+void bzip2(const char* data, uint64_t size, int32_t level, uint8_t direction, buffer_t& out, Log* log, uint64_t limit);
+void brotli(const char* data, uint64_t size, int32_t level, uint8_t direction, buffer_t& out, Log* log, uint64_t limit);
+void snappy(const char* data, uint64_t size, uint8_t direction, buffer_t& out, Log* log, uint64_t limit);
+
+}  // namespace oneshot
+
+namespace codec_detail {
+
+// Message texts shared by the methods.
+inline constexpr const char* COMPRESS_ERROR = "Error during data compression";
+inline constexpr const char* DECOMPRESS_ERROR = "Error during data decompression";
+inline constexpr const char* TRUNCATED = "Truncated or corrupted data";
+inline constexpr const char* OVER_LIMIT = "Decompressed data exceeds the allowed limit";
+inline constexpr const char* NOT_AVAILABLE = "Method is not available in this build";
+
+// "<prefix>: %s" with `text`, at WARNING unless `error` is set.
+void report(Log* log, const char* prefixFormat, const char* text, bool error = false);
+// "%s: %s" with `name` and the over-limit text, at WARNING.
+void reportOverLimit(Log* log, const char* name);
+// The prefix format of a method ("LZ4: %s", ...; "Compressor: %s" otherwise).
+const char* prefixFormat(uint8_t method);
+
+// Size of the first output buffer of a decoder: grows from the input size,
+// trusts a tight caller limit or a size the data declares only within a
+// bounded ratio of the input, and never exceeds limit + 1. A hostile input
+// that declares a huge size thus allocates nothing like it up front.
+uint64_t initialRoom(uint64_t inputSize, uint64_t limit, uint64_t declared = 0);
+
+// A decoder's output, grown as it is produced and never past limit + 1 bytes:
+// the one byte beyond the limit is what tells "exactly the limit" from "over".
+class output_window {
+public:
+    output_window(std::vector<char>& out, uint64_t limit, uint64_t initial);
+
+    // Free room after what was produced, growing the buffer when it is full.
+    // Returns null (avail 0) only once limit + 1 bytes are held.
+    char* room(uint64_t& avail);
+    void advance(uint64_t n) { used_ += n; }
+    uint64_t used() const { return used_; }
+    bool over() const { return used_ > limit_; }
+    // Cuts the buffer to what was produced.
+    void close() { out_.resize(used_); }
+    // Drops everything (failure).
+    void discard();
+
+private:
+    std::vector<char>& out_;
+    uint64_t limit_;
+    uint64_t used_ = 0;
+};
+
+// Largest piece handed to a library whose sizes are 32-bit.
+inline constexpr uint64_t MAX_PIECE = 0x40000000;  // 1 GiB
+
+}  // namespace codec_detail
+
+}  // namespace orvik

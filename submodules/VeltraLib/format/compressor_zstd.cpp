@@ -1,0 +1,126 @@
+// Zstandard one-shot functions on per-thread contexts.
+
+#include <zstd.h>
+
+#include "format/compressor_methods.h"
+
+namespace orvik::oneshot {
+
+using namespace codec_detail;
+
+namespace {
+
+constexpr const char* PREFIX = "Zstandard: %s";
+// A context that grew past this (high levels, large windows) is not kept
+// around for the thread's next call.
+constexpr size_t KEEP_CONTEXT_BYTES = 0x800000;
+// Decoder window cap: the library's own default ceiling, set explicitly so a
+// frame cannot make the decoder allocate more than 128 MiB of window.
+constexpr int MAX_WINDOW_LOG = 27;
+
+// One compression and one decompression context per thread, freed at the
+// thread's end.
+struct thread_contexts_t {
+    ZSTD_CCtx* compression = nullptr;
+    ZSTD_DCtx* decompression = nullptr;
+    ~thread_contexts_t() {
+        ZSTD_freeCCtx(compression);
+        ZSTD_freeDCtx(decompression);
+    }
+    void dropCompression() {
+        ZSTD_freeCCtx(compression);
+        compression = nullptr;
+    }
+    void dropDecompression() {
+        ZSTD_freeDCtx(decompression);
+        decompression = nullptr;
+    }
+};
+
+thread_local thread_contexts_t contexts;
+
+bool compress(const char* data, uint64_t size, int32_t level, std::vector<char>& out, Log* log) {
+    if (contexts.compression == nullptr) contexts.compression = ZSTD_createCCtx();
+    ZSTD_CCtx* context = contexts.compression;
+    if (context == nullptr) {
+        report(log, PREFIX, COMPRESS_ERROR);
+        return false;
+    }
+    // The one-call form with the level as its only parameter: it writes the
+    // same frame as setting the level and calling ZSTD_compress2, without
+    // re-deriving the advanced parameters on every call.
+    out.resize(ZSTD_compressBound(size));
+    const size_t result = ZSTD_compressCCtx(context, out.data(), out.size(), data, size, level == -1 ? 3 : level);
+    if (ZSTD_isError(result)) {
+        std::vector<char>().swap(out);
+        contexts.dropCompression();
+        report(log, PREFIX, ZSTD_getErrorName(result));
+        return false;
+    }
+    out.resize(result);
+    if (ZSTD_sizeof_CCtx(context) > KEEP_CONTEXT_BYTES) contexts.dropCompression();
+    return true;
+}
+
+uint64_t declaredSize(const char* data, uint64_t size) {
+    const unsigned long long declared = ZSTD_getFrameContentSize(data, size);
+    if (declared == ZSTD_CONTENTSIZE_UNKNOWN || declared == ZSTD_CONTENTSIZE_ERROR) return 0;
+    return declared;
+}
+
+bool decompress(const char* data, uint64_t size, std::vector<char>& out, Log* log, uint64_t limit) {
+    if (contexts.decompression == nullptr) contexts.decompression = ZSTD_createDCtx();
+    ZSTD_DCtx* context = contexts.decompression;
+    if (context == nullptr) {
+        report(log, PREFIX, DECOMPRESS_ERROR);
+        return false;
+    }
+    ZSTD_DCtx_reset(context, ZSTD_reset_session_and_parameters);
+    ZSTD_DCtx_setParameter(context, ZSTD_d_windowLogMax, MAX_WINDOW_LOG);
+
+    output_window window(out, limit, initialRoom(size, limit, declaredSize(data, size)));
+    auto fail = [&](const char* text) {
+        window.discard();
+        contexts.dropDecompression();
+        report(log, PREFIX, text);
+        return false;
+    };
+    ZSTD_inBuffer input{data, size, 0};
+    for (;;) {
+        uint64_t avail = 0;
+        char* room = window.room(avail);
+        ZSTD_outBuffer output{room, avail, 0};
+        const size_t inBefore = input.pos;
+        const size_t result = ZSTD_decompressStream(context, &output, &input);
+        if (ZSTD_isError(result)) return fail(ZSTD_getErrorName(result));
+        window.advance(output.pos);
+        if (window.over()) {
+            window.discard();
+            contexts.dropDecompression();
+            reportOverLimit(log, "Zstandard");
+            return false;
+        }
+        // 0: a frame is complete and flushed; further input starts the next one.
+        if (result == 0 && input.pos == input.size) break;
+        if (output.pos == 0 && input.pos == inBefore)
+            return fail(input.pos == input.size ? TRUNCATED : DECOMPRESS_ERROR);
+    }
+    window.close();
+    if (ZSTD_sizeof_DCtx(context) > KEEP_CONTEXT_BYTES) contexts.dropDecompression();
+    return true;
+}
+
+}  // namespace
+
+void zstd(const char* data, uint64_t size, int32_t level, uint8_t direction, buffer_t& out, Log* log,
+          uint64_t limit) {
+    // `out` keeps its storage until the result is known: the method
+    // overwrites it, so a reused buffer is not cleared and refilled first.
+    if (data == nullptr || size == 0) return out.clear();
+    const bool ok = direction == compressor::COMPRESS
+        ? compress(data, size, level, out, log)
+        : decompress(data, size, out, log, limit);
+    if (!ok) std::vector<char>().swap(out);
+}
+
+}  // namespace orvik::oneshot

@@ -1,0 +1,146 @@
+// Filesystem: sizes of trees, removal, moves and directory creation.
+
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "runtime/Filesystem.h"
+#include "runtime/Log.h"
+#include "runtime/platform/Dir.h"
+#include "runtime/platform/File.h"
+#include "runtime/platform/Path.h"
+
+namespace orvik {
+
+namespace {
+
+struct DirCloser {
+    void operator()(platform::Dir* reader) const { delete reader; }
+};
+using DirReader = std::unique_ptr<platform::Dir, DirCloser>;
+
+bool isDotEntry(std::string_view name) { return name == "." || name == ".."; }
+
+}  // namespace
+
+uint64_t Filesystem::size(std::string_view path, std::string_view filter, bool recursive) const {
+    if (path.empty()) return 0;
+    try {
+        std::string full = realpath(path, true);
+        if (full.empty()) return 0;
+        switch (type(full, false)) {
+            case REGULAR: {
+                int file = platform::open(full, platform::Access::READ, false, false);
+                if (file < 0) return 0;
+                uint64_t bytes = 0;
+                bool known = platform::fileSize(file, bytes);
+                int error = platform::lastError();
+                platform::close(file);
+                if (!known) {
+                    logSystemError(error);
+                    return 0;
+                }
+                return bytes;
+            }
+            case DIRECTORY: return treeSize(full, filter, recursive);
+            default: return 0;
+        }
+    } catch (const std::exception& error) {
+        logException(error);
+        return 0;
+    }
+}
+
+uint64_t Filesystem::treeSize(const std::string& path, std::string_view filter, bool recursive) const {
+    DirReader reader(openDir(path));
+    if (!reader) return 0;
+    uint64_t total = 0;
+    while (const char* name = nextEntry(reader.get())) {
+        if (isDotEntry(name)) continue;
+        std::string full = platform::join(path, name);
+        if (isDirectoryLink(full)) continue;  // counted where it lives, if inside the tree
+        type_t kind = type(full, true);
+        stat_t status;
+        if (kind == DIRECTORY) {
+            if (recursive) total += treeSize(full, filter, recursive);
+        } else if ((kind != REGULAR || matchesFilter(full, filter)) && stat(full, status) == 0) {
+            total += status.size;
+        }
+    }
+    return total;
+}
+
+bool Filesystem::remove(std::string_view path, bool resolve) const {
+    if (path.empty()) return false;
+    try {
+        std::string full = realpath(path, resolve);
+        if (full.empty()) return false;
+        // A symbolic link handed in is removed itself; its target, wherever
+        // it lies, is never touched.
+        if (platform::isSymbolicLink(full)) return platform::removeFile(full);
+        bool givenIsLink = resolve && type(path, true) == LINK;
+        bool result;
+        switch (type(full, true)) {
+            case DIRECTORY: result = removeTree(full); break;
+            case REGULAR:
+            case LINK: result = platform::removeFile(full); break;
+            default: result = false; break;
+        }
+        // With resolve set the link's target went first; the link file follows.
+        if (givenIsLink) result = platform::removeFile(realpath(path, false));
+        return result;
+    } catch (const std::exception& error) {
+        logException(error);
+        return false;
+    }
+}
+
+bool Filesystem::removeTree(const std::string& path) const {
+    DirReader reader(openDir(path));
+    if (!reader) return false;
+    while (const char* name = nextEntry(reader.get())) {
+        if (isDotEntry(name)) continue;
+        std::string full = platform::join(path, name);
+        bool removed = true;
+        stat_t status;
+        if (platform::isSymbolicLink(full)) {
+            removed = platform::removeFile(full);  // the link itself, never what it leads to
+        } else if (stat(full, status) == 0) {
+            removed = (status.mode & 0xF000) == 0x4000 ? removeTree(full) : platform::removeFile(full);
+        } else if (type(full, true) == LINK) {
+            removed = platform::removeFile(full);
+        }
+        if (!removed) return false;
+    }
+    reader.reset();
+    return platform::removeDirectory(path);
+}
+
+bool Filesystem::rename(std::string_view from, std::string_view to) const { return platform::move(from, to); }
+
+bool Filesystem::makePath(std::string_view path) const {
+    if (path.empty()) return false;
+    try {
+        if (type(path, true) != MISSING) return false;
+        std::string full = realpath(path, false);
+        if (full.empty()) return false;
+        auto create = [](std::string_view directory) {
+            int error = platform::makeDirectory(directory);
+            return error == 0 || error == EEXIST;
+        };
+        for (size_t at = 1; at < full.size(); ++at)
+            if (full[at] == platform::separator && !create(std::string_view(full).substr(0, at))) return false;
+        if (!create(full)) return false;
+        // "Already there" may be a dangling link or a file made meanwhile.
+        return type(full, false) == DIRECTORY;
+    } catch (const std::bad_alloc&) {
+        if (log_ != nullptr) log_->print("%s", Log::ERROR, "Memory allocation error");
+        std::exit(1);
+    } catch (const std::exception& error) {
+        logException(error);
+        return false;
+    }
+}
+
+}  // namespace orvik

@@ -1,0 +1,156 @@
+// Filesystem: directory readers and the resumable directory walk.
+
+#include "runtime/Filesystem.h"
+#include "runtime/Framework.h"
+#include "runtime/Log.h"
+#include "runtime/platform/Dir.h"
+#include "runtime/platform/File.h"
+#include "runtime/platform/Path.h"
+
+namespace orvik {
+
+Filesystem::dir_t* Filesystem::openDir(std::string_view path) { return platform::Dir::open(path); }
+
+const char* Filesystem::nextEntry(dir_t* reader) { return reader == nullptr ? nullptr : reader->next(); }
+
+void Filesystem::closeDir(dir_t* reader) { delete reader; }
+
+Filesystem::walk_t::~walk_t() { reset(); }
+
+void Filesystem::walk_t::reset() {
+    for (auto& entry : stack) closeDir(entry.second);
+    stack.clear();
+    closeDir(root);
+    root = nullptr;
+    started = false;
+    rootPath.clear();
+    pending = false;
+    tag = 0;
+    pendingType = MISSING;
+    pendingPath.clear();
+}
+
+void Filesystem::freeWalk(walk_t* state) { delete state; }
+
+bool Filesystem::isDirectoryLink(const std::string& path) const {
+    if (!platform::isSymbolicLink(path)) return false;
+    platform::Status target;
+    return platform::status(path, target, true) && target.kind == platform::Kind::DIRECTORY;
+}
+
+bool Filesystem::matchesFilter(std::string_view path, std::string_view filter) const {
+    if (filter.empty()) return true;
+    std::string extension = framework_->format(".%s", std::string(filter).c_str());
+    if (path.size() <= extension.size()) return false;
+    return framework_->compare(std::string(path.substr(path.size() - extension.size())), extension);
+}
+
+bool Filesystem::walk(std::string_view path, std::string_view filter, bool recursive,
+                      const walkCallback_t& callback, bool resolve, walkHolder_t& state) const {
+    if (path.empty() || !callback) {
+        if (log_ != nullptr)
+            log_->print("Path name: \"%s\" is not found", Log::WARNING, std::string(path).c_str());
+        return false;
+    }
+    walk_t local;
+    walk_t& walk = state ? *state : local;
+    try {
+        std::string root = realpath(path, resolve);
+        if (root.empty() || type(root, true) != DIRECTORY) return false;
+        if (walk.root != nullptr && walk.rootPath == root) {
+            if (!walk.started) walk.root->rewind();
+            walk.started = true;
+        } else {
+            walk.reset();
+            walk.root = openDir(root);
+            walk.rootPath = root;
+            walk.started = true;
+        }
+        if (walk.root == nullptr) {
+            if (log_ != nullptr)
+                log_->print("Directory name: \"%s\" cannot be opened", Log::WARNING, root.c_str());
+            walk.reset();
+            return false;
+        }
+        bool result = true;
+        while (result) {
+            if (walk.pending) {
+                // The callback may replace the pending entry; a replaced one
+                // stays pending and comes next.
+                uint64_t tag = walk.tag;
+                std::string pendingPath = walk.pendingPath;
+                result = callback(walk.pendingType, pendingPath);
+                if (walk.pending && walk.tag == tag && walk.pendingPath == pendingPath) {
+                    walk.pending = false;
+                    walk.tag = 0;
+                    walk.pendingType = MISSING;
+                    walk.pendingPath.clear();
+                }
+                continue;
+            }
+            dir_t* reader = walk.stack.empty() ? walk.root : walk.stack.back().second;
+            const char* name = nextEntry(reader);
+            if (name == nullptr) {
+                if (walk.stack.empty()) {
+                    walk.started = false;
+                    break;
+                }
+                std::string done = std::move(walk.stack.back().first);
+                closeDir(walk.stack.back().second);
+                walk.stack.pop_back();
+                result = callback(DIRECTORY, done);
+                continue;
+            }
+            std::string_view entry(name);
+            if (entry == "." || entry == "..") continue;
+            std::string full = platform::join(walk.stack.empty() ? walk.rootPath : walk.stack.back().first, entry);
+            // A link to a directory inside the tree is never descended: it may
+            // lead outside the tree or back to an ancestor.
+            if (isDirectoryLink(full)) {
+                if (log_ != nullptr)
+                    log_->print("Link name: \"%s\" leads to a directory and is not followed", Log::WARNING,
+                                full.c_str());
+                continue;
+            }
+            type_t kind = type(full, true);
+            if (kind == DIRECTORY) {
+                dir_t* child = recursive ? openDir(full) : nullptr;
+                if (child != nullptr)
+                    walk.stack.emplace_back(std::move(full), child);
+                else
+                    result = callback(DIRECTORY, full);
+            } else if (kind == REGULAR || kind == LINK) {
+                if (matchesFilter(full, filter)) result = callback(kind, full);
+            } else {
+                result = callback(kind, full);
+            }
+        }
+        return result;
+    } catch (const std::exception& error) {
+        logException(error);
+        return false;
+    }
+}
+
+bool Filesystem::walk(std::string_view path, std::string_view filter, bool recursive,
+                      const walkCallback_t& callback, bool resolve) const {
+    walkHolder_t none;
+    return walk(path, filter, recursive, callback, resolve, none);
+}
+
+void Filesystem::readDir(std::string_view path, std::string_view filter, bool recursive,
+                         const dirCallback_t& callback, bool resolve, walkHolder_t& state) const {
+    walkCallback_t deliver = [&callback](type_t kind, std::string_view full) {
+        if (callback) callback(kind, full);
+        return true;
+    };
+    walk(path, filter, recursive, deliver, resolve, state);
+}
+
+void Filesystem::readDir(std::string_view path, std::string_view filter, bool recursive,
+                         const dirCallback_t& callback, bool resolve) const {
+    walkHolder_t none;
+    readDir(path, filter, recursive, callback, resolve, none);
+}
+
+}  // namespace orvik

@@ -1,0 +1,317 @@
+#include "runtime/platform/File.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "runtime/platform/Path.h"
+
+namespace orvik::platform {
+
+namespace {
+
+// The most one system call moves; larger counts are looped over.
+constexpr uint64_t MAX_TRANSFER = 0x7FFFF000;
+
+Kind kindOf(mode_t mode) {
+    switch (mode & S_IFMT) {
+        case S_IFDIR: return Kind::DIRECTORY;
+        case S_IFCHR: return Kind::CHARACTER;
+        case S_IFBLK: return Kind::BLOCK;
+        case S_IFREG: return Kind::REGULAR;
+        case S_IFIFO: return Kind::FIFO;
+        case S_IFSOCK: return Kind::SOCKET;
+        default: return Kind::OTHER;
+    }
+}
+
+// strerror_r comes in a GNU form (returns the text) and an XSI form (fills
+// the buffer); these two overloads take either.
+[[maybe_unused]] const char* pickText(const char* text, const char*) { return text; }
+[[maybe_unused]] const char* pickText(int result, const char* buffer) {
+    return result == 0 ? buffer : "Unknown error";
+}
+
+}  // namespace
+
+bool systemPath(std::string_view path, std::string& out) {
+    if (path.empty() || path.find('\0') != std::string_view::npos) {
+        errno = path.empty() ? ENOENT : EINVAL;
+        return false;
+    }
+    out.assign(path);
+    return true;
+}
+
+bool status(std::string_view path, Status& out, bool follow) {
+    out = Status();
+    std::string name;
+    if (!systemPath(path, name)) return false;
+    struct ::stat info {};
+    if ((follow ? ::stat(name.c_str(), &info) : ::lstat(name.c_str(), &info)) != 0) return false;
+    out.kind = kindOf(info.st_mode);
+    out.mode = info.st_mode;
+    out.links = info.st_nlink;
+    out.size = static_cast<uint64_t>(info.st_size);
+    out.device = info.st_dev;
+    out.inode = info.st_ino;
+    out.accessed = info.st_atim.tv_sec;
+    out.modified = info.st_mtim.tv_sec;
+    out.changed = info.st_ctim.tv_sec;
+    if (info.st_mtim.tv_sec > 0 || (info.st_mtim.tv_sec == 0 && info.st_mtim.tv_nsec >= 1000000))
+        out.modifiedMs = static_cast<uint64_t>(info.st_mtim.tv_sec) * 1000u +
+                         static_cast<uint64_t>(info.st_mtim.tv_nsec) / 1000000u;
+    return true;
+}
+
+bool isSymbolicLink(std::string_view path) {
+    Status info;
+    return status(path, info, false) && (info.mode & S_IFMT) == S_IFLNK;
+}
+
+int open(std::string_view path, Access access, bool create, bool noFollow) {
+    std::string name;
+    if (!systemPath(path, name)) return INVALID_FILE;
+    int flags = O_CLOEXEC;
+    switch (access) {
+        case Access::READ: flags |= O_RDONLY; break;
+        case Access::READ_WRITE: flags |= O_RDWR; break;
+        case Access::WRITE: flags |= O_WRONLY; break;
+    }
+    if (create) flags |= O_CREAT;
+    if (noFollow) flags |= O_NOFOLLOW;
+    int file;
+    do {
+        file = ::open(name.c_str(), flags, 0666);
+    } while (file < 0 && errno == EINTR);
+    return file < 0 ? INVALID_FILE : file;
+}
+
+void close(int file) {
+    if (file >= 0) ::close(file);
+}
+
+bool fileSize(int file, uint64_t& size) {
+    struct ::stat info {};
+    if (file < 0) {
+        errno = EBADF;
+        return false;
+    }
+    if (::fstat(file, &info) != 0) return false;
+    size = static_cast<uint64_t>(info.st_size);
+    return true;
+}
+
+int64_t position(int file) { return static_cast<int64_t>(::lseek(file, 0, SEEK_CUR)); }
+
+bool setPosition(int file, int64_t position) {
+    if (position < 0) {
+        errno = EINVAL;
+        return false;
+    }
+    return ::lseek(file, static_cast<off_t>(position), SEEK_SET) == static_cast<off_t>(position);
+}
+
+bool readAt(int file, void* data, uint64_t count, uint64_t offset, uint64_t& done) {
+    done = 0;
+    auto* bytes = static_cast<char*>(data);
+    while (done < count) {
+        uint64_t want = std::min(count - done, MAX_TRANSFER);
+        ssize_t got = ::pread(file, bytes + done, want, static_cast<off_t>(offset + done));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (got == 0) break;  // end of file
+        done += static_cast<uint64_t>(got);
+    }
+    return true;
+}
+
+bool writeAt(int file, const void* data, uint64_t count, uint64_t offset) {
+    uint64_t done = 0;
+    const auto* bytes = static_cast<const char*>(data);
+    while (done < count) {
+        uint64_t want = std::min(count - done, MAX_TRANSFER);
+        ssize_t put = ::pwrite(file, bytes + done, want, static_cast<off_t>(offset + done));
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (put == 0) {
+            errno = EIO;
+            return false;
+        }
+        done += static_cast<uint64_t>(put);
+    }
+    return true;
+}
+
+bool truncate(int file, uint64_t size) {
+    int result;
+    do {
+        result = ::ftruncate(file, static_cast<off_t>(size));
+    } while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+bool flush(int file) {
+    if (::fsync(file) == 0) return true;
+    return errno == EINVAL || errno == EROFS;
+}
+
+bool removeFile(std::string_view path) {
+    std::string name;
+    return systemPath(path, name) && ::unlink(name.c_str()) == 0;
+}
+
+bool removeDirectory(std::string_view path) {
+    std::string name;
+    return systemPath(path, name) && ::rmdir(name.c_str()) == 0;
+}
+
+int makeDirectory(std::string_view path) {
+    std::string name;
+    if (!systemPath(path, name)) return errno;
+    if (::mkdir(name.c_str(), 0777) == 0) return 0;
+    return errno;
+}
+
+bool move(std::string_view from, std::string_view to) {
+    std::string source, target;
+    if (!systemPath(from, source) || !systemPath(to, target)) return false;
+    if (::rename(source.c_str(), target.c_str()) != 0) return false;
+    // The move is only worth reporting once it survives a power cut: the
+    // file's own data first, then the directory entry that names it.
+    int saved = errno;
+    int file = open(target, Access::READ, false, true);
+    if (file >= 0) {
+        ::fsync(file);
+        close(file);
+    }
+    std::string directory(parent(target));
+    if (directory.empty()) directory = isAbsolute(target) ? std::string(1, separator) : ".";
+    int folder = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    errno = saved;
+    return true;
+}
+
+bool hardLink(std::string_view existing, std::string_view newLink) {
+    std::string source, target;
+    return systemPath(existing, source) && systemPath(newLink, target) && ::link(source.c_str(), target.c_str()) == 0;
+}
+
+bool setModified(std::string_view path, uint64_t milliseconds, bool follow) {
+    struct timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = static_cast<time_t>(milliseconds / 1000u);
+    times[1].tv_nsec = static_cast<long>((milliseconds % 1000u) * 1000000u);
+    std::string name;
+    return systemPath(path, name) && ::utimensat(AT_FDCWD, name.c_str(), times,
+                       follow ? 0 : AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool setReadOnly(std::string_view path, bool readOnly) {
+    std::string name;
+    if (!systemPath(path, name)) return false;
+    struct ::stat info {};
+    if (::stat(name.c_str(), &info) != 0) return false;
+    mode_t mode = info.st_mode & 07777;
+    mode = readOnly ? (mode & ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH)) : (mode | S_IWUSR);
+    return ::chmod(name.c_str(), mode) == 0;
+}
+
+bool isReadOnly(const Status& status) { return (status.mode & S_IWUSR) == 0; }
+
+bool setExtendedAttribute(std::string_view path, const std::string& name, std::string_view value) {
+    std::string file;
+    return systemPath(path, file) && ::setxattr(file.c_str(), name.c_str(), value.data(), value.size(), 0) == 0;
+}
+
+bool listExtendedAttributes(std::string_view path, std::string& names) {
+    names.clear();
+    std::string name;
+    if (!systemPath(path, name)) return false;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        ssize_t need = ::listxattr(name.c_str(), nullptr, 0);
+        if (need < 0) return false;
+        if (need == 0) return true;
+        names.resize(static_cast<size_t>(need));
+        ssize_t got = ::listxattr(name.c_str(), names.data(), names.size());
+        if (got >= 0) {
+            names.resize(static_cast<size_t>(got));
+            return true;
+        }
+        if (errno != ERANGE) return false;  // ERANGE: the list grew meanwhile
+    }
+    return false;
+}
+
+bool getExtendedAttribute(std::string_view path, const std::string& name, std::string& value) {
+    value.clear();
+    std::string file;
+    if (!systemPath(path, file)) return false;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        ssize_t need = ::getxattr(file.c_str(), name.c_str(), nullptr, 0);
+        if (need < 0) return false;
+        if (need == 0) return true;
+        value.resize(static_cast<size_t>(need));
+        ssize_t got = ::getxattr(file.c_str(), name.c_str(), value.data(), value.size());
+        if (got >= 0) {
+            value.resize(static_cast<size_t>(got));
+            return true;
+        }
+        if (errno != ERANGE) return false;
+    }
+    return false;
+}
+
+bool replaceFile(std::string_view path, std::string_view bytes) {
+    // A fresh name beside the target, created exclusively with the usual
+    // permissions (the umask applies as to any new file).
+    static std::atomic<uint64_t> counter{0};
+    std::string checked;
+    if (!systemPath(path, checked)) return false;
+    std::string temporary;
+    int file = INVALID_FILE;
+    for (int attempt = 0; attempt < 100 && file < 0; ++attempt) {
+        temporary = std::string(path) + ".tmp" + std::to_string(::getpid()) + "." +
+                    std::to_string(counter.fetch_add(1));
+        file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (file < 0 && errno != EEXIST) return false;
+    }
+    if (file < 0) return false;
+    bool written = writeAt(file, bytes.data(), bytes.size(), 0) && ::fsync(file) == 0;
+    int saved = errno;
+    close(file);
+    if (!written || !move(temporary, path)) {
+        if (written) saved = errno;
+        ::unlink(temporary.c_str());
+        errno = saved;
+        return false;
+    }
+    return true;
+}
+
+int lastError() { return errno; }
+
+void setLastError(int error) { errno = error; }
+
+std::string errorText(int error) {
+    char buffer[256] = {};
+    return pickText(::strerror_r(error, buffer, sizeof buffer), buffer);
+}
+
+}  // namespace orvik::platform

@@ -1,0 +1,95 @@
+#pragma once
+
+// Files of this system: status, opening, positioned reads and writes,
+// size, flush, removal, moves, hard links, times, permissions and the
+// system's error texts. Every call reports failure by its result and leaves
+// the reason in errno (lastError()), so the caller decides what to log.
+//
+// Descriptors are opened close-on-exec; -1 is the invalid descriptor.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orvik::platform {
+
+inline constexpr int INVALID_FILE = -1;
+
+// The path as the system takes it. A path that is empty or holds a NUL byte
+// is refused (the system would silently cut it at the NUL and name another
+// file); every call below checks its paths this way.
+bool systemPath(std::string_view path, std::string& out);
+
+// The kind of a path (lstat's view and, for a link, its target's).
+enum class Kind : uint8_t { MISSING, DIRECTORY, CHARACTER, BLOCK, REGULAR, FIFO, SOCKET, OTHER };
+
+struct Status {
+    Kind kind = Kind::MISSING;
+    uint32_t mode = 0;          // kind and permission bits as the C runtime gives them
+    uint64_t links = 0;
+    uint64_t size = 0;
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t accessed = 0;       // seconds since 1970
+    int64_t modified = 0;
+    int64_t changed = 0;        // status change: the nearest this system has to creation
+    uint64_t modifiedMs = 0;    // last-write time in milliseconds, 0 before 1970
+};
+
+// Status of path; follow false reports a symbolic link itself.
+bool status(std::string_view path, Status& out, bool follow);
+bool isSymbolicLink(std::string_view path);
+
+enum class Access : uint8_t { READ, READ_WRITE, WRITE };
+
+// Opens path. create makes a missing file (mode 0666 before the umask);
+// noFollow refuses a symbolic link in the final component.
+int open(std::string_view path, Access access, bool create, bool noFollow);
+void close(int file);
+
+bool fileSize(int file, uint64_t& size);
+// Current position, or -1.
+int64_t position(int file);
+bool setPosition(int file, int64_t position);
+
+// Reads up to count bytes at offset, looping over short reads; done is what
+// was read. False on a system error (done keeps the bytes read before it).
+bool readAt(int file, void* data, uint64_t count, uint64_t offset, uint64_t& done);
+// Writes all count bytes at offset, looping over short writes.
+bool writeAt(int file, const void* data, uint64_t count, uint64_t offset);
+
+bool truncate(int file, uint64_t size);
+// Flushes to the disk; an object without buffers (EINVAL, EROFS) counts as flushed.
+bool flush(int file);
+
+bool removeFile(std::string_view path);
+bool removeDirectory(std::string_view path);
+// 0 when made, otherwise the errno (EEXIST when something is there already).
+int makeDirectory(std::string_view path);
+// rename(), then fsync of the moved file and of its directory.
+bool move(std::string_view from, std::string_view to);
+bool hardLink(std::string_view existing, std::string_view newLink);
+
+// Last-write time; the access time is left as it is.
+bool setModified(std::string_view path, uint64_t milliseconds, bool follow);
+// Read-only clears every write bit, writable gives the owner's back.
+bool setReadOnly(std::string_view path, bool readOnly);
+bool isReadOnly(const Status& status);
+
+// Extended attributes under their full names ("user.x").
+bool setExtendedAttribute(std::string_view path, const std::string& name, std::string_view value);
+// Full names of path's attributes; false when they cannot be listed.
+bool listExtendedAttributes(std::string_view path, std::string& names);
+bool getExtendedAttribute(std::string_view path, const std::string& name, std::string& value);
+
+// Writes a whole small file by way of a temporary file in the same directory
+// renamed over path, so an existing file or link of that name is replaced
+// itself and never written through.
+bool replaceFile(std::string_view path, std::string_view bytes);
+
+int lastError();
+void setLastError(int error);
+// The system's text for an error code (strerror_r).
+std::string errorText(int error);
+
+}  // namespace orvik::platform

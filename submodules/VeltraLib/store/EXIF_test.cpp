@@ -1,0 +1,249 @@
+#include "store/EXIF.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <random>
+#include <thread>
+
+#include "runtime/CityHash.h"
+#include "store/testsupport/LogRecorder.h"
+
+namespace {
+
+using orvik::EXIF;
+using orvik::testsupport::LogRecorder;
+using Bytes = std::vector<char>;
+
+void putLE(Bytes& out, uint64_t value, size_t bytes) {
+    for (size_t i = 0; i < bytes; ++i) out.push_back(char(uint8_t(value >> (8 * i))));
+}
+
+// A stored blob: method 0, count, then (key, length, bytes) per entry.
+struct Entry {
+    uint64_t key;
+    uint64_t length;
+    std::string bytes;
+};
+Bytes blob(uint64_t count, const std::vector<Entry>& entries) {
+    Bytes out{0};
+    putLE(out, count, 4);
+    for (const Entry& e : entries) {
+        putLE(out, e.key, 8);
+        putLE(out, e.length, 8);
+        out.insert(out.end(), e.bytes.begin(), e.bytes.end());
+    }
+    return out;
+}
+
+class EXIFTest : public ::testing::Test {
+protected:
+    LogRecorder rec;
+    EXIF map{&rec.fw(), rec.log()};
+};
+
+TEST_F(EXIFTest, TypedRecordsSurviveDumpAndLoad) {
+    EXIF::head_t head{};
+    for (size_t i = 0; i < head.size(); ++i) head[i] = char(i * 7 + 1);
+    const std::string text(300, 'x');  // makes the payload long enough to compress
+    ASSERT_TRUE(map.setByte("os", 3));
+    ASSERT_TRUE(map.setNumber("idw", 0x0102030405060708ull));
+    ASSERT_TRUE(map.setText("owner", text));
+    ASSERT_TRUE(map.setBytes("hnsw", Bytes{'\0', '\1', '\xff'}));
+    ASSERT_TRUE(map.setHead("head_1_2", head));
+    ASSERT_TRUE(map.setIndex("index_0", {42, 7}));
+
+    for (const uint8_t method : {uint8_t(0), uint8_t(6), uint8_t(3)}) {
+        map.setMethod(method);
+        const Bytes dumped = map.dump();
+        ASSERT_FALSE(dumped.empty());
+        EXPECT_EQ(uint8_t(dumped[0]), method) << "payload of 300+ bytes compresses";
+        EXIF copy(&rec.fw(), rec.log());
+        copy.load(dumped);
+        EXPECT_EQ(copy.size(), 6u);
+        EXPECT_EQ(copy.byte("os"), 3);
+        EXPECT_EQ(copy.number("idw"), 0x0102030405060708ull);
+        EXPECT_EQ(copy.text("owner"), text);
+        EXPECT_EQ(copy.bytes("hnsw"), (Bytes{'\0', '\1', '\xff'}));
+        EXPECT_EQ(copy.head("head_1_2"), head);
+        EXPECT_EQ(copy.index("index_0"), EXIF::index_t(42, 7));
+        copy.setMethod(method);
+        EXPECT_EQ(copy.dump(), dumped);
+    }
+    EXPECT_TRUE(rec.empty());
+}
+
+TEST_F(EXIFTest, DumpCompressesOnlyWhenSmaller) {
+    map.setMethod(6);
+    // Three entries of 4 + 3 * 20 = 64 bytes: too small to compress.
+    map.setText("a", "1234");
+    map.setText("b", "5678");
+    map.setText("c", "9abc");
+    Bytes small = map.dump();
+    EXPECT_EQ(small.size(), 1u + 64u);
+    EXPECT_EQ(small[0], 0);
+    std::vector<Entry> sorted = {{EXIF::hash("a"), 4, "1234"}, {EXIF::hash("b"), 4, "5678"},
+                                 {EXIF::hash("c"), 4, "9abc"}};
+    std::sort(sorted.begin(), sorted.end(), [](const Entry& x, const Entry& y) { return x.key < y.key; });
+    EXPECT_EQ(small, blob(3, sorted));
+
+    // Random bytes do not shrink: stored as they are despite the method.
+    std::mt19937 random(7);
+    std::string noise(2000, '\0');
+    for (char& c : noise) c = char(random());
+    map.setText("noise", noise);
+    const Bytes incompressible = map.dump();
+    EXPECT_EQ(incompressible[0], 0);
+    EXPECT_EQ(incompressible.size(), 1u + 4u + 3 * 20u + 16u + noise.size());
+
+    // Entries are written in ascending key order whatever the insert order.
+    EXIF copy(&rec.fw(), rec.log());
+    copy.load(incompressible);
+    EXPECT_EQ(copy.text("noise"), noise);
+    EXPECT_EQ(copy.dump(), incompressible);
+}
+
+TEST_F(EXIFTest, BlobsFromTheFile) {
+    const uint64_t a = EXIF::hash("a"), b = EXIF::hash("b");
+    Bytes trailing = blob(1, {{a, 2, "xy"}});
+    trailing.push_back('!');
+    Bytes methodOnly{0};
+    Bytes shortCount{0, 1, 0};
+    struct Case {
+        const char* name;
+        Bytes input;
+        size_t entries;  // 0: the map ends empty
+        const char* message;
+    };
+    const Case cases[] = {
+        {"empty blob", {}, 0, nullptr},
+        {"one complete entry", blob(1, {{a, 2, "xy"}}), 1, nullptr},
+        {"count 0", blob(0, {}), 0, nullptr},
+        {"count smaller than the entries present", blob(1, {{a, 2, "xy"}, {b, 1, "z"}}), 1, nullptr},
+        {"bytes after the last entry", trailing, 1, nullptr},
+        {"a key met twice keeps the last value", blob(2, {{a, 1, "1"}, {a, 1, "2"}}), 1, nullptr},
+        {"count larger than the entries present", blob(2, {{a, 2, "xy"}}), 0, "Metadata is damaged"},
+        {"method byte alone", methodOnly, 0, "Metadata is damaged"},
+        {"count cut short", shortCount, 0, "Metadata is damaged"},
+        {"entry header cut short", Bytes{0, 1, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 0,
+         "Metadata is damaged"},
+        {"length 0", blob(1, {{a, 0, ""}}), 0, "Metadata is damaged"},
+        {"length past the end", blob(1, {{a, 3, "xy"}}), 0, "Metadata is damaged"},
+        {"length near 2^64", blob(1, {{a, ~uint64_t(0), "xy"}}), 0, "Metadata is damaged"},
+        {"unknown method", Bytes{99, 1, 2, 3}, 0, "Metadata cannot be decompressed"},
+        {"Brotli over garbage", Bytes{6, 'n', 'o', 't', ' ', 'b', 'r'}, 0,
+         "Metadata cannot be decompressed"},
+    };
+    for (const Case& c : cases) {
+        rec.clear();
+        map.setText("old", "value");  // every load starts from an empty map
+        map.load(c.input);
+        EXPECT_EQ(map.size(), c.entries) << c.name;
+        if (c.message)
+            EXPECT_TRUE(rec.has(std::string("EXIF: ") + c.message, orvik::Log::ERROR)) << c.name;
+        else
+            EXPECT_TRUE(rec.empty()) << c.name;
+    }
+    map.load(blob(2, {{a, 1, "1"}, {a, 1, "2"}}));
+    EXPECT_EQ(map.text("a"), "2");
+}
+
+TEST_F(EXIFTest, DecompressionIsBounded) {
+    map.setMethod(6);
+    map.setText("big", std::string(100000, 'z'));
+    const Bytes packed = map.dump();
+    ASSERT_EQ(packed[0], 6);
+    ASSERT_LT(packed.size(), 2000u);
+
+    EXIF copy(&rec.fw(), rec.log());
+    copy.load(packed, 200000);
+    EXPECT_EQ(copy.text("big").size(), 100000u);
+    copy.load(packed, 50000);  // the payload is 100020 bytes
+    EXPECT_TRUE(copy.empty());
+    EXPECT_TRUE(rec.has("EXIF: Metadata cannot be decompressed"));
+    // A limit above the library's bound is lowered to it, not widened.
+    copy.load(packed, ~uint64_t(0));
+    EXPECT_EQ(copy.size(), 1u);
+}
+
+TEST_F(EXIFTest, KeysAndValues) {
+    // A trailing NUL is not hashed; an empty key names no record.
+    EXPECT_EQ(EXIF::hash(std::string("count\0", 6)), orvik::CityHash64("count", 5));
+    EXPECT_TRUE(map.setNumber(std::string("count\0", 6), 5));
+    EXPECT_EQ(map.number("count"), 5u);
+    EXPECT_FALSE(map.setByte("", 1));
+    EXPECT_FALSE(map.setByte(std::string(1, '\0'), 1));
+    EXPECT_FALSE(map.has(""));
+    EXPECT_FALSE(map.set(0, "x", 1));
+    EXPECT_FALSE(map.set(5, nullptr, 1));
+    EXPECT_FALSE(map.set(5, "x", 0));
+
+    // Empty values store nothing and keep an older value.
+    EXPECT_FALSE(map.setText("owner", ""));
+    EXPECT_FALSE(map.has("owner"));
+    EXPECT_TRUE(map.setText("owner", "me"));
+    EXPECT_FALSE(map.setText("owner", ""));
+    EXPECT_FALSE(map.setBytes("owner", {}));
+    EXPECT_EQ(map.text("owner"), "me");
+    EXPECT_TRUE(map.setText("owner", "you"));
+    EXPECT_EQ(map.text("owner"), "you");
+
+    // Values too short for their form read as the empty form.
+    map.setText("short", "abc");
+    EXPECT_EQ(map.byte("short"), 'a');
+    EXPECT_EQ(map.number("short"), 0u);
+    EXPECT_EQ(map.head("short"), EXIF::head_t{});
+    EXPECT_EQ(map.index("short"), EXIF::index_t(0, 0));
+    EXPECT_EQ(map.byte("absent"), 0);
+    EXPECT_EQ(map.text("absent"), "");
+    Bytes out{'k'};
+    EXPECT_FALSE(map.get(EXIF::hash("absent"), out));
+    EXPECT_EQ(out, Bytes{'k'});
+
+    EXPECT_TRUE(map.erase("short"));
+    EXPECT_FALSE(map.erase("short"));
+    map.setMethod(6);
+    map.clear();
+    EXPECT_TRUE(map.empty());
+    EXPECT_EQ(map.method(), 6);
+    EXPECT_EQ(map.dump(), (Bytes{0, 0, 0, 0, 0}));
+}
+
+// Readers on other threads run while the worker changes the map; run under
+// ThreadSanitizer this shows the map's locking.
+TEST_F(EXIFTest, ReadersRunWhileTheMapChanges) {
+    map.setMethod(6);
+    for (int i = 0; i < 50; ++i) map.setNumber("n_" + std::to_string(i), i);
+    const Bytes snapshot = map.dump();
+    std::atomic<bool> stop{false};
+    std::atomic<uint64_t> reads{0};
+
+    std::vector<std::thread> readers;
+    for (int r = 0; r < 2; ++r)
+        readers.emplace_back([&] {
+            while (!stop) {
+                const uint64_t n = map.number("n_7");
+                EXPECT_TRUE(n == 0 || n == 7 || n == 700);
+                map.has("n_3");
+                map.text("owner");
+                const Bytes dumped = map.dump();
+                EXPECT_FALSE(dumped.empty());
+                map.size();
+                ++reads;
+            }
+        });
+    for (int round = 0; round < 200 || reads < 100; ++round) {
+        map.setNumber("n_7", 700);
+        map.setText("owner", "worker");
+        map.erase("n_3");
+        if (round % 10 == 0) map.clear();
+        if (round % 7 == 0) map.load(snapshot);
+        map.setNumber("n_7", 7);
+    }
+    stop = true;
+    for (std::thread& t : readers) t.join();
+    EXPECT_EQ(map.number("n_7"), 7u);
+}
+
+}  // namespace

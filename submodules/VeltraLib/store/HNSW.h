@@ -1,0 +1,109 @@
+#pragma once
+
+// The graph index of the fuzzy name search: a wrapper over hnswlib's
+// HierarchicalNSW that owns the space and the graph, adds and queries vectors
+// on a small pool of threads, and writes and reads the graph as bytes (the
+// "hnsw" record of a container).
+//
+// Every method catches its own exceptions and logs them as
+// "\"HNSW:%s\": %s" (method, text); the wrapper's own messages go out as
+// "%s: %s" with "HNSW" first.
+//
+// Threads: the search reads the index on the GUI thread while the worker may
+// rebuild it, so replacing or dropping the graph (init, index, load, clear,
+// setEf) is exclusive, while adds, queries and saves share the graph (hnswlib
+// allows concurrent insertions and searches).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <shared_mutex>
+#include <string>
+#include <vector>
+
+namespace orvik {
+
+class Framework;
+class Log;
+class HNSWGraph;
+class HNSWSpace;
+
+class HNSW {
+public:
+    HNSW(Framework* fw, Log* log);
+    ~HNSW();
+    HNSW(const HNSW&) = delete;
+    HNSW& operator=(const HNSW&) = delete;
+
+    // Prepares the space: "l2", "ip", or "cosine" (inner product over
+    // normalised vectors). Nothing once an index is ready, for an empty name
+    // or a dimension of 0; an unknown name leaves no space.
+    void init(const std::string& space, uint16_t dimension);
+
+    // Creates an empty graph on the space.
+    void index(uint64_t maxElements, uint64_t M, uint64_t efConstruction, uint64_t seed);
+
+    // Adds vectors under labels (or under the element counter + i when no
+    // labels are given); an existing label gets its vector replaced.
+    // threads 0: the wrapper's own count.
+    void add(const std::vector<std::vector<float>>& vectors,
+             const std::vector<uint64_t>& labels = {}, uint16_t threads = 0);
+
+    // k labels and k distances per query vector, nearest first; slots without
+    // a hit keep label 0 and the largest float.
+    void query(std::vector<uint64_t>& labels, std::vector<float>& distances,
+               const std::vector<std::vector<float>>& vectors, uint64_t k, uint16_t threads = 0);
+
+    // Appends the serialised graph; nothing without an index.
+    void save(std::vector<char>& out);
+
+    // Reads a serialised graph after checking every field; room for
+    // max(element count, capacity) elements. Nothing when an index is ready
+    // or data, size or capacity is 0. Afterwards empty() tells the outcome.
+    void load(const char* data, uint64_t size, uint64_t capacity);
+
+    // Drops graph and space; the thread count returns to its default.
+    void clear();
+
+    // destination[j] = source[j] / (|source| + 1e-30).
+    void normalize(const std::vector<float>& source, std::vector<float>& destination);
+
+    // Runs fn(index, thread number) for every index of [first, end) on
+    // `threads` threads (0: the default count; 1: on the calling thread).
+    // Every thread started is joined; the first failure (of a call or of a
+    // thread start) stops the rest, is logged, and gives false.
+    bool pool(uint64_t first, uint64_t end, uint16_t threads,
+              const std::function<void(uint64_t, uint16_t)>& fn);
+
+    bool empty() const;       // no index is ready
+    uint64_t count() const;   // elements of the graph; 0 without one
+    void setEf(uint64_t ef);  // query breadth of an existing graph
+    void setThreads(uint16_t threads);
+    uint16_t threads() const;
+    uint16_t dimension() const;
+    std::string spaceName() const;
+    // Labels of the graph's elements, for checks against the node tree.
+    std::vector<uint64_t> labels() const;
+
+    // Half the hardware threads, at least 1.
+    static uint16_t defaultThreads();
+
+private:
+    void addOne(const std::vector<float>& vector, uint64_t label, std::vector<float>& buffer);
+    void logException(const char* method, const char* text) const;
+
+    bool cosine_ = false;
+    bool ready_ = false;
+    bool filled_ = false;
+    std::string spaceName_;
+    uint64_t counter_ = 0;
+    uint16_t dimension_ = 0;
+    uint16_t threads_;
+    std::unique_ptr<HNSWGraph> graph_;
+    std::unique_ptr<HNSWSpace> space_;
+    Framework* fw_;
+    Log* log_;
+    mutable std::shared_mutex guard_;
+};
+
+}  // namespace orvik

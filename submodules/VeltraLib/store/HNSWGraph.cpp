@@ -1,0 +1,362 @@
+// The only translation unit that includes hnswlib (its header defines
+// non-inline functions). The byte reader trusts nothing: the bytes come from
+// a container file, so every field is checked before the first allocation,
+// and the graph object is made safe to destroy before anything can fail.
+
+#include "store/HNSWGraph.h"
+
+// Everything hnswlib includes comes first, so that the memcpy wrapper below
+// applies to hnswlib's own code alone.
+#include <algorithm>
+#include <atomic>
+#include <cassert>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <iostream>
+#include <list>
+#include <mutex>
+#include <queue>
+#include <random>
+#include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace orvik::hnswcopy {
+// hnswlib copies empty neighbour lists as memcpy(nullptr, list, 0), which is
+// undefined behaviour (and stops a sanitizer build); nothing is copied then.
+inline void* copy(void* to, const void* from, size_t size) {
+    return size ? std::memcpy(to, from, size) : to;
+}
+}  // namespace orvik::hnswcopy
+
+// hnswlib's SSE prefetches read the neighbour slot after the last one of a
+// list, past the end of a full upper-level list (heap over-read). The vectors
+// are 40 floats; the plain distance loop costs little.
+#define NO_MANUAL_VECTORIZATION
+#define memcpy orvik::hnswcopy::copy
+#include <hnswlib/hnswlib.h>
+#undef memcpy
+
+#include <climits>
+#include <limits>
+
+namespace orvik {
+
+using Graph = hnswlib::HierarchicalNSW<float>;
+using Space = hnswlib::SpaceInterface<float>;
+
+namespace {
+
+constexpr size_t HEAD_SIZE = 96;
+// hnswlib keeps its visited-list sizes in an int.
+constexpr uint64_t MAX_ROOM = static_cast<uint64_t>(INT_MAX);
+
+template <class T>
+T readAt(const char* data, size_t offset) {
+    T value;
+    std::memcpy(&value, data + offset, sizeof(T));
+    return value;
+}
+
+template <class T>
+void append(std::vector<char>& out, const T& value) {
+    const char* bytes = reinterpret_cast<const char*>(&value);
+    out.insert(out.end(), bytes, bytes + sizeof(T));
+}
+
+[[noreturn]] void fail(const char* message) { throw std::runtime_error(message); }
+
+// The fields of a serialised graph after they passed every check.
+struct Layout {
+    uint64_t offsetLevel0 = 0;
+    uint64_t maxElements = 0;
+    uint64_t count = 0;
+    uint64_t elementSize = 0;
+    uint64_t labelOffset = 0;
+    uint64_t dataOffset = 0;
+    int32_t maxLevel = -1;
+    uint32_t entryPoint = 0;
+    uint64_t maxM = 0;
+    uint64_t maxM0 = 0;
+    uint64_t M = 0;
+    double multiplier = 0;
+    uint64_t efConstruction = 0;
+    uint64_t room = 0;                 // max(count, capacity)
+    const char* level0 = nullptr;      // count * elementSize bytes
+    std::vector<uint32_t> levels;      // level of each element
+    std::vector<const char*> upper;    // each element's upper lists (or null)
+};
+
+size_t linkListBytes(uint64_t maxM) { return maxM * sizeof(uint32_t) + sizeof(uint32_t); }
+
+// One neighbour list: a 16-bit count, two bytes of flags, then the numbers.
+void checkList(const char* list, uint64_t capacity, uint64_t count) {
+    const uint16_t used = readAt<uint16_t>(list, 0);
+    if (used > capacity) fail("loadIndex: too many neighbours");
+    for (uint16_t j = 0; j < used; ++j)
+        if (readAt<uint32_t>(list, 4 + size_t(j) * 4) >= count)
+            fail("loadIndex: neighbour is out of range");
+}
+
+void readHead(Layout& g, const char* data, size_t size, size_t vectorBytes, size_t capacity) {
+    if (size < HEAD_SIZE) fail("loadIndex: index buffer is truncated");
+    g.offsetLevel0 = readAt<uint64_t>(data, 0);
+    g.maxElements = readAt<uint64_t>(data, 8);
+    g.count = readAt<uint64_t>(data, 16);
+    g.elementSize = readAt<uint64_t>(data, 24);
+    g.labelOffset = readAt<uint64_t>(data, 32);
+    g.dataOffset = readAt<uint64_t>(data, 40);
+    g.maxLevel = readAt<int32_t>(data, 48);
+    g.entryPoint = readAt<uint32_t>(data, 52);
+    g.maxM = readAt<uint64_t>(data, 56);
+    g.maxM0 = readAt<uint64_t>(data, 64);
+    g.M = readAt<uint64_t>(data, 72);
+    g.multiplier = readAt<double>(data, 80);
+    g.efConstruction = readAt<uint64_t>(data, 88);
+
+    // hnswlib writes up to M neighbours into lists of maxM / maxM0 places, so
+    // an M above either would let a later update overrun a list; and an
+    // update keeps ef_construction candidates, taking the best of an empty
+    // queue when that is 0 (hnswlib itself never writes one below M).
+    if (g.M == 0 || g.maxM == 0 || g.maxM0 == 0 || g.maxM > 65535 || g.maxM0 > 65535 ||
+        g.M > g.maxM || g.M > g.maxM0 || g.efConstruction < g.M)
+        fail("loadIndex: invalid graph parameters");
+    if (!std::isfinite(g.multiplier) || !(g.multiplier > 0))
+        fail("loadIndex: invalid level multiplier");
+    if (g.offsetLevel0 != 0 || g.dataOffset != linkListBytes(g.maxM0) ||
+        g.labelOffset != g.dataOffset + vectorBytes || g.elementSize != g.labelOffset + 8)
+        fail("loadIndex: element layout does not match the space");
+    if (g.count > 4294967294ull) fail("loadIndex: too many elements");
+    if (g.count > 0 ? (g.entryPoint >= g.count || g.maxLevel < 0) : g.maxLevel >= 0)
+        fail("loadIndex: invalid entry point");
+    g.room = std::max<uint64_t>(g.count, capacity);
+    if (g.room > MAX_ROOM || g.room > std::numeric_limits<uint64_t>::max() / g.elementSize)
+        fail("loadIndex: index is too large");
+}
+
+void readLevel0(Layout& g, const char* data, size_t size) {
+    if ((size - HEAD_SIZE) / g.elementSize < g.count) fail("loadIndex: index buffer is truncated");
+    g.level0 = data + HEAD_SIZE;
+    for (uint64_t i = 0; i < g.count; ++i) checkList(g.level0 + i * g.elementSize, g.maxM0, g.count);
+}
+
+size_t readUpperLists(Layout& g, const char* data, size_t size) {
+    const size_t listBytes = linkListBytes(g.maxM);
+    size_t pos = HEAD_SIZE + g.count * g.elementSize;
+    g.levels.assign(g.count, 0);
+    g.upper.assign(g.count, nullptr);
+    for (uint64_t i = 0; i < g.count; ++i) {
+        if (size - pos < 4) fail("loadIndex: index buffer is truncated");
+        const uint32_t bytes = readAt<uint32_t>(data, pos);
+        pos += 4;
+        if (bytes % listBytes != 0) fail("loadIndex: invalid link list size");
+        const uint64_t level = bytes / listBytes;
+        if (level > uint64_t(g.maxLevel)) fail("loadIndex: element level is above the graph level");
+        if (size - pos < bytes) fail("loadIndex: index buffer is truncated");
+        for (uint64_t j = 0; j < level; ++j) checkList(data + pos + j * listBytes, g.maxM, g.count);
+        g.levels[i] = uint32_t(level);
+        g.upper[i] = bytes ? data + pos : nullptr;
+        pos += bytes;
+    }
+    return pos;
+}
+
+// Upper-level searches step from a list of level j to the neighbour's own
+// list of level j, so every neighbour must reach that level.
+void checkNeighbourLevels(const Layout& g) {
+    const size_t listBytes = linkListBytes(g.maxM);
+    for (uint64_t i = 0; i < g.count; ++i)
+        for (uint32_t j = 1; j <= g.levels[i]; ++j) {
+            const char* list = g.upper[i] + (j - 1) * listBytes;
+            const uint16_t used = readAt<uint16_t>(list, 0);
+            for (uint16_t n = 0; n < used; ++n)
+                if (g.levels[readAt<uint32_t>(list, 4 + size_t(n) * 4)] < j)
+                    fail("loadIndex: neighbour is below the level of its list");
+        }
+}
+
+// Two elements under one label would leave one of them unreachable through
+// the label map while searches still return it.
+void checkLabels(const Layout& g) {
+    std::unordered_set<uint64_t> seen;
+    seen.reserve(g.count);
+    for (uint64_t i = 0; i < g.count; ++i)
+        if (!seen.insert(readAt<uint64_t>(g.level0, i * g.elementSize + g.labelOffset)).second)
+            fail("loadIndex: duplicate label");
+}
+
+Layout parse(const char* data, size_t size, size_t vectorBytes, size_t capacity) {
+    Layout g;
+    readHead(g, data, size, vectorBytes, capacity);
+    readLevel0(g, data, size);
+    const size_t end = readUpperLists(g, data, size);
+    if (g.count > 0 && g.levels[g.entryPoint] != uint32_t(g.maxLevel))
+        fail("loadIndex: entry point level does not match the graph level");
+    if (end != size) fail("loadIndex: unexpected data after the index");
+    checkNeighbourLevels(g);
+    checkLabels(g);
+    return g;
+}
+
+// The one-argument constructor of HierarchicalNSW leaves every member unset,
+// while its destructor frees the level-0 block, the upper lists of the
+// counted elements, the list table and the visited-list pool. Set those
+// first, so a failure at any later step frees only what was allocated.
+void makeDestructible(Graph& g) {
+    g.data_level0_memory_ = nullptr;
+    g.linkLists_ = nullptr;
+    g.visited_list_pool_ = nullptr;
+    g.cur_element_count = 0;
+    g.num_deleted_ = 0;
+    g.max_elements_ = 0;
+    g.maxlevel_ = -1;
+    g.enterpoint_node_ = static_cast<hnswlib::tableint>(-1);
+    g.metric_distance_computations = 0;
+    g.metric_hops = 0;
+}
+
+void build(Graph& g, Space& space, const Layout& l) {
+    g.max_elements_ = l.room;
+    g.offsetLevel0_ = 0;
+    g.size_data_per_element_ = l.elementSize;
+    g.label_offset_ = l.labelOffset;
+    g.offsetData_ = l.dataOffset;
+    g.maxM_ = l.maxM;
+    g.maxM0_ = l.maxM0;
+    g.M_ = l.M;
+    g.mult_ = l.multiplier;
+    g.revSize_ = 1.0 / l.multiplier;
+    g.ef_construction_ = l.efConstruction;
+    g.ef_ = 10;
+    g.data_size_ = space.get_data_size();
+    g.fstdistfunc_ = space.get_dist_func();
+    g.dist_func_param_ = space.get_dist_func_param();
+    g.size_links_per_element_ = linkListBytes(l.maxM);
+    g.size_links_level0_ = linkListBytes(l.maxM0);
+
+    const size_t room = std::max<size_t>(l.room, 1);
+    g.data_level0_memory_ = static_cast<char*>(std::malloc(room * l.elementSize));
+    if (!g.data_level0_memory_) fail("Not enough memory: loadIndex failed to allocate level0");
+    if (l.count) std::memcpy(g.data_level0_memory_, l.level0, l.count * l.elementSize);
+
+    std::vector<std::mutex>(room).swap(g.link_list_locks_);
+    std::vector<std::mutex>(Graph::max_update_element_locks).swap(g.link_list_update_locks_);
+    g.visited_list_pool_ = new hnswlib::VisitedListPool(1, int(room));
+    g.linkLists_ = static_cast<char**>(std::calloc(room, sizeof(char*)));
+    if (!g.linkLists_) fail("Not enough memory: loadIndex failed to allocate linklists");
+    g.element_levels_.assign(room, 0);
+    g.label_lookup_.clear();
+
+    // From here the destructor walks the counted elements; a level is set
+    // only once its lists are allocated.
+    g.cur_element_count = l.count;
+    const size_t listBytes = linkListBytes(l.maxM);
+    for (uint64_t i = 0; i < l.count; ++i) {
+        g.label_lookup_[g.getExternalLabel(hnswlib::tableint(i))] = hnswlib::tableint(i);
+        if (!l.levels[i]) continue;
+        const size_t bytes = l.levels[i] * listBytes;
+        char* lists = static_cast<char*>(std::malloc(bytes));
+        if (!lists) fail("Not enough memory: loadIndex failed to allocate linklist");
+        std::memcpy(lists, l.upper[i], bytes);
+        g.linkLists_[i] = lists;
+        g.element_levels_[i] = int(l.levels[i]);
+    }
+    for (uint64_t i = 0; i < l.count; ++i)
+        if (g.isMarkedDeleted(hnswlib::tableint(i))) ++g.num_deleted_;
+    g.maxlevel_ = l.count ? l.maxLevel : -1;
+    g.enterpoint_node_ = l.count ? l.entryPoint : static_cast<hnswlib::tableint>(-1);
+}
+
+}  // namespace
+
+HNSWSpace::HNSWSpace(kind_t kind, size_t dimension) : kind_(kind), dimension_(dimension) {
+    if (kind == INNER_PRODUCT)
+        native_ = new hnswlib::InnerProductSpace(dimension);
+    else
+        native_ = new hnswlib::L2Space(dimension);
+}
+
+HNSWSpace::~HNSWSpace() {
+    if (kind_ == INNER_PRODUCT)
+        delete static_cast<hnswlib::InnerProductSpace*>(native_);
+    else
+        delete static_cast<hnswlib::L2Space*>(native_);
+}
+
+struct HNSWGraph::Impl {
+    std::unique_ptr<Graph> graph;
+};
+
+HNSWGraph::HNSWGraph() : impl_(std::make_unique<Impl>()) {}
+
+HNSWGraph::HNSWGraph(HNSWSpace& space, size_t maxElements, size_t M, size_t efConstruction,
+                     size_t seed)
+    : impl_(std::make_unique<Impl>()) {
+    impl_->graph = std::make_unique<Graph>(static_cast<Space*>(space.native()), maxElements, M,
+                                           efConstruction, seed);
+}
+
+HNSWGraph::~HNSWGraph() = default;
+
+std::unique_ptr<HNSWGraph> HNSWGraph::read(HNSWSpace& space, const char* data, size_t size,
+                                           size_t capacity) {
+    if (!data || !size) fail("loadIndex: empty buffer");
+    const Layout layout = parse(data, size, space.vectorBytes(), capacity);
+    std::unique_ptr<HNSWGraph> result(new HNSWGraph());
+    Space* native = static_cast<Space*>(space.native());
+    result->impl_->graph.reset(new Graph(native));
+    makeDestructible(*result->impl_->graph);
+    build(*result->impl_->graph, *native, layout);
+    return result;
+}
+
+void HNSWGraph::write(std::vector<char>& out) const {
+    const Graph& g = *impl_->graph;
+    append<uint64_t>(out, g.offsetLevel0_);
+    append<uint64_t>(out, g.max_elements_);
+    append<uint64_t>(out, g.cur_element_count);
+    append<uint64_t>(out, g.size_data_per_element_);
+    append<uint64_t>(out, g.label_offset_);
+    append<uint64_t>(out, g.offsetData_);
+    append<int32_t>(out, g.maxlevel_);
+    append<uint32_t>(out, g.enterpoint_node_);
+    append<uint64_t>(out, g.maxM_);
+    append<uint64_t>(out, g.maxM0_);
+    append<uint64_t>(out, g.M_);
+    append<double>(out, g.mult_);
+    append<uint64_t>(out, g.ef_construction_);
+    out.insert(out.end(), g.data_level0_memory_,
+               g.data_level0_memory_ + g.cur_element_count * g.size_data_per_element_);
+    for (size_t i = 0; i < g.cur_element_count; ++i) {
+        const uint32_t bytes =
+            g.element_levels_[i] > 0 ? uint32_t(g.size_links_per_element_ * g.element_levels_[i]) : 0;
+        append<uint32_t>(out, bytes);
+        if (bytes) out.insert(out.end(), g.linkLists_[i], g.linkLists_[i] + bytes);
+    }
+}
+
+void HNSWGraph::add(const float* vector, uint64_t label) { impl_->graph->addPoint(vector, label); }
+
+std::vector<std::pair<float, uint64_t>> HNSWGraph::search(const float* vector, size_t k) const {
+    auto hits = impl_->graph->searchKnnCloserFirst(vector, k);
+    return {hits.begin(), hits.end()};
+}
+
+void HNSWGraph::setEf(size_t ef) { impl_->graph->setEf(ef); }
+
+size_t HNSWGraph::count() const { return impl_->graph->cur_element_count; }
+
+size_t HNSWGraph::capacity() const { return impl_->graph->max_elements_; }
+
+std::vector<uint64_t> HNSWGraph::labels() const {
+    const Graph& g = *impl_->graph;
+    std::vector<uint64_t> out(g.cur_element_count);
+    for (size_t i = 0; i < out.size(); ++i) out[i] = g.getExternalLabel(hnswlib::tableint(i));
+    return out;
+}
+
+}  // namespace orvik

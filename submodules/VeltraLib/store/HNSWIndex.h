@@ -1,0 +1,212 @@
+#pragma once
+
+// The store's side of the search index: the "hnsw" record (the parent map of
+// the tree followed by the serialised search graph), its checking reader, and
+// the rebuild of the graph from the tree's names.
+//
+//   u64 N, N pairs (node id, parent id) in ascending id, then - only when a
+//   graph exists - u64 M (its element count) and the graph's bytes.
+//
+// The record comes from the container file: a graph that fails any check, or
+// whose labels are not the tree's nodes, is refused, and the opener rebuilds
+// the index from the names instead.
+//
+// The store forwards to SearchIndex, built on references to its own members
+// (the node type is a template parameter, so this needs no store header):
+//   Veltra::dumpIndex / saveSearchIndex  -> SearchIndex::dump
+//   Veltra::loadIndex                    -> SearchIndex::load
+//   Veltra::reindex / buildIndex         -> SearchIndex::reindex
+//   the search-index step of opening     -> SearchIndex::restore
+//   Veltra::embed                        -> SearchIndex::embed
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "runtime/Framework.h"
+#include "store/EXIF.h"
+#include "store/HNSW.h"
+#include "store/HNSWEmbedding.h"
+
+namespace orvik {
+
+class Log;
+
+namespace searchindex {
+
+using Parents = std::map<uint64_t, uint64_t>;
+
+// The record's bytes; empty for an empty parent map.
+std::vector<char> write(const Parents& parents, HNSW& graph);
+
+// Steps of reading, for the template below.
+// The pairs (the first pair of an id wins); `tail` gets the offset after
+// them. False with "Index data is broken" for a short header, N = 0 or N
+// too large for the value.
+bool readParents(const std::vector<char>& value, Parents& parents, size_t& tail, Log* log);
+// The graph after the pairs: M must be above 0 and not above `nodes`;
+// indexed = M on success. False with "Search index data is broken".
+bool readGraph(const std::vector<char>& value, size_t tail, uint64_t nodes, uint64_t kind,
+               HNSW& graph, uint64_t& indexed, Log* log);
+// Every label is one of `ids` and the graph holds `indexed` elements; the
+// graph is dropped otherwise ("Search index data is broken").
+bool checkLabels(HNSW& graph, uint64_t indexed, const std::function<bool(uint64_t)>& isNode,
+                 Log* log);
+
+// The query breadth for n names: n limited to 10 .. 1000.
+uint64_t breadth(uint64_t n);
+// Dimensions of an embedding kind: 31 for 1, 40 otherwise.
+uint16_t dimensions(uint64_t kind);
+
+// Messages of the record's reader and of the rebuild.
+void error(Log* log, const char* message);
+void warning(Log* log, const char* format, const char* text);
+
+}  // namespace searchindex
+
+// Node needs the fields kind (2 = directory), index (chunk index), name and
+// extension (UTF-8).
+template <class Node>
+class SearchIndex {
+public:
+    using Tree = std::map<uint64_t, std::map<uint64_t, Node>>;
+    using ById = std::map<uint64_t, Node*>;
+
+    SearchIndex(Tree& tree, searchindex::Parents& parents, ById& byId, HNSW& graph,
+                uint64_t& embedding, uint64_t& indexed, const letters_t& letters, Framework& fw,
+                Log* log)
+        : tree_(tree), parents_(parents), byId_(byId), graph_(graph), embedding_(embedding),
+          indexed_(indexed), letters_(letters), fw_(fw), log_(log) {}
+
+    std::vector<char> dump() const { return searchindex::write(parents_, graph_); }
+
+    // Replaces the parent map and the nodes map from the record and the
+    // tree, and loads the graph when the record carries one. False on any
+    // damage; the maps are then empty when the pairs do not match the tree,
+    // and filled (without a graph) when only the graph is unusable.
+    bool load(const std::vector<char>& value, const EXIF& meta);
+
+    // Rebuilds the maps from the tree and the graph from every name outside
+    // secrets nodes. `visit` sees every node id in ascending order first (the
+    // store fills its path cache there).
+    void reindex(const std::function<bool(uint64_t)>& inSecrets,
+                 const std::function<void(uint64_t)>& visit = {});
+
+    // The index step of opening: loads the "hnsw" record; when it is missing
+    // or brings no graph the index is rebuilt from the tree, after the warning
+    // "Search index will be rebuilt" when the record was refused.
+    void restore(const EXIF& meta, const std::function<bool(uint64_t)>& inSecrets,
+                 const std::function<void(uint64_t)>& visit = {});
+
+    std::vector<float> embed(const std::u16string& name) const {
+        return orvik::embed(letters_, fw_, name, embedding_);
+    }
+
+    // The text indexed for a node: name, dot, extension (name alone without).
+    static std::string text(const Node& node) {
+        return node.extension.empty() ? node.name : node.name + "." + node.extension;
+    }
+
+private:
+    void fillMaps() {
+        parents_.clear();
+        byId_.clear();
+        for (auto& [directory, children] : tree_)
+            for (auto& [id, node] : children) {
+                parents_[id] = directory;
+                byId_[id] = &node;
+            }
+    }
+
+    Tree& tree_;
+    searchindex::Parents& parents_;
+    ById& byId_;
+    HNSW& graph_;
+    uint64_t& embedding_;
+    uint64_t& indexed_;
+    const letters_t& letters_;
+    Framework& fw_;
+    Log* log_;
+};
+
+template <class Node>
+bool SearchIndex<Node>::load(const std::vector<char>& value, const EXIF& meta) {
+    if (value.empty()) return false;
+    parents_.clear();
+    byId_.clear();
+    graph_.clear();
+    size_t tail = 0;
+    if (!searchindex::readParents(value, parents_, tail, log_)) {
+        parents_.clear();
+        return false;
+    }
+    for (auto& [directory, children] : tree_)
+        for (auto& [id, node] : children) {
+            const auto found = parents_.find(id);
+            if (found == parents_.end() || found->second != directory) {
+                searchindex::error(log_, "Index data does not match the container scheme");
+                parents_.clear();
+                byId_.clear();
+                return false;
+            }
+            byId_[id] = &node;
+        }
+    if (byId_.size() != parents_.size())
+        std::erase_if(parents_, [&](const auto& pair) { return !byId_.count(pair.first); });
+
+    const uint64_t kind = meta.has("embedding") ? meta.number("embedding") : EMBEDDING_31;
+    if (kind != EMBEDDING_31 && kind != EMBEDDING_40) return true;
+    embedding_ = kind;
+    if (tail == value.size()) return true;
+    if (!searchindex::readGraph(value, tail, byId_.size(), kind, graph_, indexed_, log_)) return false;
+    return searchindex::checkLabels(
+        graph_, indexed_, [&](uint64_t id) { return byId_.count(id) != 0; }, log_);
+}
+
+template <class Node>
+void SearchIndex<Node>::reindex(const std::function<bool(uint64_t)>& inSecrets,
+                                const std::function<void(uint64_t)>& visit) {
+    bool anyNode = false;
+    for (const auto& entry : tree_) anyNode = anyNode || !entry.second.empty();
+    if (!anyNode) return;
+    graph_.clear();
+    embedding_ = EMBEDDING_40;
+    fillMaps();
+
+    std::vector<std::vector<float>> vectors;
+    std::vector<uint64_t> labels;
+    for (const auto& [id, node] : byId_) {
+        if (visit) visit(id);
+        if (static_cast<int>(node->kind) != 2 && node->index != 0) continue;
+        if (inSecrets && inSecrets(id)) continue;
+        const std::u16string name = fw_.convert(text(*node));
+        if (name.empty()) {
+            searchindex::warning(log_, "Node name \"%s\" is broken", node->name.c_str());
+            continue;
+        }
+        labels.push_back(id);
+        vectors.push_back(embed(name));
+    }
+    indexed_ = vectors.size();
+    if (vectors.empty()) return;
+    graph_.init("l2", searchindex::dimensions(EMBEDDING_40));
+    graph_.index(vectors.size(), 16, 200, 100);
+    graph_.add(vectors, labels, 0);
+    graph_.setEf(searchindex::breadth(vectors.size()));
+}
+
+template <class Node>
+void SearchIndex<Node>::restore(const EXIF& meta, const std::function<bool(uint64_t)>& inSecrets,
+                                const std::function<void(uint64_t)>& visit) {
+    const std::vector<char> value = meta.bytes("hnsw");
+    if (!value.empty()) {
+        const bool loaded = load(value, meta);
+        if (!loaded) searchindex::warning(log_, "%s", "Search index will be rebuilt");
+        if (loaded && !graph_.empty()) return;
+    }
+    reindex(inSecrets, visit);
+}
+
+}  // namespace orvik

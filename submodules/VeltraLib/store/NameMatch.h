@@ -1,0 +1,69 @@
+#pragma once
+
+// The literal pass of the name search: how a query is compared with the
+// names of the children of one directory. With `exact` only the full name or
+// the extension (also after a leading "*.", "." or "*") count; without it the
+// bare name, any part of the full name and the same in Latin spelling count
+// too.
+//
+// The store forwards `Veltra::matchNames` to NameMatcher::match (the store
+// class is not needed here: its node type is a template parameter, its
+// secrets test a callback).
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace orvik {
+
+class Framework;
+
+// A query prepared once per directory.
+struct NameQuery {
+    std::u16string text;
+    std::u16string latin;  // transliterated text; empty for an exact search
+    bool exact = false;
+};
+
+NameQuery makeNameQuery(const std::u16string& query, bool exact);
+
+// Whether a node of that name and extension (both UTF-16, the extension
+// without its dot, empty when none) is a hit for the query.
+bool nameMatches(const Framework& fw, const NameQuery& query, const std::u16string& name,
+                 const std::u16string& extension);
+
+// Node needs the fields kind (2 = directory), index (chunk index), name and
+// extension (UTF-8); Ref is built as Ref{parent id, const Node*}.
+template <class Node, class Ref>
+struct NameMatcher {
+    std::vector<Ref>* result = nullptr;
+    bool exact = false;
+    bool hideSecrets = false;
+    const Framework* fw = nullptr;
+    std::function<bool(uint64_t)> inSecrets;  // the node or an ancestor is a secrets node
+
+    // Appends (parent, child) for every matching child, in ascending id order.
+    void match(const std::u16string& query, uint64_t parent,
+               const std::map<uint64_t, Node>& children) const;
+};
+
+// UTF-8 to UTF-16 through the utility object (kept out of this header).
+std::u16string toUtf16(const Framework& fw, const std::string& text);
+
+template <class Node, class Ref>
+void NameMatcher<Node, Ref>::match(const std::u16string& query, uint64_t parent,
+                                   const std::map<uint64_t, Node>& children) const {
+    if (query.empty() || children.empty() || !result || !fw) return;
+    const NameQuery prepared = makeNameQuery(query, exact);
+    for (const auto& [id, child] : children) {
+        // Later chunks of a file are never hits; its first chunk stands for it.
+        if (static_cast<int>(child.kind) != 2 && child.index != 0) continue;
+        if (hideSecrets && inSecrets && inSecrets(id)) continue;
+        if (nameMatches(*fw, prepared, toUtf16(*fw, child.name), toUtf16(*fw, child.extension)))
+            result->push_back(Ref{parent, &child});
+    }
+}
+
+}  // namespace orvik

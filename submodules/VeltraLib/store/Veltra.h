@@ -1,0 +1,527 @@
+#pragma once
+
+// The container store: the node tree of one container (or of a new file list
+// not packed yet) with every setting, lock, counter and companion object the
+// container operations need. Names and locking rules: store/DESIGN.md.
+//
+// Threads: the application's worker runs every changing operation; the GUI
+// thread and the media reader read at the same time. Every change of the tree
+// holds `access` exclusively, every walk of it holds `access` shared.
+// `access` is not recursive: an operation that already holds it calls the
+// `...Locked` helpers, which never take it.
+//
+// The data members are public: the application and the browser read some of
+// them (`lastId`, `hardLinks`, `owner`, ...) and the operations of the store
+// are spread over several source files by job.
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <shared_mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "format/Pyxa.h"
+#include "format/codec.h"
+#include "runtime/Chrono.h"
+#include "runtime/Filesystem.h"
+#include "store/EXIF.h"
+#include "store/HNSW.h"
+#include "store/HNSWEmbedding.h"
+#include "store/VeltraCallback.h"
+
+namespace orvik {
+
+class Framework;
+class Log;
+
+class Veltra {
+public:
+    enum kind_t : uint8_t { NODE_FILE = 1, NODE_DIRECTORY = 2, NODE_LINK = 3, NODE_SECRETS = 4 };
+
+    // Where the data of a node lies.
+    enum place_t : uint8_t { IN_SOURCE = 1, IN_CONTAINER = 2, IN_PART = 3, IN_MEMORY = 4 };
+
+    // One node of the tree. The ten numeric fields are the node head of the
+    // records (66 bytes, see writeRecords).
+    struct Node {
+        uint64_t id = 0;
+        uint64_t first = 0;   // id of chunk 0 of the file (its own id for chunk 0)
+        uint64_t size = 0;    // size of the whole file
+        uint64_t offset = 0;  // offset of this chunk inside the file
+        uint64_t time = 0;    // modification time, ms since 1970
+        uint64_t length = 0;  // data bytes this node holds
+        uint32_t index = 0;   // chunk index
+        uint32_t count = 0;   // chunk count (0 or 1: one node)
+        uint32_t attributes = 0;
+        uint32_t part = 0;
+        uint8_t kind = 0;
+        uint8_t place = 0;
+        std::string extension;  // without the dot
+        std::string name;       // without the extension
+        std::string address;    // source root before packing, container or part file after
+
+        // name "." extension, or the name alone without an extension.
+        std::string fullName() const;
+        bool isChunk() const { return count > 1 || index > 0; }
+    };
+
+    // (parent id, node); (0, null) when there is no such node.
+    using NodeRef = std::pair<uint64_t, const Node*>;
+
+    // What an interrupted extraction left in a destination.
+    struct resume_t {
+        resume_t() = default;
+        ~resume_t();
+        bool found = false;
+        std::string uid;  // container uid, hexadecimal
+        uint64_t recordsDone = 0;
+        uint64_t recordsTotal = 0;
+        uint64_t bytesDone = 0;
+        uint64_t bytesLeft = 0;
+    };
+
+    // A remaining time in its largest whole unit.
+    struct timeunits_t {
+        uint32_t count = 0;
+        std::string word;
+    };
+
+    // Saved placement of a node, put back when a step is rolled back.
+    struct placement_t {
+        uint32_t part = 0;
+        std::string address;
+        Node* node = nullptr;
+        uint8_t place = 0;
+    };
+
+    // Quick "certainly not taken" test of names in a directory: pairs of
+    // (directory id, CityHash64 of the lower-cased full name). Pairs are never
+    // removed; a stale pair only costs a comparison of the children.
+    class NameIndex {
+    public:
+        explicit NameIndex(Framework* fw) : fw_(fw) {}
+        void add(const std::string& name, const std::string& extension, uint64_t directory);
+        bool has(const std::string& name, const std::string& extension, uint64_t parent) const;
+        void clear();
+        size_t size() const;
+        // Key of a full name: trailing NUL or "\\" dropped, lower-cased, hashed.
+        uint64_t key(const std::string& name, const std::string& extension) const;
+
+    private:
+        mutable std::mutex mutex_;
+        std::set<std::pair<uint64_t, uint64_t>> pairs_;
+        Framework* fw_;
+    };
+
+    // Two-way registry of the source paths of nodes still on disk. The first
+    // registration of an id or of a path wins.
+    class SourcePaths {
+    public:
+        void set(uint64_t id, const std::string& path);
+        std::string get(uint64_t id) const;
+        uint64_t find(const std::string& path) const;
+        void clear();
+        static uint64_t hash(const std::string& path);
+
+    private:
+        mutable std::mutex mutex_;
+        std::map<uint64_t, uint64_t> idHash_;
+        std::map<uint64_t, std::string> hashPath_;
+        std::map<uint64_t, uint64_t> hashId_;
+    };
+
+    // Serialises source reads (kind 1) and part flushes (kind 2) while more
+    // than one worker runs with memory optimisation on.
+    class Gate {
+    public:
+        enum lock_t : uint8_t { READ = 1, FLUSH = 2 };
+        void enable(uint8_t count) { enabled_ = count > 1; }
+        bool enabled() const { return enabled_; }
+        void lock(uint8_t kind);
+        void unlock(uint8_t kind);
+
+    private:
+        std::atomic<bool> enabled_{false};
+        std::mutex read_;
+        std::mutex flush_;
+    };
+
+    // The data record of a link node: relative flag, target node id, and the
+    // target path as counted components (the system drive left out).
+    class Link {
+    public:
+        explicit Link(Framework* fw) : framework_(fw) {}
+        void setPath(const std::string& text);
+        std::string path() const;
+        void read(const std::vector<char>& record);
+        std::vector<char> bytes() const;
+        bool isRelative() const { return relative_; }
+        uint64_t target() const { return target_; }
+        void setRelative(bool relative) { relative_ = relative; }
+        void setTarget(uint64_t target) { target_ = target; }
+        const std::vector<char>& data() const { return data_; }
+
+    private:
+        bool relative_ = false;
+        uint64_t target_ = 0;
+        std::vector<char> data_;
+        Framework* framework_;
+    };
+
+    // The worker threads of one operation; destroying the list joins them.
+    class Workers {
+    public:
+        Workers() = default;
+        Workers(const Workers&) = delete;
+        Workers& operator=(const Workers&) = delete;
+        ~Workers() { join(); }
+
+        // Runs worker(store, args...) on a new thread. Throws std::system_error
+        // "Worker thread is not started" and leaves the list unchanged when
+        // the system does not start it.
+        template <class Worker, class... Args>
+        void start(Worker worker, Veltra* store, Args&&... args) {
+            threads_.reserve(threads_.size() + 1);
+            auto bound = std::bind_front(worker, store, std::forward<Args>(args)...);
+            launch(std::function<void()>(std::move(bound)));
+        }
+        void join();
+        size_t size() const { return threads_.size(); }
+
+    private:
+        void launch(std::function<void()> function);
+        std::vector<std::unique_ptr<std::thread>> threads_;
+    };
+
+    // Callback signatures of the store's names.
+    using ProgressFn = void(uint8_t percent, const std::string& text);
+    using NodesFn = void(const std::string& name);
+    using StatsFn = void(const std::string& name, uint64_t bytes);
+    using BuffersFn = void(Pyxa::event_t event, uint64_t bytes, const std::string& text);
+
+    static constexpr uint64_t DEFAULT_PART_SIZE = 524288000;  // 500 MiB
+    static constexpr const char* PART_EXTENSION = "sbp";
+    static constexpr const char* CONTAINER_EXTENSION = "sbx";
+
+    Veltra(Framework* fw, Log* log);
+    ~Veltra();
+    Veltra(const Veltra&) = delete;
+    Veltra& operator=(const Veltra&) = delete;
+
+    // --- Callbacks and workers (VeltraCallbacks.cpp) ---
+    void onBuffer(uint64_t bytes, Pyxa::event_t event);  // the format object's events
+    void fireNodes(const std::string& name);
+    void fireStats(const std::string& name, uint64_t bytes);
+    // Logs "Process was interrupted due to user request" when interrupted.
+    bool interrupted() const;
+
+    // --- Store services (VeltraServices.cpp) ---
+    bool checkVersion();
+    Pyxa::info_t info(const std::string& path);
+    void setAuthor(const Pyxa::info_t& info, const std::string& password);
+    std::string secret(uint64_t id);
+    void clear();
+    bool save();
+    const Node* find(const std::string& name, const std::string& extension, uint64_t parent,
+                     uint8_t kind) const;
+    std::set<uint64_t> chunks(uint64_t id) const;
+    void touch(const std::string& path, Node& node);
+    bool attrValue(uint64_t record, std::string& value);
+    // Called inside packing and saving, which hold `access`.
+    void storeAttrs(Pyxa& target);
+
+    // --- Node and settings records (VeltraRecords.cpp) ---
+    // One node's records under index number `index`; only for ids in
+    // `written`, one entry of which it uses up. Caller holds `access`.
+    bool writeRecords(EXIF& map, uint64_t parent, const Node* node, uint64_t index);
+    bool eraseRecords(EXIF& map, uint64_t index);
+    static bool readAttrs(const std::string& blob, std::pair<uint32_t, uint32_t>& identity,
+                          bool& identityPresent,
+                          std::vector<std::pair<std::string, std::string>>& pairs,
+                          std::vector<std::pair<std::string, uint64_t>>* entries);
+    static EXIF::head_t encodeHead(const Node& node);
+    static void decodeHead(const EXIF::head_t& head, Node& node);
+    // Container-wide records as packing (packing true) or saving writes them,
+    // "hnsw" and "embedding" included, "count" left to the caller, which
+    // alone knows how many nodes it wrote. Caller holds `access`.
+    void writeSettings(EXIF& map, bool packing, bool split);
+    // What opening takes from the settings records: owner and id counter.
+    void readSettings(const EXIF& map);
+    // Compression code of the metadata map of a new container: the store's
+    // code, with none (0) and by content (12) replaced by Brotli (6).
+    uint8_t recordsMethod() const;
+
+    // --- Lookups and settings (VeltraLookup.cpp) ---
+    NodeRef node(uint64_t id) const;
+    std::vector<const Node*> children(uint64_t id) const;
+    std::string path(uint64_t id, bool full) const;
+    bool isAncestor(uint64_t id, uint64_t ancestor) const;
+    bool inSecrets(uint64_t id) const;
+    std::set<uint32_t> missingParts(uint64_t id);
+    std::string partPath(uint32_t part);
+    std::string partName(uint32_t part) const;
+    uint32_t lastPart();
+    static std::string storeUid();
+    void frameSize(const std::string& size);
+    void setOptimize(bool value) { optimize = value; }
+    void setReadOnly(bool value) { readOnly = value; }
+    bool isReadOnly();
+    void setDeleteParts(bool value) { deleteParts = value; }
+    void clearPaths();
+
+    // --- Progress (VeltraProgress.cpp) ---
+    void progress(uint64_t step, uint64_t total);
+    static timeunits_t timeUnits(uint32_t seconds);
+    void report(const Node* node);
+    // Starts a new measurement: done 0, finished flag and start time cleared.
+    void resetProgress(uint64_t newTotal);
+
+    // --- Search index storage (VeltraIndex.cpp) ---
+    std::vector<char> dumpIndex();
+    std::vector<char> dumpIndexLocked();
+    bool loadIndex(const std::vector<char>& value);
+    bool loadIndexLocked(const std::vector<char>& value);  // `access` held exclusively
+
+    // --- Options and queries (VeltraOptions.cpp) ---
+    uint64_t size(uint64_t id) const;
+    bool isSplit() const;
+    bool isVault();
+    bool writable();
+    void setLimits(uint64_t maxBox, uint32_t maxFrame, uint32_t minFrame, int32_t maxCache);
+    void setThreadCount(uint16_t count);
+    void setContinue(bool value) { resumeContinue = value; }
+    void setVault(bool value) { vault = value; }
+    bool excluded(const Node& node) const;
+
+    // --- Helpers (VeltraHelpers.cpp) ---
+    static std::wstring systemDrive();
+    static bool nameAllowed(const std::string& name, const std::string& extension);
+    bool nameFree(const std::string& name, const std::string& extension, uint64_t parent,
+                  uint64_t own) const;
+    // Directory-path prefix test for paths on disk: bytes compared exactly.
+    static bool isInsidePath(const std::string& directory, const std::string& path);
+    static std::string toHex(const std::string& bytes);
+    std::set<uint64_t> collect(uint64_t id) const;
+    void scanParts();
+    void restorePlacement(const std::vector<placement_t>& entries);
+    void restorePlacementLocked(const std::vector<placement_t>& entries);
+
+    // Extraction (VeltraExtract*.cpp, VeltraResume.cpp, VeltraHardLinks.cpp,
+    // VeltraAttributes.cpp, VeltraRelease.cpp)
+    struct ExtractionRun;  // state of one run: refused names, file locks
+    bool extract(uint64_t id);
+    void extractBatch(std::deque<const Node*> batch, uint64_t total);
+    bool extractNode(const Node* node, Pyxa& source, const std::string& target, uint64_t total);
+    bool writeData(const Node* node, const std::string& target, const char* data, uint64_t size,
+                   uint64_t offset, uint64_t total);
+    bool checkVault();
+    bool checkDestination(const std::string& relative);
+    uint64_t directoryFor(uint64_t id) const;
+    void collectDescendants(std::map<uint64_t, const Node*>& out, uint64_t directory) const;
+    static std::string linkPath(const std::string& path);
+    static std::string resolveLink(const std::string& link, const std::string& target);
+    bool madeOnWindows() const;
+    void restoreHardLinks(const std::vector<const Node*>& nodes);
+    void restoreAttributes(const Node* node, bool applyAttributes);
+    void reportAttributes();
+    void releaseParts(const std::set<uint64_t>& ids);
+    std::string resumePath() const;
+    bool resumeLoad();
+    bool resumeBegin(uint64_t records, uint64_t bytes);
+    bool resumeCheck(const Node* node, const std::string& target);
+    void resumeAccumulate(const Node* node, const char* data, uint64_t size, uint64_t offset);
+    bool resumeWrite(uint64_t id, uint64_t size, uint32_t crc);
+    void resumeHide();
+    bool resumeInfo(resume_t& out);
+    bool discardResume();
+
+    // --- Helpers for callers that already hold `access` ---
+    NodeRef nodeLocked(uint64_t id) const;
+    Node* mutableNodeLocked(uint64_t id);
+    std::vector<const Node*> childrenLocked(uint64_t id) const;
+    std::string pathLocked(uint64_t id, bool full) const;
+    bool isAncestorLocked(uint64_t id, uint64_t ancestor) const;
+    bool inSecretsLocked(uint64_t id) const;
+    std::set<uint64_t> chunksLocked(uint64_t id) const;
+    std::set<uint64_t> collectLocked(uint64_t id) const;
+    uint64_t sizeLocked(uint64_t id) const;
+    const Node* findLocked(const std::string& name, const std::string& extension, uint64_t parent,
+                           uint8_t kind) const;
+    bool nameFreeLocked(const std::string& name, const std::string& extension, uint64_t parent,
+                        uint64_t own) const;
+    void clearLocked();
+
+    // Adding from the file system (VeltraAdd*.cpp, VeltraWalk.cpp, VeltraReader.cpp;
+    // the roll-back guards are in store/VeltraRollback.h).
+    class Reader;  // one source file read for the format object: store/VeltraReader.h
+    // Enters one user-given path below a directory node (0 = root): a file,
+    // a ".lnk" link, or the contents of a directory. False when refused, when
+    // nothing was added, when interrupted, and when an entry was refused.
+    bool add(const std::string& path, uint64_t parent);
+    // The node for one disk entry (new, or the one already standing for it);
+    // null when refused. Takes `access` exclusively for the change.
+    const Node* addNode(const std::string& path, uint64_t parent);
+    bool addFile(const std::string& path, uint64_t parent);
+    bool addPath(const std::string& path, uint64_t parent);
+    // Queues the node's data as its record in target (or checks it is there).
+    bool store(const Node* node, Pyxa& target);
+    // Nodes below id still in their source files, keyed by parent (links by
+    // their own id); their lengths are added to bytes.
+    void gather(uint64_t id, std::multimap<uint64_t, const Node*>& out, uint64_t& bytes,
+                bool recursive) const;
+    void gatherLocked(uint64_t id, std::multimap<uint64_t, const Node*>& out, uint64_t& bytes,
+                      bool recursive) const;
+    // A container path split at "\\", empty pieces dropped.
+    static std::vector<std::string> pathParts(const std::string& path);
+    // Deletes the part files a pack made obsolete (succeeded) or left behind.
+    void sweepParts(bool succeeded, uint32_t previousLast);
+    // Path lookup inside the container that passes over missing components.
+    const std::pair<const uint64_t, Node>* resolvePath(const std::string& path) const;
+    const std::pair<const uint64_t, Node>* resolvePathLocked(const std::string& path) const;
+    uint64_t addRefused = 0;  // entries refused by the running add
+    // The resolved path of the add that made each link node: a link target
+    // below it is stored relative to the container (rootsLock).
+    std::map<uint64_t, std::string> roots;
+    std::mutex rootsLock;
+
+    // --- Packing, opening and reading (VeltraPack*, VeltraOpen*, VeltraRead*,
+    //     VeltraRange*, VeltraDiagnostic*.cpp) ---
+    bool pack();
+    void packQueue(std::vector<Node*> queue, Pyxa* target, uint32_t part, uint64_t total);
+    void packParts(std::vector<Node*> queue, uint32_t part, uint64_t total);
+    bool open(const std::string& path);
+    bool validate();
+    bool validateLocked();  // `access` held
+    std::vector<char> read(uint64_t id);
+    bool read(uint64_t id, uint64_t offset, uint64_t size, std::vector<char>& out);
+    bool readSource(const Node* node, const std::string& path, std::vector<char>& out);
+    uint64_t count(uint64_t id) const;
+    bool isEditable();
+    bool isEncrypted(const std::string& path);
+    void setPath(const std::string& directory, const std::string& containerName);
+    void setPassword(const std::string& password, const std::string& saltText, uint16_t keyBits);
+    uint8_t diagnostic();
+    // The file holding a place-3 node's data: its address, or, when its part
+    // was missing at open, the part's path as it is found now ("" if none).
+    std::string partFile(const Node& node);
+    // A format object for a part file, set up like the store's own.
+    void setupPart(Pyxa& object, const std::string& path);
+    // Kept format objects of part files (range reads): one is dropped when
+    // its part is rewritten or released, all when the container changes.
+    std::shared_ptr<Pyxa> partReader(const std::string& path);
+    void dropPartReader(const std::string& path);
+    void dropPartReaders();
+
+    // ---------------- Data (declaration order of the store) ----------------
+    bool vault = false;
+    bool editable = true;
+    bool readOnly = false;
+    bool optimize = true;
+    bool deleteParts = false;
+    std::string password;
+    std::string salt;
+    std::string workDir;  // working directory: destination of packing and extraction
+    std::string name;
+    std::string owner;
+    std::string timeFormat;
+    std::string source;
+    std::string copypass;
+    std::string file;
+    std::string sourceRoot;
+    std::string uid;
+    std::map<uint32_t, std::string> parts;  // partsLock
+    uint64_t attrsFailed = 0;
+    uint64_t indexed = 0;
+    uint64_t embedding = 2;
+    uint16_t threads = 0;
+    uint64_t partSize = DEFAULT_PART_SIZE;
+    Filesystem fs;
+    std::mutex writtenLock;
+    mutable std::shared_mutex access;
+    std::mutex linksLock;
+    std::mutex nodesLock;
+    mutable std::mutex pathsLock;
+    mutable std::mutex partsLock;
+    std::mutex buffersLock;
+    std::mutex memoryLock;
+    std::mutex resumeLock;
+    std::mutex progressLock;
+    NameIndex names;
+    codec_t codec;
+    HNSW hnsw;
+    EXIF meta;
+    SourcePaths sources;
+    Pyxa pyxa;
+    uint64_t maxBox = 0;
+    uint32_t maxFrame = 0;
+    uint32_t minFrame = 0;
+    int32_t maxCache = 0;
+    Gate gate;
+    Chrono chrono;
+    Callback callbacks;
+    uint8_t method = 12;
+    uint16_t keyBits = 128;
+    std::atomic<bool> progressFinished{false};
+    std::atomic<bool> abort{false};
+    std::atomic<bool> interrupt{false};
+    bool busy = false;
+    std::atomic<uint64_t> lastId{0};
+    uint64_t progressStart = 0;
+    uint64_t total = 0;
+    std::atomic<uint64_t> done{0};
+    std::atomic<int32_t> partCounter{0};
+    std::multiset<uint64_t> written;  // writtenLock
+    std::set<uint64_t> removing;
+    std::unordered_set<std::string> exclude{8};
+    std::unordered_set<std::string> include{8};
+    std::set<uint64_t> attrRecords;
+    mutable std::map<uint64_t, std::string> paths;  // pathsLock
+    std::map<uint64_t, uint64_t> hardLinks;
+    std::map<uint64_t, uint64_t> parents;
+    std::map<uint64_t, std::string> extracted;
+    letters_t letters;
+    std::map<uint64_t, Node*> byId;
+    std::map<uint64_t, std::vector<char>> links;   // linksLock
+    std::map<uint64_t, std::vector<char>> memory;  // memoryLock
+    std::map<uint64_t, std::string> secrets;
+    std::map<std::string, std::list<uint64_t>> partEdits;
+    std::unordered_map<uint64_t, std::string> attrLists{8};
+    std::map<uint64_t, std::map<uint64_t, Node>> tree;
+    std::map<std::pair<uint64_t, uint64_t>, uint64_t> identities;
+    std::unordered_map<uint64_t, std::pair<uint64_t, std::string>> attrSources{8};
+    bool resumeContinue = false;
+    bool verifyCrc = true;
+    bool resumeActive = false;
+    uint64_t resumeRecords = 0;
+    uint64_t resumeBytes = 0;
+    std::map<uint64_t, std::pair<uint64_t, uint32_t>> resumeEntries;
+    std::map<uint64_t, uint32_t> running;
+    // Extraction: the running extraction (null between runs).
+    std::shared_ptr<ExtractionRun> extraction;
+    Framework* fw;
+    Log* log;
+    // Packing, opening and reading: kept part readers, most recent first.
+    std::mutex partReadersLock;
+    std::list<std::pair<std::string, std::shared_ptr<Pyxa>>> partReaders;  // partReadersLock
+
+private:
+    // Calls into operations that later work builds; until then each logs
+    // that it is not available and fails.
+    std::vector<char> readNodeData(uint64_t id);
+    bool editableNow();
+    bool saveRecordsNow();
+    void notAvailable(const char* operation) const;
+};
+
+}  // namespace orvik

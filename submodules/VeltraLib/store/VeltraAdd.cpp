@@ -1,0 +1,255 @@
+// Adding from the file system: the entry point `add` and the node maker
+// `addNode`. The walk itself is in VeltraWalk.cpp.
+//
+// addNode learns everything it needs of a disk entry first and only then
+// takes `access` exclusively for the check of the name and the insertion, so
+// readers on other threads wait for the tree change only, not for the disk.
+
+#include <mutex>
+#include <shared_mutex>
+
+#include "runtime/Framework.h"
+#include "runtime/Log.h"
+#include "runtime/platform/Path.h"
+#include "store/HNSWIndex.h"
+#include "store/Veltra.h"
+
+namespace orvik {
+
+namespace {
+
+// Name of the resume file an extraction leaves in its destination: a
+// top-level node of that name would be taken for it.
+constexpr const char* RESUME_FILE_NAME = ".veltra-extract";
+
+// What addNode learns of one disk entry before it touches the tree.
+struct probe_t {
+    Filesystem::type_t type = Filesystem::MISSING;
+    uint32_t attributes = 0;
+    uint64_t time = 0;
+    uint64_t size = 0;
+    Filesystem::inode_t identity;
+    std::string name;
+    std::string extension;
+};
+
+probe_t probeEntry(const Veltra& store, const std::string& path) {
+    probe_t probe;
+    // The attribute bits come first: they describe the entry itself.
+    probe.attributes = store.fs.attributes(path, false);
+    probe.type = store.fs.type(path, true);
+    if (probe.type != Filesystem::DIRECTORY && probe.type != Filesystem::REGULAR &&
+        probe.type != Filesystem::LINK)
+        return probe;
+    if (probe.type == Filesystem::DIRECTORY) {
+        probe.name = std::string(platform::leaf(path));
+    } else {
+        auto [name, extension] = store.fs.fileComponents(path, false, false);
+        // A dot-file keeps its whole name: ".config" is a name, not an extension.
+        if (name.empty() && !extension.empty()) {
+            name = "." + extension;
+            extension.clear();
+        }
+        if (probe.type == Filesystem::LINK && extension.size() == 3 && store.fw->compare(extension, "lnk"))
+            extension.clear();
+        probe.name = std::move(name);
+        probe.extension = std::move(extension);
+    }
+    probe.time = store.fs.mtime(path, true);
+    if (probe.type == Filesystem::REGULAR) {
+        probe.size = store.fs.size(path);
+        probe.identity = store.fs.inode(path);
+    }
+    return probe;
+}
+
+}  // namespace
+
+const Veltra::Node* Veltra::addNode(const std::string& path, uint64_t parent) {
+    if (path.empty()) return nullptr;
+    probe_t probe = probeEntry(*this, path);
+    if (probe.type != Filesystem::DIRECTORY && probe.type != Filesystem::REGULAR &&
+        probe.type != Filesystem::LINK)
+        return nullptr;
+    const std::string full = probe.extension.empty() ? probe.name : probe.name + "." + probe.extension;
+
+    // Names the container cannot hold (":" and "\\" are legal here) would be
+    // packed and then refused by the container's own open.
+    if (!nameAllowed(probe.name, probe.extension)) {
+        log->print("\"%s\" is not added: the name \"%s\" is not allowed in a container", Log::ERROR,
+                   path.c_str(), full.c_str());
+        ++addRefused;
+        return nullptr;
+    }
+    if (parent == 0 && full == RESUME_FILE_NAME) {
+        log->print("\"%s\" is not added: the name \"%s\" is reserved for the extraction resume file",
+                   Log::ERROR, path.c_str(), full.c_str());
+        ++addRefused;
+        return nullptr;
+    }
+    if (probe.time == 0) probe.time = chrono.timestamp(Chrono::MILLISECOND, Chrono::NOW);
+
+    std::unique_lock<std::shared_mutex> guard(access);
+    auto refuseTaken = [&]() -> const Node* {
+        log->print("Name \"%s\" is already taken in the directory", Log::ERROR, path.c_str());
+        ++addRefused;
+        return nullptr;
+    };
+
+    if (probe.type == Filesystem::DIRECTORY) {
+        // Adding a directory that exists merges into it (names compared
+        // ignoring case, as everywhere in the container).
+        if (const Node* existing = findLocked(probe.name, "", parent, NODE_DIRECTORY)) return existing;
+        if (!nameFreeLocked(probe.name, "", parent, 0)) return refuseTaken();
+    } else {
+        // A file or link of the same full name is the one already added: it
+        // is returned unchanged. One whose name differs only in letter case
+        // is another file (common here) and must not vanish silently.
+        const uint8_t kind = probe.type == Filesystem::LINK ? NODE_LINK : NODE_FILE;
+        auto siblings = tree.find(parent);
+        if (siblings != tree.end() && names.has(probe.name, probe.extension, parent)) {
+            for (const auto& [id, child] : siblings->second) {
+                if (child.kind != kind || child.index != 0) continue;
+                const std::string other = child.fullName();
+                if (!fw->compare(other, full)) continue;
+                if (other == full) return &child;
+                log->print("\"%s\" is not added: its name differs only in letter case from \"%s\" in the "
+                           "directory",
+                           Log::ERROR, path.c_str(), other.c_str());
+                ++addRefused;
+                return nullptr;
+            }
+        }
+        if (!nameFreeLocked(probe.name, probe.extension, parent, 0)) return refuseTaken();
+    }
+
+    auto& siblings = tree[parent];
+    auto insert = [&](Node node) -> Node* {
+        const uint64_t id = node.id;
+        Node& placed = siblings[id] = std::move(node);
+        parents[id] = parent;
+        byId[id] = &placed;
+        sources.set(id, path);
+        return &placed;
+    };
+    auto fresh = [&](uint8_t kind) {
+        Node node;
+        node.id = lastId.fetch_add(1) + 1;
+        node.kind = kind;
+        node.place = IN_SOURCE;
+        node.time = probe.time;
+        node.attributes = probe.attributes;
+        node.name = probe.name;
+        node.extension = probe.extension;
+        node.address = sourceRoot;
+        return node;
+    };
+
+    Node* made = nullptr;
+    if (probe.type == Filesystem::DIRECTORY) {
+        made = insert(fresh(NODE_DIRECTORY));
+    } else if (probe.type == Filesystem::LINK) {
+        Node node = fresh(NODE_LINK);
+        node.size = 1;
+        node.length = 1;
+        made = insert(std::move(node));
+        std::lock_guard<std::mutex> rootsGuard(rootsLock);
+        roots[made->id] = source;
+    } else {
+        Node head = fresh(NODE_FILE);
+        head.first = head.id;
+        head.size = probe.size;
+        const Filesystem::inode_t& identity = probe.identity;
+        uint64_t origin = 0;
+        if (identity.links > 1 && identity.index != 0) {
+            const auto key = std::make_pair(identity.volume, identity.index);
+            auto known = identities.find(key);
+            if (known != identities.end()) origin = known->second;
+            else identities.emplace(key, head.id);
+        }
+        if (origin != 0) {
+            // A further name of a file met earlier in this add: it shares
+            // the origin's data and stores none of its own.
+            head.count = 1;
+            head.length = 0;
+            head.place = IN_CONTAINER;
+            made = insert(std::move(head));
+            hardLinks[made->id] = origin;
+        } else {
+            const uint64_t half = (partSize + 1) / 2;
+            const uint64_t size = head.size;
+            head.length = size > half ? half : size;
+            head.count = size > half ? uint32_t((size + half - 1) / half) : 1;
+            made = insert(std::move(head));
+            for (uint32_t index = 1; index < made->count; ++index) {
+                Node chunk = fresh(NODE_FILE);
+                chunk.first = made->id;
+                chunk.size = size;
+                chunk.offset = uint64_t(index) * half;
+                chunk.length = std::min(half, size - chunk.offset);
+                chunk.index = index;
+                names.add(chunk.name, chunk.extension, parent);
+                insert(std::move(chunk));
+            }
+        }
+    }
+    names.add(made->name, made->extension, parent);
+    return made;
+}
+
+bool Veltra::add(const std::string& path, uint64_t parent) {
+    if (!writable()) return false;
+    if (parent != 0) {
+        const Node* directory = node(parent).second;
+        if (!directory || (directory->kind != NODE_DIRECTORY && directory->kind != NODE_SECRETS)) {
+            log->print("Node %llu is not a directory", Log::ERROR, (unsigned long long)parent);
+            return false;
+        }
+    }
+    if (path.empty()) return false;
+    {
+        std::unique_lock<std::shared_mutex> guard(access);
+        identities.clear();
+    }
+    resetProgress(0);
+    interrupt = false;
+    addRefused = 0;
+
+    // The path comes from the user, so "%NAME%" variables are expanded. A
+    // ".lnk" given here is added as the link it is, not as its target.
+    source = fs.userPath(path, false);
+    if (source.empty()) return false;
+    resetProgress(fs.size(source));
+
+    const Filesystem::type_t type = fs.type(source, true);
+    if (type == Filesystem::DIRECTORY) {
+        sourceRoot = source;
+    } else if (type == Filesystem::REGULAR || type == Filesystem::LINK) {
+        const size_t cut = source.find_last_of("\\/");
+        if (cut == std::string::npos) {
+            log->print("%s", Log::ERROR, "Some strange file address was passed");
+            return false;
+        }
+        sourceRoot = cut == 0 ? source.substr(0, 1) : source.substr(0, cut);
+    }
+
+    bool result = addPath(source, parent);
+    if (interrupt.load()) result = false;
+    else if (!result) log->print("Data of \"%s\" is not loaded", Log::ERROR, source.c_str());
+    if (addRefused != 0) {
+        log->print("%llu entries of \"%s\" are not added", Log::ERROR, (unsigned long long)addRefused,
+                   source.c_str());
+        result = false;
+    }
+
+    exclude.clear();
+    include.clear();
+    {
+        std::unique_lock<std::shared_mutex> guard(access);
+        SearchIndex<Node> index(tree, parents, byId, hnsw, embedding, indexed, letters, *fw, log);
+        index.reindex([this](uint64_t id) { return inSecretsLocked(id); });
+    }
+    return result;
+}
+
+}  // namespace orvik

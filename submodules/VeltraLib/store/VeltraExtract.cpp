@@ -1,0 +1,249 @@
+// Extraction to disk: the checks before a run, the directories it needs,
+// the division of the nodes into batches and worker threads, and the order
+// of the steps after them (hard links, attributes, the resume file, the
+// release of part files).
+
+#include <cmath>
+#include <shared_mutex>
+#include <system_error>
+
+#include "runtime/Framework.h"
+#include "runtime/Log.h"
+#include "runtime/platform/File.h"
+#include "store/VeltraExtractRun.h"
+
+namespace orvik {
+
+namespace {
+
+using Node = Veltra::Node;
+
+// The run's state lives as long as the run.
+struct RunScope {
+    explicit RunScope(Veltra& store, bool whole) : store(store) {
+        auto run = std::make_shared<Veltra::ExtractionRun>();
+        run->whole = whole;
+        extraction::findRefusedNames(store, *run);
+        store.extraction = std::move(run);
+    }
+    ~RunScope() { store.extraction.reset(); }
+    Veltra& store;
+};
+
+void makeRoot(Veltra& store) {
+    if (!extraction::isDirectory(store.workDir)) store.fs.makePath(store.workDir);
+}
+
+// Creates destination + relative when it is not a directory yet and the
+// way there passes the destination check; a refusal leaves it uncreated and
+// the nodes below it fail their own checks.
+void makeDirectory(Veltra& store, const std::string& relative) {
+    if (relative.empty()) {
+        makeRoot(store);
+        return;
+    }
+    const std::string target = store.workDir + relative;
+    if (extraction::isDirectory(target)) return;
+    if (store.checkDestination(relative)) store.fs.makePath(target);
+}
+
+// The directory that node `id` needs on disk.
+void makeDirectoryFor(Veltra& store, uint64_t id) {
+    bool refused = false;
+    const std::string relative = extraction::relativePath(store, store.directoryFor(id), false, true, &refused);
+    if (!refused) makeDirectory(store, relative);
+}
+
+void startBatch(Veltra& store, Veltra::Workers& workers, std::deque<const Node*>& batch, uint64_t total) {
+    try {
+        workers.start(&Veltra::extractBatch, &store, std::deque<const Node*>(batch), total);
+    } catch (const std::system_error& error) {
+        // No thread to spare: the batch still gets written, here.
+        store.log->print("%s", Log::WARNING, error.what());
+        store.extractBatch(batch, total);
+    }
+    batch.clear();
+}
+
+// Batches of about equal byte size in ascending id order, one thread each,
+// for split containers whose data exceeds one part; else one batch here.
+void distribute(Veltra& store, const std::vector<const Node*>& nodes, uint64_t total) {
+    const uint16_t workers = store.threads >= 2 && store.isSplit() ? store.threads : 1;
+    if (workers <= 1 || total <= store.partSize) {
+        store.extractBatch(std::deque<const Node*>(nodes.begin(), nodes.end()), total);
+        return;
+    }
+    const double share = std::ceil(double(total) / double(workers));
+    Veltra::Workers threads;
+    std::deque<const Node*> batch;
+    double sum = 0;
+    for (const Node* node : nodes) {
+        if (!batch.empty() && sum >= share) {
+            startBatch(store, threads, batch, total);
+            sum = 0;
+        }
+        batch.push_back(node);
+        sum += double(node->length);
+    }
+    if (!batch.empty()) startBatch(store, threads, batch, total);
+    threads.join();
+}
+
+bool isWritten(const Node& node) {
+    return node.kind == Veltra::NODE_FILE || node.kind == Veltra::NODE_LINK;
+}
+
+// Attributes and times of the extracted nodes; false when interrupted.
+bool restoreAll(Veltra& store, const std::vector<const Node*>& nodes, bool apply) {
+    for (const Node* node : nodes) {
+        if (store.interrupted()) return false;
+        store.restoreAttributes(node, apply);
+    }
+    store.reportAttributes();
+    return true;
+}
+
+std::string joinParts(const std::set<uint32_t>& parts) {
+    std::string text;
+    for (uint32_t part : parts) {
+        if (!text.empty()) text += ", ";
+        text += std::to_string(part);
+    }
+    return text;
+}
+
+}  // namespace
+
+bool Veltra::extract(uint64_t id) {
+    abort = false;
+    if (inSecrets(id)) {
+        log->print("Node %llu belongs to a secrets node: extracting the data is not allowed", Log::ERROR,
+                   (unsigned long long)id);
+        return false;
+    }
+    bool empty = false;
+    {
+        std::shared_lock<std::shared_mutex> guard(access);
+        empty = tree.empty() || byId.empty();
+    }
+    if (!checkVault() || empty || workDir.empty()) {
+        log->print("%s", Log::ERROR, "Export not possible");
+        return false;
+    }
+    const std::set<uint32_t> missing = missingParts(id);
+    if (!missing.empty()) {
+        log->print("Partitions %s of container \"%s\" are not found: add them next to the container and repeat "
+                   "the extraction",
+                   Log::ERROR, joinParts(missing).c_str(), file.c_str());
+        return false;
+    }
+    resetProgress(0);
+    interrupt = false;
+    {
+        std::lock_guard<std::mutex> guard(resumeLock);
+        resumeActive = false;
+    }
+    RunScope scope(*this, id == 0);
+    const bool apply = madeOnWindows();
+    uint64_t total = 0;
+
+    if (id != 0) {
+        const auto [parent, node] = this->node(id);
+        if (!node) {
+            log->print("Node %llu does not exist", Log::ERROR, (unsigned long long)id);
+            return false;
+        }
+        if (node->kind == NODE_FILE || node->kind == NODE_LINK) {
+            std::deque<const Node*> batch;
+            if (node->kind == NODE_LINK) {
+                batch.push_back(node);
+            } else {
+                for (uint64_t piece : chunks(id)) {
+                    const Node* chunk = this->node(piece).second;
+                    if (!chunk) continue;
+                    batch.push_back(chunk);
+                    total += chunk->length;
+                }
+            }
+            if (!batch.empty()) {
+                if (parent != 0) makeDirectoryFor(*this, parent);
+                else makeRoot(*this);
+                extractBatch(std::move(batch), total);
+                if (interrupted()) return false;
+                if (node->kind == NODE_FILE) restoreHardLinks({node});
+                restoreAttributes(node, apply);
+                reportAttributes();
+                progress(total, total);
+            }
+        } else if (node->kind == NODE_DIRECTORY) {
+            std::map<uint64_t, const Node*> below;
+            collectDescendants(below, id);
+            makeRoot(*this);
+            bool refused = false;
+            const std::string self = extraction::relativePath(*this, id, false, true, &refused);
+            std::vector<const Node*> all, written;
+            for (const auto& [childId, child] : below) {
+                if (interrupted()) return false;
+                total += child->length;
+                if (isWritten(*child)) {
+                    if (!refused) makeDirectory(*this, self);
+                } else if (child->kind == NODE_DIRECTORY) {
+                    makeDirectoryFor(*this, childId);
+                }
+                all.push_back(child);
+                if (!inSecrets(childId)) written.push_back(child);
+            }
+            distribute(*this, written, total);
+            if (interrupted()) return false;
+            restoreHardLinks(all);
+            if (!restoreAll(*this, all, apply)) return false;
+            progress(total, total);
+        } else {
+            progress(0, 0);
+        }
+    } else {
+        std::vector<const Node*> nodes, all;
+        {
+            std::shared_lock<std::shared_mutex> guard(access);
+            for (const auto& [nodeId, node] : byId) {
+                if (!node) continue;
+                all.push_back(node);
+                if (!inSecretsLocked(nodeId)) nodes.push_back(node);
+            }
+        }
+        uint64_t records = 0;
+        makeRoot(*this);
+        for (const Node* node : nodes) {
+            if (interrupted()) return false;
+            total += node->length;
+            if (isWritten(*node)) {
+                if (!hardLinks.count(node->id)) ++records;
+            } else if (node->kind == NODE_DIRECTORY) {
+                makeDirectoryFor(*this, node->id);
+            }
+        }
+        resumeBegin(records, total);
+        distribute(*this, nodes, total);
+        if (interrupted()) return false;
+        restoreHardLinks(all);
+        if (!restoreAll(*this, all, apply)) return false;
+        progress(total, total);
+        bool finished = false;
+        {
+            std::lock_guard<std::mutex> guard(resumeLock);
+            finished = !abort && !interrupt && resumeActive;
+            if (finished) {
+                resumeEntries.clear();
+                running.clear();
+                resumeActive = false;
+            }
+        }
+        if (finished && extraction::isRegularFile(resumePath())) platform::removeFile(resumePath());
+    }
+
+    if (interrupted()) return false;
+    if (!abort && deleteParts) releaseParts(collect(id));
+    return !abort;
+}
+
+}  // namespace orvik

@@ -1,0 +1,282 @@
+// The extraction worker and its writers: one batch of file and link nodes,
+// one node out of a format object, one piece of a file's data, and the
+// shell links of link nodes.
+
+#include <exception>
+
+#include "runtime/Framework.h"
+#include "runtime/Log.h"
+#include "runtime/platform/File.h"
+#include "runtime/platform/Path.h"
+#include "store/VeltraExtractRun.h"
+
+namespace orvik {
+
+namespace {
+
+using Node = Veltra::Node;
+
+bool hasDotDot(const std::string& text) {
+    return text == ".." || text.find("../") != std::string::npos || text.find("/..") != std::string::npos ||
+           text.find("..\\") != std::string::npos || text.find("\\..") != std::string::npos;
+}
+
+bool isEmptyFile(const Node& node) { return node.kind == Veltra::NODE_FILE && node.length == 0; }
+
+// A symbolic link planted where a link file goes would be replaced; the
+// extraction refuses it instead.
+bool linkFileFree(Veltra& store, const std::string& target) {
+    const std::string file = Veltra::linkPath(target);
+    if (!platform::isSymbolicLink(file)) return true;
+    store.log->print("Path \"%s\" leads through a symbolic link \"%s\"", Log::ERROR, file.c_str(), file.c_str());
+    return false;
+}
+
+bool linkWritten(Veltra& store, const std::string& pointTo, const std::string& target) {
+    if (!linkFileFree(store, target) || !store.fs.symlink(pointTo, target)) return false;
+    return store.fs.type(Veltra::linkPath(target), true) == Filesystem::LINK;
+}
+
+// One piece of a file's data; the handle is kept across the pieces of one
+// node so a file is opened once.
+bool writePiece(Veltra& store, const Node* node, const std::string& target, const char* data, uint64_t size,
+                uint64_t offset, uint64_t total, Filesystem::handle_t& handle) {
+    bool written = false;
+    try {
+        if (!node || target.empty() || !data || size == 0 || store.isVault() || store.inSecrets(node->id)) {
+            store.progress(size, total);
+            return false;
+        }
+        const bool chunk = node->isChunk();
+        bool sized = true;
+        if (offset == 0) {
+            if (chunk) {
+                // Chunks of one file may be written by several workers: the
+                // file is sized once to the whole file, under its own lock.
+                std::shared_ptr<std::mutex> lock;
+                if (store.extraction) lock = store.extraction->fileLock(target);
+                std::unique_lock<std::mutex> guard(lock ? *lock : store.linksLock);
+                platform::Status status;
+                const bool ready = platform::status(target, status, false) &&
+                                   status.kind == platform::Kind::REGULAR && status.size == node->size;
+                sized = ready || store.fs.resize(target, node->size, handle);
+            } else {
+                sized = store.fs.resize(target, node->size, handle);
+            }
+            if (!sized)
+                store.log->print("Failed to set size %llu for file \"%s\"", Log::ERROR,
+                                 (unsigned long long)node->size, target.c_str());
+        }
+        const uint64_t position = offset + (chunk ? node->offset : 0);
+        written = sized && store.fs.write(target, data, size, 0, int64_t(position), handle);
+        if (written) {
+            store.resumeAccumulate(node, data, size, offset);
+            store.fireNodes(target);
+            store.fireStats(target, size);
+        } else {
+            store.log->print("Failed to write %llu bytes to file \"%s\"", Log::ERROR, (unsigned long long)size,
+                             target.c_str());
+        }
+    } catch (const std::exception& error) {
+        store.log->print("%s for filename %s", Log::ERROR, error.what(), target.c_str());
+        store.log->print("Failed to write %llu bytes to file \"%s\"", Log::ERROR, (unsigned long long)size,
+                         target.c_str());
+        written = false;
+    }
+    store.progress(size, total);
+    return written;
+}
+
+// The disk target of a link record.
+bool linkTarget(Veltra& store, const Veltra::Link& link, const std::string& text, const std::string& target,
+                std::string& pointTo) {
+    if (!link.isRelative()) {
+        pointTo = text;  // an absolute target stays as it was stored
+        return true;
+    }
+    const std::string& root = store.workDir;
+    if (text.front() == '\\' || text.front() == '/') return false;
+    if (hasDotDot(text)) {
+        pointTo = Veltra::resolveLink(target, text);
+        if (pointTo.empty() || !Veltra::isInsidePath(root, pointTo)) return false;
+        return true;
+    }
+    std::string inner;
+    if (link.target() != 0) inner = extraction::relativePath(store, link.target(), true, false);
+    if (inner.empty())
+        for (const std::string& part : extraction::components(text)) inner += platform::separator + part;
+    pointTo = root + inner;
+    // Whatever the record said, the target must stay below the destination.
+    return Veltra::isInsidePath(root, store.fs.realpath(pointTo, false));
+}
+
+bool writeLink(Veltra& store, const Node* node, Pyxa& source, const std::string& target) {
+    Veltra::Link link(store.fw);
+    link.read(source.get(node->id));
+    const std::string text = link.path();
+    bool ok = false;
+    if (!text.empty()) {
+        std::string pointTo;
+        if (linkTarget(store, link, text, target, pointTo)) ok = linkWritten(store, pointTo, target);
+        else
+            store.log->print("Symlink \"%s\" leads outside of the destination: %s", Log::ERROR, target.c_str(),
+                             text.c_str());
+    }
+    if (!ok) store.log->print("\"%s\" cannot be extracted from the container", Log::ERROR, target.c_str());
+    return ok;
+}
+
+// A node whose data still lies in its source file on disk.
+bool fromSource(Veltra& store, const Node* node, const std::string& target, uint64_t total) {
+    if (node->address.empty() || store.fs.type(node->address, false) != Filesystem::DIRECTORY) {
+        store.log->print("\"%s\" directory does not exist", Log::ERROR, node->address.c_str());
+        return false;
+    }
+    std::string sourcePath = store.sources.get(node->id);
+    if (sourcePath.empty()) {
+        const std::string inner = extraction::relativePath(store, node->id, false, false);
+        if (inner.empty()) return false;
+        sourcePath = node->address + inner;
+    }
+    if (node->kind == Veltra::NODE_LINK) {
+        const std::string resolved = store.fs.realpath(sourcePath, true);
+        return !resolved.empty() && linkWritten(store, resolved, target);
+    }
+    if (node->length == 0) return node->isChunk() || store.fs.resize(target, 0);
+    std::vector<char> bytes;
+    if (!store.readSource(node, sourcePath, bytes)) return false;
+    return store.writeData(node, target, bytes.data(), bytes.size(), 0, total);
+}
+
+}  // namespace
+
+bool Veltra::writeData(const Node* node, const std::string& target, const char* data, uint64_t size,
+                       uint64_t offset, uint64_t total) {
+    Filesystem::handle_t none;
+    return writePiece(*this, node, target, data, size, offset, total, none);
+}
+
+bool Veltra::extractNode(const Node* node, Pyxa& source, const std::string& target, uint64_t total) {
+    if (!node) return false;
+    if (node->kind == NODE_LINK) return writeLink(*this, node, source, target);
+    if (node->kind != NODE_FILE) return true;
+    if (node->length == 0) {
+        if (node->isChunk()) return true;
+        if (fs.resize(target, 0)) return true;
+        log->print("Failed to create file \"%s\"", Log::ERROR, target.c_str());
+        log->print("\"%s\" cannot be extracted from the container", Log::ERROR, target.c_str());
+        return false;
+    }
+    // Reads of the store's own format object are serialised when memory is
+    // to be spared; a part's object belongs to one worker alone.
+    const bool serialise = optimize && &source == &pyxa;
+    const uint32_t slices = source.slices(node->id);
+    Filesystem::handle_t handle = Filesystem::handle();
+    uint64_t written = 0;
+    bool ok = true;
+    for (uint32_t i = 0; ok && i < std::max<uint32_t>(slices, 1); ++i) {
+        if (interrupt.load()) {
+            ok = false;
+            break;
+        }
+        Pyxa::piece_t piece;
+        std::vector<char> whole;
+        {
+            std::unique_lock<std::mutex> guard(writtenLock, std::defer_lock);
+            if (serialise) guard.lock();
+            if (slices > 0) {
+                piece = source.piece(node->id, i);
+            } else if (source.read(node->id, whole)) {
+                piece.data = whole.data();
+                piece.size = whole.size();
+            }
+        }
+        ok = piece.data && piece.size != 0 &&
+             writePiece(*this, node, target, piece.data, piece.size, written, total, handle);
+        if (ok) written += piece.size;
+    }
+    if (ok && written == node->length) return true;
+    log->print("\"%s\" cannot be extracted from the container", Log::ERROR, target.c_str());
+    return false;
+}
+
+void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
+    std::map<std::string, std::vector<const Node*>> partGroups;
+    auto destination = [this](const Node* node) {
+        const std::string relative = extraction::relativePath(*this, node);
+        return relative.empty() ? std::string() : workDir + relative;
+    };
+    auto failed = [this](const Node* node, const std::string& target) {
+        abort = true;
+        const std::string named = target.empty() ? path(node->id, true) : target;
+        log->print("\"%s\" is not extracted", Log::ERROR, named.c_str());
+    };
+    // Links and empty files have no data to check: they are recorded done
+    // as soon as they exist.
+    auto finished = [this](const Node* node) {
+        if (node->kind == NODE_LINK || isEmptyFile(*node)) resumeWrite(node->id, 0, 0);
+    };
+
+    for (; !batch.empty(); batch.pop_front()) {
+        const Node* node = batch.front();
+        if (interrupted()) return;
+        if (!node || (node->kind != NODE_FILE && node->kind != NODE_LINK)) continue;
+        if (excluded(*node) || hardLinks.count(node->id)) continue;
+        const std::string relative = extraction::relativePath(*this, node);
+        const std::string target = relative.empty() ? std::string() : workDir + relative;
+        if (relative.empty() || !checkDestination(relative)) {
+            failed(node, target);
+            continue;
+        }
+        if (resumeCheck(node, target)) {
+            progress(node->length, runTotal);
+            continue;
+        }
+        bool ok = false;
+        switch (node->place) {
+            case IN_SOURCE:
+                ok = fromSource(*this, node, target, runTotal);
+                break;
+            case IN_CONTAINER:
+                ok = extractNode(node, pyxa, target, runTotal);
+                break;
+            case IN_PART: {
+                if (isEmptyFile(*node)) {
+                    ok = extractNode(node, pyxa, target, runTotal);
+                    break;
+                }
+                const std::string part = partFile(*node);
+                if (part.empty() || fs.type(part, false) != Filesystem::REGULAR) {
+                    log->print("\"%s\" container does not exist", Log::ERROR, part.c_str());
+                    break;
+                }
+                partGroups[part].push_back(node);
+                continue;
+            }
+            default:
+                log->print("\"%s\" has no data in the container", Log::ERROR, target.c_str());
+                break;
+        }
+        if (ok) finished(node);
+        else failed(node, target);
+    }
+
+    for (const auto& [part, nodes] : partGroups) {
+        if (interrupted()) return;
+        Pyxa object(fw, log);
+        setupPart(object, part);
+        // The frame cache needs no more room than the part's largest frame.
+        const uint64_t largest = object.maxFrameSize();
+        const uint64_t setting = maxCache <= 0 ? Pyxa::DEFAULT_CACHE : uint64_t(maxCache);
+        if (largest != 0 && largest < setting)
+            object.setLimits(maxBox, maxFrame, minFrame, uint32_t(largest));
+        for (const Node* node : nodes) {
+            if (interrupted()) return;
+            const std::string target = destination(node);
+            if (!target.empty() && extractNode(node, object, target, runTotal)) finished(node);
+            else failed(node, target);
+        }
+    }
+}
+
+}  // namespace orvik

@@ -1,0 +1,292 @@
+// Where extracted nodes land on disk: disk paths built name by name, the
+// names a run refuses, the destination check against links on the way, the
+// directory a node needs, link paths and relative link targets.
+
+#include <shared_mutex>
+
+#include "runtime/Framework.h"
+#include "runtime/Log.h"
+#include "runtime/platform/File.h"
+#include "runtime/platform/Path.h"
+#include "store/VeltraExtractRun.h"
+
+namespace orvik {
+
+std::shared_ptr<std::mutex> Veltra::ExtractionRun::fileLock(const std::string& path) {
+    std::lock_guard<std::mutex> guard(locksLock);
+    auto& lock = locks[path];
+    if (!lock) lock = std::make_shared<std::mutex>();
+    return lock;
+}
+
+namespace extraction {
+
+namespace {
+
+using Node = Veltra::Node;
+
+std::string unsafeReason(const Veltra& store, const Node& node) {
+    return store.fw->format("Node %llu has an unsafe name \"%s\"", (unsigned long long)node.id,
+                            node.fullName().c_str());
+}
+
+// Logs why a node is refused, once per node and run.
+void reportRefusal(Veltra& store, uint64_t id, const std::string& reason) {
+    Veltra::ExtractionRun* run = store.extraction.get();
+    if (run) {
+        std::lock_guard<std::mutex> guard(run->runLock);
+        if (!run->reported.insert(id).second) return;
+    }
+    store.log->print("%s", Log::ERROR, reason.c_str());
+}
+
+}  // namespace
+
+std::string diskName(const Node& node) {
+    const std::string full = node.fullName();
+    return node.kind == Veltra::NODE_LINK ? Veltra::linkPath(full) : full;
+}
+
+void findRefusedNames(Veltra& store, Veltra::ExtractionRun& run) {
+    std::shared_lock<std::shared_mutex> guard(store.access);
+    for (const auto& [directory, children] : store.tree) {
+        // Disk name -> the node (or the file, for chunks) that claimed it.
+        std::unordered_map<std::string, uint64_t> claimed;
+        for (const auto& [id, child] : children) {
+            if (child.kind == Veltra::NODE_SECRETS) continue;  // never written
+            if (!Veltra::nameAllowed(child.name, child.extension)) {
+                run.refused[id] = unsafeReason(store, child);
+                continue;
+            }
+            const std::string name = diskName(child);
+            if (run.whole && directory == 0 && name == RESUME_NAME) {
+                run.refused[id] = store.fw->format(
+                    "Node %llu is named like the extraction resume file \"%s\"", (unsigned long long)id,
+                    name.c_str());
+                continue;
+            }
+            const uint64_t owner = child.kind == Veltra::NODE_FILE && child.first != 0 ? child.first : id;
+            auto [entry, fresh] = claimed.emplace(name, owner);
+            if (!fresh && entry->second != owner)
+                run.refused[id] = store.fw->format(
+                    "Node %llu has the same name as node %llu in its directory: \"%s\"", (unsigned long long)id,
+                    (unsigned long long)entry->second, name.c_str());
+        }
+    }
+}
+
+std::string relativePath(Veltra& store, uint64_t id, bool full, bool useOverride, bool* refused) {
+    if (refused) *refused = true;
+    std::vector<std::pair<uint64_t, std::string>> refusals;
+    std::string result;
+    {
+        std::shared_lock<std::shared_mutex> guard(store.access);
+        auto entry = store.byId.find(id);
+        if (id == 0 || entry == store.byId.end() || !entry->second) return {};
+        if (useOverride && !store.extracted.empty()) {
+            auto replaced = store.extracted.find(entry->second->first);
+            if (replaced != store.extracted.end()) {
+                if (refused) *refused = false;
+                return replaced->second;
+            }
+        }
+        Veltra::ExtractionRun* run = store.extraction.get();
+        std::vector<const Node*> chain;
+        for (uint64_t current = id;;) {
+            if (chain.size() > store.parents.size()) return {};  // a cycle in a damaged tree
+            auto found = store.byId.find(current);
+            auto parent = store.parents.find(current);
+            if (found == store.byId.end() || !found->second || parent == store.parents.end()) {
+                if (current == id) return {};
+                break;
+            }
+            chain.push_back(found->second);
+            if (parent->second == 0) break;
+            current = parent->second;
+        }
+        for (auto node = chain.rbegin(); node != chain.rend(); ++node) {
+            if (run) {
+                auto refused = run->refused.find((*node)->id);
+                if (refused != run->refused.end()) {
+                    refusals.emplace_back((*node)->id, refused->second);
+                    break;
+                }
+            }
+            const bool own = (*node)->id == id && (*node)->kind != Veltra::NODE_DIRECTORY;
+            if (!full && !own && (*node)->address.empty()) continue;
+            if (!Veltra::nameAllowed((*node)->name, (*node)->extension)) {
+                refusals.emplace_back((*node)->id, unsafeReason(store, **node));
+                break;
+            }
+            result += platform::separator;
+            result += (*node)->fullName();
+        }
+    }
+    if (refusals.empty()) {
+        if (refused) *refused = false;
+        return result;
+    }
+    reportRefusal(store, refusals.front().first, refusals.front().second);
+    return {};
+}
+
+std::vector<std::string> components(const std::string& relative) {
+    std::vector<std::string> out;
+    std::string current;
+    for (char c : relative) {
+        if (c == '/' || c == '\\') {
+            if (!current.empty()) out.push_back(std::move(current));
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.empty()) out.push_back(std::move(current));
+    return out;
+}
+
+bool isDirectory(const std::string& path) {
+    platform::Status status;
+    return platform::status(path, status, false) && status.kind == platform::Kind::DIRECTORY;
+}
+
+bool isRegularFile(const std::string& path) {
+    platform::Status status;
+    return platform::status(path, status, false) && status.kind == platform::Kind::REGULAR &&
+           !platform::isSymbolicLink(path);
+}
+
+bool exists(const std::string& path) {
+    platform::Status status;
+    return platform::status(path, status, false);
+}
+
+bool plainPath(const Veltra& store, const std::string& relative) {
+    const std::vector<std::string> parts = components(relative);
+    std::string prefix = store.workDir;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i] == "." || parts[i] == "..") return false;
+        prefix = platform::join(prefix, parts[i]);
+        if (platform::isSymbolicLink(prefix)) return false;
+        if (!exists(prefix)) return true;
+        if (i + 1 < parts.size() && isRegularFile(prefix) && store.fs.type(prefix, true) == Filesystem::LINK)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace extraction
+
+bool Veltra::checkDestination(const std::string& relative) {
+    const std::vector<std::string> parts = extraction::components(relative);
+    if (parts.empty() || workDir.empty()) return false;
+    std::string prefix = workDir;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i] == "." || parts[i] == "..") {
+            log->print("Path \"%s\" is not inside the destination", Log::ERROR, relative.c_str());
+            return false;
+        }
+        prefix = platform::join(prefix, parts[i]);
+        const bool last = i + 1 == parts.size();
+        // A symbolic link is never followed, wherever it is on the way.
+        if (platform::isSymbolicLink(prefix)) {
+            log->print("Path \"%s\" leads through a symbolic link \"%s\"", Log::ERROR, relative.c_str(),
+                       prefix.c_str());
+            return false;
+        }
+        if (!extraction::exists(prefix)) return true;  // nothing below it exists either
+        if (!extraction::isRegularFile(prefix) || fs.type(prefix, true) != Filesystem::LINK) continue;
+        // A shell link: refused on the way, replaced at the end.
+        if (!last || !fs.remove(prefix)) {
+            log->print("Path \"%s\" leads through a symbolic link \"%s\"", Log::ERROR, relative.c_str(),
+                       prefix.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+uint64_t Veltra::directoryFor(uint64_t id) const {
+    if (id == 0) return 0;
+    std::shared_lock<std::shared_mutex> guard(access);
+    uint64_t current = id;
+    for (size_t step = 0; step <= parents.size(); ++step) {
+        auto parent = parents.find(current);
+        if (parent == parents.end() || parent->second == 0) return id;
+        auto ancestor = byId.find(parent->second);
+        const Node* node = ancestor == byId.end() ? nullptr : ancestor->second;
+        if (!node || node->kind == NODE_DIRECTORY || node->kind == NODE_SECRETS) {
+            current = parent->second;
+            continue;
+        }
+        auto above = parents.find(parent->second);
+        return above == parents.end() ? id : above->second;
+    }
+    return id;
+}
+
+void Veltra::collectDescendants(std::map<uint64_t, const Node*>& out, uint64_t directory) const {
+    std::shared_lock<std::shared_mutex> guard(access);
+    std::vector<uint64_t> pending{directory};
+    std::set<uint64_t> seen;
+    while (!pending.empty()) {
+        const uint64_t current = pending.back();
+        pending.pop_back();
+        if (!seen.insert(current).second) continue;  // a damaged tree may repeat ids
+        auto children = tree.find(current);
+        if (children == tree.end()) continue;
+        for (const auto& [id, child] : children->second) {
+            out.emplace(id, &child);
+            if (child.kind == NODE_DIRECTORY) pending.push_back(id);
+        }
+    }
+}
+
+std::string Veltra::linkPath(const std::string& path) {
+    if (path.size() > 4) {
+        std::string tail = path.substr(path.size() - 4);
+        for (char& c : tail)
+            if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        if (tail == ".lnk") return path;
+    }
+    return path + ".lnk";
+}
+
+std::string Veltra::resolveLink(const std::string& link, const std::string& target) {
+    const bool rooted = !link.empty() && (link.front() == '/' || link.front() == '\\');
+    std::vector<std::string> kept = extraction::components(link);
+    if (!kept.empty()) kept.pop_back();  // the link's own name
+    for (const std::string& part : extraction::components(target)) {
+        if (part == ".") continue;
+        if (part == "..") {
+            if (kept.empty()) {
+                if (rooted) return {};
+                continue;
+            }
+            kept.pop_back();
+            continue;
+        }
+        kept.push_back(part);
+    }
+    std::string out;
+    for (const std::string& part : kept) {
+        if (!out.empty() || rooted) out += platform::separator;
+        out += part;
+    }
+    if (out.empty() && rooted) out = std::string(1, platform::separator);
+    return out;
+}
+
+bool Veltra::madeOnWindows() const {
+    if (!meta.has("os")) return false;
+    const uint8_t system = meta.byte("os");
+    return system == 3 || system == 4;
+}
+
+bool Veltra::checkVault() {
+    if (file.empty() || !pyxa.isVault()) return true;
+    log->print("Container \"%s\" is a vault: extracting the data is not allowed", Log::ERROR, file.c_str());
+    return false;
+}
+
+}  // namespace orvik

@@ -1,0 +1,92 @@
+#pragma once
+
+// State of one extraction run and the path rules every extraction step
+// shares: where a node lands on disk, which nodes are refused because of
+// their names, and the per-file locks of chunked files.
+//
+// Names in a container are outside input. A node's disk path is built from
+// the names of the node and its ancestors, each checked (no separators, no
+// "." or "..", nothing empty), and joined with this platform's separator;
+// the container path text (with its "\\" separators) is never converted
+// into a disk path, so no name can climb out of the destination.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "store/Veltra.h"
+
+namespace orvik {
+
+struct Veltra::ExtractionRun {
+    // The run extracts the whole container (id 0): the resume file lives
+    // in the destination, so a top-level node of its name is refused.
+    bool whole = false;
+
+    // Nodes refused for their own name, with the reason logged once.
+    std::unordered_map<uint64_t, std::string> refused;
+    std::unordered_set<uint64_t> reported;  // runLock
+    std::mutex runLock;
+
+    // One lock per destination file of a chunked file: only sizing the
+    // file needs exclusion, so the chunks of different files are written
+    // in parallel.
+    std::shared_ptr<std::mutex> fileLock(const std::string& path);
+
+private:
+    std::mutex locksLock;
+    std::map<std::string, std::shared_ptr<std::mutex>> locks;
+};
+
+namespace extraction {
+
+// Name of the resume file in the destination.
+inline constexpr const char* RESUME_NAME = ".veltra-extract";
+
+// Finds the nodes whose names the run refuses: unsafe names (separators,
+// "." and "..", empty), later siblings that would land on the same disk
+// name as an earlier one, and, in a whole run, a top-level node named like
+// the resume file. Takes `access` shared.
+void findRefusedNames(Veltra& store, Veltra::ExtractionRun& run);
+
+// The disk path of a node relative to the destination ("/a/b", platform
+// separators), or "" when the node or an ancestor is refused or missing.
+// full false: ancestors without an address give no component (as
+// Veltra::path). The override of the node's first-chunk id (Veltra::extracted)
+// is used when set and `useOverride` is true. Logs the reason of a refusal
+// once per refused node. Takes `access` shared.
+// The node's own name always counts, whatever its address. `refused`, when
+// given, tells a refusal apart from an empty path (a directory made in the
+// store with no place on disk).
+std::string relativePath(Veltra& store, uint64_t id, bool full, bool useOverride = true,
+                         bool* refused = nullptr);
+
+// Same for a node the caller holds a pointer to.
+inline std::string relativePath(Veltra& store, const Veltra::Node* node, bool full = false) {
+    return node ? relativePath(store, node->id, full) : std::string();
+}
+
+// The name a node takes on disk: its full name, with ".lnk" for a link.
+std::string diskName(const Veltra::Node& node);
+
+// The components of a relative path, split at "/" and "\\", empty ones
+// dropped.
+std::vector<std::string> components(const std::string& relative);
+
+// True when no existing component of destination + relative is a symbolic
+// link and no component but the last is a shell link. Changes nothing.
+bool plainPath(const Veltra& store, const std::string& relative);
+
+// Kind of a path seen without following a symbolic link.
+bool isDirectory(const std::string& path);
+bool isRegularFile(const std::string& path);  // a symbolic link is not one
+bool exists(const std::string& path);         // also a dangling symbolic link
+
+}  // namespace extraction
+}  // namespace orvik

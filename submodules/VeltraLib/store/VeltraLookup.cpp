@@ -1,0 +1,219 @@
+// Lookups on the node tree: a node by id, children, container paths with
+// their cache, ancestor tests, part files and the part-size setting.
+
+#include <random>
+
+#include "runtime/Framework.h"
+#include "runtime/Log.h"
+#include "runtime/platform/Path.h"
+#include "store/Veltra.h"
+
+namespace orvik {
+
+Veltra::NodeRef Veltra::node(uint64_t id) const {
+    std::shared_lock<std::shared_mutex> guard(access);
+    return nodeLocked(id);
+}
+
+Veltra::NodeRef Veltra::nodeLocked(uint64_t id) const {
+    if (tree.empty() || parents.empty() || id == 0) return {0, nullptr};
+    auto parent = parents.find(id);
+    if (parent == parents.end()) return {0, nullptr};
+    auto directory = tree.find(parent->second);
+    if (directory == tree.end()) return {0, nullptr};
+    auto child = directory->second.find(id);
+    if (child == directory->second.end()) return {0, nullptr};
+    return {parent->second, &child->second};
+}
+
+Veltra::Node* Veltra::mutableNodeLocked(uint64_t id) {
+    return const_cast<Node*>(nodeLocked(id).second);
+}
+
+std::vector<const Veltra::Node*> Veltra::children(uint64_t id) const {
+    std::shared_lock<std::shared_mutex> guard(access);
+    return childrenLocked(id);
+}
+
+std::vector<const Veltra::Node*> Veltra::childrenLocked(uint64_t id) const {
+    std::vector<const Node*> result;
+    if (tree.empty()) return result;
+    if (id != 0) {
+        const Node* node = nodeLocked(id).second;
+        if (!node) return result;
+        if (node->kind == NODE_FILE || node->kind == NODE_LINK) return {node};
+        if (node->kind != NODE_DIRECTORY && node->kind != NODE_SECRETS) return result;
+    }
+    auto directory = tree.find(id);
+    if (directory == tree.end()) return result;
+    result.reserve(directory->second.size());
+    for (const auto& [childId, child] : directory->second) result.push_back(&child);
+    return result;
+}
+
+std::string Veltra::path(uint64_t id, bool full) const {
+    std::shared_lock<std::shared_mutex> guard(access);
+    return pathLocked(id, full);
+}
+
+std::string Veltra::pathLocked(uint64_t id, bool full) const {
+    auto cached = [this](uint64_t key, std::string& out) {
+        std::lock_guard<std::mutex> guard(pathsLock);
+        auto found = paths.find(key);
+        if (found == paths.end()) return false;
+        out = found->second;
+        return true;
+    };
+    std::string result;
+    if (!full && cached(id, result)) return result;
+    if (id == 0) return "\\";
+    // Walk up to the root (or to a cached ancestor), then build downwards.
+    // The walk is bounded, so a damaged parent map with a cycle ends it.
+    std::vector<const Node*> chain;
+    for (uint64_t current = id;;) {
+        if (chain.size() > parents.size()) return {};
+        if (current != id && !full && cached(current, result)) break;
+        auto entry = byId.find(current);
+        auto parent = parents.find(current);
+        if (entry == byId.end() || !entry->second || parent == parents.end()) {
+            if (current == id) return {};
+            break;  // a missing ancestor gives no component
+        }
+        chain.push_back(entry->second);
+        if (parent->second == 0) break;
+        current = parent->second;
+    }
+    for (auto node = chain.rbegin(); node != chain.rend(); ++node) {
+        // A directory made in the store has no place on disk yet: with full
+        // false it gives no component, so paths under it skip it.
+        if (full || !(*node)->address.empty()) result += "\\" + (*node)->fullName();
+        if (!full && !result.empty()) {
+            std::lock_guard<std::mutex> guard(pathsLock);
+            paths[(*node)->id] = result;
+        }
+    }
+    return result;
+}
+
+void Veltra::clearPaths() {
+    std::lock_guard<std::mutex> guard(pathsLock);
+    paths.clear();
+}
+
+bool Veltra::isAncestor(uint64_t id, uint64_t ancestor) const {
+    std::shared_lock<std::shared_mutex> guard(access);
+    return isAncestorLocked(id, ancestor);
+}
+
+bool Veltra::isAncestorLocked(uint64_t id, uint64_t ancestor) const {
+    if (id == 0) return false;
+    uint64_t current = id;
+    // Bounded, so a damaged parent map with a cycle ends the walk.
+    for (size_t step = 0; step <= parents.size(); ++step) {
+        auto parent = parents.find(current);
+        if (parent == parents.end()) return false;
+        if (parent->second == ancestor) return true;
+        if (parent->second == 0) return false;
+        current = parent->second;
+    }
+    return false;
+}
+
+bool Veltra::inSecrets(uint64_t id) const {
+    std::shared_lock<std::shared_mutex> guard(access);
+    return inSecretsLocked(id);
+}
+
+bool Veltra::inSecretsLocked(uint64_t id) const {
+    if (id == 0) return false;
+    uint64_t current = id;
+    for (size_t step = 0; step <= parents.size(); ++step) {
+        auto entry = byId.find(current);
+        if (entry != byId.end() && entry->second && entry->second->kind == NODE_SECRETS) return true;
+        auto parent = parents.find(current);
+        if (parent == parents.end() || parent->second == 0) return false;
+        current = parent->second;
+    }
+    return false;
+}
+
+std::set<uint32_t> Veltra::missingParts(uint64_t id) {
+    std::set<uint32_t> needed;
+    {
+        std::shared_lock<std::shared_mutex> guard(access);
+        for (uint64_t member : collectLocked(id)) {
+            auto entry = byId.find(member);
+            if (entry != byId.end() && entry->second && entry->second->place == IN_PART)
+                needed.insert(entry->second->part);
+        }
+    }
+    std::set<uint32_t> missing;
+    for (uint32_t part : needed)
+        if (partPath(part).empty()) missing.insert(part);
+    return missing;
+}
+
+std::string Veltra::partPath(uint32_t part) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (attempt == 1) scanParts();
+        std::lock_guard<std::mutex> guard(partsLock);
+        auto found = parts.find(part);
+        if (found != parts.end()) return found->second;
+    }
+    return {};
+}
+
+std::string Veltra::partName(uint32_t part) const {
+    std::string directory = workDir;
+    if (!file.empty()) {
+        const size_t cut = file.find_last_of("\\/");
+        directory = cut == std::string::npos ? "." : file.substr(0, cut);
+    }
+    const char separator[2] = {platform::separator, 0};
+    return fw->format("%s%s%s_%u.%s", directory.c_str(), separator, name.c_str(), part, PART_EXTENSION);
+}
+
+uint32_t Veltra::lastPart() {
+    uint32_t last = 0;
+    {
+        std::shared_lock<std::shared_mutex> guard(access);
+        for (const auto& [id, node] : byId)
+            if (node && node->place == IN_PART && node->part > last) last = node->part;
+    }
+    scanParts();
+    std::lock_guard<std::mutex> guard(partsLock);
+    for (const auto& [part, path] : parts)
+        if (part > last) last = part;
+    return last;
+}
+
+std::string Veltra::storeUid() {
+    std::random_device device;
+    std::string uid(16, '\0');
+    for (char& byte : uid) byte = static_cast<char>(device() & 0xFF);
+    return uid;
+}
+
+void Veltra::frameSize(const std::string& text) {
+    const double bytes = fw->sizeBytes(text);
+    constexpr double two63 = 9223372036854775808.0;
+    uint64_t value = 0;
+    // Values at or above 2^63 go through the subtraction of 2^63, as an
+    // unsigned conversion does; anything out of range counts as unreadable.
+    if (bytes >= two63 && bytes < 2 * two63)
+        value = uint64_t(int64_t(bytes - two63)) ^ (uint64_t(1) << 63);
+    else if (bytes >= 1 && bytes < two63)
+        value = uint64_t(bytes);
+    if (value == 0) {
+        partSize = DEFAULT_PART_SIZE;
+        log->print("Set size \"%s\" cannot be interpreted", Log::WARNING, text.c_str());
+        return;
+    }
+    partSize = value;
+}
+
+bool Veltra::isReadOnly() {
+    return !file.empty() && pyxa.isReadOnly();
+}
+
+}  // namespace orvik

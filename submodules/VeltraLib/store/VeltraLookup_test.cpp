@@ -1,0 +1,206 @@
+// Lookups on the node tree: nodes, children, paths with their cache, the
+// ancestor and secrets tests, chunk sets, names, sizes and part files.
+
+#include <gtest/gtest.h>
+
+#include "store/testsupport/VeltraTree.h"
+
+namespace orvik {
+namespace {
+
+using testsupport::VeltraTree;
+
+class VeltraLookup : public ::testing::Test {
+protected:
+    // \docs\a.txt, \docs\made\b.txt (made: created in the store, no address),
+    // \vault (secrets)\c.txt, \big.bin in three chunks, \link.lnk
+    void SetUp() override {
+        docs = store.directory(0, "docs");
+        a = store.file(docs, "a", "txt", 10);
+        made = store.directory(docs, "made", Veltra::NODE_DIRECTORY, "");
+        b = store.file(made, "b", "txt", 20);
+        vault = store.directory(0, "vault", Veltra::NODE_SECRETS);
+        c = store.file(vault, "c", "txt", 30);
+        big = store.chunked(0, "big", 12, 5);
+        Veltra::Node link;
+        link.kind = Veltra::NODE_LINK;
+        link.name = "link";
+        link.length = 40;
+        link.size = 1;
+        link.address = "box.sbx";
+        linkId = store.put(0, link);
+    }
+
+    VeltraTree store;
+    uint64_t docs = 0, a = 0, made = 0, b = 0, vault = 0, c = 0, big = 0, linkId = 0;
+};
+
+TEST_F(VeltraLookup, NodeAndChildren) {
+    EXPECT_EQ(store->node(a), Veltra::NodeRef(docs, store->byId[a]));
+    EXPECT_EQ(store->node(0).second, nullptr);
+
+    auto names = [](const std::vector<const Veltra::Node*>& nodes) {
+        std::vector<std::string> out;
+        for (const auto* n : nodes) out.push_back(n->fullName() + "#" + std::to_string(n->index));
+        return out;
+    };
+    EXPECT_EQ(names(store->children(0)),
+              (std::vector<std::string>{"docs#0", "vault#0", "big.bin#0", "big.bin#1", "big.bin#2", "link#0"}));
+    EXPECT_EQ(names(store->children(docs)), (std::vector<std::string>{"a.txt#0", "made#0"}));
+    EXPECT_EQ(names(store->children(big + 1)), std::vector<std::string>{"big.bin#1"});  // a chunk alone
+    EXPECT_EQ(names(store->children(linkId)), std::vector<std::string>{"link#0"});
+    EXPECT_TRUE(store->children(999).empty());
+}
+
+TEST_F(VeltraLookup, PathsSkipDirectoriesWithoutAddressUnlessFull) {
+    EXPECT_EQ(store->path(0, false), "\\");
+    EXPECT_EQ(store->path(a, false), "\\docs\\a.txt");
+    EXPECT_EQ(store->path(b, false), "\\docs\\b.txt");
+    EXPECT_EQ(store->path(b, true), "\\docs\\made\\b.txt");
+    EXPECT_EQ(store->path(999, true), "");
+
+    // The cache answers until it is emptied.
+    store->byId[a]->name = "renamed";
+    EXPECT_EQ(store->path(a, false), "\\docs\\a.txt");
+    EXPECT_EQ(store->path(a, true), "\\docs\\renamed.txt");
+    store->clearPaths();
+    EXPECT_EQ(store->path(a, false), "\\docs\\renamed.txt");
+}
+
+TEST_F(VeltraLookup, AncestorAndSecretsTests) {
+    EXPECT_TRUE(store->isAncestor(b, docs));
+    EXPECT_TRUE(store->isAncestor(b, made));
+    EXPECT_TRUE(store->isAncestor(b, 0));
+    EXPECT_FALSE(store->isAncestor(docs, b));
+    EXPECT_FALSE(store->isAncestor(docs, docs));
+    EXPECT_FALSE(store->isAncestor(0, 0));
+    EXPECT_FALSE(store->isAncestor(999, 0));
+
+    EXPECT_TRUE(store->inSecrets(vault));
+    EXPECT_TRUE(store->inSecrets(c));
+    EXPECT_FALSE(store->inSecrets(a));
+    EXPECT_FALSE(store->inSecrets(0));
+
+    // A damaged parent map with a cycle ends the walks.
+    store->parents[docs] = made;
+    EXPECT_FALSE(store->isAncestor(a, vault));
+    EXPECT_FALSE(store->inSecrets(a));
+    EXPECT_EQ(store->path(a, true), "");
+}
+
+TEST_F(VeltraLookup, ChunksOfAFile) {
+    const std::set<uint64_t> all{big, big + 1, big + 2};
+    EXPECT_EQ(store->chunks(big), all);
+    EXPECT_EQ(store->chunks(big + 2), all);
+    EXPECT_EQ(store->chunks(a), std::set<uint64_t>{a});
+    EXPECT_TRUE(store->chunks(docs).empty());
+    EXPECT_TRUE(store->chunks(0).empty());
+
+    store->byId[big + 1]->first = 999;  // its first chunk is gone
+    EXPECT_TRUE(store->chunks(big + 1).empty());
+    EXPECT_TRUE(store.recorder.has("File of chunk " + std::to_string(big + 1) + " does not exist", Log::ERROR));
+}
+
+TEST_F(VeltraLookup, CollectStopsAtSecretsNodes) {
+    EXPECT_EQ(store->collect(docs), (std::set<uint64_t>{docs, a, made, b}));
+    EXPECT_EQ(store->collect(vault), std::set<uint64_t>{vault});
+    EXPECT_EQ(store->collect(big + 1), (std::set<uint64_t>{big, big + 1, big + 2}));
+    EXPECT_EQ(store->collect(0), (std::set<uint64_t>{docs, a, made, b, big, big + 1, big + 2, linkId}));
+}
+
+TEST_F(VeltraLookup, NamesAreFoundAndTakenIgnoringCase) {
+    const uint64_t report = store.file(docs, "Report", "TXT", 1);
+    EXPECT_TRUE(store->names.has("report", "txt", docs));
+    EXPECT_FALSE(store->names.has("report", "txt", made));
+    EXPECT_EQ(store->names.key("docs\\", ""), store->names.key("docs", ""));
+
+    EXPECT_EQ(store->find("REPORT", "txt", docs, Veltra::NODE_FILE), store->byId[report]);
+    EXPECT_EQ(store->find("report", "", docs, Veltra::NODE_FILE), nullptr);  // no such full name indexed
+    EXPECT_EQ(store->find("report", "txt", docs, Veltra::NODE_DIRECTORY), nullptr);
+
+    EXPECT_FALSE(store->nameFree("REPORT", "txt", docs, 0));
+    EXPECT_TRUE(store->nameFree("Report", "txt", docs, report));  // its own name
+    EXPECT_TRUE(store->nameFree("report", "txt", made, 0));
+    EXPECT_TRUE(store->nameFree("", "txt", docs, 0));
+    EXPECT_TRUE(store->nameFree("big", "bin", 0, big));  // chunks of the same file do not count
+}
+
+TEST_F(VeltraLookup, Sizes) {
+    EXPECT_EQ(store->size(0), 10u + 20u + 30u + 12u);  // chunks once each, links nothing
+    EXPECT_EQ(store->size(big + 1), 12u);               // a chunk gives the file size
+    EXPECT_EQ(store->size(docs), 30u);
+    EXPECT_EQ(store->size(linkId), 40u);                // its record length
+    EXPECT_EQ(store->size(999), 0u);
+
+    const uint64_t onlyLinks = store.directory(0, "links");
+    Veltra::Node link = *store->byId[linkId];
+    link.id = 0;
+    store.put(onlyLinks, link);
+    EXPECT_EQ(store->size(onlyLinks), 0u);
+
+    Veltra::Node hard;
+    hard.kind = Veltra::NODE_FILE;
+    hard.name = "hard";
+    const uint64_t hardId = store.put(docs, hard);
+    store->hardLinks[hardId] = a;
+    EXPECT_EQ(store->size(hardId), 10u);
+    store->hardLinks[hardId] = 999;
+    EXPECT_EQ(store->size(hardId), 0u);
+}
+
+TEST(VeltraParts, PartNamesAndMissingParts) {
+    VeltraTree store;
+    store->name = "box";
+    store->workDir = "/work/out";
+    EXPECT_EQ(store->partName(3), "/work/out/box_3.sbp");
+    store->file = "box.sbx";
+    EXPECT_EQ(store->partName(3), "./box_3.sbp");
+    store->file = "/data/box.sbx";
+    EXPECT_EQ(store->partName(12), "/data/box_12.sbp");
+
+    const uint64_t inContainer = store.file(0, "a", "txt", 1);
+    const uint64_t inPart = store.file(0, "b", "txt", 1, Veltra::IN_PART);
+    store->byId[inPart]->part = 4;
+    EXPECT_TRUE(store->missingParts(inContainer).empty());
+    EXPECT_EQ(store->missingParts(inPart), std::set<uint32_t>{4});
+    EXPECT_EQ(store->missingParts(0), std::set<uint32_t>{4});
+    EXPECT_EQ(store->lastPart(), 4u);
+    {
+        std::lock_guard<std::mutex> guard(store->partsLock);
+        store->parts[4] = "/data/box_4.sbp";
+    }
+    EXPECT_EQ(store->partPath(4), "/data/box_4.sbp");
+}
+
+TEST(VeltraSettings, FrameSizeTexts) {
+    VeltraTree store;
+    const std::pair<const char*, uint64_t> cases[] = {
+        {"10MB", 10485760}, {"1Gb", 1073741824}, {"512 bytes", 512}, {"abc", 524288000}, {"0", 524288000},
+    };
+    for (const auto& [text, expected] : cases) {
+        store->partSize = 1;
+        store.recorder.clear();
+        store->frameSize(text);
+        EXPECT_EQ(store->partSize, expected) << text;
+        const bool warned = store.recorder.has("Set size \"" + std::string(text) + "\" cannot be interpreted",
+                                               Log::WARNING);
+        EXPECT_EQ(warned, expected == 524288000) << text;
+    }
+}
+
+TEST(VeltraSettings, SourceRegistryFirstRegistrationWins) {
+    Veltra::SourcePaths sources;
+    sources.set(5, "/home/me/docs/");
+    sources.set(5, "/elsewhere");
+    sources.set(6, "/home/me/docs");  // the same path without its separator
+    sources.set(0, "/zero");
+    sources.set(7, "");
+    EXPECT_EQ(sources.get(5), "/home/me/docs/");
+    EXPECT_EQ(sources.find("/home/me/docs"), 5u);
+    EXPECT_EQ(sources.get(6), "/home/me/docs/");
+    EXPECT_EQ(sources.find("/zero"), 0u);
+    EXPECT_EQ(sources.get(7), "");
+}
+
+}  // namespace
+}  // namespace orvik

@@ -1,0 +1,217 @@
+// Packing: the whole tree is written into a new container in the working
+// directory, its data either into the container itself or spread over part
+// files by parallel workers, and the store is then attached to the new
+// container as if it had been opened.
+//
+// A pack that fails leaves the tree as it was (the pack guard puts every
+// placement back), removes the parts it wrote and never writes the
+// container: its format object is dropped unsaved with its temporary file.
+
+#include <algorithm>
+#include <system_error>
+
+#include "runtime/Framework.h"
+#include "runtime/Log.h"
+#include "runtime/platform/Path.h"
+#include "store/VeltraRollback.h"
+#include "store/Veltra.h"
+
+namespace orvik {
+
+namespace {
+
+// `busy` while the pack runs. Readers sample it under `access`, so it is
+// changed only with `access` held exclusively; destroy it where the thread
+// does not hold `access`.
+class PackRunning {
+public:
+    explicit PackRunning(Veltra& store) : store_(store) { set(true); }
+    ~PackRunning() { set(false); }
+    PackRunning(const PackRunning&) = delete;
+    PackRunning& operator=(const PackRunning&) = delete;
+
+private:
+    void set(bool value) {
+        std::unique_lock<std::shared_mutex> guard(store_.access);
+        store_.busy = value;
+    }
+    Veltra& store_;
+};
+
+// Whatever way the pack ends, no path cached during it survives (nodes got
+// new addresses, or their old ones back) and no part reader of a part the
+// sweep may have removed is kept; the read gate is off again.
+class PackEnd {
+public:
+    explicit PackEnd(Veltra& store) : store_(store) {}
+    ~PackEnd() {
+        store_.clearPaths();
+        store_.dropPartReaders();
+        store_.gate.enable(0);
+    }
+    PackEnd(const PackEnd&) = delete;
+    PackEnd& operator=(const PackEnd&) = delete;
+
+private:
+    Veltra& store_;
+};
+
+bool hasUnprotectedSecrets(const Veltra& store) {
+    std::shared_lock<std::shared_mutex> guard(store.access);
+    for (const auto& [id, node] : store.byId)
+        if (node && node->kind == Veltra::NODE_SECRETS) return store.password.empty();
+    return false;
+}
+
+}  // namespace
+
+bool Veltra::pack() {
+    if (hasUnprotectedSecrets(*this)) {
+        log->print("%s", Log::ERROR, "Container with secrets requires encryption: set the password before packing");
+        return false;
+    }
+    bool emptyTree = false;
+    {
+        std::shared_lock<std::shared_mutex> guard(access);
+        emptyTree = tree.empty() || byId.empty();
+    }
+    if (emptyTree || workDir.empty() || name.empty()) {
+        log->print("%s", Log::ERROR, "Import not possible");
+        return false;
+    }
+
+    interrupt = false;
+    const char separator[2] = {platform::separator, 0};
+    const std::string target = fw->format("%s%s%s.%s", workDir.c_str(), separator, name.c_str(), CONTAINER_EXTENSION);
+    if (target.empty()) {
+        log->print("%s", Log::ERROR, "File address to container could not be created");
+        return false;
+    }
+    {
+        std::unique_lock<std::shared_mutex> guard(access);
+        file = target;
+    }
+
+    abort = false;
+    const uint32_t previousLast = lastPart();
+    partCounter = int32_t(previousLast);
+    resetProgress(0);
+    {
+        std::lock_guard<std::mutex> guard(writtenLock);
+        written.clear();
+    }
+    // Destroyed in reverse order: the guard puts placements back before
+    // `busy` is cleared, so a reader never takes a half-restored node for
+    // one stored in a container.
+    PackEnd end(*this);
+    PackRunning running(*this);
+    PackGuard guard(*this, previousLast);
+
+    if (uid.empty()) uid = storeUid();
+    Pyxa container(fw, log);
+    container.setUid(uid);
+    container.setPart(0, 0);
+    container.setFile(target);
+    container.setMethod(method);
+    container.setInfo(pyxa.info());
+    container.setCallback([this](uint64_t bytes, Pyxa::event_t event) { onBuffer(bytes, event); });
+    container.setVault(vault);
+    container.setReadOnly(readOnly);
+    // A refused key size would write the data without encryption.
+    if (!container.setPassword(password, salt, keyBits)) return false;
+    container.setLimits(maxBox, maxFrame, minFrame, maxCache < 0 ? 0u : uint32_t(maxCache));
+    container.setThreads(threads);
+    if (!container.create()) return false;
+
+    guard.snapshot();
+
+    std::vector<Node*> queue;
+    std::vector<Node*> all;
+    uint64_t bytes = 0;
+    {
+        std::shared_lock<std::shared_mutex> lock(access);
+        all.reserve(byId.size());
+        for (const auto& [id, node] : byId) {
+            if (interrupted()) return false;
+            if (!node) continue;
+            bytes += node->length;
+            all.push_back(node);
+            if (threads < 2 || bytes <= partSize) queue.push_back(node);
+        }
+    }
+    resetProgress(bytes);
+    const bool split = threads >= 2 && bytes > partSize;
+
+    if (interrupted()) return false;
+    if (fs.type(workDir, false) != Filesystem::DIRECTORY) fs.makePath(workDir);
+
+    if (!split) {
+        packQueue(std::move(queue), &container, uint32_t(++partCounter), bytes);
+    } else {
+        queue.clear();
+        gate.enable(optimize ? uint8_t(std::min<uint16_t>(threads, 255)) : 0);
+        const uint64_t batch = (bytes + threads - 1) / threads;
+        Workers workers;
+        auto hand = [&](std::vector<Node*>& nodes) {
+            if (abort) return;  // a failed worker stops the start of further ones
+            try {
+                workers.start(&Veltra::packParts, this, std::move(nodes), uint32_t(++partCounter), bytes);
+            } catch (const std::system_error& error) {
+                abort = true;
+                log->print("%s", Log::ERROR, error.what());
+            }
+            nodes.clear();
+        };
+        uint64_t gathered = 0;
+        for (Node* node : all) {
+            if (interrupted()) break;
+            if (gathered > batch) {
+                hand(queue);
+                gathered = node->length;
+            } else {
+                gathered += node->length;
+            }
+            queue.push_back(node);
+        }
+        if (!interrupt && !queue.empty()) hand(queue);
+        workers.join();
+        if (interrupted()) return false;
+    }
+    if (interrupted()) return false;
+
+    EXIF records(fw, log);
+    records.setMethod(recordsMethod());
+    {
+        std::unique_lock<std::shared_mutex> lock(access);
+        writeSettings(records, true, split);
+        uint64_t number = 0;
+        for (const auto& [parent, children] : tree) {
+            for (const auto& [id, node] : children) {
+                if (interrupted()) return false;
+                if (writeRecords(records, parent, &node, number)) ++number;
+            }
+        }
+        records.setNumber("count", number);
+        storeAttrs(container);
+    }
+    container.setMeta(records.dump());
+    container.setPart(0, uint32_t(partCounter.load()));
+
+    const bool success = !abort && container.save() && fs.type(target, false) == Filesystem::REGULAR;
+    if (success) {
+        guard.commit();
+        {
+            std::unique_lock<std::shared_mutex> lock(access);
+            file = target;
+            pyxa.setFile(target);
+            pyxa.setUid(uid);
+            pyxa.setPart(0, uint32_t(partCounter.load()));
+            meta.load(pyxa.meta());
+        }
+        scanParts();  // the sweep removed the parts of the container's previous version
+    }
+    progress(bytes, bytes);
+    return success;
+}
+
+}  // namespace orvik

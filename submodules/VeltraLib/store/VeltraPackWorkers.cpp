@@ -1,0 +1,180 @@
+// The two pack workers: one stores its queue into the container itself on
+// the calling thread, the other (one per batch, on threads of its own)
+// stores its queue into part files, each saved as soon as it reaches the
+// part size.
+//
+// A worker changes a node's placement only with `access` held exclusively,
+// and `written` only under `writtenLock`. A node that cannot be stored sets
+// `abort` and the other nodes go on; the pack then fails as a whole.
+
+#include <exception>
+
+#include "runtime/Log.h"
+#include "store/VeltraRollback.h"
+#include "store/Veltra.h"
+
+namespace orvik {
+
+namespace {
+
+// Queued node data is flushed into frames every this many bytes, so memory
+// never holds more than that of it.
+constexpr uint64_t CONTAINER_FLUSH = 524288000;
+
+bool storeNode(Veltra& store, Veltra::Node* node, Pyxa& target) {
+    try {
+        if (store.store(node, target)) return true;
+    } catch (const std::exception& error) {
+        store.log->print("%s", Log::ERROR, error.what());
+    }
+    store.abort = true;
+    store.log->print("Node \"%s\" is not added to the container", Log::ERROR, store.path(node->id, false).c_str());
+    return false;
+}
+
+void place(Veltra& store, Veltra::Node* node, uint8_t where, uint32_t part, const std::string& address) {
+    {
+        std::unique_lock<std::shared_mutex> guard(store.access);
+        node->place = where;
+        node->part = part;
+        node->address = address;
+    }
+    std::lock_guard<std::mutex> guard(store.writtenLock);
+    store.written.insert(node->id);
+}
+
+// Workers share the measure the pack set up; only a caller that did not
+// (applying changes) makes the total its own.
+void takeTotal(Veltra& store, uint64_t total) {
+    if (store.total != total) store.resetProgress(total);
+}
+
+// Holds one kind of the read gate for a scope.
+class GateHold {
+public:
+    GateHold(Veltra::Gate& gate, uint8_t kind) : gate_(gate), kind_(kind) { gate_.lock(kind_); }
+    ~GateHold() { gate_.unlock(kind_); }
+    GateHold(const GateHold&) = delete;
+    GateHold& operator=(const GateHold&) = delete;
+
+private:
+    Veltra::Gate& gate_;
+    uint8_t kind_;
+};
+
+}  // namespace
+
+void Veltra::packQueue(std::vector<Node*> queue, Pyxa* target, uint32_t part, uint64_t bytes) {
+    takeTotal(*this, bytes);
+    if (interrupted() || !target) return;
+    const std::string address = target->path();
+    uint64_t pending = 0;
+    for (Node* node : queue) {
+        if (interrupted()) return;
+        if (!node) continue;
+        if (storeNode(*this, node, *target)) place(*this, node, IN_CONTAINER, part, address);
+        report(node);
+        pending += node->length;
+        if (pending >= CONTAINER_FLUSH) {
+            // Nothing written for queued data means the frames failed (a
+            // source that changed, a full disk): the container must not
+            // be saved.
+            if (target->flush() == 0) abort = true;
+            pending = 0;
+        }
+    }
+}
+
+void Veltra::packParts(std::vector<Node*> queue, uint32_t part, uint64_t bytes) {
+    takeTotal(*this, bytes);
+    if (interrupted()) return;
+
+    Pyxa object(fw, log);
+    object.setMethod(method);
+    object.setInfo(pyxa.info());
+    object.setCallback([this](uint64_t count, Pyxa::event_t event) { onBuffer(count, event); });
+    object.setVault(vault);
+    object.setReadOnly(readOnly);
+    if (!object.setPassword(password, salt, keyBits)) {
+        abort = true;  // never write a part without the encryption asked for
+        return;
+    }
+    object.setLimits(maxBox, maxFrame, minFrame, maxCache < 0 ? 0u : uint32_t(maxCache));
+    object.setThreads(gate.enabled() ? threads : 1);
+    {
+        std::lock_guard<std::mutex> guard(writtenLock);
+        if (uid.empty()) uid = storeUid();
+    }
+
+    std::string partFileName = partName(part);
+    uint64_t partBytes = 0;  // stored bytes this part holds
+    if (fs.type(partFileName, false) == Filesystem::REGULAR) {
+        partBytes = fs.size(partFileName);
+        if (!queue.empty() && queue.front() && partBytes + queue.front()->length > partSize) {
+            part = uint32_t(++partCounter);
+            partFileName = partName(part);
+            partBytes = 0;
+        }
+    }
+    object.setFile(partFileName);
+    object.setUid(uid);
+    object.setPart(part, 0);
+
+    PartRollback rollback(*this);
+    uint64_t placed = 0;  // nodes placed in the current part
+    // Saves the current part; false (rolled back) when it cannot be saved.
+    auto savePart = [&]() {
+        if (!object.save()) {
+            rollback.fail(partFileName);
+            return false;
+        }
+        dropPartReader(partFileName);
+        rollback.clear();
+        placed = 0;
+        return true;
+    };
+
+    uint64_t pending = 0;
+    for (Node* node : queue) {
+        if (interrupted()) {
+            rollback.undo();
+            return;
+        }
+        if (!node) continue;
+        rollback.save(*node);
+        if (storeNode(*this, node, object)) {
+            place(*this, node, IN_PART, part, partFileName);
+            ++placed;
+        }
+        report(node);
+        pending += node->length;
+        if (pending < (partSize > partBytes ? partSize - partBytes : 0)) continue;
+
+        GateHold hold(gate, Gate::FLUSH);
+        const uint64_t flushed = object.flush();
+        if (flushed == 0 && pending != 0) {
+            // Queued data that produced no frame: the part is broken.
+            rollback.fail(partFileName);
+            return;
+        }
+        partBytes += flushed;
+        pending = 0;
+        if (partBytes < partSize) continue;
+        if (!savePart()) return;
+        if (interrupted()) return;
+        part = uint32_t(++partCounter);
+        partFileName = partName(part);
+        object.setFile(partFileName);
+        object.setUid(uid);
+        object.setPart(part, 0);
+        partBytes = 0;
+    }
+    // A part whose nodes hold no data (directories, empty files) is still
+    // written: its nodes name it, and opening looks for it.
+    if (object.isLoaded() || placed != 0) {
+        GateHold hold(gate, Gate::FLUSH);
+        savePart();
+    }
+}
+
+}  // namespace orvik

@@ -1,0 +1,87 @@
+// Counting entries below a node, the editable rule, the encryption probe
+// of a container file, and the setters of the working directory, container
+// name and password.
+
+#include "runtime/Framework.h"
+#include "runtime/Log.h"
+#include "store/Veltra.h"
+
+namespace orvik {
+
+namespace {
+
+// Files and links count one each (a chunk met as a child counts as one
+// entry); directories and secrets nodes add their own children.
+uint64_t countChildren(const Veltra& store, uint64_t directory, size_t depth) {
+    auto children = store.tree.find(directory);
+    if (children == store.tree.end() || depth > store.tree.size()) return 0;
+    uint64_t sum = 0;
+    for (const auto& [childId, child] : children->second) {
+        if (child.kind == Veltra::NODE_FILE || child.kind == Veltra::NODE_LINK) ++sum;
+        else if (child.kind == Veltra::NODE_DIRECTORY || child.kind == Veltra::NODE_SECRETS)
+            sum += countChildren(store, childId, depth + 1);
+    }
+    return sum;
+}
+
+}  // namespace
+
+uint64_t Veltra::count(uint64_t id) const {
+    std::shared_lock<std::shared_mutex> guard(access);
+    if (tree.empty()) return 0;
+    if (id == 0) return countChildren(*this, 0, 0);
+    const Node* node = nodeLocked(id).second;
+    if (!node) return 0;
+    switch (node->kind) {
+        case NODE_FILE: return chunksLocked(id).size();
+        case NODE_LINK: return 1;
+        case NODE_DIRECTORY:
+        case NODE_SECRETS: return countChildren(*this, id, 0);
+        default: return 0;
+    }
+}
+
+bool Veltra::isEditable() {
+    if (!meta.has("editable")) return editable;
+    editable = meta.byte("editable") != 0;
+    if (!editable && meta.has("copypass")) editable = copypass == meta.text("copypass");
+    return editable;
+}
+
+bool Veltra::isEncrypted(const std::string& containerPath) {
+    if (containerPath.empty()) return false;
+    const std::string resolved = fs.realpath(containerPath, true);
+    if (resolved.empty()) return false;
+    const size_t dot = resolved.find_last_of('.');
+    const size_t slash = resolved.find_last_of("\\/");
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    if (hasExtension && fw->compare(resolved.substr(dot + 1), std::string(CONTAINER_EXTENSION))) {
+        Pyxa probe(fw, log);
+        probe.setFile(resolved);
+        return probe.isEncrypted();
+    }
+    log->print("File \"%s\" is not a binary container", Log::ERROR, containerPath.c_str());
+    return false;
+}
+
+void Veltra::setPath(const std::string& directory, const std::string& containerName) {
+    if (!directory.empty() && fs.type(directory, false) != Filesystem::DIRECTORY) fs.makePath(directory);
+    workDir = fs.realpath(directory, true);
+    if (!containerName.empty()) name = containerName;
+    if (workDir.empty()) {
+        workDir = fs.realpath(".", true);
+        log->print("Specified destination directory does not exist, will be set to %s", Log::WARNING,
+                   workDir.c_str());
+    }
+}
+
+void Veltra::setPassword(const std::string& text, const std::string& saltText, uint16_t bits) {
+    password = text;
+    salt = saltText;
+    keyBits = bits;
+    pyxa.setPassword(text, saltText, bits);
+    // Kept part readers were opened with the previous password.
+    dropPartReaders();
+}
+
+}  // namespace orvik

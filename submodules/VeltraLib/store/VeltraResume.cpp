@@ -1,0 +1,278 @@
+// The extraction resume file ".veltra-extract": a header naming the
+// container and the run's totals, then one line per finished node. A whole
+// extraction keeps it so an interrupted run can continue without writing
+// the finished nodes again.
+//
+// The file lies in a directory the user may share with anything, so it is
+// read as outside input: never through a symbolic link, never beyond a size
+// that the open container's node count explains, and a recorded line only
+// counts when its size is the node's own data length and the bytes on disk
+// still have the recorded checksum.
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <exception>
+#include <shared_mutex>
+
+#include "runtime/Framework.h"
+#include "runtime/Log.h"
+#include "runtime/platform/File.h"
+#include "runtime/platform/Path.h"
+#include "store/VeltraExtractRun.h"
+
+namespace orvik {
+
+namespace {
+
+constexpr const char* MARKER = "VELTRA-EXTRACT";
+constexpr uint64_t CHECK_PIECE = 1 << 20;
+
+// Decimal digits only; anything else, or a value past 64 bits, reads as 0.
+uint64_t number(const std::string& text) {
+    if (text.empty() || text.size() > 20) return 0;
+    uint64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return 0;
+        const uint64_t digit = uint64_t(c - '0');
+        if (value > (UINT64_MAX - digit) / 10) return 0;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+std::vector<std::string> split(const std::string& text, char cut) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = text.find(cut, start);
+        out.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) return out;
+        start = end + 1;
+    }
+}
+
+uint32_t crcOf(uint32_t crc, const char* data, uint64_t size) {
+    while (size > 0) {
+        const uInt step = uInt(std::min<uint64_t>(size, 1u << 30));
+        crc = uint32_t(crc32(crc, reinterpret_cast<const Bytef*>(data), step));
+        data += step;
+        size -= step;
+    }
+    return crc;
+}
+
+// The whole file when it is a regular file (not a symbolic link) of at most
+// `cap` bytes; "" otherwise.
+std::string readCapped(const std::string& path, uint64_t cap) {
+    const int file = platform::open(path, platform::Access::READ, false, true);
+    if (file < 0) return {};
+    std::string content;
+    uint64_t size = 0, done = 0;
+    if (platform::fileSize(file, size) && size <= cap) {
+        content.resize(size);
+        if (!platform::readAt(file, content.data(), size, 0, done) || done != size) content.clear();
+    }
+    platform::close(file);
+    return content;
+}
+
+// CRC-32 of `size` bytes at `offset` of the file, read without following a
+// link; false when fewer bytes are there.
+bool crcAt(const std::string& path, uint64_t offset, uint64_t size, uint32_t& crc) {
+    const int file = platform::open(path, platform::Access::READ, false, true);
+    if (file < 0) return false;
+    std::vector<char> piece(std::min(size, CHECK_PIECE));
+    crc = 0;
+    bool ok = true;
+    for (uint64_t at = 0; ok && at < size;) {
+        const uint64_t want = std::min(size - at, CHECK_PIECE);
+        uint64_t done = 0;
+        ok = platform::readAt(file, piece.data(), want, offset + at, done) && done == want;
+        if (ok) crc = crcOf(crc, piece.data(), want);
+        at += want;
+    }
+    platform::close(file);
+    return ok;
+}
+
+}  // namespace
+
+std::string Veltra::resumePath() const {
+    return platform::join(workDir, extraction::RESUME_NAME);
+}
+
+bool Veltra::resumeLoad() {
+    if (workDir.empty() || uid.empty()) return false;
+    const std::string file = resumePath();
+    if (!extraction::isRegularFile(file)) return false;
+    // A line is at most 53 bytes; a file far beyond what the tree could
+    // have written is not ours.
+    uint64_t nodes = 0;
+    {
+        std::shared_lock<std::shared_mutex> guard(access);
+        nodes = byId.size();
+    }
+    const uint64_t cap = std::max<uint64_t>(uint64_t(1) << 20, 64 * (nodes + 2));
+    const std::string content = readCapped(file, cap);
+    if (content.empty()) return false;
+    const std::vector<std::string> lines = split(content, '\n');
+    const std::vector<std::string> header = split(lines.front(), '\t');
+    if (header.size() < 5 || header[0] != MARKER || header[2] != toHex(uid)) return false;
+    std::map<uint64_t, std::pair<uint64_t, uint32_t>> entries;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const std::vector<std::string> fields = split(lines[i], '\t');
+        if (fields.size() < 3) continue;
+        const uint64_t id = number(fields[0]);
+        if (id == 0) continue;
+        entries[id] = {number(fields[1]), uint32_t(number(fields[2]))};
+    }
+    std::lock_guard<std::mutex> guard(resumeLock);
+    resumeEntries.swap(entries);
+    resumeRecords = number(header[3]);
+    resumeBytes = number(header[4]);
+    return true;
+}
+
+bool Veltra::resumeBegin(uint64_t records, uint64_t bytes) {
+    if (workDir.empty()) return false;
+    if (resumeContinue && resumeLoad()) {
+        {
+            std::lock_guard<std::mutex> guard(resumeLock);
+            running.clear();
+            resumeActive = true;
+        }
+        resumeHide();
+        return true;
+    }
+    {
+        std::lock_guard<std::mutex> guard(resumeLock);
+        resumeEntries.clear();
+        running.clear();
+        resumeRecords = records;
+        resumeBytes = bytes;
+        resumeActive = true;
+    }
+    const std::string file = resumePath();
+    // Only an old resume file is replaced: a directory or a symbolic link of
+    // that name is not ours to delete, and the run goes without the file.
+    bool ready = !extraction::exists(file) || (extraction::isRegularFile(file) && platform::removeFile(file));
+    const std::string line = fw->format("VELTRA-EXTRACT\t1\t%s\t%llu\t%llu\n", toHex(uid).c_str(),
+                                        (unsigned long long)records, (unsigned long long)bytes);
+    ready = ready && fs.write(file, line.data(), line.size(), 0, 0);
+    if (!ready) {
+        std::lock_guard<std::mutex> guard(resumeLock);
+        resumeActive = false;
+        return false;
+    }
+    resumeHide();
+    return true;
+}
+
+bool Veltra::resumeCheck(const Node* node, const std::string& target) {
+    std::pair<uint64_t, uint32_t> recorded;
+    {
+        std::lock_guard<std::mutex> guard(resumeLock);
+        if (!resumeActive || !node) return false;
+        auto entry = resumeEntries.find(node->id);
+        if (entry == resumeEntries.end()) return false;
+        recorded = entry->second;
+    }
+    try {
+        if (node->kind == NODE_LINK) {
+            const std::string file = linkPath(target);
+            return extraction::isRegularFile(file) && fs.type(file, true) == Filesystem::LINK;
+        }
+        // A line only vouches for the node's own data length.
+        if (recorded.first != node->length) return false;
+        platform::Status status;
+        if (!platform::status(target, status, false) || status.kind != platform::Kind::REGULAR ||
+            status.size != node->size)
+            return false;
+        if (recorded.first == 0 || !verifyCrc) return true;
+        uint32_t crc = 0;
+        return crcAt(target, node->offset, recorded.first, crc) && crc == recorded.second;
+    } catch (const std::exception& error) {
+        log->print("%s for filename %s", Log::ERROR, error.what(), target.c_str());
+        return false;
+    }
+}
+
+void Veltra::resumeAccumulate(const Node* node, const char* data, uint64_t size, uint64_t offset) {
+    if (!node || !data || node->length == 0) return;
+    uint32_t crc = 0;
+    {
+        std::lock_guard<std::mutex> guard(resumeLock);
+        if (!resumeActive) return;
+        uint32_t& runningCrc = running[node->id];
+        runningCrc = crcOf(runningCrc, data, size);
+        if (offset + size < node->length) return;
+        crc = runningCrc;
+        running.erase(node->id);
+    }
+    resumeWrite(node->id, node->length, crc);
+}
+
+bool Veltra::resumeWrite(uint64_t id, uint64_t size, uint32_t crc) {
+    if (id == 0) return false;
+    const std::string line = fw->format("%llu\t%llu\t%u\n", (unsigned long long)id, (unsigned long long)size, crc);
+    std::lock_guard<std::mutex> guard(resumeLock);
+    if (!resumeActive) return false;
+    if (resumeEntries.count(id)) return true;
+    if (!fs.write(resumePath(), line.data(), line.size(), 2, 0)) return false;
+    resumeEntries[id] = {size, crc};
+    return true;
+}
+
+void Veltra::resumeHide() {
+    const std::string file = resumePath();
+    if (!extraction::isRegularFile(file)) return;
+    fs.setAttributes(file, fs.attributes(file, false) | Filesystem::ATTRIBUTE_HIDDEN, false);
+}
+
+bool Veltra::resumeInfo(resume_t& out) {
+    out = resume_t();
+    if (!resumeLoad()) return false;
+    std::lock_guard<std::mutex> guard(resumeLock);
+    out.found = true;
+    out.uid = toHex(uid);
+    out.recordsDone = resumeEntries.size();
+    out.recordsTotal = resumeRecords;
+    for (const auto& [id, entry] : resumeEntries) out.bytesDone += entry.first;
+    out.bytesLeft = out.bytesDone < resumeBytes ? resumeBytes - out.bytesDone : 0;
+    return true;
+}
+
+bool Veltra::discardResume() {
+    if (!resumeLoad()) return false;
+    std::vector<uint64_t> ids;
+    {
+        std::lock_guard<std::mutex> guard(resumeLock);
+        for (const auto& [id, entry] : resumeEntries) ids.push_back(id);
+    }
+    bool result = true;
+    std::set<std::string> handled;
+    for (uint64_t id : ids) {
+        const Node* node = this->node(id).second;
+        if (!node || hardLinks.count(id) || (node->kind != NODE_FILE && node->kind != NODE_LINK)) continue;
+        const std::string relative = extraction::relativePath(*this, id, false, false);
+        if (relative.empty() || !extraction::plainPath(*this, relative)) continue;
+        // Exactly the file the run wrote: the link file of a link, the file
+        // itself otherwise (never "x.txt.lnk" for a file "x.txt").
+        const std::string destination = workDir + relative;
+        const std::string victim = node->kind == NODE_LINK ? linkPath(destination) : destination;
+        if (!handled.insert(victim).second || !extraction::exists(victim)) continue;
+        // Only a file is deleted: never a directory tree or a symbolic link.
+        if (!extraction::isRegularFile(victim) || !platform::removeFile(victim)) result = false;
+    }
+    const std::string file = resumePath();
+    const bool removed = !extraction::exists(file) || (extraction::isRegularFile(file) && platform::removeFile(file));
+    {
+        std::lock_guard<std::mutex> guard(resumeLock);
+        resumeEntries.clear();
+        running.clear();
+    }
+    return removed && result;
+}
+
+}  // namespace orvik

@@ -1,0 +1,158 @@
+// The roll-back guards (see VeltraRollback.h).
+
+#include "store/VeltraRollback.h"
+
+#include <mutex>
+#include <shared_mutex>
+
+#include "runtime/Log.h"
+
+namespace orvik {
+
+void Placements::save(const Veltra::Node& node) {
+    Veltra::placement_t entry;
+    entry.part = node.part;
+    entry.address = node.address;
+    entry.place = node.place;
+    saved_.emplace(node.id, std::move(entry));
+}
+
+std::vector<uint64_t> Placements::restoreLocked(Veltra& store) const {
+    std::vector<uint64_t> restored;
+    for (const auto& [id, entry] : saved_) {
+        auto found = store.byId.find(id);
+        if (found == store.byId.end() || !found->second) continue;
+        Veltra::Node& node = *found->second;
+        node.place = entry.place;
+        node.part = entry.part;
+        node.address = entry.address;
+        restored.push_back(id);
+    }
+    return restored;
+}
+
+namespace {
+
+// Drops one entry of each id from `written`: each store of a node added one.
+void forgetWritten(Veltra& store, const std::vector<uint64_t>& ids) {
+    std::lock_guard<std::mutex> guard(store.writtenLock);
+    for (uint64_t id : ids) {
+        auto entry = store.written.find(id);
+        if (entry != store.written.end()) store.written.erase(entry);
+    }
+}
+
+}  // namespace
+
+// ---- pack ----
+
+PackGuard::~PackGuard() {
+    if (!committed_) {
+        {
+            std::unique_lock<std::shared_mutex> guard(store_.access);
+            saved_.restoreLocked(store_);
+        }
+        sweep(false);
+    }
+}
+
+void PackGuard::snapshot() {
+    std::shared_lock<std::shared_mutex> guard(store_.access);
+    snapshotLocked();
+}
+
+void PackGuard::snapshotLocked() {
+    for (const auto& [id, node] : store_.byId)
+        if (node) saved_.save(*node);
+}
+
+void PackGuard::commit() {
+    committed_ = true;
+    sweep(true);
+}
+
+void PackGuard::sweep(bool succeeded) {
+    if (swept_) return;
+    swept_ = true;
+    store_.sweepParts(succeeded, previousLast_);
+}
+
+// ---- apply ----
+
+ApplyGuard::~ApplyGuard() {
+    if (committed_) return;
+    std::vector<uint64_t> restored;
+    {
+        std::unique_lock<std::shared_mutex> guard(store_.access);
+        restored = saved_.restoreLocked(store_);
+    }
+    forgetWritten(store_, restored);
+}
+
+// ---- part worker ----
+
+void PartRollback::fail(const std::string& partPath) {
+    store_.abort = true;
+    store_.log->print("Partition \"%s\" cannot be saved", Log::ERROR, partPath.c_str());
+    undo();
+}
+
+void PartRollback::undo() {
+    std::vector<uint64_t> restored;
+    {
+        std::unique_lock<std::shared_mutex> guard(store_.access);
+        restored = saved_.restoreLocked(store_);
+    }
+    forgetWritten(store_, restored);
+    saved_.clear();
+}
+
+// ---- rename ----
+
+void NameGuard::save(uint64_t id, const std::string& name, const std::string& extension) {
+    saved_.emplace_back(id, name, extension);
+}
+
+NameGuard::~NameGuard() {
+    if (committed_) return;
+    std::unique_lock<std::shared_mutex> guard(store_.access);
+    for (auto& [id, name, extension] : saved_) {
+        auto found = store_.byId.find(id);
+        if (found == store_.byId.end() || !found->second) continue;
+        std::swap(found->second->name, name);
+        std::swap(found->second->extension, extension);
+    }
+    store_.clearPaths();
+}
+
+// ---- move ----
+
+void MoveGuard::save(uint64_t id, uint64_t oldParent, uint64_t newParent) {
+    saved_.emplace_back(id, oldParent, newParent);
+}
+
+MoveGuard::~MoveGuard() {
+    if (committed_) return;
+    std::unique_lock<std::shared_mutex> guard(store_.access);
+    // Latest move first, so a node moved twice ends where it began.
+    for (auto move = saved_.rbegin(); move != saved_.rend(); ++move) {
+        const auto [id, oldParent, newParent] = *move;
+        auto from = store_.tree.find(newParent);
+        if (from == store_.tree.end()) continue;
+        // extract/insert keep the element where it is in memory, so the
+        // pointers in `byId` stay valid.
+        auto entry = from->second.extract(id);
+        if (entry.empty()) continue;
+        auto& into = store_.tree[oldParent];
+        auto kept = into.find(id);
+        if (kept == into.end()) {
+            into.insert(std::move(entry));
+        } else {
+            store_.byId[id] = &kept->second;  // the taken entry is dropped
+        }
+        store_.parents[id] = oldParent;
+    }
+    store_.clearPaths();
+}
+
+}  // namespace orvik

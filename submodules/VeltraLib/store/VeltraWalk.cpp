@@ -1,0 +1,158 @@
+// Walks of the store: the walk of an add, the gathering of nodes still in
+// their source files, path resolution inside the container and the sweep
+// of obsolete part files.
+
+#include <mutex>
+#include <shared_mutex>
+
+#include "runtime/Framework.h"
+#include "runtime/Log.h"
+#include "store/Veltra.h"
+
+namespace orvik {
+
+// ---- the add walk ----
+
+bool Veltra::addFile(const std::string& path, uint64_t parent) {
+    if (interrupted()) return false;
+    const Node* made = addNode(path, parent);
+    return made && made->id != 0;
+}
+
+bool Veltra::addPath(const std::string& path, uint64_t parent) {
+    if (interrupted()) return false;
+    const Filesystem::type_t type = fs.type(path, false);
+    if (type == Filesystem::REGULAR) {
+        // A ".lnk" given directly counts as a file here; addNode tells.
+        const bool added = addFile(path, parent);
+        fireNodes(path);
+        progress(fs.size(path), total);
+        return added;
+    }
+    if (type != Filesystem::DIRECTORY) return false;
+
+    bool any = false;
+    // The walk delivers each entry's type with links resolved; symbolic
+    // links to directories are skipped by the walk itself.
+    auto addEntry = [&](Filesystem::type_t kind, std::string_view found) {
+        if (interrupted()) return false;
+        const std::string entry(found);
+        if (kind == Filesystem::DIRECTORY) {
+            const Node* directory = addNode(entry, parent);
+            if (directory) {
+                any = true;
+                addPath(entry, directory->id);
+            }
+        } else if (kind == Filesystem::REGULAR || kind == Filesystem::LINK) {
+            if (addFile(entry, parent)) any = true;
+            fireNodes(entry);
+            if (kind == Filesystem::REGULAR) progress(fs.size(entry), total);
+        }
+        return true;
+    };
+    fs.walk(path, {}, false, addEntry, false);
+    return any;
+}
+
+// ---- gathering for apply ----
+
+void Veltra::gather(uint64_t id, std::multimap<uint64_t, const Node*>& out, uint64_t& bytes,
+                    bool recursive) const {
+    std::shared_lock<std::shared_mutex> guard(access);
+    gatherLocked(id, out, bytes, recursive);
+}
+
+void Veltra::gatherLocked(uint64_t id, std::multimap<uint64_t, const Node*>& out, uint64_t& bytes,
+                          bool recursive) const {
+    for (const Node* child : childrenLocked(id)) {
+        if (child->place != IN_SOURCE) continue;
+        if (child->kind == NODE_FILE && child->index == 0) {
+            for (uint64_t piece : chunksLocked(child->id)) {
+                const NodeRef chunk = nodeLocked(piece);
+                if (!chunk.second) continue;
+                out.emplace(chunk.first, chunk.second);
+                bytes += chunk.second->length;
+            }
+        } else if (child->kind == NODE_DIRECTORY) {
+            const NodeRef directory = nodeLocked(child->id);
+            if (!directory.second) continue;
+            out.emplace(directory.first, directory.second);
+            if (recursive) gatherLocked(child->id, out, bytes, recursive);
+        } else if (child->kind == NODE_LINK) {
+            out.emplace(child->id, child);
+        }
+    }
+}
+
+// ---- paths inside the container ----
+
+std::vector<std::string> Veltra::pathParts(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t cut = path.find('\\', start);
+        if (cut == std::string::npos) cut = path.size();
+        if (cut > start) parts.push_back(path.substr(start, cut - start));
+        start = cut + 1;
+    }
+    return parts;
+}
+
+const std::pair<const uint64_t, Veltra::Node>* Veltra::resolvePath(const std::string& path) const {
+    std::shared_lock<std::shared_mutex> guard(access);
+    return resolvePathLocked(path);
+}
+
+const std::pair<const uint64_t, Veltra::Node>* Veltra::resolvePathLocked(const std::string& path) const {
+    const std::vector<std::string> components = pathParts(path);
+    if (components.empty()) return nullptr;
+    auto root = tree.find(0);
+    if (root == tree.end()) return nullptr;
+    const std::map<uint64_t, Node>* current = &root->second;
+    const std::pair<const uint64_t, Node>* result = nullptr;
+    // Components not in the container (the drive and folders of a source
+    // path) are passed over; the first one found at the root anchors the rest.
+    for (const std::string& component : components) {
+        if (!current) break;
+        const std::pair<const uint64_t, Node>* found = nullptr;
+        for (const auto& entry : *current)
+            if (entry.second.fullName() == component) {
+                found = &entry;
+                break;
+            }
+        if (!found) continue;
+        result = found;
+        if (!byId.count(found->first)) {
+            current = nullptr;
+            continue;
+        }
+        if (found->second.kind != NODE_DIRECTORY) continue;
+        auto children = tree.find(found->first);
+        if (children != tree.end() && !children->second.empty()) current = &children->second;
+    }
+    return result;
+}
+
+// ---- part files ----
+
+void Veltra::sweepParts(bool succeeded, uint32_t previousLast) {
+    if (name.empty()) return;
+    const std::string prefix = name + "_";
+    const std::string first = partName(0);
+    const size_t cut = first.find_last_of("\\/");
+    if (cut == std::string::npos) return;
+    const std::string directory = cut == 0 ? first.substr(0, 1) : first.substr(0, cut);
+    fs.readDir(directory, PART_EXTENSION, false, [&](Filesystem::type_t type, std::string_view entry) {
+        if (type != Filesystem::REGULAR) return;
+        const std::string file(entry);
+        const std::string base = fs.fileComponents(file, false, false).first;
+        // Bytes compared exactly: names on this disk differ by case.
+        if (base.size() <= prefix.size() || base.compare(0, prefix.size(), prefix) != 0) return;
+        const std::string digits = base.substr(prefix.size());
+        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return;
+        const unsigned long number = std::stoul(digits);
+        if ((succeeded && number <= previousLast) || (!succeeded && number > previousLast)) fs.remove(file);
+    });
+}
+
+}  // namespace orvik
