@@ -167,6 +167,7 @@ public:
         bool failed = false;
         uint64_t raw = 0;
         uint8_t method = 0;
+        uint32_t workers = 1;  // threads the frame's encoder may use of its own
         frame_t entry;
         std::vector<char> rawBytes;
         std::vector<char> stored;
@@ -309,7 +310,7 @@ private:
     bool decodeStreamed(const frame_t& entry, const std::string& file, std::vector<char>& out);
     void frameError(uint64_t id, const std::string& file, const char* text);
 
-    bool readSlices(uint64_t id, uint64_t offset, uint64_t size, std::vector<char>& out, bool whole);
+    bool readSlices(uint64_t id, uint64_t offset, uint64_t size, std::vector<char>& out);
     bool queueRecord(uint64_t id, record_t record);
     bool refuseReadOnly();
 

@@ -88,7 +88,9 @@ TEST(PyxaCrash, EveryFailingStepLeavesThePreviousContainerAndTheNextSaveFinishes
                 // The container on disk is the previous one; only a failed
                 // flush after the header was written may leave the new one.
                 const auto found = records(env, path);
-                if (found != scenario.after) EXPECT_EQ(found, (std::vector<uint64_t>{1, 2, 3}));
+                if (found != scenario.after) {
+                    EXPECT_EQ(found, (std::vector<uint64_t>{1, 2, 3}));
+                }
                 faulty->failAt(0);
                 ASSERT_TRUE(pyxa.save());  // finishes what is still queued or pending
             }
@@ -144,8 +146,9 @@ TEST(PyxaCrash, KilledWriterLeavesOldOrNewContainer) {
                 highest = g;
                 ASSERT_EQ(pyxa.get(g), textBytes(30000 + g, uint32_t(g))) << g;
             }
-            if (!rewrite)
+            if (!rewrite) {
                 for (uint64_t g = 1; g <= highest; ++g) EXPECT_TRUE(pyxa.has(g)) << g;
+            }
             for (const auto& name : dir.names())
                 if (name != "k.sbx") std::filesystem::remove(dir / name);  // a killed write's temporary file
         }

@@ -19,7 +19,9 @@ public:
         if (size > uint64_t(INT64_MAX) || offset > uint64_t(INT64_MAX)) return false;
         out.resize(size);
         if (size == 0) return true;
-        fs_.readTo(path_, out, 0, int64_t(offset), reader_);
+        // A file this object created is read through its own handle: the
+        // name is not looked up again.
+        fs_.readTo(path_, out, 0, int64_t(offset), *writer_ != Filesystem::INVALID_HANDLE ? writer_ : reader_);
         return out.size() == size;
     }
 
@@ -45,7 +47,7 @@ public:
         return status.size;
     }
 
-    bool create() { return fs_.resize(path_, 0, writer_); }
+    bool create() { return fs_.createNew(path_, writer_); }
 
 private:
     const Filesystem& fs_;
@@ -56,6 +58,8 @@ private:
 
 class SystemFiles : public PyxaFile {
 public:
+    static constexpr uint32_t OWNER_ONLY = 0600;
+
     SystemFiles(Framework* framework, Log* log) : fs_(framework, log) {}
 
     bool isFile(const std::string& path) override {
@@ -86,17 +90,28 @@ public:
         return std::make_unique<SystemHandle>(fs_, path);
     }
 
-    // The filesystem object has no exclusive create: the name is tested
-    // first (a dangling link counts as taken), and the first write refuses a
-    // link in the last component.
+    // One exclusive create: a name taken in any form (a dangling link
+    // included) is refused by the system itself, with no window between a
+    // test and the create.
     std::unique_ptr<Handle> createNew(const std::string& path) override {
-        if (path.empty() || exists(path)) return nullptr;
+        if (path.empty()) return nullptr;
         auto handle = std::make_unique<SystemHandle>(fs_, path);
         if (!handle->create()) return nullptr;
         return handle;
     }
 
-    bool replace(const std::string& from, const std::string& to) override { return fs_.rename(from, to); }
+    // The moved file takes the permission bits of the container it replaces
+    // (an ordinary new file's when there is none) before the move, so the
+    // container is never seen with other bits. A failed move gives the
+    // temporary file its owner-only bits back, so it can be opened again.
+    bool replace(const std::string& from, const std::string& to) override {
+        Filesystem::stat_t replaced;
+        const uint32_t bits = fs_.stat(to, replaced) == 0 ? (replaced.mode & 0777) : Filesystem::defaultMode();
+        if (!fs_.setMode(from, bits)) return false;
+        if (fs_.rename(from, to)) return true;
+        fs_.setMode(from, OWNER_ONLY);
+        return false;
+    }
 
     bool remove(const std::string& path) override { return fs_.remove(path, false); }
 

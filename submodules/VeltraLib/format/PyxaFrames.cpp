@@ -89,7 +89,9 @@ void Pyxa::buildFrame(Plan& plan) {
         plan.entry.raw = uint32_t(plan.raw);
         const bool wanted = plan.method != NONE && plan.raw > COMPRESS_THRESHOLD;
         compressor::stream_t coder;
-        if (wanted) coder = codec_.coder(plan.method, compressor::COMPRESS, codec_t::NORMAL, 0);
+        if (wanted)
+            coder = codec_.compressor(codec_t::NORMAL)
+                        .coder(codec_t::method(plan.method), compressor::COMPRESS, 0, plan.workers);
         if (wanted && !coder.valid()) {
             buildOneShot(plan, true);
         } else {

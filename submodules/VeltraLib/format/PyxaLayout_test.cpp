@@ -105,6 +105,58 @@ TEST(PyxaLayout, WrittenContainerMatchesTheLayoutFieldByField) {
     }
 }
 
+TEST(PyxaLayout, EncryptedContainerSealsIndexAndFramesWithTheSaltAsAssociatedData) {
+    Env env;
+    TempDir dir;
+    const std::string path = dir / "sealed.sbx";
+    const std::vector<char> text = textBytes(5000, 4);
+    {
+        Pyxa pyxa(path, &env.framework, &env.log);
+        ASSERT_TRUE(pyxa.setPassword("pass", "pepper", 256));
+        ASSERT_TRUE(pyxa.add(3, text, Pyxa::SNAPPY));  // a one-shot frame
+        ASSERT_TRUE(pyxa.save());
+    }
+    const std::string file = readFile(path);
+    EXPECT_EQ(getLE(file, 10, 1), 1u);    // encrypted
+    EXPECT_EQ(getLE(file, 11, 2), 256u);  // key bits
+    const std::string salt = file.substr(13, 16);
+    codec_t codec(&env.log);
+    codec.setPassword("pass");
+    codec.setSalt(salt + "pepper");
+    auto open = [&](const std::string& sealed, uint64_t id, std::vector<char>& plain) {
+        std::string ad = salt;
+        putLE(ad, id, 8);
+        return codec.crypto().decrypt(sealed.data(), sealed.size(), 256, plain, ad.data(), ad.size());
+    };
+    const uint64_t indexOffset = getLE(file, 69, 8), indexSize = getLE(file, 77, 8);
+    std::vector<char> body;
+    ASSERT_TRUE(open(file.substr(indexOffset + 1, indexSize - 1), 0, body));  // the byte stays clear
+    if (file[indexOffset] == 3) {
+        std::vector<char> plain;
+        ASSERT_TRUE(codec.decompress(body.data(), body.size(), 3, plain, 0));
+        body.swap(plain);
+    }
+    uint64_t next = 0;
+    std::vector<char> meta;
+    std::map<uint64_t, Pyxa::frame_t> frames;
+    std::multimap<uint64_t, Pyxa::slice_t> slices;
+    ASSERT_TRUE(Pyxa::parseIndexBody(body.data(), body.size(), file.size(), false, next, meta, frames, slices));
+    ASSERT_EQ(frames.size(), 1u);
+    const Pyxa::frame_t f = frames.begin()->second;
+    EXPECT_EQ(f.keyBits, 256);
+    EXPECT_EQ(f.layout, 0);
+    EXPECT_EQ(f.compress, Pyxa::SNAPPY);
+    const std::string stored = file.substr(f.offset, f.stored);
+    EXPECT_EQ(f.checksum, CityHash64(stored.data(), stored.size()));  // covers IV and tag
+    std::vector<char> compressed, raw;
+    ASSERT_TRUE(open(stored, f.id, compressed));
+    EXPECT_EQ(stored.size(), compressed.size() + 28);
+    ASSERT_TRUE(codec.decompress(compressed.data(), compressed.size(), Pyxa::SNAPPY, raw, f.raw));
+    EXPECT_EQ(raw, text);
+    // Under another frame id the tag does not match.
+    EXPECT_FALSE(open(stored, f.id + 1, compressed));
+}
+
 TEST(PyxaLayout, ChecksumChainsOverMebibytePieces) {
     const std::string mib(1048576, 'x');
     EXPECT_EQ(Pyxa::frameChecksum(mib.data(), mib.size(), 1), CityHash64WithSeed(mib.data(), mib.size(), 0));

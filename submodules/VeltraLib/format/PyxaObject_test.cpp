@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "format/Pyxa.h"
@@ -18,7 +19,9 @@ std::vector<char> bytesOf(const std::string& text) { return std::vector<char>(te
 // A saved container with records 1 ("one") and 2 (20000 text bytes, Zstandard).
 void makeContainer(Env& env, const std::string& path, const std::string& password = "", uint16_t bits = 0) {
     Pyxa pyxa(path, &env.framework, &env.log);
-    if (!password.empty()) ASSERT_TRUE(pyxa.setPassword(password, "salt", bits));
+    if (!password.empty()) {
+        ASSERT_TRUE(pyxa.setPassword(password, "salt", bits));
+    }
     ASSERT_TRUE(pyxa.add(1, bytesOf("one")));
     ASSERT_TRUE(pyxa.add(2, textBytes(20000, 2), Pyxa::ZSTD));
     ASSERT_TRUE(pyxa.save());
@@ -265,19 +268,31 @@ TEST(PyxaObject, RecordWhoseSlicesExceedTheLimitIsRefused) {
 TEST(PyxaObject, UnavailableMethodsFailCleanly) {
     Env env;
     TempDir dir;
-    // Reading: only the frame that asks for Lizard fails.
-    Crafter c(&env.log);
-    c.addFrame({1, "plain-bytes"});
-    c.addFrame({2, "xxxxxxxx"});
-    c.frames[2].compress = Pyxa::LIZARD;
-    c.addSlice(5, 1, 0, 11);
-    c.addSlice(6, 2, 0, 8);
-    c.next = 3;
-    writeFile(dir / "lz.sbx", c.file());
-    Pyxa pyxa(dir / "lz.sbx", &env.framework, &env.log);
-    EXPECT_TRUE(pyxa.get(6).empty());
-    EXPECT_TRUE(env.logged("Lizard: Method is not available in this build"));
-    EXPECT_EQ(pyxa.get(5), bytesOf("plain-bytes"));
+    // Reading: only the frame that asks for Lizard or Density fails.
+    struct Kind {
+        uint8_t compress, layout;
+        const char* message;
+    };
+    for (Kind kind : {Kind{Pyxa::LIZARD, 0, "Lizard: Method is not available in this build"},
+                      Kind{Pyxa::LIZARD, 1, "Lizard: Method is not available in this build"},
+                      Kind{Pyxa::DENSITY, 0, "Density: Method is not available in this build"}}) {
+        SCOPED_TRACE(int(kind.compress) * 10 + kind.layout);
+        Crafter c(&env.log);
+        c.addFrame({1, "plain-bytes"});
+        c.addFrame({2, "xxxxxxxx"});
+        c.frames[2].compress = kind.compress;
+        c.frames[2].layout = kind.layout;
+        c.frames[2].checksum = Pyxa::frameChecksum(c.data.data() + 11, 8, kind.layout);
+        c.addSlice(5, 1, 0, 11);
+        c.addSlice(6, 2, 0, 8);
+        c.next = 3;
+        writeFile(dir / "lz.sbx", c.file());
+        env.forget();
+        Pyxa pyxa(dir / "lz.sbx", &env.framework, &env.log);
+        EXPECT_TRUE(pyxa.get(6).empty());
+        EXPECT_TRUE(env.logged(kind.message));
+        EXPECT_EQ(pyxa.get(5), bytesOf("plain-bytes"));
+    }
     // Writing: the save fails and the queue stays.
     for (uint8_t method : {Pyxa::LIZARD, Pyxa::DENSITY}) {
         Pyxa writer(dir / "w.sbx", &env.framework, &env.log);
@@ -363,6 +378,65 @@ TEST(PyxaObject, ReadersShareTheObjectWhileItOpens) {
         });
     for (auto& r : readers) r.join();
     EXPECT_EQ(good.load(), 80);
+}
+
+
+TEST(PyxaObject, InformationAndMetaTravelWithTheCommit) {
+    Env env;
+    TempDir dir;
+    const std::string path = dir / "i.sbx";
+    makeContainer(env, path);
+    uint64_t created = 0;
+    {
+        Pyxa pyxa(path, &env.framework, &env.log);
+        created = pyxa.info().created;
+        Pyxa::info_t info = pyxa.info();
+        info.author = "Bea";
+        info.copyright = "(c) Bea";
+        pyxa.setInfo(info);  // the container is not open yet: no change to save
+        EXPECT_TRUE(pyxa.save());
+        pyxa.setInfo(info);  // now it is open
+        pyxa.setMeta(bytesOf("tree"));
+        ASSERT_TRUE(pyxa.save());
+    }
+    Pyxa pyxa(path, &env.framework, &env.log);
+    const Pyxa::info_t info = pyxa.info();
+    EXPECT_EQ(info.author, "Bea");
+    EXPECT_EQ(info.copyright, "(c) Bea");
+    EXPECT_EQ(info.created, created);  // stamped once
+    EXPECT_GE(info.modified, created);
+    EXPECT_EQ(pyxa.meta(), bytesOf("tree"));
+    EXPECT_EQ(pyxa.get(1), bytesOf("one"));
+    // A new object that holds only a meta blob counts as loaded.
+    Pyxa fresh(dir / "m.sbx", &env.framework, &env.log);
+    fresh.setMeta(bytesOf("x"));
+    EXPECT_TRUE(fresh.isLoaded());
+}
+
+TEST(PyxaObject, QueriesAndReadsWaitForASaveInAnotherThread) {
+    Env env;
+    TempDir dir;
+    const std::string path = dir / "busy.sbx";
+    makeContainer(env, path);
+    Pyxa pyxa(path, &env.framework, &env.log);
+    std::atomic<bool> stop{false};
+    std::atomic<int> wrong{0};
+    std::thread reader([&]() {
+        while (!stop) {
+            if (pyxa.get(1) != bytesOf("one")) ++wrong;
+            if (pyxa.info().system != "Linux") ++wrong;
+            if (pyxa.isEncrypted()) ++wrong;
+            pyxa.maxFrameSize();
+        }
+    });
+    for (uint64_t id = 10; id < 20; ++id) {
+        ASSERT_TRUE(pyxa.add(id, textBytes(50000, uint32_t(id)), Pyxa::LZ4));
+        ASSERT_TRUE(pyxa.save());
+    }
+    stop = true;
+    reader.join();
+    EXPECT_EQ(wrong.load(), 0);
+    for (uint64_t id = 10; id < 20; ++id) EXPECT_EQ(pyxa.get(id), textBytes(50000, uint32_t(id)));
 }
 
 }  // namespace

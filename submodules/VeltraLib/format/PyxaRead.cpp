@@ -105,7 +105,7 @@ bool Pyxa::read(uint64_t id, std::vector<char>& out) {
     try {
         if (id == 0 || !open()) return false;
         std::shared_lock<std::shared_mutex> lock(lock_);
-        return readSlices(id, 0, UINT64_MAX, out, true);
+        return readSlices(id, 0, UINT64_MAX, out);
     } catch (const std::exception& error) {
         out.clear();
         log_->print("PYXA: %s", Log::ERROR, error.what());
@@ -124,7 +124,7 @@ bool Pyxa::readRange(uint64_t id, uint64_t offset, uint64_t size, std::vector<ch
     try {
         if (id == 0 || !open()) return false;
         std::shared_lock<std::shared_mutex> lock(lock_);
-        return readSlices(id, offset, size, out, false);
+        return readSlices(id, offset, size, out);
     } catch (const std::exception& error) {
         out.clear();
         log_->print("PYXA: %s", Log::ERROR, error.what());
@@ -134,7 +134,7 @@ bool Pyxa::readRange(uint64_t id, uint64_t offset, uint64_t size, std::vector<ch
 
 // Up to `size` bytes of a record from `offset`, queued or indexed; under the
 // shared lock. A record with no slices is missing.
-bool Pyxa::readSlices(uint64_t id, uint64_t offset, uint64_t size, std::vector<char>& out, bool) {
+bool Pyxa::readSlices(uint64_t id, uint64_t offset, uint64_t size, std::vector<char>& out) {
     auto queued = queue_.find(id);
     if (queued != queue_.end()) {
         const record_t& record = queued->second;

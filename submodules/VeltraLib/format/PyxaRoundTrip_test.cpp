@@ -134,7 +134,9 @@ TEST(PyxaRoundTrip, OneShotFramesOfEveryMethodDecode) {
         c.next = id;
         writeFile(dir / "one.sbx", c.file());
         Pyxa pyxa(dir / "one.sbx", &env.framework, &env.log);
-        if (bits != 0) ASSERT_TRUE(pyxa.setPassword("secret", "", bits));
+        if (bits != 0) {
+            ASSERT_TRUE(pyxa.setPassword("secret", "", bits));
+        }
         for (const auto& [frame, bytes] : expected) {
             SCOPED_TRACE(int(frame));
             const std::vector<char> got = pyxa.get(100 + frame);

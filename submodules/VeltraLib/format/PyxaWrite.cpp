@@ -26,6 +26,10 @@ namespace {
 
 constexpr const char* LIBRARY_VERSION = "3.2.1";
 constexpr uint64_t COPY_PIECE = uint64_t(16) << 20;
+// Raw bytes of a frame worth one worker thread of its encoder: Zstandard cuts
+// its input into jobs of about this size at the usual levels, so a frame of
+// fewer bytes gains nothing from a second thread.
+constexpr uint64_t WORKER_SHARE = uint64_t(8) << 20;
 
 }  // namespace
 
@@ -190,6 +194,13 @@ bool Pyxa::pack(uint64_t& bytes) {
 bool Pyxa::flushBatch(std::vector<Plan>& batch, std::vector<uint64_t>& frameIds, std::vector<slice_t>& written,
                       uint64_t& bytes) {
     if (batch.empty()) return true;
+    // A batch with fewer frames than threads (large frames, the last frames
+    // of a pack) hands the spare threads to each frame's own encoder, one
+    // for every share of raw bytes worth splitting off. A smaller frame stays
+    // on one thread and so gets the same bytes whatever the thread count.
+    const uint64_t spare = threads_ / batch.size();
+    for (Plan& plan : batch)
+        plan.workers = uint32_t(std::max<uint64_t>(1, std::min(spare, plan.raw / WORKER_SHARE)));
     if (batch.size() == 1) {
         buildFrame(batch[0]);
     } else {

@@ -73,7 +73,10 @@ TEST(PyxaWrite, RecordsArePlannedIntoFramesByFrameSizeTailAndMethod) {
             Pyxa pyxa(path, &env.framework, &env.log);
             pyxa.setLimits(0, F, T, 0);
             uint64_t id = 1;
-            for (const Record& r : test.records) ASSERT_TRUE(pyxa.add(id++, textBytes(r.size, uint32_t(id)), r.method));
+            for (const Record& r : test.records) {
+                ASSERT_TRUE(pyxa.add(id, textBytes(r.size, uint32_t(id)), r.method));
+                ++id;
+            }
             ASSERT_TRUE(pyxa.save());
         }
         const Index index = readIndex(path, &env.log);

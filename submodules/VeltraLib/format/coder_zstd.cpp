@@ -23,6 +23,11 @@ public:
                 ZSTD_freeCCtx(compression_);
                 compression_ = nullptr;
             }
+            // Worker threads of the library's own: the input is cut into jobs
+            // compressed side by side into the same standard frame. A library
+            // built without threads refuses the count and stays on this one.
+            if (compression_ != nullptr && options.workers > 1)
+                ZSTD_CCtx_setParameter(compression_, ZSTD_c_nbWorkers, int(options.workers));
         } else {
             decompression_ = ZSTD_createDCtx();
             if (decompression_ != nullptr &&

@@ -1,5 +1,6 @@
 #include "format/compressor.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "format/coder.h"
@@ -122,14 +123,14 @@ namespace {
 // Runs one method's one-shot function; an exception leaves `out` empty and is
 // logged with the method's prefix at ERROR.
 void runMethod(const compressor& self, Log* log, const char* data, uint64_t size, uint8_t method,
-               uint8_t direction, std::vector<char>& out, uint64_t limit) {
+               uint8_t direction, std::vector<char>& out, uint64_t limit, uint32_t workers) {
     const int32_t level = self.level(method);
     const uint16_t bits = self.windowBits(method);
     try {
         switch (method) {
             case compressor::LZ4: oneshot::lz4(data, size, level, direction, out, log, limit); break;
             case compressor::LZMA: oneshot::lzma(data, size, level, direction, out, log, limit); break;
-            case compressor::ZSTD: oneshot::zstd(data, size, level, direction, out, log, limit); break;
+            case compressor::ZSTD: oneshot::zstd(data, size, level, direction, out, log, limit, workers); break;
             case compressor::GZIP: oneshot::gzip(data, size, level, bits, direction, out, log, limit); break;
             case compressor::ZLIB: oneshot::zlib(data, size, level, bits, direction, out, log, limit); break;
             case compressor::DEFLATE: oneshot::deflate(data, size, level, bits, direction, out, log, limit); break;
@@ -172,7 +173,7 @@ static bool admit(Log* log, const void* data, uint64_t size, uint8_t method) {
 // `out` is not cleared before a method runs: the methods overwrite it, and a
 // caller's reused buffer then needs no refill. Every failure leaves it empty.
 static bool dispatch(const compressor& self, Log* log, const void* data, uint64_t size, uint8_t method,
-                     uint8_t direction, std::vector<char>& out, uint64_t limit) {
+                     uint8_t direction, std::vector<char>& out, uint64_t limit, uint32_t workers = 1) {
     if (!admit(log, data, size, method)) {
         out.clear();
         return false;
@@ -187,7 +188,7 @@ static bool dispatch(const compressor& self, Log* log, const void* data, uint64_
         out.assign(bytes, bytes + size);
         return true;
     }
-    runMethod(self, log, bytes, size, method, direction, out, limit);
+    runMethod(self, log, bytes, size, method, direction, out, limit, workers);
     if (out.empty()) {
         report(log, prefixFormat(method),
                direction == compressor::COMPRESS ? "Compress failed" : "Decompress failed");
@@ -200,13 +201,23 @@ bool compressor::compress(const void* data, uint64_t size, uint8_t method, std::
     return dispatch(*this, log_, data, size, method, COMPRESS, out, MAX_OUTPUT);
 }
 
+bool compressor::compress(const void* data, uint64_t size, uint8_t method, std::vector<char>& out,
+                          uint32_t workers) const {
+    return dispatch(*this, log_, data, size, method, COMPRESS, out, MAX_OUTPUT, std::min(workers, MAX_WORKERS));
+}
+
 bool compressor::decompress(const void* data, uint64_t size, uint8_t method, std::vector<char>& out,
                             uint64_t limit) const {
     return dispatch(*this, log_, data, size, method, DECOMPRESS, out, effectiveLimit(limit));
 }
 
 compressor::stream_t compressor::coder(uint8_t method, uint8_t direction, uint64_t limit) const {
+    return coder(method, direction, limit, 1);
+}
+
+compressor::stream_t compressor::coder(uint8_t method, uint8_t direction, uint64_t limit, uint32_t workers) const {
     coder_options_t options;
+    options.workers = std::min(workers, MAX_WORKERS);
     options.level = level(method);
     options.bits = windowBits(method);
     options.limit = limit;

@@ -61,6 +61,7 @@ public:
         uint16_t bits = 15;   // window bits (GZip, Zlib, Deflate only)
         int32_t level = -1;   // -1: the method's default level
         uint64_t limit = 0;   // output limit of a decoder; 0 or >= 1 GiB: 1 GiB
+        uint32_t workers = 1; // threads of its own a Zstandard encoder may use (see compress)
     };
 
     // The content sniffer that proposes methods (format/sniffer.h).
@@ -78,6 +79,12 @@ public:
     // One-shot compression into `out` (emptied first). Success is a non-empty
     // `out`; the result says the same.
     bool compress(const void* data, uint64_t size, uint8_t method, std::vector<char>& out) const;
+    // The same with up to `workers` threads of Zstandard's own for the one
+    // buffer (large inputs are split into jobs; the output is one standard
+    // frame as before). 0 and 1 mean the calling thread alone, as do the
+    // other methods and a Zstandard library built without threads.
+    bool compress(const void* data, uint64_t size, uint8_t method, std::vector<char>& out,
+                  uint32_t workers) const;
 
     // One-shot decompression, output bounded by effectiveLimit(limit).
     bool decompress(const void* data, uint64_t size, uint8_t method, std::vector<char>& out,
@@ -87,6 +94,8 @@ public:
     // methods without a streaming form (store, Snappy, Density, unknown) and for
     // methods this build lacks.
     stream_t coder(uint8_t method, uint8_t direction, uint64_t limit) const;
+    // A coder whose Zstandard encoder may use `workers` threads of its own.
+    stream_t coder(uint8_t method, uint8_t direction, uint64_t limit, uint32_t workers) const;
 
     // Per-method input cap of one call.
     static bool checkInputSize(uint64_t size, uint8_t method);
@@ -102,6 +111,9 @@ public:
 
     // 1 .. 2^30 - 1 is kept, 0 and anything larger become 2^30.
     static uint64_t effectiveLimit(uint64_t limit);
+
+    // Most worker threads one Zstandard encoder is given; larger counts are cut.
+    static constexpr uint32_t MAX_WORKERS = 64;
 
     // Current settings (atomic reads).
     int32_t level(uint8_t method) const;

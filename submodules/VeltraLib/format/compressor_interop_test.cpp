@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -124,6 +125,50 @@ TEST_P(InteropTest, TheToolsDecodeWithOurs) {
             EXPECT_EQ(unstreamed(tool.method, packed, input.size()), input) << level;
         }
     }
+}
+
+// One buffer over Zstandard's own worker threads: large enough for several
+// jobs, one-shot and streamed. The frame must differ from the one-thread
+// frame (the workers were used) and still read back with us and the tool.
+TEST(ZstdWorkers, AFrameFromWorkersDecodesWithUsAndTheTool) {
+    if (!onPath("zstd")) GTEST_SKIP() << "zstd is not installed";
+    samples::log_capture_t capture;
+    compressor codec{capture.log()};
+    const bytes input = samples::text(size_t(24) << 20);
+    bytes single, oneShot;
+    ASSERT_TRUE(codec.compress(input.data(), input.size(), compressor::ZSTD, single));
+    ASSERT_TRUE(codec.compress(input.data(), input.size(), compressor::ZSTD, oneShot, 4));
+    compressor::stream_t encoder = codec.coder(compressor::ZSTD, compressor::COMPRESS, 0, 4);
+    bytes streamed, out;
+    for (size_t at = 0; at < input.size(); at += 1 << 20) {
+        ASSERT_TRUE(encoder.process(input.data() + at, std::min<size_t>(1 << 20, input.size() - at), out));
+        streamed.insert(streamed.end(), out.begin(), out.end());
+    }
+    ASSERT_TRUE(encoder.finish(out));
+    streamed.insert(streamed.end(), out.begin(), out.end());
+
+    char pattern[] = "/tmp/compressor_workers_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path dir = pattern;
+    for (const bytes* packed : {&oneShot, &streamed}) {
+        SCOPED_TRACE(packed == &oneShot ? "one-shot" : "streamed");
+        EXPECT_NE(*packed, single);
+        bytes back;
+        ASSERT_TRUE(codec.decompress(packed->data(), packed->size(), compressor::ZSTD, back, input.size()));
+        EXPECT_TRUE(back == input);
+        writeFile(dir / "in.zst", *packed);
+        const std::string command = "zstd -dc < " + (dir / "in.zst").string() + " > " + (dir / "out").string() +
+                                    " 2>/dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        EXPECT_TRUE(readFile(dir / "out") == input);
+    }
+    fs::remove_all(dir);
+    // The other methods take the count and work as before.
+    bytes gzip;
+    ASSERT_TRUE(codec.compress(input.data(), 100000, compressor::GZIP, gzip, 4));
+    bytes back;
+    ASSERT_TRUE(codec.decompress(gzip.data(), gzip.size(), compressor::GZIP, back, 100000));
+    EXPECT_TRUE(std::equal(back.begin(), back.end(), input.begin()) && back.size() == 100000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, InteropTest, ::testing::ValuesIn(TOOLS),

@@ -123,13 +123,9 @@ bool decompress(const char* data, uint64_t size, std::vector<char>& out, Log* lo
 
 void lzma(const char* data, uint64_t size, int32_t level, uint8_t direction, buffer_t& out, Log* log,
           uint64_t limit) {
-    // `out` keeps its storage until the result is known: the method
-    // overwrites it, so a reused buffer is not cleared and refilled first.
-    if (data == nullptr || size == 0) return out.clear();
-    const bool ok = direction == compressor::COMPRESS
-        ? compress(data, size, level, out, log)
-        : decompress(data, size, out, log, limit);
-    if (!ok) std::vector<char>().swap(out);
+    codec_detail::runOneShot(
+        data, size, direction, out, [&] { return compress(data, size, level, out, log); },
+        [&] { return decompress(data, size, out, log, limit); });
 }
 
 }  // namespace orvik::oneshot

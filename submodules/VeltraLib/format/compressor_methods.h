@@ -22,7 +22,9 @@ using buffer_t = std::vector<char>;
 // by `limit` (already effective, 1 .. 2^30) when decompressing.
 void lz4(const char* data, uint64_t size, int32_t level, uint8_t direction, buffer_t& out, Log* log, uint64_t limit);
 void lzma(const char* data, uint64_t size, int32_t level, uint8_t direction, buffer_t& out, Log* log, uint64_t limit);
-void zstd(const char* data, uint64_t size, int32_t level, uint8_t direction, buffer_t& out, Log* log, uint64_t limit);
+// workers > 1 lets the encoder split the buffer over threads of its own.
+void zstd(const char* data, uint64_t size, int32_t level, uint8_t direction, buffer_t& out, Log* log, uint64_t limit,
+          uint32_t workers = 1);
 void gzip(const char* data, uint64_t size, int32_t level, uint16_t bits, uint8_t direction, buffer_t& out, Log* log,
           uint64_t limit);
 void zlib(const char* data, uint64_t size, int32_t level, uint16_t bits, uint8_t direction, buffer_t& out, Log* log,
@@ -36,6 +38,17 @@ void snappy(const char* data, uint64_t size, uint8_t direction, buffer_t& out, L
 }  // namespace oneshot
 
 namespace codec_detail {
+
+// Runs one direction of a one-shot method. `out` keeps its storage until the
+// result is known: the method overwrites it, so a reused buffer is not
+// cleared and refilled first; a failure releases it.
+template <class Compress, class Decompress>
+void runOneShot(const char* data, uint64_t size, uint8_t direction, std::vector<char>& out,
+                Compress compress, Decompress decompress) {
+    if (data == nullptr || size == 0) return out.clear();
+    const bool ok = direction == compressor::COMPRESS ? compress() : decompress();
+    if (!ok) std::vector<char>().swap(out);
+}
 
 // Message texts shared by the methods.
 inline constexpr const char* COMPRESS_ERROR = "Error during data compression";

@@ -2,6 +2,8 @@
 
 #include <zstd.h>
 
+#include <memory>
+
 #include "format/compressor_methods.h"
 
 namespace orvik::oneshot {
@@ -62,6 +64,36 @@ bool compress(const char* data, uint64_t size, int32_t level, std::vector<char>&
     return true;
 }
 
+// A buffer split over the library's own worker threads: a context of its own
+// for the call (a worker pool is too large to keep per thread), the advanced
+// parameters, and ZSTD_compress2, which still writes one standard frame with
+// its content size. A library without threads refuses the worker count; the
+// buffer then goes through the one-thread path.
+bool compressWithWorkers(const char* data, uint64_t size, int32_t level, uint32_t workers, std::vector<char>& out,
+                         Log* log, bool& refused) {
+    refused = false;
+    std::unique_ptr<ZSTD_CCtx, size_t (*)(ZSTD_CCtx*)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
+    if (context == nullptr) {
+        report(log, PREFIX, COMPRESS_ERROR);
+        return false;
+    }
+    if (ZSTD_isError(ZSTD_CCtx_setParameter(context.get(), ZSTD_c_nbWorkers, int(workers)))) {
+        refused = true;
+        return false;
+    }
+    const size_t set = ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, level == -1 ? 3 : level);
+    out.resize(ZSTD_compressBound(size));
+    const size_t result =
+        ZSTD_isError(set) ? set : ZSTD_compress2(context.get(), out.data(), out.size(), data, size);
+    if (ZSTD_isError(result)) {
+        std::vector<char>().swap(out);
+        report(log, PREFIX, ZSTD_getErrorName(result));
+        return false;
+    }
+    out.resize(result);
+    return true;
+}
+
 uint64_t declaredSize(const char* data, uint64_t size) {
     const unsigned long long declared = ZSTD_getFrameContentSize(data, size);
     if (declared == ZSTD_CONTENTSIZE_UNKNOWN || declared == ZSTD_CONTENTSIZE_ERROR) return 0;
@@ -113,14 +145,15 @@ bool decompress(const char* data, uint64_t size, std::vector<char>& out, Log* lo
 }  // namespace
 
 void zstd(const char* data, uint64_t size, int32_t level, uint8_t direction, buffer_t& out, Log* log,
-          uint64_t limit) {
-    // `out` keeps its storage until the result is known: the method
-    // overwrites it, so a reused buffer is not cleared and refilled first.
-    if (data == nullptr || size == 0) return out.clear();
-    const bool ok = direction == compressor::COMPRESS
-        ? compress(data, size, level, out, log)
-        : decompress(data, size, out, log, limit);
-    if (!ok) std::vector<char>().swap(out);
+          uint64_t limit, uint32_t workers) {
+    auto compressAny = [&] {
+        bool refused = true;
+        if (workers > 1 && compressWithWorkers(data, size, level, workers, out, log, refused)) return true;
+        return refused && compress(data, size, level, out, log);
+    };
+    codec_detail::runOneShot(
+        data, size, direction, out, compressAny,
+        [&] { return decompress(data, size, out, log, limit); });
 }
 
 }  // namespace orvik::oneshot

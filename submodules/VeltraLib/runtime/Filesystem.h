@@ -178,6 +178,12 @@ public:
     // Applies what the system can hold (read-only); true when applied.
     bool setAttributes(std::string_view path, uint32_t attributes, bool resolve) const;
 
+    // Sets the permission bits (stat_t::mode & 07777) of a file, never
+    // through a symbolic link in the last component; true when set.
+    bool setMode(std::string_view path, uint32_t bits) const;
+    // The permission bits an ordinary new file gets on this system.
+    static uint32_t defaultMode();
+
     // Last-write time in milliseconds since 1970; 0 when it cannot be read or
     // is not after 1970. With resolve clear a symbolic link's own time.
     uint64_t mtime(std::string_view path, bool resolve) const;
@@ -233,6 +239,12 @@ public:
                int64_t offset, handle_t& handle) const;
     bool write(std::string_view path, const void* data, uint64_t count, uint8_t origin = 0,
                int64_t offset = 0) const;
+
+    // Creates path as a new, empty file readable and writable by its owner
+    // only and fills the holder (which must be from handle()) with its open
+    // handle. False when the name is taken in any form, a symbolic link or a
+    // ".lnk" file included: no other file is ever opened in its place.
+    bool createNew(std::string_view path, handle_t& handle) const;
 
     // Sets the size, creating the file; the position is left at the new size.
     // Never resizes through a link, as write().

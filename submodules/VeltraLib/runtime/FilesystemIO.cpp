@@ -226,6 +226,19 @@ bool Filesystem::write(std::string_view path, const void* data, uint64_t count, 
     return write(path, data, count, origin, offset, none);
 }
 
+bool Filesystem::createNew(std::string_view path, handle_t& handle) const {
+    if (path.empty() || !handle || *handle != INVALID_HANDLE) return false;
+    const std::string full = realpath(path, false);
+    if (full.empty()) return false;
+    const int file = platform::createNew(full);
+    if (file < 0) {
+        logSystemError(platform::lastError());
+        return false;
+    }
+    *handle = file;
+    return true;
+}
+
 bool Filesystem::resize(std::string_view path, uint64_t size, handle_t& handle) const {
     if (path.empty()) return false;
     try {

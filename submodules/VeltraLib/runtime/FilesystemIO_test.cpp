@@ -224,6 +224,62 @@ TEST_F(FilesystemIO, WriteAndResizeNeverGoThroughALink) {
     EXPECT_EQ(std::filesystem::file_size(at("shell.lnk")), 3u);
 }
 
+TEST_F(FilesystemIO, CreateNewRefusesEveryTakenNameAndWritesNothingElse) {
+    writeFile(at("outside"), "outside");
+    writeFile(at("taken"), "taken");
+    ASSERT_EQ(::symlink(at("outside").c_str(), at("link").c_str()), 0);
+    ASSERT_EQ(::symlink(at("nowhere").c_str(), at("dangling").c_str()), 0);
+    ASSERT_TRUE(fs_.symlink(at("outside"), at("shell")));
+    makeDir(at("folder"));
+    for (const char* name : {"taken", "link", "dangling", "shell.lnk", "folder"}) {
+        SCOPED_TRACE(name);
+        Filesystem::handle_t holder = Filesystem::handle();
+        EXPECT_FALSE(fs_.createNew(at(name), holder));
+        EXPECT_EQ(*holder, Filesystem::INVALID_HANDLE);
+    }
+    EXPECT_EQ(readFile(at("outside")), "outside");
+    EXPECT_EQ(readFile(at("taken")), "taken");
+    EXPECT_FALSE(exists(at("nowhere")));
+    EXPECT_TRUE(logged(orvik::Log::ERROR, "File exists"));
+
+    // A free name: owner-only, and the holder writes the new file.
+    Filesystem::handle_t holder = Filesystem::handle();
+    ASSERT_TRUE(fs_.createNew(at("fresh"), holder));
+    ASSERT_TRUE(fs_.write(at("ignored"), "new", 3, 0, 0, holder));
+    EXPECT_EQ(readFile(at("fresh")), "new");
+    struct ::stat info {};
+    ASSERT_EQ(::stat(at("fresh").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    // A filled or empty holder is not overwritten (its handle would leak).
+    EXPECT_FALSE(fs_.createNew(at("second"), holder));
+    Filesystem::handle_t none;
+    EXPECT_FALSE(fs_.createNew(at("second"), none));
+    EXPECT_FALSE(exists(at("second")));
+}
+
+TEST_F(FilesystemIO, SetModeChangesTheFileButNeverALinkTarget) {
+    auto bits = [](const std::string& path) {
+        struct ::stat info {};
+        return ::lstat(path.c_str(), &info) == 0 ? uint32_t(info.st_mode & 07777) : 0xFFFFu;
+    };
+    ASSERT_EQ(::chmod(file_.c_str(), 0600), 0);
+    for (uint32_t mode : {0640u, 0444u, 0600u}) {
+        EXPECT_TRUE(fs_.setMode(file_, mode));
+        EXPECT_EQ(bits(file_), mode);
+    }
+    ASSERT_EQ(::symlink(file_.c_str(), at("link").c_str()), 0);
+    EXPECT_FALSE(fs_.setMode(at("link"), 0666));
+    EXPECT_EQ(bits(file_), 0600u);
+    EXPECT_FALSE(fs_.setMode(at("missing"), 0600));
+    EXPECT_FALSE(fs_.setMode("", 0600));
+
+    // An ordinary new file's bits: 0666 less the umask.
+    const mode_t mask = ::umask(027);
+    EXPECT_EQ(Filesystem::defaultMode(), 0640u);
+    ::umask(mask);
+    EXPECT_EQ(Filesystem::defaultMode(), 0666u & ~uint32_t(mask));
+}
+
 TEST_F(FilesystemIO, ResizeCreatesExtendsAndTruncates) {
     ASSERT_TRUE(fs_.resize(at("fresh"), 0));
     EXPECT_TRUE(exists(at("fresh")));

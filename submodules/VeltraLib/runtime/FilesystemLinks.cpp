@@ -1,4 +1,4 @@
-// Filesystem: attributes, last-write times, identity, hard links, shell link
+// Filesystem: attributes, permission bits, last-write times, identity, hard links, shell link
 // files and extended attributes.
 
 #include "runtime/Filesystem.h"
@@ -42,6 +42,16 @@ bool Filesystem::setAttributes(std::string_view path, uint32_t attributes, bool 
     if (info.kind == platform::Kind::DIRECTORY) return true;
     return platform::setReadOnly(full, (attributes & ATTRIBUTE_READONLY) != 0);
 }
+
+bool Filesystem::setMode(std::string_view path, uint32_t bits) const {
+    if (path.empty()) return false;
+    const std::string full = realpath(path, false);
+    if (!full.empty() && platform::setMode(full, bits)) return true;
+    logSystemError(platform::lastError());
+    return false;
+}
+
+uint32_t Filesystem::defaultMode() { return platform::defaultFileMode(); }
 
 uint64_t Filesystem::mtime(std::string_view path, bool resolve) const {
     if (path.empty()) return 0;

@@ -375,6 +375,7 @@ public:
     bool addFile(const std::string& path, uint64_t parent);
     bool addPath(const std::string& path, uint64_t parent);
     // Queues the node's data as its record in target (or checks it is there).
+    // Takes `access` shared for node paths: call it without holding `access`.
     bool store(const Node* node, Pyxa& target);
     // Nodes below id still in their source files, keyed by parent (links by
     // their own id); their lengths are added to bytes.
@@ -422,6 +423,49 @@ public:
     std::shared_ptr<Pyxa> partReader(const std::string& path);
     void dropPartReader(const std::string& path);
     void dropPartReaders();
+
+    // Renaming, links, search and moves (VeltraRename.cpp, VeltraLink.cpp,
+    // VeltraSearch.cpp, VeltraMove.cpp, VeltraMkdir.cpp; store/Similarity.h)
+    // A directory node (byUser: asked for by the user, else mirroring a
+    // source directory); the existing one of that name; 0 when refused.
+    uint64_t mkdir(const std::string& name, uint64_t parent, bool byUser);
+    // Moves a node into a directory (0 = root) and repoints its links.
+    bool move(uint64_t id, uint64_t target);
+    // New full name ("name.extension"); every chunk of a file follows.
+    bool rename(uint64_t id, const std::string& newName);
+    // A link node under parent to the final target of `target`; 0 when refused.
+    uint64_t symlink(const std::string& name, uint64_t target, uint64_t parent);
+    // The existing node a link points at inside the container, 0 for none.
+    uint64_t follow(uint64_t id);
+    uint64_t followLocked(uint64_t id);  // `access` held (shared or exclusive)
+    // Literal hits first, then fuzzy hits by edit distance; no node twice.
+    std::vector<NodeRef> search(const std::string& query, uint64_t directory, bool only, bool exact);
+    // Appends the matching children of one directory (`access` held).
+    void matchNames(std::vector<NodeRef>& result, const std::u16string& query, uint64_t parent,
+                    const std::map<uint64_t, Node>& children, bool exact, bool hideSecrets) const;
+    std::vector<float> embed(const std::u16string& name) const;
+    static std::u16string transliterate(const std::u16string& text);
+    static double similarity(const std::u16string& a, const std::u16string& b, size_t gram);
+    static uint64_t editDistance(const std::u16string& a, const std::u16string& b);
+
+    // Saving and applying changes (VeltraSave*.cpp, VeltraApply*.cpp,
+    // VeltraPromote.cpp, VeltraCleanParts.cpp)
+    // Body of saving: memory data, node and settings records, commit. False
+    // (nothing committed) when memory data or the format layer fails.
+    bool saveRecords();
+    // One change into the open container: action 1 add, 2 remove.
+    bool apply(uint64_t id, uint8_t action, uint8_t recursive, uint8_t save);
+    // Hands a removed file's data to one of its hard links; true when done.
+    bool promote(uint64_t id);
+    // After a save: rewrites or deletes the part files removals touched.
+    void cleanParts();
+    // Only the thread running apply touches these: nesting depth of apply
+    // and whether its outermost call must rebuild the search index.
+    uint32_t applyDepth = 0;
+    bool reindexDue = false;
+    // Nodes an apply queued from their source files into the open container
+    // and no save has committed yet: their placement before the apply.
+    std::map<uint64_t, placement_t> queuedSources;  // access
 
     // ---------------- Data (declaration order of the store) ----------------
     bool vault = false;

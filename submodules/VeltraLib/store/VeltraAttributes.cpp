@@ -2,18 +2,18 @@
 // nodes, restored after the data and the hard links are written.
 
 #include "runtime/Log.h"
-#include "runtime/platform/File.h"
 #include "store/VeltraExtractRun.h"
 
 namespace orvik {
 
 void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
     if (!node || node->index != 0) return;
-    Filesystem::type_t expected;
+    using extraction::entry_t;
+    entry_t expected;
     switch (node->kind) {
-        case NODE_FILE: expected = Filesystem::REGULAR; break;
-        case NODE_DIRECTORY: expected = Filesystem::DIRECTORY; break;
-        case NODE_LINK: expected = Filesystem::LINK; break;
+        case NODE_FILE: expected = entry_t::REGULAR; break;
+        case NODE_DIRECTORY: expected = entry_t::DIRECTORY; break;
+        case NODE_LINK: expected = entry_t::REGULAR; break;  // the link file
         default: return;
     }
     if (inSecrets(node->id)) return;
@@ -23,7 +23,8 @@ void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
     if (node->kind == NODE_LINK) target = linkPath(target);
     // Nothing is changed through a symbolic link, or on something else
     // than what was extracted.
-    if (platform::isSymbolicLink(target) || fs.type(target, true) != expected) return;
+    if (extraction::entryOf(target) != expected) return;
+    if (node->kind == NODE_LINK && fs.type(target, true) != Filesystem::LINK) return;
 
     auto list = attrLists.find(node->id);
     if (list != attrLists.end()) {

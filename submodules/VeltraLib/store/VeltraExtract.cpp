@@ -170,8 +170,11 @@ bool Veltra::extract(uint64_t id) {
                 else makeRoot(*this);
                 extractBatch(std::move(batch), total);
                 if (interrupted()) return false;
+                // A later chunk stands for its file, whose first chunk holds
+                // the attributes and the time.
+                const Node* head = node->index != 0 ? this->node(node->first).second : node;
                 if (node->kind == NODE_FILE) restoreHardLinks({node});
-                restoreAttributes(node, apply);
+                restoreAttributes(head ? head : node, apply);
                 reportAttributes();
                 progress(total, total);
             }

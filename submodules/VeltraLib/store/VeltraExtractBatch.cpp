@@ -2,6 +2,7 @@
 // one node out of a format object, one piece of a file's data, and the
 // shell links of link nodes.
 
+#include <algorithm>
 #include <exception>
 
 #include "runtime/Framework.h"
@@ -87,11 +88,19 @@ bool writePiece(Veltra& store, const Node* node, const std::string& target, cons
     return written;
 }
 
+// An absolute target in the record's form ("c:\\home\\a": every absolute
+// path gets a drive, "\\" between names) as a path of this system's disk.
+std::string diskForm(std::string text) {
+    if (platform::separator != '\\' && text.size() >= 2 && text[1] == ':') text.erase(0, 2);
+    std::replace(text.begin(), text.end(), '\\', platform::separator);
+    return text;
+}
+
 // The disk target of a link record.
 bool linkTarget(Veltra& store, const Veltra::Link& link, const std::string& text, const std::string& target,
                 std::string& pointTo) {
     if (!link.isRelative()) {
-        pointTo = text;  // an absolute target stays as it was stored
+        pointTo = diskForm(text);  // an absolute target points where it pointed
         return true;
     }
     const std::string& root = store.workDir;

@@ -145,21 +145,19 @@ std::vector<std::string> components(const std::string& relative) {
     return out;
 }
 
-bool isDirectory(const std::string& path) {
+entry_t entryOf(const std::string& path) {
     platform::Status status;
-    return platform::status(path, status, false) && status.kind == platform::Kind::DIRECTORY;
+    if (!platform::status(path, status, false)) return entry_t::MISSING;
+    // lstat: a symbolic link is reported as itself, never as its target.
+    if ((status.mode & 0170000) == 0120000) return entry_t::SYMBOLIC_LINK;
+    if (status.kind == platform::Kind::DIRECTORY) return entry_t::DIRECTORY;
+    if (status.kind == platform::Kind::REGULAR) return entry_t::REGULAR;
+    return entry_t::OTHER;
 }
 
-bool isRegularFile(const std::string& path) {
-    platform::Status status;
-    return platform::status(path, status, false) && status.kind == platform::Kind::REGULAR &&
-           !platform::isSymbolicLink(path);
-}
-
-bool exists(const std::string& path) {
-    platform::Status status;
-    return platform::status(path, status, false);
-}
+bool isDirectory(const std::string& path) { return entryOf(path) == entry_t::DIRECTORY; }
+bool isRegularFile(const std::string& path) { return entryOf(path) == entry_t::REGULAR; }
+bool exists(const std::string& path) { return entryOf(path) != entry_t::MISSING; }
 
 bool plainPath(const Veltra& store, const std::string& relative) {
     const std::vector<std::string> parts = components(relative);
@@ -167,9 +165,10 @@ bool plainPath(const Veltra& store, const std::string& relative) {
     for (size_t i = 0; i < parts.size(); ++i) {
         if (parts[i] == "." || parts[i] == "..") return false;
         prefix = platform::join(prefix, parts[i]);
-        if (platform::isSymbolicLink(prefix)) return false;
-        if (!exists(prefix)) return true;
-        if (i + 1 < parts.size() && isRegularFile(prefix) && store.fs.type(prefix, true) == Filesystem::LINK)
+        const entry_t entry = entryOf(prefix);
+        if (entry == entry_t::SYMBOLIC_LINK) return false;
+        if (entry == entry_t::MISSING) return true;
+        if (i + 1 < parts.size() && entry == entry_t::REGULAR && store.fs.type(prefix, true) == Filesystem::LINK)
             return false;
     }
     return true;
@@ -188,14 +187,15 @@ bool Veltra::checkDestination(const std::string& relative) {
         }
         prefix = platform::join(prefix, parts[i]);
         const bool last = i + 1 == parts.size();
+        const extraction::entry_t entry = extraction::entryOf(prefix);
         // A symbolic link is never followed, wherever it is on the way.
-        if (platform::isSymbolicLink(prefix)) {
+        if (entry == extraction::entry_t::SYMBOLIC_LINK) {
             log->print("Path \"%s\" leads through a symbolic link \"%s\"", Log::ERROR, relative.c_str(),
                        prefix.c_str());
             return false;
         }
-        if (!extraction::exists(prefix)) return true;  // nothing below it exists either
-        if (!extraction::isRegularFile(prefix) || fs.type(prefix, true) != Filesystem::LINK) continue;
+        if (entry == extraction::entry_t::MISSING) return true;  // nothing below it exists either
+        if (entry != extraction::entry_t::REGULAR || fs.type(prefix, true) != Filesystem::LINK) continue;
         // A shell link: refused on the way, replaced at the end.
         if (!last || !fs.remove(prefix)) {
             log->print("Path \"%s\" leads through a symbolic link \"%s\"", Log::ERROR, relative.c_str(),

@@ -83,7 +83,9 @@ std::vector<std::string> components(const std::string& relative);
 // link and no component but the last is a shell link. Changes nothing.
 bool plainPath(const Veltra& store, const std::string& relative);
 
-// Kind of a path seen without following a symbolic link.
+// Kind of a path seen without following a symbolic link (one lstat).
+enum class entry_t : uint8_t { MISSING, SYMBOLIC_LINK, DIRECTORY, REGULAR, OTHER };
+entry_t entryOf(const std::string& path);
 bool isDirectory(const std::string& path);
 bool isRegularFile(const std::string& path);  // a symbolic link is not one
 bool exists(const std::string& path);         // also a dangling symbolic link

@@ -21,8 +21,7 @@ bool Veltra::editableNow() {
 }
 
 bool Veltra::saveRecordsNow() {
-    notAvailable("saveRecords");
-    return false;
+    return saveRecords();
 }
 
 }  // namespace orvik

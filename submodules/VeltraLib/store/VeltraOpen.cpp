@@ -5,6 +5,8 @@
 // The whole rebuild holds `access` exclusively: readers on other threads
 // never see a tree that is not validated yet.
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -19,6 +21,45 @@ namespace orvik {
 namespace {
 
 using ull = unsigned long long;
+
+// Reads the node records: one map lookup per record (absent or present),
+// keys formed without printf, as opening does this some ten times a node.
+class RecordReader {
+public:
+    explicit RecordReader(const EXIF& map) : map_(map) {}
+
+    // "<prefix><n>"
+    bool get(const char* prefix, uint64_t n, std::vector<char>& out) {
+        key_.assign(prefix);
+        append(n);
+        return map_.get(EXIF::hash(key_), out);
+    }
+    // "<prefix><parent>_<id>"
+    bool get(const char* prefix, uint64_t parent, uint64_t id, std::vector<char>& out) {
+        key_.assign(prefix);
+        append(parent);
+        key_ += '_';
+        append(id);
+        return map_.get(EXIF::hash(key_), out);
+    }
+    // The first 8 bytes at `at`, little-endian; 0 when the value is shorter.
+    static uint64_t number(const std::vector<char>& value, size_t at = 0) {
+        if (value.size() < at + 8) return 0;
+        uint64_t result = 0;
+        for (size_t i = 0; i < 8; ++i) result |= uint64_t(static_cast<unsigned char>(value[at + i])) << (8 * i);
+        return result;
+    }
+
+private:
+    void append(uint64_t n) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        key_.append(digits, end);
+    }
+
+    const EXIF& map_;
+    std::string key_;
+};
 
 }  // namespace
 
@@ -74,25 +115,28 @@ bool Veltra::open(const std::string& containerPath) {
         if (found == partPaths.end()) found = partPaths.emplace(number, partPath(number)).first;
         return found->second;
     };
+    RecordReader records(meta);
+    std::vector<char> value;
     for (uint64_t i = 0; i < count; ++i) {
-        const std::string indexKey = fw->format("index_%llu", ull(i));
-        if (!meta.has(indexKey)) return damaged("Container \"%s\" is damaged: node index %llu does not exist", i);
-        const auto [id, parent] = meta.index(indexKey);
-        if (id == 0) continue;  // a pair too short to read names nothing
-        const ull P = parent, I = id;
+        if (!records.get("index_", i, value))
+            return damaged("Container \"%s\" is damaged: node index %llu does not exist", i);
+        // A pair too short to read names nothing (id 0).
+        const uint64_t id = value.size() >= 16 ? RecordReader::number(value) : 0;
+        const uint64_t parent = value.size() >= 16 ? RecordReader::number(value, 8) : 0;
+        if (id == 0) continue;
 
         Node node;
-        decodeHead(meta.head(fw->format("head_%llu_%llu", P, I)), node);
+        EXIF::head_t head{};
+        if (records.get("head_", parent, id, value) && value.size() >= head.size())
+            std::copy(value.begin(), value.begin() + head.size(), head.begin());
+        decodeHead(head, node);
         if (node.id != id) return damaged("Container \"%s\" is damaged: header of node %llu does not match", id);
-        if (node.kind == NODE_FILE || node.kind == NODE_LINK) {
-            const std::string key = fw->format("extension_%llu_%llu", P, I);
-            if (meta.has(key)) node.extension = meta.text(key);
-        }
-        node.name = meta.text(fw->format("name_%llu_%llu", P, I));
+        if ((node.kind == NODE_FILE || node.kind == NODE_LINK) && records.get("extension_", parent, id, value))
+            node.extension.assign(value.begin(), value.end());
+        if (records.get("name_", parent, id, value)) node.name.assign(value.begin(), value.end());
 
-        const std::string attrsKey = fw->format("attrs_%llu_%llu", P, I);
-        if (meta.has(attrsKey)) {
-            const std::string blob = meta.text(attrsKey);
+        if (records.get("attrs_", parent, id, value)) {
+            const std::string blob(value.begin(), value.end());
             attrLists[id] = blob;
             std::pair<uint32_t, uint32_t> identity;
             bool identityPresent = false;
@@ -101,10 +145,8 @@ bool Veltra::open(const std::string& containerPath) {
             if (readAttrs(blob, identity, identityPresent, pairs, &entries))
                 for (const auto& entry : entries) attrRecords.insert(entry.second);
         }
-        const std::string hardKey = fw->format("hard_%llu_%llu", P, I);
-        if (meta.has(hardKey)) hardLinks[id] = meta.number(hardKey);
-        const std::string secretKey = fw->format("sec_%llu_%llu", P, I);
-        if (meta.has(secretKey)) secrets[id] = meta.text(secretKey);
+        if (records.get("hard_", parent, id, value)) hardLinks[id] = RecordReader::number(value);
+        if (records.get("sec_", parent, id, value)) secrets[id].assign(value.begin(), value.end());
 
         if (split && node.place == IN_PART) {
             node.address = pathOfPart(node.part);

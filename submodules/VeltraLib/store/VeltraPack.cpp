@@ -56,6 +56,25 @@ private:
     Veltra& store_;
 };
 
+// The highest N of the files "<name>_N.sbp" next to the container, whatever
+// container they belong to: a new part must never take the name of a file
+// that exists, or it would be written into that file.
+uint32_t highestPartFile(const Veltra& store) {
+    const std::string prefix = store.name + "_";
+    const std::string directory(platform::parent(store.partName(0)));
+    uint32_t highest = 0;
+    store.fs.readDir(directory.empty() ? std::string(".") : directory, Veltra::PART_EXTENSION, false,
+                     [&](Filesystem::type_t type, std::string_view entry) {
+                         if (type != Filesystem::REGULAR) return;
+                         const std::string base = store.fs.fileComponents(entry, false, false).first;
+                         if (base.size() <= prefix.size() || base.compare(0, prefix.size(), prefix) != 0) return;
+                         const std::string digits = base.substr(prefix.size());
+                         if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return;
+                         highest = std::max(highest, uint32_t(std::stoul(digits)));
+                     });
+    return highest;
+}
+
 bool hasUnprotectedSecrets(const Veltra& store) {
     std::shared_lock<std::shared_mutex> guard(store.access);
     for (const auto& [id, node] : store.byId)
@@ -93,7 +112,7 @@ bool Veltra::pack() {
     }
 
     abort = false;
-    const uint32_t previousLast = lastPart();
+    const uint32_t previousLast = std::max(lastPart(), highestPartFile(*this));
     partCounter = int32_t(previousLast);
     resetProgress(0);
     {

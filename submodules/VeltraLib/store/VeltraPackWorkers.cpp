@@ -7,6 +7,7 @@
 // and `written` only under `writtenLock`. A node that cannot be stored sets
 // `abort` and the other nodes go on; the pack then fails as a whole.
 
+#include <algorithm>
 #include <exception>
 
 #include "runtime/Log.h"
@@ -47,6 +48,29 @@ void place(Veltra& store, Veltra::Node* node, uint8_t where, uint32_t part, cons
 // (applying changes) makes the total its own.
 void takeTotal(Veltra& store, uint64_t total) {
     if (store.total != total) store.resetProgress(total);
+}
+
+// Frames of a part when no frame size is set: a flush of a part builds its
+// frames on `threads` threads, which only helps when a part holds several
+// frames, so a part of 10 MiB written by 4 threads gets frames of 2.5 MiB
+// rather than the one frame of the default 16 MiB.
+uint32_t partFrameSize(const Veltra& store) {
+    if (store.maxFrame != 0) return store.maxFrame;
+    const uint64_t share = store.partSize / std::max<uint16_t>(store.threads, 1);
+    return uint32_t(std::clamp<uint64_t>(share, uint64_t(1) << 20, Pyxa::DEFAULT_FRAME_SIZE));
+}
+
+// Raw bytes to queue before the next flush of a part that has `room`
+// stored bytes left. Taking the room itself as raw bytes, as the first
+// flush must, makes flushes ever smaller while compressed data fills the
+// part: each fills only a share of what is left, in one small frame after
+// another. So the room is scaled by how much the data has shrunk so far,
+// aiming at half of it, so a part overshoots its size only when its data
+// suddenly compresses less than half as well as before.
+uint64_t flushAfter(uint64_t room, uint64_t raw, uint64_t stored) {
+    if (raw == 0 || stored == 0 || stored >= raw) return room;
+    const double scaled = double(room) * double(raw) / double(stored) / 2;
+    return scaled <= double(room) ? room : scaled >= 1e18 ? uint64_t(1e18) : uint64_t(scaled);
 }
 
 // Holds one kind of the read gate for a scope.
@@ -99,7 +123,7 @@ void Veltra::packParts(std::vector<Node*> queue, uint32_t part, uint64_t bytes) 
         abort = true;  // never write a part without the encryption asked for
         return;
     }
-    object.setLimits(maxBox, maxFrame, minFrame, maxCache < 0 ? 0u : uint32_t(maxCache));
+    object.setLimits(maxBox, partFrameSize(*this), minFrame, maxCache < 0 ? 0u : uint32_t(maxCache));
     object.setThreads(gate.enabled() ? threads : 1);
     {
         std::lock_guard<std::mutex> guard(writtenLock);
@@ -135,6 +159,7 @@ void Veltra::packParts(std::vector<Node*> queue, uint32_t part, uint64_t bytes) 
     };
 
     uint64_t pending = 0;
+    uint64_t rawFlushed = 0, storedFlushed = 0;  // of this worker, for the ratio
     for (Node* node : queue) {
         if (interrupted()) {
             rollback.undo();
@@ -148,7 +173,8 @@ void Veltra::packParts(std::vector<Node*> queue, uint32_t part, uint64_t bytes) 
         }
         report(node);
         pending += node->length;
-        if (pending < (partSize > partBytes ? partSize - partBytes : 0)) continue;
+        const uint64_t room = partSize > partBytes ? partSize - partBytes : 0;
+        if (pending < flushAfter(room, rawFlushed, storedFlushed)) continue;
 
         GateHold hold(gate, Gate::FLUSH);
         const uint64_t flushed = object.flush();
@@ -158,6 +184,8 @@ void Veltra::packParts(std::vector<Node*> queue, uint32_t part, uint64_t bytes) 
             return;
         }
         partBytes += flushed;
+        rawFlushed += pending;
+        storedFlushed += flushed;
         pending = 0;
         if (partBytes < partSize) continue;
         if (!savePart()) return;

@@ -36,8 +36,10 @@ bool Veltra::Reader::readLocked(uint64_t position, std::vector<char>& buffer) {
     // An empty buffer would make readTo take the whole rest of the file.
     if (wanted == 0) return true;
     const Filesystem& fs = store_.fs;
-    if (!opened_) {
-        // The size is checked once, when the file is first opened: a file
+    if (!handle_) {
+        // The file is opened on the first read and again after the handle
+        // was dropped (the format object may read a record twice, for its
+        // sample and for the frame). Each opening checks the size: a file
         // that changed since it was added must not be packed as the node.
         if (fs.type(path_, false) != Filesystem::REGULAR) {
             store_.log->print("Source file \"%s\" does not exist any more", Log::ERROR, path_.c_str());
@@ -51,12 +53,6 @@ bool Veltra::Reader::readLocked(uint64_t position, std::vector<char>& buffer) {
             return false;
         }
         handle_ = Filesystem::handle();
-        opened_ = true;
-    }
-    if (!handle_) {
-        // The handle was dropped after the last byte or a short read.
-        store_.log->print("Source file \"%s\" is read past its end", Log::ERROR, path_.c_str());
-        return false;
     }
     const uint64_t at = offset_ + position;
     fs.readTo(path_, buffer, 0, static_cast<int64_t>(at), handle_);

@@ -5,7 +5,7 @@
 // packing threads, so it is shared by pointer and guards itself.
 //
 // A source file can change between adding and packing. The reader checks the
-// file's size when it opens it and every read for a full buffer, so a file
+// file's size whenever it opens it and every read for a full buffer, so a file
 // that shrank, grew or vanished fails the record (with a message naming the
 // file) instead of packing bytes that no longer match the node.
 
@@ -55,8 +55,7 @@ private:
     const uint64_t fileSize_;
     mutable std::mutex mutex_;
     uint64_t remaining_;
-    Filesystem::handle_t handle_;
-    bool opened_ = false;
+    Filesystem::handle_t handle_;  // empty until the first read and after the last
 };
 
 }  // namespace orvik

@@ -34,18 +34,6 @@ private:
     std::map<uint64_t, Veltra::placement_t> saved_;
 };
 
-// Clears `busy` however packing ends.
-class BusyGuard {
-public:
-    explicit BusyGuard(Veltra& store) : store_(store) { store_.busy = true; }
-    ~BusyGuard() { store_.busy = false; }
-    BusyGuard(const BusyGuard&) = delete;
-    BusyGuard& operator=(const BusyGuard&) = delete;
-
-private:
-    Veltra& store_;
-};
-
 // The pack's guard: a snapshot of every node's placement and the sweep of
 // part files, which runs once per pack whatever its outcome.
 class PackGuard {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -96,6 +97,16 @@ int open(std::string_view path, Access access, bool create, bool noFollow) {
 
 void close(int file) {
     if (file >= 0) ::close(file);
+}
+
+int createNew(std::string_view path) {
+    std::string name;
+    if (!systemPath(path, name)) return INVALID_FILE;
+    int file;
+    do {
+        file = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    } while (file < 0 && errno == EINTR);
+    return file < 0 ? INVALID_FILE : file;
 }
 
 bool fileSize(int file, uint64_t& size) {
@@ -234,6 +245,43 @@ bool setReadOnly(std::string_view path, bool readOnly) {
 }
 
 bool isReadOnly(const Status& status) { return (status.mode & S_IWUSR) == 0; }
+
+bool setMode(std::string_view path, uint32_t bits) {
+    std::string name;
+    if (!systemPath(path, name)) return false;
+    // Opened without following a link and changed through the descriptor, so
+    // a link planted at the name cannot pass the change on to its target.
+    // Non-blocking: opening a FIFO for reading would otherwise wait.
+    int file;
+    do {
+        file = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    } while (file < 0 && errno == EINTR);
+    if (file < 0) return false;
+    const bool ok = ::fchmod(file, static_cast<mode_t>(bits & 07777)) == 0;
+    const int saved = errno;
+    ::close(file);
+    errno = saved;
+    return ok;
+}
+
+uint32_t defaultFileMode() {
+    // umask() can only be read by setting it, which would race with files
+    // other threads create; the kernel reports it in the process status.
+    int file = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (file < 0) return 0600;
+    char text[4096];
+    uint64_t done = 0;
+    const bool ok = readAt(file, text, sizeof text - 1, 0, done);
+    ::close(file);
+    if (!ok) return 0600;
+    text[done] = '\0';
+    const char* line = std::strstr(text, "\nUmask:");
+    if (line == nullptr) return 0600;
+    char* end = nullptr;
+    const unsigned long mask = std::strtoul(line + 7, &end, 8);
+    if (end == line + 7 || mask > 0777) return 0600;
+    return 0666u & ~static_cast<uint32_t>(mask);
+}
 
 bool setExtendedAttribute(std::string_view path, const std::string& name, std::string_view value) {
     std::string file;

@@ -46,6 +46,10 @@ enum class Access : uint8_t { READ, READ_WRITE, WRITE };
 // noFollow refuses a symbolic link in the final component.
 int open(std::string_view path, Access access, bool create, bool noFollow);
 void close(int file);
+// Creates path as a new file open for reading and writing, readable and
+// writable by its owner only (0600). Fails (EEXIST) when the name is taken in
+// any form, a symbolic link included, so nothing else is ever opened in its place.
+int createNew(std::string_view path);
 
 bool fileSize(int file, uint64_t& size);
 // Current position, or -1.
@@ -75,6 +79,12 @@ bool setModified(std::string_view path, uint64_t milliseconds, bool follow);
 // Read-only clears every write bit, writable gives the owner's back.
 bool setReadOnly(std::string_view path, bool readOnly);
 bool isReadOnly(const Status& status);
+// Sets the permission bits (07777) of a file, never through a symbolic link
+// in the last component.
+bool setMode(std::string_view path, uint32_t bits);
+// The permission bits an ordinary new file gets here: 0666 less the umask
+// (0600 when the umask cannot be read).
+uint32_t defaultFileMode();
 
 // Extended attributes under their full names ("user.x").
 bool setExtendedAttribute(std::string_view path, const std::string& name, std::string_view value);

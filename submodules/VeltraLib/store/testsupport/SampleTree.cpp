@@ -26,7 +26,7 @@ SampleTree::SampleTree(uint64_t bigSize) : fs_(&framework_, nullptr) {
     file("日本語/ファイル.txt", "日本語のテキスト\n");
     file("hard_a.dat", pattern(4096, 11));
     hardLink("hard_b.dat", "hard_a.dat");
-    link("Docs", "docs", true);
+    link("docs-link", "docs", true);
     link("readme", "docs/Report.txt", true);
     link("outside", dir_.path() + "-outside/target.txt", false);
 }

@@ -1,0 +1,204 @@
+// Opening a container whose records are written by hand: one malformed
+// record set per rule of the record reader and of the tree validation.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "runtime/FilesystemTestSupport.h"
+#include "store/EXIF.h"
+#include "store/Veltra.h"
+#include "store/testsupport/ContainerRecords.h"
+#include "store/testsupport/VeltraTree.h"
+
+namespace orvik {
+namespace {
+
+using testsupport::Records;
+using testsupport::VeltraTree;
+using ull = unsigned long long;
+
+// docs (1) holding a.txt (2), and b (3) at the top.
+Records base() {
+    Records r;
+    r.add(1, 0, Veltra::NODE_DIRECTORY, "docs");
+    r.add(2, 1, Veltra::NODE_FILE, "a", "txt");
+    r.add(3, 0, Veltra::NODE_FILE, "b");
+    return r;
+}
+
+struct OpenCase {
+    const char* title;
+    std::function<void(Records&)> change;
+    bool opens;
+    std::string message;  // logged at error level, "" for none expected
+};
+
+class OpenRecords : public ::testing::TestWithParam<OpenCase> {};
+
+TEST_P(OpenRecords, OpensOrNamesTheBrokenRule) {
+    const OpenCase& c = GetParam();
+    testing::TempDir dir;
+    VeltraTree store;
+    Records records = base();
+    c.change(records);
+    records.write(dir / "box.sbx", store.recorder.fw(), store.recorder.log());
+    store.recorder.clear();
+
+    EXPECT_EQ(store->open(dir / "box.sbx"), c.opens);
+    if (!c.message.empty()) EXPECT_TRUE(store.recorder.has(c.message, Log::ERROR)) << c.message;
+    if (!c.opens) {
+        // A refused container leaves nothing behind to look at.
+        EXPECT_TRUE(store->tree.empty());
+        EXPECT_TRUE(store->byId.empty());
+        EXPECT_TRUE(store.recorder.has("is damaged", Log::ERROR));
+    }
+}
+
+const OpenCase cases[] = {
+    {"sound", [](Records&) {}, true, ""},
+    {"index record missing", [](Records& r) { r.count = 4; }, false,
+     "is damaged: node index 3 does not exist"},
+    {"head too short",
+     [](Records& r) {
+         r.tamper = [](EXIF& map, Framework& fw) {
+             map.setBytes(fw.format("head_%llu_%llu", 1ull, 2ull), std::vector<char>(65, 1));
+         };
+     },
+     false, "is damaged: header of node 2 does not match"},
+    {"head of another id",
+     [](Records& r) {
+         r.tamper = [](EXIF& map, Framework& fw) {
+             Veltra::Node other;
+             other.id = 9;
+             map.setHead(fw.format("head_%llu_%llu", 1ull, 2ull), Veltra::encodeHead(other));
+         };
+     },
+     false, "is damaged: header of node 2 does not match"},
+    {"key equals parent", [](Records& r) { r.add(4, 4, Veltra::NODE_DIRECTORY, "self"); }, false,
+     "Node 4 has a wrong identifier"},
+    {"id under two parents", [](Records& r) { r.add(2, 0, Veltra::NODE_FILE, "again"); }, false,
+     "Node 2 is duplicated"},
+    {"unknown kind", [](Records& r) { r.at(3).kind = 7; }, false, "Node 3 has an unknown type"},
+    {"name with a colon", [](Records& r) { r.at(3).name = "a:b"; }, false, "Node 3 has an unsafe name \"a:b\""},
+    {"name of dots and spaces", [](Records& r) { r.at(1).name = ". ."; }, false, "Node 1 has an unsafe name"},
+    {"name of two dots", [](Records& r) { r.at(1).name = ".."; }, false, "Node 1 has an unsafe name"},
+    {"name starting with a dot", [](Records& r) { r.at(3).name = ".hidden"; }, true, ""},
+    {"chunk beyond its file",
+     [](Records& r) {
+         r.at(3).size = 4;
+         r.at(3).offset = 3;
+         r.at(3).length = 2;
+     },
+     false, "Node 3 lies outside of its file"},
+    {"child of a file", [](Records& r) { r.add(4, 3, Veltra::NODE_FILE, "inner"); }, false,
+     "Parent node 3 is not a directory"},
+    {"parent record skipped",
+     [](Records& r) {
+         // A pair shorter than 16 bytes names nothing: the directory is
+         // left out, and then its child has no parent.
+         r.tamper = [](EXIF& map, Framework& fw) { map.setBytes(fw.format("index_%llu", 0ull), {1, 0, 0, 0}); };
+     },
+     false, "Parent node 1 is not a directory"},
+    {"file record skipped",
+     [](Records& r) {
+         r.tamper = [](EXIF& map, Framework& fw) { map.setBytes(fw.format("index_%llu", 2ull), {3, 0, 0, 0}); };
+     },
+     true, ""},
+    {"chunk in another directory than its file",
+     [](Records& r) {
+         Veltra::Node& head = r.at(3);
+         head.size = head.length = 20;
+         head.count = 2;
+         Veltra::Node& tail = r.add(4, 1, Veltra::NODE_FILE, "b");
+         tail.first = 3;
+         tail.index = 1;
+         tail.size = 20;
+     },
+     false, "Chunk 4 does not match its file"},
+    {"directory cycle",
+     [](Records& r) {
+         r.add(5, 7, Veltra::NODE_DIRECTORY, "five");
+         r.add(7, 5, Veltra::NODE_DIRECTORY, "seven");
+     },
+     false, "Node 5 is inside a directory cycle"},
+    {"hard link with data of its own",
+     [](Records& r) {
+         r.at(3).size = r.at(3).length = 5;
+         r.tamper = [](EXIF& map, Framework& fw) { map.setNumber(fw.format("hard_%llu_%llu", 0ull, 3ull), 2); };
+     },
+     false, "Hard link of node 3 is damaged"},
+    {"hard link to a missing origin",
+     [](Records& r) {
+         r.tamper = [](EXIF& map, Framework& fw) { map.setNumber(fw.format("hard_%llu_%llu", 0ull, 3ull), 40); };
+     },
+     false, "Hard link of node 3 is damaged"},
+    {"hard link", [](Records& r) {
+         r.tamper = [](EXIF& map, Framework& fw) { map.setNumber(fw.format("hard_%llu_%llu", 0ull, 3ull), 2); };
+     },
+     true, ""},
+    {"siblings equal ignoring case", [](Records& r) { r.add(4, 1, Veltra::NODE_FILE, "A", "TXT"); }, false,
+     "Nodes 2 and 4 have the same name \"A.TXT\""},
+    {"directory and file of one name", [](Records& r) { r.add(4, 0, Veltra::NODE_DIRECTORY, "B"); }, false,
+     "have the same name"},
+    {"chunks of one file share its name",
+     [](Records& r) {
+         Veltra::Node& head = r.at(3);
+         head.size = head.length = 20;
+         head.count = 2;
+         Veltra::Node& tail = r.add(4, 0, Veltra::NODE_FILE, "b");
+         tail.first = 3;
+         tail.index = 1;
+         tail.size = 20;
+     },
+     true, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules, OpenRecords, ::testing::ValuesIn(cases),
+                         [](const ::testing::TestParamInfo<OpenCase>& info) {
+                             std::string title = info.param.title;
+                             for (char& c : title)
+                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return title;
+                         });
+
+TEST(Open, RebuildsTheTreeRaisesTheIdCounterAndKeepsAddresses) {
+    testing::TempDir dir;
+    VeltraTree store;
+    Records records = base();
+    records.idw = 1;  // smaller than the largest id of the tree
+    records.write(dir / "Box.SBX", store.recorder.fw(), store.recorder.log());
+    ASSERT_TRUE(store->open(dir / "Box.SBX"));
+    EXPECT_EQ(store->name, "Box");
+    EXPECT_EQ(store->lastId.load(), 3u);
+    EXPECT_EQ(store->children(0).size(), 2u);
+    EXPECT_EQ(store->path(2, false), "\\docs\\a.txt");
+    EXPECT_EQ(store->node(2).second->address, dir / "Box.SBX");
+    // The search index was rebuilt from the names, as the record had none.
+    EXPECT_FALSE(store->hnsw.empty());
+}
+
+TEST(Open, RefusesWhatIsNoContainerAndOpensAnEmptyOne) {
+    testing::TempDir dir;
+    VeltraTree store;
+    Records records;
+    records.write(dir / "empty.sbx", store.recorder.fw(), store.recorder.log());
+    EXPECT_TRUE(store->open(dir / "empty.sbx"));
+    EXPECT_TRUE(store->tree.empty());
+
+    base().write(dir / "box_1.sbp", store.recorder.fw(), store.recorder.log());
+    EXPECT_FALSE(store->open(dir / "box_1.sbp"));
+    EXPECT_TRUE(store.recorder.has("is not a binary container", Log::ERROR));
+
+    testing::writeFile(dir / "junk.sbx", std::string(300, 'x'));
+    EXPECT_FALSE(store->open(dir / "junk.sbx"));
+    EXPECT_TRUE(store.recorder.has("cannot be opened", Log::ERROR));
+    EXPECT_FALSE(store->open(""));
+}
+
+}  // namespace
+}  // namespace orvik

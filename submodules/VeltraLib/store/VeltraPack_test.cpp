@@ -1,0 +1,235 @@
+// Packing trees whose data the store holds in memory, so the batching, the
+// part numbering, the sweep and every way of failing can be seen without a
+// source tree on disk.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "runtime/FilesystemTestSupport.h"
+#include "store/Veltra.h"
+#include "store/testsupport/SampleTree.h"
+#include "store/testsupport/VeltraTree.h"
+
+namespace orvik {
+namespace {
+
+using testsupport::SampleTree;
+using testsupport::VeltraTree;
+
+constexpr uint64_t KiB = 1024;
+
+std::string text(const std::vector<char>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+std::vector<std::string> partFiles(const std::string& directory) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        if (entry.path().extension() == ".sbp") found.push_back(entry.path().filename().string());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::vector<std::string> allFiles(const std::string& directory) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        found.push_back(entry.path().filename().string());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+class Pack : public ::testing::Test {
+protected:
+    Pack() { tree->setPath(out.path(), "box"); }
+
+    // A file whose data the store holds; incompressible, so stored sizes
+    // are the raw sizes.
+    uint64_t held(uint64_t parent, const std::string& name, uint64_t size, uint32_t seed = 1) {
+        const std::string bytes = SampleTree::pattern(size, seed);
+        const uint64_t id = tree.file(parent, name, "bin", size, Veltra::IN_MEMORY);
+        tree->memory[id].assign(bytes.begin(), bytes.end());
+        return id;
+    }
+    std::vector<uint64_t> heldFiles(size_t count, uint64_t size) {
+        std::vector<uint64_t> ids;
+        for (size_t i = 0; i < count; ++i) ids.push_back(held(0, "f" + std::to_string(i), size, uint32_t(i + 1)));
+        return ids;
+    }
+    std::vector<uint8_t> places(const std::vector<uint64_t>& ids) {
+        std::vector<uint8_t> result;
+        for (uint64_t id : ids) result.push_back(tree->node(id).second->place);
+        return result;
+    }
+    void TearDown() override {
+        if (!HasFailure()) return;
+        for (const auto& [level, message] : tree.recorder.records()) std::cerr << int(level) << " " << message << "\n";
+    }
+
+    testing::TempDir out;
+    VeltraTree tree;
+};
+
+TEST_F(Pack, BatchesGoToWorkersAndPartsRollOverAtThePartSize) {
+    // Six files of half a part: the batch size is 1.5 parts, and a batch is
+    // handed over only once it already holds more, so the first worker
+    // takes four files and the second two.
+    tree->frameSize("1MB");
+    tree->setThreadCount(2);
+    const std::vector<uint64_t> ids = heldFiles(6, 512 * KiB);
+    ASSERT_TRUE(tree->pack());
+
+    EXPECT_TRUE(tree->isSplit());
+    auto partOf = [&](size_t i) { return tree->node(ids[i]).second->part; };
+    EXPECT_EQ(partOf(0), 1u);
+    EXPECT_EQ(partOf(1), 1u);
+    // The first worker rolled over into the next free number: 3 or 4, as
+    // the second worker may have rolled over first.
+    EXPECT_TRUE(partOf(2) == 3u || partOf(2) == 4u) << partOf(2);
+    EXPECT_EQ(partOf(3), partOf(2));
+    EXPECT_EQ(partOf(4), 2u);
+    EXPECT_EQ(partOf(5), 2u);
+    EXPECT_EQ(partFiles(out.path()),
+              (std::vector<std::string>{"box_1.sbp", "box_2.sbp", "box_" + std::to_string(partOf(2)) + ".sbp"}));
+    for (uint64_t id : ids) {
+        EXPECT_EQ(tree->node(id).second->place, Veltra::IN_PART);
+        EXPECT_EQ(tree->node(id).second->address, out / ("box_" + std::to_string(tree->node(id).second->part) + ".sbp"));
+    }
+    EXPECT_EQ(text(tree->read(ids[3])), SampleTree::pattern(512 * KiB, 4));
+}
+
+TEST_F(Pack, PartsOfCompressibleDataStayNearThePartSize) {
+    // Data that halves when compressed: flushes are sized by what the data
+    // shrank to so far, and a part still ends close to the part size.
+    tree->frameSize("1MB");
+    tree->setThreadCount(2);
+    tree->method = Pyxa::ZSTD;
+    std::vector<uint64_t> ids;
+    for (int i = 0; i < 8; ++i) {
+        std::string bytes = SampleTree::pattern(1024 * KiB, uint32_t(i + 1));
+        for (size_t at = 8; at + 8 <= bytes.size(); at += 16) bytes.replace(at, 8, "abcdefgh");
+        const uint64_t id = tree.file(0, "c" + std::to_string(i), "bin", bytes.size(), Veltra::IN_MEMORY);
+        tree->memory[id].assign(bytes.begin(), bytes.end());
+        ids.push_back(id);
+    }
+    ASSERT_TRUE(tree->pack());
+    const std::vector<std::string> parts = partFiles(out.path());
+    EXPECT_GE(parts.size(), 3u);
+    for (const std::string& part : parts)
+        EXPECT_LE(std::filesystem::file_size(out / part), 1024 * KiB * 5 / 4) << part;
+    for (size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(tree->read(ids[i]), tree->memory[ids[i]]) << i;
+}
+
+TEST_F(Pack, OneThreadNeverSplitsAndTheContainerHoldsEverything) {
+    tree->frameSize("1MB");
+    tree->setThreadCount(1);
+    const std::vector<uint64_t> ids = heldFiles(3, 512 * KiB);
+    ASSERT_TRUE(tree->pack());
+    EXPECT_FALSE(tree->isSplit());
+    EXPECT_TRUE(partFiles(out.path()).empty());
+    EXPECT_EQ(places(ids), (std::vector<uint8_t>(3, Veltra::IN_CONTAINER)));
+    EXPECT_EQ(allFiles(out.path()), (std::vector<std::string>{"box.sbx"}));
+}
+
+TEST_F(Pack, NewPartsFollowTheOldOnesWhichGoOnSuccessAndStayOnFailure) {
+    tree->frameSize("1MB");
+    tree->setThreadCount(2);
+    heldFiles(6, 512 * KiB);
+    ASSERT_TRUE(tree->pack());
+    const std::string firstContainer = testing::readFile(out / "box.sbx");
+
+    // A second list of the same name: its parts are numbered from 4.
+    VeltraTree second;
+    second->setPath(out.path(), "box");
+    second->frameSize("1MB");
+    second->setThreadCount(2);
+    for (int i = 0; i < 4; ++i) {
+        const uint64_t id = second.file(0, "g" + std::to_string(i), "bin", 512 * KiB, Veltra::IN_MEMORY);
+        const std::string bytes = SampleTree::pattern(512 * KiB, 50 + i);
+        second->memory[id].assign(bytes.begin(), bytes.end());
+    }
+    // One node whose data cannot be had fails the whole pack.
+    const uint64_t broken = second.file(0, "broken", "bin", 10, Veltra::IN_MEMORY);
+    ASSERT_FALSE(second->pack());
+    EXPECT_TRUE(second.recorder.has("Node \"\\broken.bin\" is not added to the container", Log::ERROR));
+    EXPECT_EQ(partFiles(out.path()), (std::vector<std::string>{"box_1.sbp", "box_2.sbp", "box_3.sbp"}));
+    EXPECT_TRUE(testing::readFile(out / "box.sbx") == firstContainer);
+    EXPECT_EQ(second->node(broken).second->place, Veltra::IN_MEMORY);
+    EXPECT_EQ(second->node(broken).second->address, "box.sbx");
+
+    second->memory[broken] = std::vector<char>(10, 'b');
+    ASSERT_TRUE(second->pack());
+    const std::vector<std::string> now = partFiles(out.path());
+    ASSERT_FALSE(now.empty());
+    for (const std::string& part : now) EXPECT_GE(std::stoi(part.substr(4)), 4) << part;
+    EXPECT_EQ(text(second->read(broken)), std::string(10, 'b'));
+}
+
+TEST_F(Pack, RefusalsWriteNothing) {
+    EXPECT_FALSE(tree->pack());
+    EXPECT_TRUE(tree.recorder.has("Import not possible", Log::ERROR));
+
+    const uint64_t vaultDir = tree.directory(0, "keys", Veltra::NODE_SECRETS);
+    held(vaultDir, "key", 10);
+    EXPECT_FALSE(tree->pack());
+    EXPECT_TRUE(tree.recorder.has("Container with secrets requires encryption: set the password before packing",
+                                  Log::ERROR));
+    EXPECT_TRUE(allFiles(out.path()).empty());
+
+    tree->setPassword("pass", "", 256);
+    ASSERT_TRUE(tree->pack());
+    VeltraTree reader;
+    EXPECT_TRUE(reader->isEncrypted(out / "box.sbx"));
+    reader->setPassword("pass", "", 256);
+    ASSERT_TRUE(reader->open(out / "box.sbx"));
+    EXPECT_EQ(reader->count(vaultDir), 1u);
+}
+
+TEST_F(Pack, AnInterruptedPackPutsEveryNodeBack) {
+    struct mode_t {
+        const char* title;
+        uint16_t threads;
+    };
+    for (const mode_t mode : {mode_t{"unsplit", 1}, mode_t{"split", 3}}) {
+        SCOPED_TRACE(mode.title);
+        VeltraTree store;
+        store->setPath(out.path(), mode.title);
+        store->frameSize("1MB");
+        store->setThreadCount(mode.threads);
+        std::vector<uint64_t> ids;
+        for (int i = 0; i < 6; ++i) {
+            const uint64_t id = store.file(0, "n" + std::to_string(i), "bin", 512 * KiB, Veltra::IN_MEMORY);
+            const std::string bytes = SampleTree::pattern(512 * KiB, i + 1);
+            store->memory[id].assign(bytes.begin(), bytes.end());
+            ids.push_back(id);
+        }
+        int seen = 0;
+        store->callbacks.set("nodes", std::function<Veltra::NodesFn>([&](const std::string&) {
+            if (++seen == 2) store->interrupt = true;
+        }));
+        store->interrupt = true;  // a flag left over from before is cleared at the start
+        EXPECT_FALSE(store->pack());
+        EXPECT_TRUE(store.recorder.has("Process was interrupted due to user request", Log::ERROR));
+        for (uint64_t id : ids) {
+            EXPECT_EQ(store->node(id).second->place, Veltra::IN_MEMORY);
+            EXPECT_EQ(store->node(id).second->address, "box.sbx");
+        }
+    }
+    EXPECT_TRUE(allFiles(out.path()).empty());
+}
+
+TEST_F(Pack, PathsAreComputedAgainAfterAPack) {
+    // A directory made in the store has no place on disk and gives no path
+    // component until packing places it in the container.
+    const uint64_t made = tree.directory(0, "made", Veltra::NODE_DIRECTORY, "");
+    const uint64_t inside = held(made, "inside", 100);
+    EXPECT_EQ(tree->path(inside, false), "\\inside.bin");
+    ASSERT_TRUE(tree->pack());
+    EXPECT_EQ(tree->path(inside, false), "\\made\\inside.bin");
+}
+
+}  // namespace
+}  // namespace orvik

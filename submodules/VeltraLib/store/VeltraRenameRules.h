@@ -1,0 +1,30 @@
+#pragma once
+
+// Rules shared by the operations that give a node a name of the user's
+// choice (mkdir, rename, symlink, move): which names are refused, and how a
+// full name splits into name and extension.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace orvik {
+
+class Veltra;
+
+namespace naming {
+
+// Name of the resume file an extraction leaves in its destination root: a
+// top-level node of that name would be taken for it.
+inline constexpr const char* RESUME_FILE_NAME = ".veltra-extract";
+
+// False, after "Name \"%s\" is not allowed" (error), for a full name that
+// nameAllowed refuses or that is the resume file's name under the root.
+bool acceptable(const Veltra& store, const std::string& fullName, uint64_t parent);
+
+// (name, extension) of a full name, split at its last dot by the text
+// alone: ".profile" and "notes." are names without extension.
+std::pair<std::string, std::string> split(const std::string& fullName);
+
+}  // namespace naming
+}  // namespace orvik

@@ -1,0 +1,248 @@
+// The extraction resume file: what a run records, continuing an interrupted
+// run, the check of recorded files, files that are not ours, the numbers
+// shown before continuing, and starting over.
+
+#include <gtest/gtest.h>
+
+#include <zlib.h>
+
+#include <filesystem>
+
+#include "store/testsupport/ExtractSandbox.h"
+
+namespace orvik {
+namespace {
+
+using testsupport::ExtractSandbox;
+using Snapshot = std::map<std::string, std::string>;
+
+const std::string HEX = "30313233343536373839616263646566";  // of ExtractSandbox::UID
+
+uint32_t crcOf(const std::string& bytes) {
+    return uint32_t(crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), uInt(bytes.size())));
+}
+
+class Resume : public ::testing::Test {
+protected:
+    // Ten files of 1000 bytes under \d, a link and an empty file.
+    void build() {
+        const uint64_t d = box.directory(0, "d");
+        for (int i = 0; i < 10; ++i)
+            files.push_back(box.file(d, "f" + std::to_string(i), "txt", std::string(1000, char('a' + i))));
+        link = box.link(0, "l", "d\\f0.txt", files[0]);
+        empty = box.file(0, "empty", "", "");
+        box.seal();
+    }
+    std::string resumeFile() const { return box.dest + "/.veltra-extract"; }
+    // Stops the run from the "stats" callback once `limit` bytes are written;
+    // counts the bytes written.
+    void stopAfter(uint64_t limit) {
+        box->callbacks.set<Veltra::StatsFn>("stats", [this, limit](const std::string&, uint64_t bytes) {
+            written += bytes;
+            if (limit != 0 && written >= limit) box->interrupt = true;
+        });
+    }
+    Snapshot complete() {
+        ExtractSandbox clean;
+        const uint64_t d = clean.directory(0, "d");
+        for (int i = 0; i < 10; ++i) clean.file(d, "f" + std::to_string(i), "txt", std::string(1000, char('a' + i)));
+        clean.link(0, "l", "d\\f0.txt", 2);
+        clean.file(0, "empty", "", "");
+        clean.seal();
+        EXPECT_TRUE(clean->extract(0));
+        Snapshot out = ExtractSandbox::snapshot(clean.dest);
+        out.erase("l.lnk");  // names the other sandbox
+        return out;
+    }
+
+    ExtractSandbox box;
+    std::vector<uint64_t> files;
+    uint64_t link = 0, empty = 0;
+    uint64_t written = 0;
+};
+
+TEST_F(Resume, AFailedRunKeepsOneLinePerFinishedNode) {
+    const uint64_t five = box.file(0, "five", "txt", "12345");
+    const uint64_t zero = box.file(0, "zero", "txt", "");
+    const uint64_t lost = box.file(0, "lost", "txt", "");
+    box.seal();
+    box->byId[lost]->place = Veltra::IN_MEMORY;
+    box->byId[lost]->length = box->byId[lost]->size = 3;
+
+    EXPECT_FALSE(box->extract(0));
+    EXPECT_EQ(testing::readFile(resumeFile()), "VELTRA-EXTRACT\t1\t" + HEX + "\t3\t8\n" + std::to_string(five) +
+                                                   "\t5\t" + std::to_string(crcOf("12345")) + "\n" +
+                                                   std::to_string(zero) + "\t0\t0\n");
+}
+
+TEST_F(Resume, AnInterruptedRunContinuesWithOnlyTheRest) {
+    build();
+    stopAfter(3000);
+    EXPECT_FALSE(box->extract(0));
+    EXPECT_TRUE(box.recorder().has("Process was interrupted due to user request", Log::ERROR));
+    Veltra::resume_t info;
+    ASSERT_TRUE(box->resumeInfo(info));
+    EXPECT_TRUE(info.found);
+    EXPECT_EQ(info.uid, HEX);
+    EXPECT_EQ(info.recordsDone, 3u);
+    EXPECT_EQ(info.recordsTotal, 12u);
+    EXPECT_EQ(info.bytesDone, 3000u);
+    EXPECT_EQ(info.bytesLeft, 10000u + box->byId[link]->length - 3000u);
+
+    // One finished file is damaged behind the run's back.
+    std::string damaged = testing::readFile(box.dest + "/d/f1.txt");
+    damaged[500] ^= 1;
+    testing::writeFile(box.dest + "/d/f1.txt", damaged);
+
+    written = 0;
+    stopAfter(0);
+    box->setContinue(true);
+    ASSERT_TRUE(box->extract(0));
+    EXPECT_EQ(written, 8000u);  // seven files never finished and the damaged one
+    EXPECT_FALSE(testing::exists(resumeFile()));
+    Snapshot tree = ExtractSandbox::snapshot(box.dest);
+    EXPECT_EQ(tree.count("l.lnk"), 1u);
+    tree.erase("l.lnk");
+    EXPECT_EQ(tree, complete());
+}
+
+TEST_F(Resume, EditedOrStaleLinesNeverPassAWrongFile) {
+    build();
+    stopAfter(3000);
+    EXPECT_FALSE(box->extract(0));
+    const std::string f0 = box.dest + "/d/f0.txt", f1 = box.dest + "/d/f1.txt", f2 = box.dest + "/d/f2.txt";
+    // f0: the line claims nothing was written; f1: a right-sized file of the
+    // wrong bytes; f2: cut short.
+    std::string lines = testing::readFile(resumeFile());
+    const std::string f0line = std::to_string(files[0]) + "\t1000\t" + std::to_string(crcOf(std::string(1000, 'a')));
+    ASSERT_NE(lines.find(f0line), std::string::npos);
+    lines.replace(lines.find(f0line), f0line.size(), std::to_string(files[0]) + "\t0\t0");
+    testing::writeFile(resumeFile(), lines);
+    testing::writeFile(f0, std::string(1000, 'x'));
+    testing::writeFile(f1, std::string(1000, 'y'));
+    testing::writeFile(f2, std::string(10, 'c'));
+
+    stopAfter(0);
+    box->setContinue(true);
+    ASSERT_TRUE(box->extract(0));
+    EXPECT_EQ(testing::readFile(f0), std::string(1000, 'a'));
+    EXPECT_EQ(testing::readFile(f1), std::string(1000, 'b'));
+    EXPECT_EQ(testing::readFile(f2), std::string(1000, 'c'));
+}
+
+TEST_F(Resume, FilesThatAreNotOursAreIgnoredAndLeftAlone) {
+    build();
+    struct foreign_t {
+        const char* what;
+        std::function<void(const std::string& path, const std::string& elsewhere)> make;
+        bool replaced;  // a new run writes its own header there
+    };
+    const std::string header = "VELTRA-EXTRACT\t1\t" + HEX + "\t12\t10000\n";
+    const std::vector<foreign_t> cases = {
+        {"four header fields", [](auto& p, auto&) { testing::writeFile(p, "VELTRA-EXTRACT\t1\t" + HEX + "\t12\n"); }, true},
+        {"another container", [](auto& p, auto&) { testing::writeFile(p, "VELTRA-EXTRACT\t1\tffff\t12\t10000\n"); }, true},
+        {"wrong marker", [](auto& p, auto&) { testing::writeFile(p, "VELTRA-EXTRAC\t1\t" + HEX + "\t1\t1\n"); }, true},
+        {"far too large", [&](auto& p, auto&) { testing::writeFile(p, header + std::string(2 << 20, '\n')); }, true},
+        {"a symbolic link",
+         [&](auto& p, auto& e) {
+             testing::writeFile(e, header);
+             std::filesystem::create_symlink(e, p);
+         },
+         false},
+        {"a directory",
+         [](auto& p, auto&) {
+             testing::makeDir(p);
+             testing::writeFile(p + "/inside.txt", "kept");
+         },
+         false},
+    };
+    for (const foreign_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(box.dest);
+        testing::makeDir(box.dest);
+        const std::string elsewhere = box.outside + "/other";
+        c.make(resumeFile(), elsewhere);
+        const Snapshot outside = ExtractSandbox::snapshot(box.outside);
+        Veltra::resume_t info;
+        EXPECT_FALSE(box->resumeInfo(info));
+        EXPECT_FALSE(info.found);
+        EXPECT_FALSE(box->discardResume());
+
+        // A new run starts over; what is not a resume file stays as it was.
+        stopAfter(1000);
+        box->setContinue(true);
+        EXPECT_FALSE(box->extract(0));
+        if (c.replaced) {
+            EXPECT_EQ(testing::readFile(resumeFile()).substr(0, 40), (header.substr(0, 40)));
+        } else {
+            EXPECT_EQ(ExtractSandbox::snapshot(box.outside), outside);
+            EXPECT_TRUE(testing::exists(resumeFile()));
+        }
+        box->interrupt = false;
+    }
+}
+
+TEST_F(Resume, InformationCountsAndLineEndings) {
+    build();
+    struct info_t {
+        std::string body;
+        uint64_t recordsDone, bytesDone, bytesLeft;
+    };
+    const std::string head = "VELTRA-EXTRACT\t1\t" + HEX + "\t5\t1000\n";
+    const std::vector<info_t> cases = {
+        {head + "7\t300\t1\n8\t400\t2\n9\t0\t0\n", 3, 700, 300},
+        {head + "7\t300\t1\n8\t900\t2", 2, 1200, 0},                  // no final line feed, done above total
+        {head + "7\t300\t1\n7\t100\t1\n\nx\n0\t5\t5\n", 1, 100, 900},  // repeated id, junk lines
+    };
+    for (const info_t& c : cases) {
+        testing::writeFile(resumeFile(), c.body);
+        Veltra::resume_t info;
+        ASSERT_TRUE(box->resumeInfo(info));
+        EXPECT_EQ(info.recordsDone, c.recordsDone);
+        EXPECT_EQ(info.recordsTotal, 5u);
+        EXPECT_EQ(info.bytesDone, c.bytesDone);
+        EXPECT_EQ(info.bytesLeft, c.bytesLeft);
+    }
+}
+
+TEST_F(Resume, StartingOverDeletesExactlyTheRecordedFiles) {
+    build();
+    stopAfter(2000);
+    EXPECT_FALSE(box->extract(0));
+    // Finished: f0 and f1. The user's own files stay, among them one named
+    // like a link file of a recorded file, and a directory put in place of
+    // a recorded file.
+    testing::writeFile(box.dest + "/d/f0.txt.lnk", "mine");
+    testing::writeFile(box.dest + "/d/mine.txt", "mine");
+    std::filesystem::remove(box.dest + "/d/f1.txt");
+    testing::makeDir(box.dest + "/d/f1.txt");
+    testing::writeFile(box.dest + "/d/f1.txt/inside.txt", "mine");
+
+    EXPECT_FALSE(box->discardResume());  // the directory is not deleted
+    EXPECT_EQ(ExtractSandbox::snapshot(box.dest), (Snapshot{{"d", "<dir>"},
+                                                            {"d/f0.txt.lnk", "mine"},
+                                                            {"d/mine.txt", "mine"},
+                                                            {"d/f1.txt", "<dir>"},
+                                                            {"d/f1.txt/inside.txt", "mine"}}));
+    EXPECT_FALSE(testing::exists(resumeFile()));
+}
+
+TEST_F(Resume, StartingOverRemovesLinkFilesOfRecordedLinks) {
+    build();
+    box->setThreadCount(1);
+    // Interrupt after the link is written (ids: d, ten files, then the link).
+    stopAfter(10000);
+    EXPECT_FALSE(box->extract(0));
+    ASSERT_TRUE(box->extract(link));  // single nodes never touch the resume file
+    std::string lines = testing::readFile(resumeFile());
+    lines += std::to_string(link) + "\t0\t0\n";
+    testing::writeFile(resumeFile(), lines);
+    ASSERT_TRUE(testing::exists(box.dest + "/l.lnk"));
+    EXPECT_TRUE(box->discardResume());
+    EXPECT_FALSE(testing::exists(box.dest + "/l.lnk"));
+    EXPECT_FALSE(testing::exists(box.dest + "/d/f9.txt"));
+    EXPECT_FALSE(testing::exists(resumeFile()));
+}
+
+}  // namespace
+}  // namespace orvik
