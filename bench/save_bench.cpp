@@ -5,7 +5,7 @@
 //
 // The tree is made in the store itself (directories only, 100 at the root
 // with 1000 each), so the figures are those of the node and settings
-// records and the search index, not of file data.
+// records and the search index (node pairs and graph), not of file data.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -72,13 +72,22 @@ const std::string& packed() {
     return path;
 }
 
+// The peer packs the opened container's tree (with the search graph that
+// opening built) into a new container.
 void BM_PackWhole(benchmark::State& state) {
+    if (packed().empty()) {
+        state.SkipWithError("pack failed");
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
-        auto store = treeOf100k();
-        store->setPath(scratch().path + "/peer", "nodes");
+        Veltra store(&library().fw, &library().log);
+        store.setThreadCount(0);
+        store.setPath(scratch().path, "");
+        if (!store.open(packed())) state.SkipWithError("open failed");
+        store.setPath(scratch().path + "/peer", "nodes");
         state.ResumeTiming();
-        if (!store->pack()) state.SkipWithError("pack failed");
+        if (!store.pack()) state.SkipWithError("pack failed");
     }
     state.counters["container"] = double(fs::file_size(scratch().path + "/peer/nodes.sbx"));
 }

@@ -4,12 +4,14 @@
 //     the search graph exists) over 100k and 1M generated names;
 //   - the full search of a 15-character query (literal and fuzzy pass) over
 //     100k names;
+//   - the graph query of the fuzzy pass alone, over 100k names;
 //   - the rebuild of the search graph from 100k names.
 // grep writes its hits to a file: with its output on /dev/null it would
 // stop at the first hit.
 // Names are generated (words, digits, an extension) in 100 directories, so
-// no disk tree is needed. Compare the times of each pair; the grep times
-// include starting the process.
+// no disk tree is needed. Compare the wall times of each pair (the search
+// matches on half the cores, so its CPU column shows one thread only); the
+// grep times include starting the process.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -152,6 +154,17 @@ void BM_Search5WithIndex(benchmark::State& state) {
     search(state, SHORT_QUERY);
 }
 
+// The graph query of the fuzzy pass alone (k = 1000 neighbours).
+void BM_GraphQuery15(benchmark::State& state) {
+    Names& set = names(uint64_t(state.range(0)));
+    if (set.store().hnsw.empty()) set.rebuild();
+    Veltra& store = set.store();
+    const std::vector<std::vector<float>> query = {store.embed(store.fw->convert(std::string(LONG_QUERY)))};
+    std::vector<uint64_t> labels;
+    std::vector<float> distances;
+    for (auto _ : state) store.hnsw.query(labels, distances, query, 1000, 1);
+}
+
 constexpr int64_t K100 = 100000, M1 = 1000000;
 
 BENCHMARK(BM_Literal5)->Arg(K100)->Arg(M1)->Unit(benchmark::kMillisecond);
@@ -161,6 +174,7 @@ BENCHMARK(BM_Grep15)->Arg(K100)->Arg(M1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexRebuild)->Arg(K100)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Search15WithFuzzy)->Arg(K100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Search5WithIndex)->Arg(K100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphQuery15)->Arg(K100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

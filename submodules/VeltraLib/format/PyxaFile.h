@@ -53,7 +53,8 @@ public:
     virtual std::unique_ptr<Handle> createNew(const std::string& path) = 0;
 
     // Moves `from` over `to`, replacing an existing file there, and makes the
-    // move durable. The moved file takes the replaced file's permission bits.
+    // move durable. The moved file takes the replaced file's permission bits
+    // (those of an ordinary new file when nothing is replaced).
     virtual bool replace(const std::string& from, const std::string& to) = 0;
     // Removes a file; false when it could not be removed.
     virtual bool remove(const std::string& path) = 0;

@@ -19,8 +19,8 @@ public:
         if (size > uint64_t(INT64_MAX) || offset > uint64_t(INT64_MAX)) return false;
         out.resize(size);
         if (size == 0) return true;
-        // A file this object created is read through its own handle: the
-        // name is not looked up again.
+        // Once the file is open for writing (a file created here from the
+        // start), reads go through that handle: the name is not looked up again.
         fs_.readTo(path_, out, 0, int64_t(offset), *writer_ != Filesystem::INVALID_HANDLE ? writer_ : reader_);
         return out.size() == size;
     }

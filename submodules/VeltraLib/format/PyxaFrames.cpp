@@ -239,7 +239,11 @@ Pyxa::buffer_t Pyxa::frame(uint64_t id) {
         const frame_t entry = found->second;
         const std::string& file = write_.writing ? write_.path : path_;
         auto out = std::make_shared<std::vector<char>>();
-        const bool ok = entry.layout == 1 ? decodeStreamed(entry, file, *out) : decodeOneShot(entry, file, *out);
+        // An unencrypted Zstandard frame of either layout is one standard
+        // stream: it decodes in one call straight into the output buffer,
+        // without the pieces and chunk copies of the streamed path.
+        const bool whole = entry.layout == 0 || (entry.compress == ZSTD && entry.keyBits == 0);
+        const bool ok = whole ? decodeOneShot(entry, file, *out) : decodeStreamed(entry, file, *out);
         if (!ok) return nullptr;
         cache_.put(id, out);
         if (callback_) callback_(entry.stored, READ);
@@ -257,7 +261,7 @@ bool Pyxa::decodeOneShot(const frame_t& entry, const std::string& file, std::vec
         frameError(entry.id, file, "cannot be read");
         return false;
     }
-    if (frameChecksum(stored.data(), stored.size(), 0) != entry.checksum) {
+    if (frameChecksum(stored.data(), stored.size(), entry.layout) != entry.checksum) {
         frameError(entry.id, file, "is damaged");
         return false;
     }

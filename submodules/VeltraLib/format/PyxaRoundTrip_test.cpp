@@ -208,6 +208,37 @@ TEST(PyxaRoundTrip, OneAndEightThreadsGiveTheSameRecordsAndIndex) {
     EXPECT_EQ(shapes[0], shapes[1]);
 }
 
+// A batch of one large frame hands the spare threads to the frame's own
+// encoder: the stored frame differs from the one-thread frame, and both read
+// back to the same record.
+TEST(PyxaRoundTrip, ALargeFrameOnSpareThreadsReadsBack) {
+    Env env;
+    TempDir dir;
+    const uint32_t large = 20u << 20;
+    const std::vector<char> record = textBytes(large, 5);
+    std::string frames[2];
+    const uint16_t counts[2] = {1, 4};
+    for (int run = 0; run < 2; ++run) {
+        const std::string path = dir / ("big" + std::to_string(run) + ".sbx");
+        {
+            Pyxa pyxa(path, &env.framework, &env.log);
+            pyxa.setThreads(counts[run]);
+            pyxa.setLimits(0, large, 0, 0);
+            ASSERT_TRUE(pyxa.add(1, record, Pyxa::ZSTD));
+            ASSERT_TRUE(pyxa.save());
+        }
+        const std::string file = readFile(path);
+        const Parsed parsed = parseIndex(file, &env.log);
+        ASSERT_EQ(parsed.frames.size(), 1u);
+        const Pyxa::frame_t& frame = parsed.frames.begin()->second;
+        EXPECT_EQ(frame.compress, Pyxa::ZSTD);
+        frames[run] = file.substr(frame.offset, frame.stored);
+        Pyxa pyxa(path, &env.framework, &env.log);
+        EXPECT_TRUE(pyxa.get(1) == record);
+    }
+    EXPECT_NE(frames[0], frames[1]);
+}
+
 TEST(PyxaRoundTrip, ReaderRecordsAreReadAtPackingTime) {
     Env env;
     TempDir dir;

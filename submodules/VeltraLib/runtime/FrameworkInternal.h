@@ -1,9 +1,11 @@
 #pragma once
 
-// Helpers shared by the Framework source files only.
+// Helpers shared by the Framework source files, and the case fold that the
+// name search applies to whole texts at once.
 
 #include <cstddef>
 #include <cstdint>
+#include <cwctype>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -27,5 +29,16 @@ struct Utf8Step {
     bool valid;
 };
 Utf8Step decodeUtf8(std::string_view text);
+
+// The fold of Framework::compare and contains for one UTF-16 unit: Latin and
+// Cyrillic capitals by table (the C locale's towlower knows only ASCII),
+// everything else through towlower. ASCII never reaches towlower: it is the
+// bulk of names, and no locale lowers an ASCII unit other than A-Z.
+inline char16_t compareFold(char16_t c) {
+    if (c < 0x80) return c >= 0x41 && c <= 0x5A ? char16_t(c + 0x20) : c;
+    if (c >= 0x410 && c <= 0x42F) return char16_t(c + 0x20);
+    if (c >= 0x400 && c <= 0x40F) return char16_t(c + 0x50);
+    return char16_t(std::towlower(wint_t(c)));
+}
 
 }  // namespace orvik::framework_detail

@@ -9,6 +9,7 @@
 
 namespace orvik {
 
+using framework_detail::compareFold;
 using framework_detail::isNarrowSpace;
 using framework_detail::printError;
 using framework_detail::trimNarrow;
@@ -19,14 +20,6 @@ inline unsigned char byteOf(char c) { return static_cast<unsigned char>(c); }
 
 inline char lowerByte(char c) { return char(std::tolower(byteOf(c))); }
 inline char upperByte(char c) { return char(std::toupper(byteOf(c))); }
-
-// Case fold of one UTF-16 unit: Latin and Cyrillic by table (the C locale's
-// towlower knows only ASCII), everything else through towlower.
-char16_t foldUnit(char16_t c) {
-    if ((c >= 0x41 && c <= 0x5A) || (c >= 0x410 && c <= 0x42F)) return char16_t(c + 0x20);
-    if (c >= 0x400 && c <= 0x40F) return char16_t(c + 0x50);
-    return char16_t(std::towlower(wint_t(c)));
-}
 
 inline char16_t lowerUnit(char16_t c) { return char16_t(std::towlower(wint_t(c))); }
 inline char16_t upperUnit(char16_t c) { return char16_t(std::towupper(wint_t(c))); }
@@ -124,17 +117,29 @@ bool Framework::compare(const std::string& a, const std::string& b) const {
 bool Framework::compare(const std::u16string& a, const std::u16string& b) const {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (foldUnit(a[i]) != foldUnit(b[i])) return false;
+        if (compareFold(a[i]) != compareFold(b[i])) return false;
     return true;
 }
 
 bool Framework::contains(const std::u16string& needle, const std::u16string& text) const {
     try {
         if (needle.empty() || text.empty() || needle.size() > text.size()) return false;
+        // The needle is folded once rather than at every start; short needles
+        // (every search query in practice) stay on the stack.
+        constexpr size_t SMALL = 64;
+        char16_t small[SMALL];
+        std::u16string large;
+        char16_t* folded = small;
+        if (needle.size() > SMALL) {
+            large.resize(needle.size());
+            folded = large.data();
+        }
+        for (size_t i = 0; i < needle.size(); ++i) folded[i] = compareFold(needle[i]);
         const size_t lastStart = text.size() - needle.size();
         for (size_t start = 0; start <= lastStart; ++start) {
-            size_t i = 0;
-            while (i < needle.size() && foldUnit(text[start + i]) == foldUnit(needle[i])) ++i;
+            if (compareFold(text[start]) != folded[0]) continue;
+            size_t i = 1;
+            while (i < needle.size() && compareFold(text[start + i]) == folded[i]) ++i;
             if (i == needle.size()) return true;
         }
     } catch (const std::exception& error) {

@@ -91,12 +91,19 @@ TEST(LogWriter, StopFromTheWriterThreadDoesNotDeadlock) {
 TEST(LogWriter, ACopyOfTheProcessForgetsItsParentsThread) {
     LogWriter writer;
     std::atomic<bool> block{true};
+    std::atomic<bool> entered{false};
     writer.setItem([&](const LogPayload&) {
+        entered = true;
         while (block) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
     writer.start();
     writer.push({1, "held"});
     writer.push({1, "queued"});
+    // Fork only once the writer sits in its callback, where it holds no lock:
+    // a copy made while the thread held the queue's mutex would inherit it
+    // locked, which is the fork hazard of every threaded program, not the
+    // behaviour under test.
+    while (!entered) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const pid_t child = fork();
     if (child == 0) {
         alarm(5);  // a join on the parent's thread would hang here

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <exception>
+#include <iterator>
 #include <mutex>
 
 #include "runtime/CityHash.h"
@@ -63,27 +64,39 @@ bool EXIF::set(uint64_t hash, const void* data, uint64_t length) {
     }
 }
 
+const std::vector<char>* EXIF::checked(Entries::const_iterator found, uint64_t hash) const {
+    if (!hash || found == entries_.end() || found->first != hash) return nullptr;
+    if (found->second.empty()) {
+        if (log_)
+            log_->print("%s: Metadata [%llu] in container does not match content", Log::ERROR, COMPONENT,
+                        static_cast<unsigned long long>(hash));
+        return nullptr;
+    }
+    return &found->second;
+}
+
+const std::vector<char>* EXIF::View::next(uint64_t hash) {
+    const Entries& entries = map_.entries_;
+    if (cursor_ != entries.begin() && std::prev(cursor_)->first >= hash) {
+        cursor_ = entries.lower_bound(hash);  // out of order: look it up
+    } else {
+        while (cursor_ != entries.end() && cursor_->first < hash) ++cursor_;
+    }
+    return map_.checked(cursor_, hash);
+}
+
 bool EXIF::get(uint64_t hash, std::vector<char>& out) const {
-    if (!hash) return false;
     try {
-        std::shared_lock lock(mutex_);
-        const auto found = entries_.find(hash);
-        if (found == entries_.end()) return false;
-        if (found->second.empty()) {
-            if (log_)
-                log_->print("%s: Metadata [%llu] in container does not match content", Log::ERROR,
-                            COMPONENT, static_cast<unsigned long long>(hash));
-            return false;
-        }
-        out = found->second;
+        const View view(*this);
+        const std::vector<char>* value = view.find(hash);
+        if (!value) return false;
+        out = *value;
         return true;
     } catch (const std::exception& e) {
         report(e.what());
         return false;
     }
 }
-
-bool EXIF::find(const std::string& key, std::vector<char>& out) const { return get(hash(key), out); }
 
 bool EXIF::has(const std::string& key) const {
     const uint64_t h = hash(key);
@@ -164,7 +177,10 @@ bool EXIF::readPayload(const char* data, size_t size) {
         const uint64_t length = readLE(data + pos + 8, 8);
         pos += ENTRY_HEAD;
         if (length == 0 || length > size - pos) return false;
-        entries_[key].assign(data + pos, data + pos + length);
+        // The blob is in ascending key order: each entry goes in at the end
+        // without a search. A key seen twice keeps its last value.
+        const auto at = entries_.emplace_hint(entries_.end(), key, std::vector<char>());
+        at->second.assign(data + pos, data + pos + length);
         pos += length;
     }
     return true;

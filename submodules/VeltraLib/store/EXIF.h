@@ -67,6 +67,29 @@ public:
     bool get(uint64_t hash, std::vector<char>& out) const;
     bool set(uint64_t hash, const void* data, uint64_t length);
 
+    // The entries by key hash.
+    using Entries = std::map<uint64_t, std::vector<char>>;
+
+    // Many lookups without copying a value: holds the map shared while it
+    // lives, so the values it gives stay valid and unchanged until then.
+    // The thread holding a View must not call the map (not even its
+    // readers: the lock is not recursive) until the View is gone.
+    class View {
+    public:
+        explicit View(const EXIF& map) : map_(map), lock_(map.mutex_), cursor_(map.entries_.begin()) {}
+        // The value, or nullptr when the record is absent.
+        const std::vector<char>* find(uint64_t hash) const { return map_.checked(map_.entries_.find(hash), hash); }
+        // As find, for lookups in ascending hash order: each walks on from
+        // the previous one, so a sorted batch sweeps the map once, through
+        // neighbouring memory, instead of descending the tree every time.
+        const std::vector<char>* next(uint64_t hash);
+
+    private:
+        const EXIF& map_;
+        std::shared_lock<std::shared_mutex> lock_;
+        Entries::const_iterator cursor_;
+    };
+
     // Typed getters: the empty value (0, "", {}, all-zero head or index) when
     // the record is absent or too short.
     uint8_t byte(const std::string& key) const;
@@ -88,14 +111,18 @@ public:
     static uint64_t hash(const std::string& key);
 
 private:
-    bool find(const std::string& key, std::vector<char>& out) const;
+    // The value at `found`, or nullptr when it is end() or hash 0; caller
+    // holds the lock (either way).
+    const std::vector<char>* checked(Entries::const_iterator found, uint64_t hash) const;
     bool readPayload(const char* data, size_t size);
     void report(const char* message) const;
 
     codec_t codec_;
     mutable std::shared_mutex mutex_;
     uint8_t method_ = 0;
-    std::map<uint64_t, std::vector<char>> entries_;
+    // Ordered by key: the blob lists entries in that order, and sorted
+    // lookups (View::next) walk it in memory order.
+    Entries entries_;
     Framework* fw_;
     Log* log_;
 };

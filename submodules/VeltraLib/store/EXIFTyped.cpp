@@ -22,39 +22,45 @@ void writeNumber(char* out, uint64_t value) {
 
 }  // namespace
 
+// The getters decode the value in place, under the map's lock, instead of
+// copying it out first.
 uint8_t EXIF::byte(const std::string& key) const {
-    std::vector<char> value;
-    return find(key, value) ? uint8_t(value[0]) : 0;
+    const View view(*this);
+    const std::vector<char>* value = view.find(hash(key));
+    return value ? uint8_t((*value)[0]) : 0;
 }
 
 uint64_t EXIF::number(const std::string& key) const {
-    std::vector<char> value;
-    return find(key, value) && value.size() >= 8 ? readNumber(value.data()) : 0;
+    const View view(*this);
+    const std::vector<char>* value = view.find(hash(key));
+    return value && value->size() >= 8 ? readNumber(value->data()) : 0;
 }
 
 std::string EXIF::text(const std::string& key) const {
-    std::vector<char> value;
-    return find(key, value) ? std::string(value.begin(), value.end()) : std::string();
+    const View view(*this);
+    const std::vector<char>* value = view.find(hash(key));
+    return value ? std::string(value->begin(), value->end()) : std::string();
 }
 
 std::vector<char> EXIF::bytes(const std::string& key) const {
-    std::vector<char> value;
-    find(key, value);
-    return value;
+    const View view(*this);
+    const std::vector<char>* value = view.find(hash(key));
+    return value ? *value : std::vector<char>();
 }
 
 EXIF::head_t EXIF::head(const std::string& key) const {
     head_t head{};
-    std::vector<char> value;
-    if (find(key, value) && value.size() >= head.size())
-        std::copy_n(value.begin(), head.size(), head.begin());
+    const View view(*this);
+    const std::vector<char>* value = view.find(hash(key));
+    if (value && value->size() >= head.size()) std::copy_n(value->begin(), head.size(), head.begin());
     return head;
 }
 
 EXIF::index_t EXIF::index(const std::string& key) const {
-    std::vector<char> value;
-    if (!find(key, value) || value.size() < 16) return {0, 0};
-    return {readNumber(value.data()), readNumber(value.data() + 8)};
+    const View view(*this);
+    const std::vector<char>* value = view.find(hash(key));
+    if (!value || value->size() < 16) return {0, 0};
+    return {readNumber(value->data()), readNumber(value->data() + 8)};
 }
 
 bool EXIF::setByte(const std::string& key, uint8_t value) {

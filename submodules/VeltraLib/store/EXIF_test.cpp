@@ -247,3 +247,33 @@ TEST_F(EXIFTest, ReadersRunWhileTheMapChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// The view's sorted walk must give what a lookup gives, whatever the order
+// it is asked in: ascending (the opener's batches), repeated, going back,
+// absent keys between and beyond the present ones.
+TEST_F(EXIFTest, ViewGivesTheValuesInPlace) {
+    std::vector<uint64_t> present;
+    for (uint64_t key = 100; key <= 1000; key += 100) {
+        const std::string value = "v" + std::to_string(key);
+        ASSERT_TRUE(map.set(key, value.data(), value.size()));
+        present.push_back(key);
+    }
+    const std::vector<uint64_t> asked = {0,   50,  100, 100, 150, 300, 1000, 1001,  // ascending, past the end
+                                         200, 999, 400, 1,   700, 700, 5000, 100};  // going back and forth
+    EXIF::View view(map);
+    for (const uint64_t key : asked) {
+        SCOPED_TRACE(key);
+        const bool stored = std::count(present.begin(), present.end(), key) != 0;
+        const std::vector<char>* found = view.find(key);
+        const std::vector<char>* walked = view.next(key);
+        ASSERT_EQ(found != nullptr, stored);
+        ASSERT_EQ(walked, found);  // the very value in the map, not a copy
+        if (stored) {
+            EXPECT_EQ(std::string(found->begin(), found->end()), "v" + std::to_string(key));
+        }
+    }
+}
+
+}  // namespace

@@ -20,19 +20,35 @@ namespace orvik {
 
 class Framework;
 
-// A query prepared once per directory.
+// A query prepared once per search: the folds are those of Framework::compare
+// and contains, taken once here instead of at every name.
 struct NameQuery {
     std::u16string text;
     std::u16string latin;  // transliterated text; empty for an exact search
     bool exact = false;
+    std::u16string foldedText;
+    std::u16string foldedLatin;
+    std::u16string foldedExtension;  // the extension the query names: "*.txt", ".txt", "*txt", "txt"
 };
 
 NameQuery makeNameQuery(const std::u16string& query, bool exact);
+
+// Buffers one thread reuses from name to name, so that matching allocates
+// nothing for a name in ASCII.
+struct NameScratch {
+    std::u16string full;
+    std::u16string folded;
+    std::u16string latin;
+};
 
 // Whether a node of that name and extension (both UTF-16, the extension
 // without its dot, empty when none) is a hit for the query.
 bool nameMatches(const Framework& fw, const NameQuery& query, const std::u16string& name,
                  const std::u16string& extension);
+
+// The same for a name and extension in UTF-8, as the store keeps them.
+bool nameMatches(const Framework& fw, const NameQuery& query, const std::string& name,
+                 const std::string& extension, NameScratch& scratch);
 
 // Node needs the fields kind (2 = directory), index (chunk index), name and
 // extension (UTF-8); Ref is built as Ref{parent id, const Node*}.
@@ -47,22 +63,28 @@ struct NameMatcher {
     // Appends (parent, child) for every matching child, in ascending id order.
     void match(const std::u16string& query, uint64_t parent,
                const std::map<uint64_t, Node>& children) const;
+    void match(const NameQuery& query, uint64_t parent, const std::map<uint64_t, Node>& children) const;
 };
-
-// UTF-8 to UTF-16 through the utility object (kept out of this header).
-std::u16string toUtf16(const Framework& fw, const std::string& text);
 
 template <class Node, class Ref>
 void NameMatcher<Node, Ref>::match(const std::u16string& query, uint64_t parent,
                                    const std::map<uint64_t, Node>& children) const {
     if (query.empty() || children.empty() || !result || !fw) return;
-    const NameQuery prepared = makeNameQuery(query, exact);
+    match(makeNameQuery(query, exact), parent, children);
+}
+
+template <class Node, class Ref>
+void NameMatcher<Node, Ref>::match(const NameQuery& query, uint64_t parent,
+                                   const std::map<uint64_t, Node>& children) const {
+    if (query.text.empty() || children.empty() || !result || !fw) return;
+    NameScratch scratch;
     for (const auto& [id, child] : children) {
         // Later chunks of a file are never hits; its first chunk stands for it.
         if (static_cast<int>(child.kind) != 2 && child.index != 0) continue;
+        // The name first: the secrets test is the dearer one, and few names hit.
+        if (!nameMatches(*fw, query, child.name, child.extension, scratch)) continue;
         if (hideSecrets && inSecrets && inSecrets(id)) continue;
-        if (nameMatches(*fw, prepared, toUtf16(*fw, child.name), toUtf16(*fw, child.extension)))
-            result->push_back(Ref{parent, &child});
+        result->push_back(Ref{parent, &child});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "store/Transliterate.h"
 
+#include <algorithm>
 #include <cwctype>
 #include <string_view>
 
@@ -42,23 +43,30 @@ const char* spelling(char16_t unit) {
     }
 }
 
-// One left-to-right pass; what was inserted is not scanned again.
+// One left-to-right pass; what was inserted is not scanned again. Every
+// group is replaced by a shorter text, so the pass compacts in place: the
+// part still to be scanned lies past the write position, untouched.
 void replaceAll(std::u16string& text, std::u16string_view group, std::u16string_view with) {
-    std::u16string out;
-    out.reserve(text.size());
-    size_t pos = 0;
-    for (size_t hit; (hit = text.find(group, pos)) != std::u16string::npos; pos = hit + group.size()) {
-        out.append(text, pos, hit - pos);
-        out.append(with);
+    size_t hit = text.find(group.data(), 0, group.size());
+    if (hit == std::u16string::npos) return;
+    char16_t* const data = text.data();
+    char16_t* write = data + hit;
+    size_t read = hit;
+    for (; hit != std::u16string::npos; hit = text.find(group.data(), read, group.size())) {
+        write = std::copy(data + read, data + hit, write);
+        write = std::copy(with.begin(), with.end(), write);
+        read = hit + group.size();
     }
-    out.append(text, pos, std::u16string::npos);
-    text.swap(out);
+    write = std::copy(data + read, data + text.size(), write);
+    text.resize(size_t(write - data));
 }
 
 }  // namespace
 
 char16_t foldUnit(char16_t unit) {
-    if ((unit >= u'A' && unit <= u'Z') || (unit >= 0x0410 && unit <= 0x042F)) return char16_t(unit + 32);
+    // ASCII never reaches towlower: no locale lowers an ASCII unit besides A-Z.
+    if (unit < 0x80) return unit >= u'A' && unit <= u'Z' ? char16_t(unit + 32) : unit;
+    if (unit >= 0x0410 && unit <= 0x042F) return char16_t(unit + 32);
     if (unit == 0x0401) return 0x0451;
     // Surrogate halves are no characters of their own; towlower leaves them.
     if (unit >= 0xD800 && unit <= 0xDFFF) return unit;
@@ -68,19 +76,63 @@ char16_t foldUnit(char16_t unit) {
 
 std::u16string transliterate(const std::u16string& text) {
     std::u16string out;
-    out.reserve(text.size() * 2);
+    transliterateInto(text, out);
+    return out;
+}
+
+namespace {
+
+// The Latin spelling of an ASCII unit, lower-cased, without the table of
+// spelling(): names are mostly ASCII.
+inline void spellAscii(char16_t unit, char16_t*& out) {
+    char16_t lower = unit >= u'A' && unit <= u'Z' ? char16_t(unit + 32) : unit;
+    switch (lower) {
+    case u'j': case u'y': lower = u'i'; break;
+    case u'q': lower = u'k'; break;
+    case u'w': lower = u'v'; break;
+    case u'x': *out++ = u'k'; lower = u's'; break;
+    default: break;
+    }
+    *out++ = lower;
+}
+
+// Whether the spelled text holds the end of one of the groups: an "h" after
+// "k" or "c" (kh, shch), an "s" or "z" after "t". Without one the passes of
+// the groups find nothing, and most names have none.
+bool mayHoldGroups(std::u16string_view text) {
+    for (size_t i = 1; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        const char16_t before = text[i - 1];
+        if ((unit == u'h' && (before == u'k' || before == u'c')) || ((unit == u's' || unit == u'z') && before == u't'))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void transliterateInto(std::u16string_view text, std::u16string& out) {
+    // Two units at most for one: written in place, then cut to size.
+    out.resize(text.size() * 2);
+    char16_t* const begin = out.data();
+    char16_t* end = begin;
     for (char16_t unit : text) {
+        if (unit < 0x80) {
+            spellAscii(unit, end);
+            continue;
+        }
         const char16_t lower = foldUnit(unit);
         if (const char* latin = spelling(lower))
-            for (; *latin; ++latin) out.push_back(char16_t(*latin));
+            for (; *latin; ++latin) *end++ = char16_t(*latin);
         else
-            out.push_back(lower);
+            *end++ = lower;
     }
+    out.resize(size_t(end - begin));
+    if (!mayHoldGroups(out)) return;
     replaceAll(out, u"shch", u"sh");
     replaceAll(out, u"kh", u"h");
     replaceAll(out, u"ts", u"c");
     replaceAll(out, u"tz", u"c");
-    return out;
 }
 
 }  // namespace orvik

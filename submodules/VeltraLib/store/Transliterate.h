@@ -5,6 +5,7 @@
 // UTF-16 units (std::u16string, as the utility object carries them).
 
 #include <string>
+#include <string_view>
 
 namespace orvik {
 
@@ -16,5 +17,9 @@ char16_t foldUnit(char16_t unit);
 // Latin letters (j, y to i; q to k; w to v; x to ks), then replaces the groups
 // "shch" by "sh", "kh" by "h", "ts" by "c" and "tz" by "c", in that order.
 std::u16string transliterate(const std::u16string& text);
+
+// The same into `out` (replaced), reusing its storage: the name search
+// spells every name it looks at.
+void transliterateInto(std::u16string_view text, std::u16string& out);
 
 }  // namespace orvik

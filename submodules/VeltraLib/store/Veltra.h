@@ -292,6 +292,12 @@ public:
     std::vector<char> dumpIndexLocked();
     bool loadIndex(const std::vector<char>& value);
     bool loadIndexLocked(const std::vector<char>& value);  // `access` held exclusively
+    // Rebuilds `parents`, `byId` and the search graph from the tree (every
+    // name outside secrets nodes); `access` held exclusively.
+    void reindexLocked();
+    // The index step of opening: the "hnsw" record, or reindexLocked when
+    // it is missing or brings no graph; `access` held exclusively.
+    void restoreIndexLocked();
 
     // --- Options and queries (VeltraOptions.cpp) ---
     uint64_t size(uint64_t id) const;
@@ -558,14 +564,6 @@ public:
     // Packing, opening and reading: kept part readers, most recent first.
     std::mutex partReadersLock;
     std::list<std::pair<std::string, std::shared_ptr<Pyxa>>> partReaders;  // partReadersLock
-
-private:
-    // Calls into operations that later work builds; until then each logs
-    // that it is not available and fails.
-    std::vector<char> readNodeData(uint64_t id);
-    bool editableNow();
-    bool saveRecordsNow();
-    void notAvailable(const char* operation) const;
 };
 
 }  // namespace orvik

@@ -11,7 +11,6 @@
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
 #include "runtime/platform/Path.h"
-#include "store/HNSWIndex.h"
 #include "store/Veltra.h"
 
 namespace orvik {
@@ -246,8 +245,7 @@ bool Veltra::add(const std::string& path, uint64_t parent) {
     include.clear();
     {
         std::unique_lock<std::shared_mutex> guard(access);
-        SearchIndex<Node> index(tree, parents, byId, hnsw, embedding, indexed, letters, *fw, log);
-        index.reindex([this](uint64_t id) { return inSecretsLocked(id); });
+        reindexLocked();
     }
     return result;
 }

@@ -9,6 +9,7 @@
 #include "runtime/Log.h"
 #include "runtime/platform/Path.h"
 #include "store/Veltra.h"
+#include "store/VeltraGate.h"
 #include "store/VeltraReader.h"
 
 namespace orvik {

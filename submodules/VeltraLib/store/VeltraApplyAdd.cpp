@@ -104,8 +104,8 @@ bool collectNodes(Veltra& store, uint64_t id, uint8_t kind, bool recursive, std:
 // Split container: one batch on this thread when there is nothing to share,
 // else batches of about total / threads bytes, one worker and part each.
 void packSplit(Veltra& store, std::vector<Veltra::Node*> nodes, uint64_t bytes) {
-    if (store.partCounter == 0) store.partCounter = 1;
     if (store.threads < 2 || bytes <= store.partSize) {
+        if (store.partCounter == 0) store.partCounter = 1;
         store.packParts(std::move(nodes), uint32_t(store.partCounter.load()), bytes);
         return;
     }
@@ -163,6 +163,9 @@ bool addData(Veltra& store, uint64_t id, uint8_t kind, bool recursive, bool& sto
             before.emplace_back(node->id, std::move(entry));
         }
     }
+    // The measure is the add's own before any worker starts: workers only
+    // take over a total that is not theirs yet.
+    store.resetProgress(bytes);
     const bool split = store.isSplit();
     if (split) {
         packSplit(store, std::move(nodes), bytes);

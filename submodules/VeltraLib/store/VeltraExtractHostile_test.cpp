@@ -153,8 +153,10 @@ TEST(ExtractHostile, LinkTargetsInsideTheDestinationAreWritten) {
     EXPECT_EQ(link.target, b.dest + "/sub/t.txt");
     ASSERT_TRUE(platform::readShellLink(b.dest + "/d/sibling.lnk", link));
     EXPECT_EQ(link.target, b.dest + "/d/sub");
-    // An absolute target is kept as stored: an inert link file, nothing more.
-    EXPECT_TRUE(platform::readShellLink(b.dest + "/absolute.lnk", link));
+    // An absolute target is kept as stored, in this disk's form (drive
+    // dropped, "/" between names): an inert link file, nothing more.
+    ASSERT_TRUE(platform::readShellLink(b.dest + "/absolute.lnk", link));
+    EXPECT_EQ(link.target, "/Windows/notepad.exe");
 }
 
 }  // namespace

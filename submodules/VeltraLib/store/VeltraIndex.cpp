@@ -36,4 +36,12 @@ bool Veltra::loadIndexLocked(const std::vector<char>& value) {
     return searchIndexOf(*this).load(value, meta);
 }
 
+void Veltra::reindexLocked() {
+    searchIndexOf(*this).reindex([this](uint64_t id) { return inSecretsLocked(id); });
+}
+
+void Veltra::restoreIndexLocked() {
+    searchIndexOf(*this).restore(meta, [this](uint64_t id) { return inSecretsLocked(id); });
+}
+
 }  // namespace orvik

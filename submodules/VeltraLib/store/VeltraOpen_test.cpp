@@ -50,7 +50,9 @@ TEST_P(OpenRecords, OpensOrNamesTheBrokenRule) {
     store.recorder.clear();
 
     EXPECT_EQ(store->open(dir / "box.sbx"), c.opens);
-    if (!c.message.empty()) EXPECT_TRUE(store.recorder.has(c.message, Log::ERROR)) << c.message;
+    if (!c.message.empty()) {
+        EXPECT_TRUE(store.recorder.has(c.message, Log::ERROR)) << c.message;
+    }
     if (!c.opens) {
         // A refused container leaves nothing behind to look at.
         EXPECT_TRUE(store->tree.empty());

@@ -228,8 +228,9 @@ TEST(PackSources, AChangedSourceRollsThePackBack) {
             EXPECT_TRUE(store.recorder.has(changed, Log::ERROR)) << "the message names the file";
             EXPECT_TRUE(std::filesystem::is_empty(out.path()));
             for (const auto& [id, node] : store->byId)
-                if (node->kind != Veltra::NODE_FILE || node->length != 0 || node->count > 1)
+                if (node->kind != Veltra::NODE_FILE || node->length != 0 || node->count > 1) {
                     EXPECT_EQ(node->place, Veltra::IN_SOURCE) << node->fullName();
+                }
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "runtime/Log.h"
 #include "store/VeltraRollback.h"
 #include "store/Veltra.h"
+#include "store/VeltraGate.h"
 
 namespace orvik {
 
@@ -73,136 +74,139 @@ uint64_t flushAfter(uint64_t room, uint64_t raw, uint64_t stored) {
     return scaled <= double(room) ? room : scaled >= 1e18 ? uint64_t(1e18) : uint64_t(scaled);
 }
 
-// Holds one kind of the read gate for a scope.
-class GateHold {
-public:
-    GateHold(Veltra::Gate& gate, uint8_t kind) : gate_(gate), kind_(kind) { gate_.lock(kind_); }
-    ~GateHold() { gate_.unlock(kind_); }
-    GateHold(const GateHold&) = delete;
-    GateHold& operator=(const GateHold&) = delete;
-
-private:
-    Veltra::Gate& gate_;
-    uint8_t kind_;
-};
+// Runs a worker's body so that no exception leaves it (a part worker runs
+// on a thread of its own): the failure is logged and fails the pack.
+template <class Body>
+void guarded(Veltra& store, Body body) {
+    try {
+        body();
+    } catch (const std::exception& error) {
+        store.abort = true;
+        store.log->print("%s", Log::ERROR, error.what());
+    }
+}
 
 }  // namespace
 
 void Veltra::packQueue(std::vector<Node*> queue, Pyxa* target, uint32_t part, uint64_t bytes) {
-    takeTotal(*this, bytes);
-    if (interrupted() || !target) return;
-    const std::string address = target->path();
-    uint64_t pending = 0;
-    for (Node* node : queue) {
-        if (interrupted()) return;
-        if (!node) continue;
-        if (storeNode(*this, node, *target)) place(*this, node, IN_CONTAINER, part, address);
-        report(node);
-        pending += node->length;
-        if (pending >= CONTAINER_FLUSH) {
-            // Nothing written for queued data means the frames failed (a
-            // source that changed, a full disk): the container must not
-            // be saved.
-            if (target->flush() == 0) abort = true;
-            pending = 0;
+    guarded(*this, [&] {
+        takeTotal(*this, bytes);
+        if (interrupted() || !target) return;
+        const std::string address = target->path();
+        uint64_t pending = 0;
+        for (Node* node : queue) {
+            if (interrupted()) return;
+            if (!node) continue;
+            if (storeNode(*this, node, *target)) place(*this, node, IN_CONTAINER, part, address);
+            report(node);
+            pending += node->length;
+            if (pending >= CONTAINER_FLUSH) {
+                // Nothing written for queued data means the frames failed (a
+                // source that changed, a full disk): the container must not
+                // be saved.
+                if (target->flush() == 0) abort = true;
+                pending = 0;
+            }
         }
-    }
+    });
 }
 
 void Veltra::packParts(std::vector<Node*> queue, uint32_t part, uint64_t bytes) {
-    takeTotal(*this, bytes);
-    if (interrupted()) return;
-
-    Pyxa object(fw, log);
-    object.setMethod(method);
-    object.setInfo(pyxa.info());
-    object.setCallback([this](uint64_t count, Pyxa::event_t event) { onBuffer(count, event); });
-    object.setVault(vault);
-    object.setReadOnly(readOnly);
-    if (!object.setPassword(password, salt, keyBits)) {
-        abort = true;  // never write a part without the encryption asked for
-        return;
-    }
-    object.setLimits(maxBox, partFrameSize(*this), minFrame, maxCache < 0 ? 0u : uint32_t(maxCache));
-    object.setThreads(gate.enabled() ? threads : 1);
-    {
-        std::lock_guard<std::mutex> guard(writtenLock);
-        if (uid.empty()) uid = storeUid();
-    }
-
-    std::string partFileName = partName(part);
-    uint64_t partBytes = 0;  // stored bytes this part holds
-    if (fs.type(partFileName, false) == Filesystem::REGULAR) {
-        partBytes = fs.size(partFileName);
-        if (!queue.empty() && queue.front() && partBytes + queue.front()->length > partSize) {
-            part = uint32_t(++partCounter);
-            partFileName = partName(part);
-            partBytes = 0;
-        }
-    }
-    object.setFile(partFileName);
-    object.setUid(uid);
-    object.setPart(part, 0);
-
-    PartRollback rollback(*this);
-    uint64_t placed = 0;  // nodes placed in the current part
-    // Saves the current part; false (rolled back) when it cannot be saved.
-    auto savePart = [&]() {
-        if (!object.save()) {
-            rollback.fail(partFileName);
-            return false;
-        }
-        dropPartReader(partFileName);
-        rollback.clear();
-        placed = 0;
-        return true;
-    };
-
-    uint64_t pending = 0;
-    uint64_t rawFlushed = 0, storedFlushed = 0;  // of this worker, for the ratio
-    for (Node* node : queue) {
-        if (interrupted()) {
-            rollback.undo();
-            return;
-        }
-        if (!node) continue;
-        rollback.save(*node);
-        if (storeNode(*this, node, object)) {
-            place(*this, node, IN_PART, part, partFileName);
-            ++placed;
-        }
-        report(node);
-        pending += node->length;
-        const uint64_t room = partSize > partBytes ? partSize - partBytes : 0;
-        if (pending < flushAfter(room, rawFlushed, storedFlushed)) continue;
-
-        GateHold hold(gate, Gate::FLUSH);
-        const uint64_t flushed = object.flush();
-        if (flushed == 0 && pending != 0) {
-            // Queued data that produced no frame: the part is broken.
-            rollback.fail(partFileName);
-            return;
-        }
-        partBytes += flushed;
-        rawFlushed += pending;
-        storedFlushed += flushed;
-        pending = 0;
-        if (partBytes < partSize) continue;
-        if (!savePart()) return;
+    guarded(*this, [&] {
+        takeTotal(*this, bytes);
         if (interrupted()) return;
-        part = uint32_t(++partCounter);
-        partFileName = partName(part);
+
+        Pyxa object(fw, log);
+        object.setMethod(method);
+        object.setInfo(pyxa.info());
+        object.setCallback([this](uint64_t count, Pyxa::event_t event) { onBuffer(count, event); });
+        object.setVault(vault);
+        object.setReadOnly(readOnly);
+        if (!object.setPassword(password, salt, keyBits)) {
+            abort = true;  // never write a part without the encryption asked for
+            return;
+        }
+        object.setLimits(maxBox, partFrameSize(*this), minFrame, maxCache < 0 ? 0u : uint32_t(maxCache));
+        object.setThreads(gate.enabled() ? threads : 1);
+        {
+            std::lock_guard<std::mutex> guard(writtenLock);
+            if (uid.empty()) uid = storeUid();
+        }
+
+        std::string partFileName = partName(part);
+        uint64_t partBytes = 0;  // stored bytes this part holds
+        if (fs.type(partFileName, false) == Filesystem::REGULAR) {
+            partBytes = fs.size(partFileName);
+            if (!queue.empty() && queue.front() && partBytes + queue.front()->length > partSize) {
+                part = uint32_t(++partCounter);
+                partFileName = partName(part);
+                partBytes = 0;
+            }
+        }
         object.setFile(partFileName);
         object.setUid(uid);
         object.setPart(part, 0);
-        partBytes = 0;
-    }
-    // A part whose nodes hold no data (directories, empty files) is still
-    // written: its nodes name it, and opening looks for it.
-    if (object.isLoaded() || placed != 0) {
-        GateHold hold(gate, Gate::FLUSH);
-        savePart();
-    }
+
+        PartRollback rollback(*this);
+        uint64_t placed = 0;  // nodes placed in the current part
+        // Saves the current part; false (rolled back) when it cannot be saved.
+        auto savePart = [&]() {
+            if (!object.save()) {
+                rollback.fail(partFileName);
+                return false;
+            }
+            dropPartReader(partFileName);
+            rollback.clear();
+            placed = 0;
+            return true;
+        };
+
+        uint64_t pending = 0;
+        uint64_t rawFlushed = 0, storedFlushed = 0;  // of this worker, for the ratio
+        for (Node* node : queue) {
+            if (interrupted()) {
+                rollback.undo();
+                return;
+            }
+            if (!node) continue;
+            rollback.save(*node);
+            if (storeNode(*this, node, object)) {
+                place(*this, node, IN_PART, part, partFileName);
+                ++placed;
+            }
+            report(node);
+            pending += node->length;
+            const uint64_t room = partSize > partBytes ? partSize - partBytes : 0;
+            if (pending < flushAfter(room, rawFlushed, storedFlushed)) continue;
+
+            GateHold hold(gate, Gate::FLUSH);
+            const uint64_t flushed = object.flush();
+            if (flushed == 0 && pending != 0) {
+                // Queued data that produced no frame: the part is broken.
+                rollback.fail(partFileName);
+                return;
+            }
+            partBytes += flushed;
+            rawFlushed += pending;
+            storedFlushed += flushed;
+            pending = 0;
+            if (partBytes < partSize) continue;
+            if (!savePart()) return;
+            if (interrupted()) return;
+            part = uint32_t(++partCounter);
+            partFileName = partName(part);
+            object.setFile(partFileName);
+            object.setUid(uid);
+            object.setPart(part, 0);
+            partBytes = 0;
+        }
+        // A part whose nodes hold no data (directories, empty files) is still
+        // written: its nodes name it, and opening looks for it.
+        if (object.isLoaded() || placed != 0) {
+            GateHold hold(gate, Gate::FLUSH);
+            savePart();
+        }
+    });
 }
 
 }  // namespace orvik

@@ -140,8 +140,10 @@ TEST_F(Pack, NewPartsFollowTheOldOnesWhichGoOnSuccessAndStayOnFailure) {
     heldFiles(6, 512 * KiB);
     ASSERT_TRUE(tree->pack());
     const std::string firstContainer = testing::readFile(out / "box.sbx");
+    const std::vector<std::string> firstParts = partFiles(out.path());
 
-    // A second list of the same name: its parts are numbered from 4.
+    // A second list of the same name: its parts are numbered above the
+    // first one's (1, 2 and 3 or 4, as the workers rolled over).
     VeltraTree second;
     second->setPath(out.path(), "box");
     second->frameSize("1MB");
@@ -155,7 +157,7 @@ TEST_F(Pack, NewPartsFollowTheOldOnesWhichGoOnSuccessAndStayOnFailure) {
     const uint64_t broken = second.file(0, "broken", "bin", 10, Veltra::IN_MEMORY);
     ASSERT_FALSE(second->pack());
     EXPECT_TRUE(second.recorder.has("Node \"\\broken.bin\" is not added to the container", Log::ERROR));
-    EXPECT_EQ(partFiles(out.path()), (std::vector<std::string>{"box_1.sbp", "box_2.sbp", "box_3.sbp"}));
+    EXPECT_EQ(partFiles(out.path()), firstParts);
     EXPECT_TRUE(testing::readFile(out / "box.sbx") == firstContainer);
     EXPECT_EQ(second->node(broken).second->place, Veltra::IN_MEMORY);
     EXPECT_EQ(second->node(broken).second->address, "box.sbx");
@@ -164,7 +166,9 @@ TEST_F(Pack, NewPartsFollowTheOldOnesWhichGoOnSuccessAndStayOnFailure) {
     ASSERT_TRUE(second->pack());
     const std::vector<std::string> now = partFiles(out.path());
     ASSERT_FALSE(now.empty());
-    for (const std::string& part : now) EXPECT_GE(std::stoi(part.substr(4)), 4) << part;
+    for (const std::string& part : now) EXPECT_GT(std::stoi(part.substr(4)), 3) << part;
+    for (const std::string& part : firstParts)
+        EXPECT_TRUE(std::find(now.begin(), now.end(), part) == now.end()) << part << " was swept";
     EXPECT_EQ(text(second->read(broken)), std::string(10, 'b'));
 }
 

@@ -55,7 +55,9 @@ protected:
     void SetUp() override {
         Framework& fw = store.recorder.fw();
         Records r;
-        r.add(1, 0, Veltra::NODE_DIRECTORY, "docs");
+        Veltra::Node& docs = r.add(1, 0, Veltra::NODE_DIRECTORY, "docs");
+        docs.place = Veltra::IN_PART;  // as a part worker stores directories
+        docs.part = 1;
         chunkedFile(r, 2, 1, "a", 25, {{0, "0123456789"}, {10, "abcdefghij"}, {20, "KLMNO"}});
         r.at(2).extension = r.at(3).extension = r.at(4).extension = "txt";
         chunkedFile(r, 5, 1, "b", 7, {{0, "bbbbbbb"}});
@@ -113,8 +115,12 @@ TEST_F(Reads, RangesAcrossChunksAndPlaces) {
         std::vector<char> out{'x'};
         EXPECT_EQ(store->read(range.id, range.offset, range.size, out), range.ok);
         EXPECT_EQ(text(out), range.bytes);
-        if (!range.message.empty()) EXPECT_TRUE(store.recorder.has(range.message, Log::ERROR));
-        if (range.ok) EXPECT_TRUE(store.recorder.empty());
+        if (!range.message.empty()) {
+            EXPECT_TRUE(store.recorder.has(range.message, Log::ERROR));
+        }
+        if (range.ok) {
+            EXPECT_TRUE(store.recorder.empty());
+        }
     }
 }
 
@@ -169,6 +175,9 @@ TEST_F(Reads, APartMissingAtOpenIsFoundWhenItIsPutBack) {
     ASSERT_TRUE(again->open(dir / "box.sbx"));
     EXPECT_TRUE(again.recorder.has("Partition 1 of container \"" + dir / "box.sbx" + "\" is not found", Log::WARNING));
     EXPECT_TRUE(again->node(11).second->address.empty());
+    // The directory stored with that part keeps its place in the paths.
+    EXPECT_EQ(again->path(5, false), "\\docs\\b");
+    EXPECT_EQ(text(again->read(5)), "bbbbbbb");
     std::vector<char> out;
     EXPECT_FALSE(again->read(10, 0, 8, out));
     EXPECT_TRUE(again.recorder.has(part + " container does not exist", Log::ERROR));

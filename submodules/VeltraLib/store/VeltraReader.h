@@ -16,21 +16,9 @@
 
 #include "runtime/Filesystem.h"
 #include "store/Veltra.h"
+#include "store/VeltraGate.h"
 
 namespace orvik {
-
-// Holds one kind of the store's read gate for a scope.
-class GateHold {
-public:
-    GateHold(Veltra::Gate& gate, uint8_t kind) : gate_(gate), kind_(kind) { gate_.lock(kind_); }
-    ~GateHold() { gate_.unlock(kind_); }
-    GateHold(const GateHold&) = delete;
-    GateHold& operator=(const GateHold&) = delete;
-
-private:
-    Veltra::Gate& gate_;
-    uint8_t kind_;
-};
 
 class Veltra::Reader {
 public:

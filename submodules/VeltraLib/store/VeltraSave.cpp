@@ -109,7 +109,11 @@ uint64_t rewriteNodeRecordsLocked(Veltra& store) {
 void dropChangedSourcesLocked(Veltra& store) {
     for (auto entry = store.queuedSources.begin(); entry != store.queuedSources.end();) {
         Veltra::Node* node = store.mutableNodeLocked(entry->first);
-        if (!node || node->place != Veltra::IN_CONTAINER) {
+        // Only a record still waiting in the queue is read from its source
+        // (an entry left from before the container was opened again names
+        // nothing queued).
+        const bool queued = node && store.pyxa.has(node->id) && store.pyxa.slices(node->id) == 0;
+        if (!node || node->place != Veltra::IN_CONTAINER || !queued) {
             entry = store.queuedSources.erase(entry);
             continue;
         }

@@ -81,6 +81,8 @@ TEST_F(Save, RemovedFileDirectoryAndHardLinkOriginLeaveDenseRecords) {
     ASSERT_TRUE(box().apply(originId, 2, 1, 0));
     ASSERT_TRUE(box().apply(id("a.txt"), 2, 1, 0));
     ASSERT_TRUE(box().apply(id("d"), 2, 1, 0));
+    // A stored directory's removal drops every node record until the save.
+    EXPECT_FALSE(box().meta.has("index_0"));
     // The file lives on under the link's name, with its own id and data.
     EXPECT_EQ(box().path(originId, true), linkPath);
     EXPECT_EQ(box().node(linkId).second, nullptr);

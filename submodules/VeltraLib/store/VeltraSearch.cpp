@@ -1,14 +1,19 @@
 // `search`: the literal pass over the children of the directories searched,
 // then, for long queries outside secrets nodes, the fuzzy pass over the
 // search graph (letter embeddings near the query's, letter pairs in common,
-// ranked by edit distance).
+// ranked by edit distance). A large tree is matched on several threads.
 
+#include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <set>
 #include <shared_mutex>
+#include <system_error>
+#include <thread>
 
 #include "runtime/Framework.h"
+#include "runtime/Log.h"
 #include "store/NameMatch.h"
 #include "store/Similarity.h"
 #include "store/Transliterate.h"
@@ -33,6 +38,67 @@ uint64_t neighbours(uint64_t n) {
     return k;
 }
 
+using Directory = std::pair<uint64_t, const std::map<uint64_t, Veltra::Node>*>;
+
+// Below this many names one thread is quicker than starting more.
+constexpr size_t PARALLEL_FROM = 20000;
+
+// The literal pass over one directory with a query prepared once per search.
+void matchPrepared(const Veltra& store, std::vector<Veltra::NodeRef>& result, const NameQuery& query,
+                   uint64_t parent, const std::map<uint64_t, Veltra::Node>& children, bool hideSecrets) {
+    // Whether the directory lies in a secrets node is asked once: a child is
+    // then inside one only when it is a secrets node itself.
+    if (hideSecrets && parent != 0 && store.inSecretsLocked(parent)) return;
+    auto isSecrets = [&children](uint64_t id) {
+        auto child = children.find(id);
+        return child != children.end() && child->second.kind == Veltra::NODE_SECRETS;
+    };
+    NameMatcher<Veltra::Node, Veltra::NodeRef>{&result, query.exact, hideSecrets, store.fw, isSecrets}.match(
+        query, parent, children);
+}
+
+// The literal pass over the selected directories, on several threads for a
+// large tree (the caller holds `access` shared for all of them, so writers
+// wait); the hits keep the order of the directories.
+void matchDirectories(const Veltra& store, const std::vector<Directory>& selected, const std::u16string& text,
+                      bool exact, bool hideSecrets, std::vector<Veltra::NodeRef>& result) {
+    if (text.empty() || !store.fw) return;
+    const NameQuery query = makeNameQuery(text, exact);
+    size_t names = 0;
+    for (const Directory& entry : selected) names += entry.second->size();
+    std::vector<std::vector<Veltra::NodeRef>> found(selected.size());
+    std::atomic<size_t> next{0};
+    std::mutex errorLock;
+    std::string error;  // the first failure of any thread (errorLock)
+    auto work = [&] {
+        try {
+            for (size_t i; (i = next++) < selected.size();)
+                matchPrepared(store, found[i], query, selected[i].first, *selected[i].second, hideSecrets);
+        } catch (const std::exception& failure) {
+            next = selected.size();
+            std::lock_guard<std::mutex> guard(errorLock);
+            if (error.empty()) error = failure.what();
+        }
+    };
+    const size_t wanted = names < PARALLEL_FROM ? 1 : std::min<size_t>(selected.size(),
+                                                                         store.threads ? store.threads : HNSW::defaultThreads());
+    std::vector<std::thread> helpers;
+    for (size_t i = 1; i < wanted; ++i) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // fewer helpers: the calling thread does the rest
+        }
+    }
+    work();
+    for (std::thread& helper : helpers) helper.join();
+    if (!error.empty()) {
+        store.log->print("%s", Log::ERROR, error.c_str());
+        return;
+    }
+    for (auto& hits : found) result.insert(result.end(), hits.begin(), hits.end());
+}
+
 }  // namespace
 
 std::u16string Veltra::transliterate(const std::u16string& text) { return orvik::transliterate(text); }
@@ -51,14 +117,8 @@ std::vector<float> Veltra::embed(const std::u16string& text) const {
 
 void Veltra::matchNames(std::vector<NodeRef>& result, const std::u16string& query, uint64_t parent,
                         const std::map<uint64_t, Node>& children, bool exact, bool hideSecrets) const {
-    // Whether the directory lies in a secrets node is asked once: a child is
-    // then inside one only when it is a secrets node itself.
-    if (hideSecrets && parent != 0 && inSecretsLocked(parent)) return;
-    auto isSecrets = [&children](uint64_t id) {
-        auto child = children.find(id);
-        return child != children.end() && child->second.kind == NODE_SECRETS;
-    };
-    NameMatcher<Node, NodeRef>{&result, exact, hideSecrets, fw, isSecrets}.match(query, parent, children);
+    if (query.empty() || children.empty() || !fw) return;
+    matchPrepared(*this, result, makeNameQuery(query, exact), parent, children, hideSecrets);
 }
 
 std::vector<Veltra::NodeRef> Veltra::search(const std::string& query, uint64_t directory, bool only,
@@ -72,14 +132,16 @@ std::vector<Veltra::NodeRef> Veltra::search(const std::string& query, uint64_t d
     const bool inSecretsScope = directory != 0 && inSecretsLocked(directory);
 
     // Literal pass, directories and children in ascending id order.
+    std::vector<Directory> selected;
     if (only) {
         auto children = tree.find(directory);
-        if (children != tree.end()) matchNames(result, wanted, directory, children->second, exact, !inSecretsScope);
+        if (children != tree.end()) selected.emplace_back(directory, &children->second);
     } else {
         for (const auto& [holder, children] : tree)
             if (directory == 0 || holder == directory || isAncestorLocked(holder, directory))
-                matchNames(result, wanted, holder, children, exact, !inSecretsScope);
+                selected.emplace_back(holder, &children);
     }
+    matchDirectories(*this, selected, wanted, exact, !inSecretsScope, result);
 
     if (exact || inSecretsScope || wanted.size() < FUZZY_MIN_LENGTH || hnsw.empty()) return result;
     const uint64_t k = neighbours(indexed);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "store/testsupport/SearchTree.h"
 
@@ -105,6 +107,44 @@ TEST_F(VeltraSearch, NodeFoundByBothPassesIsListedOnce) {
     EXPECT_EQ(hits[1], holidayLong);
     EXPECT_EQ(std::count(hits.begin(), hits.end(), holiday), 1);
     EXPECT_EQ(std::count(hits.begin(), hits.end(), holidayLong), 1);
+}
+
+TEST_F(VeltraSearch, SearchAndFollowWhileTheTreeChanges) {
+    // The GUI thread searches and follows links without the core's mutex
+    // while the worker renames and moves: the store's own lock orders them.
+    const uint64_t link = store->symlink("to-report", report, 0);
+    ASSERT_NE(link, 0u);
+    std::atomic<bool> stop{false};
+    std::thread reader([&] {
+        while (!stop) {
+            EXPECT_LE(store->search("report_renamed_again", 0, false, false).size(), 2u);
+            EXPECT_EQ(store->follow(link), report);
+        }
+    });
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_TRUE(store->rename(report, i % 2 ? "report.txt" : "report_renamed_again.txt"));
+        ASSERT_TRUE(store->move(deep, i % 2 ? sub : docs));
+    }
+    stop = true;
+    reader.join();
+}
+
+TEST(VeltraSearchLarge, ManyNamesKeepTheOrderOfDirectoriesAndChildren) {
+    // Enough names for the literal pass to use several threads.
+    VeltraTree store;
+    store->setThreadCount(4);
+    std::vector<uint64_t> expected;
+    std::vector<uint64_t> directories;
+    for (int d = 0; d < 40; ++d) directories.push_back(store.directory(0, "d" + std::to_string(d)));
+    std::vector<std::vector<uint64_t>> perDirectory(directories.size());
+    for (int i = 0; i < 24000; ++i) {
+        const size_t d = size_t(i * 7) % directories.size();
+        const uint64_t id = store.file(directories[d], "f" + std::to_string(i), i % 3 ? "txt" : "md", 1);
+        if (i % 3) perDirectory[d].push_back(id);
+    }
+    for (const auto& ids : perDirectory) expected.insert(expected.end(), ids.begin(), ids.end());
+    EXPECT_EQ(searchIds(*store, "*.txt", 0, false, true), expected);
+    EXPECT_EQ(searchIds(*store, "f23999"), std::vector<uint64_t>{perDirectory[(23999 * 7) % 40].back()});
 }
 
 TEST(VeltraSearchEmpty, EmptyStoreFindsNothing) {

@@ -36,13 +36,13 @@ void Veltra::setAuthor(const Pyxa::info_t& record, const std::string& authorPass
     }
     copypass = codec.hash(authorPassword, 2);
     // An author password locks the container for everybody else.
-    if (editableNow()) editable = copypass.empty();
+    if (isEditable()) editable = copypass.empty();
     else copypass.clear();
 }
 
 std::string Veltra::secret(uint64_t id) {
     if (id == 0) return {};
-    const std::vector<char> data = readNodeData(id);
+    const std::vector<char> data = read(id);
     if (data.empty()) return {};
     return codec.encrypt(data.data(), data.size(), 64);
 }
@@ -74,6 +74,13 @@ void Veltra::clearLocked() {
         std::lock_guard<std::mutex> guard(memoryLock);
         memory.clear();
     }
+    {
+        std::lock_guard<std::mutex> guard(rootsLock);
+        roots.clear();
+    }
+    queuedSources.clear();
+    applyDepth = 0;
+    reindexDue = false;
     secrets.clear();
     partEdits.clear();
     attrLists.clear();
@@ -91,12 +98,12 @@ void Veltra::clearLocked() {
 
 bool Veltra::save() {
     if (!writable()) return false;
-    if (!editableNow()) {
+    if (!isEditable()) {
         log->print("%s", Log::ERROR, "This container cannot be edited");
         return false;
     }
     interrupt = false;
-    const bool saved = saveRecordsNow();
+    const bool saved = saveRecords();
     clearPaths();
     return saved;
 }
