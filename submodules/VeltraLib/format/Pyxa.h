@@ -315,6 +315,8 @@ private:
     bool refuseReadOnly();
 
     bool beginWrite(bool inPlace);
+    // The method by content of a record, from a sample of its start.
+    uint8_t chooseFor(const record_t& record);
     bool pack(uint64_t& bytes);
     bool flushBatch(std::vector<Plan>& batch, std::vector<uint64_t>& frameIds, std::vector<slice_t>& written,
                     uint64_t& bytes);

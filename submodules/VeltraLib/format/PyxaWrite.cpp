@@ -8,10 +8,13 @@
 // only by the final move.
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <mutex>
 #include <set>
+#include <system_error>
 #include <thread>
 
 #include "format/Pyxa.h"
@@ -25,6 +28,37 @@ namespace orvik {
 namespace {
 
 constexpr const char* LIBRARY_VERSION = "3.2.1";
+
+// Runs work(i) for every i below n on up to `threads` threads, the calling
+// one among them, each taking the next i as it is free. The first exception
+// of any thread is thrown again here once all have ended; a thread that
+// cannot be started leaves its share to the others.
+template <class Work>
+void onThreads(size_t n, unsigned threads, const Work& work) {
+    std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
+    std::exception_ptr error;
+    std::mutex errorLock;
+    auto run = [&] {
+        try {
+            for (size_t i; !failed && (i = next.fetch_add(1)) < n;) work(i);
+        } catch (...) {
+            std::lock_guard<std::mutex> guard(errorLock);
+            if (!error) error = std::current_exception();
+            failed = true;
+        }
+    };
+    std::vector<std::thread> helpers;
+    const size_t wanted = std::min<size_t>(std::max(threads, 1u), n) - (n != 0);
+    try {
+        for (size_t i = 0; i < wanted; ++i) helpers.emplace_back(run);
+    } catch (const std::system_error&) {
+        // Fewer threads than asked: the started ones and this one do it all.
+    }
+    run();
+    for (std::thread& helper : helpers) helper.join();
+    if (error) std::rethrow_exception(error);
+}
 constexpr uint64_t COPY_PIECE = uint64_t(16) << 20;
 // Raw bytes of a frame worth one worker thread of its encoder: Zstandard cuts
 // its input into jobs of about this size at the usual levels, so a frame of
@@ -120,6 +154,21 @@ bool Pyxa::beginWrite(bool inPlace) {
     return true;
 }
 
+uint8_t Pyxa::chooseFor(const record_t& record) {
+    const uint64_t n = std::min<uint64_t>(record.size, SAMPLE_SIZE);
+    // A record this small is stored whatever its sample holds.
+    if (n <= COMPRESS_THRESHOLD) return NONE;
+    std::vector<char> sample;
+    if (record.reader) {
+        sample.assign(n, 0);
+        record.reader(0, sample);  // a failing reader is reported when its frame is built
+        sample.resize(n);
+    } else {
+        sample.assign(record.bytes.begin(), record.bytes.begin() + std::min<uint64_t>(n, record.bytes.size()));
+    }
+    return chooseMethod(sample.data(), sample.size());
+}
+
 bool Pyxa::pack(uint64_t& bytes) {
     bytes = 0;
     if (queue_.empty()) return true;
@@ -132,20 +181,24 @@ bool Pyxa::pack(uint64_t& bytes) {
     std::vector<slice_t> written;
     bool ok = true;
     try {
+        // Methods first, on the pack's threads: choosing by content
+        // compresses a sample of a record with every candidate, which would
+        // otherwise run record after record before any frame is built.
+        std::vector<const record_t*> records;
+        records.reserve(queue_.size());
+        for (const auto& entry : queue_) records.push_back(&entry.second);
+        std::vector<uint8_t> methods(records.size(), NONE);
+        const bool choosing = std::any_of(records.begin(), records.end(), [this](const record_t* record) {
+            return (record->compress != 0 ? record->compress : method_) == AUTO;
+        });
+        onThreads(records.size(), choosing ? threads_ : 1u, [&](size_t i) {
+            const record_t& record = *records[i];
+            const uint8_t method = record.compress != 0 ? record.compress : method_;
+            methods[i] = method == AUTO ? chooseFor(record) : method;
+        });
+        size_t order = 0;
         for (auto& [id, record] : queue_) {
-            uint8_t method = record.compress != 0 ? record.compress : method_;
-            if (method == AUTO) {
-                const uint64_t n = std::min<uint64_t>(record.size, SAMPLE_SIZE);
-                std::vector<char> sample;
-                if (record.reader) {
-                    sample.assign(n, 0);
-                    record.reader(0, sample);  // a failing reader is reported when its frame is built
-                    sample.resize(n);
-                } else {
-                    sample.assign(record.bytes.begin(), record.bytes.begin() + std::min<uint64_t>(n, record.bytes.size()));
-                }
-                method = chooseMethod(sample.data(), sample.size());
-            }
+            const uint8_t method = methods[order++];
             for (uint64_t position = 0; ok && position < record.size;) {
                 if (batch.empty() || batch.back().raw >= frameSize || batch.back().method != method) {
                     if (batch.size() >= batchSize && !flushBatch(batch, frameIds, written, bytes)) {

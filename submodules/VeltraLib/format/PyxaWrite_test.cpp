@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
+#include <set>
 
 #include "format/Pyxa.h"
 #include "format/testsupport/PyxaTestSupport.h"
@@ -89,6 +91,57 @@ TEST(PyxaWrite, RecordsArePlannedIntoFramesByFrameSizeTailAndMethod) {
         }
         for (const auto& [id, f] : index.frames) EXPECT_EQ(filled[id], f.raw);
     }
+}
+
+// Methods chosen by content are tried on the pack's threads: the frames
+// (their methods and sizes) and the records' slices must come out as one
+// thread plans them, whatever the thread count, and read back.
+TEST(PyxaWrite, MethodsByContentPlanTheSameFramesOnAnyThreadCount) {
+    std::vector<std::vector<char>> records;
+    for (uint32_t i = 0; i < 12; ++i) {
+        switch (i % 4) {
+            case 0: records.push_back(textBytes(3000 + i, i)); break;
+            case 1: records.push_back(noiseBytes(5000 + i, i)); break;  // stored
+            case 2: records.push_back(std::vector<char>(200, 'a')); break;  // too small to compress
+            default: records.push_back(std::vector<char>(7000, char(i))); break;
+        }
+    }
+    auto pack = [&](uint16_t threads, bool throughReaders) {
+        Env env;
+        TempDir dir;
+        const std::string path = dir / "auto.sbx";
+        {
+            Pyxa pyxa(path, &env.framework, &env.log);
+            pyxa.setLimits(0, 4096, 64, 0);
+            pyxa.setThreads(threads);
+            for (uint64_t id = 1; id <= records.size(); ++id) {
+                const std::vector<char>& data = records[id - 1];
+                if (throughReaders)
+                    EXPECT_TRUE(pyxa.addReader(id, data.size(),
+                                               [&data](uint64_t at, std::vector<char>& out) {
+                                                   if (at > data.size() || out.size() > data.size() - at)
+                                                       return false;
+                                                   std::copy_n(data.begin() + at, out.size(), out.begin());
+                                                   return true;
+                                               },
+                                               Pyxa::AUTO));
+                else
+                    EXPECT_TRUE(pyxa.add(id, data, Pyxa::AUTO));
+            }
+            EXPECT_TRUE(pyxa.save());
+        }
+        Pyxa back(path, &env.framework, &env.log);
+        for (uint64_t id = 1; id <= records.size(); ++id) EXPECT_EQ(back.get(id), records[id - 1]) << id;
+        std::vector<std::pair<uint32_t, uint8_t>> frames;
+        for (const auto& [id, f] : readIndex(path, &env.log).frames) frames.emplace_back(f.raw, f.compress);
+        return frames;
+    };
+    const auto serial = pack(1, false);
+    std::set<uint8_t> methods;
+    for (const auto& frame : serial) methods.insert(frame.second);
+    ASSERT_GE(methods.size(), 2u);  // the content did decide
+    EXPECT_EQ(pack(4, false), serial);
+    EXPECT_EQ(pack(4, true), serial);
 }
 
 TEST(PyxaWrite, EventsArriveAsWritePackPairsInFrameOrder) {

@@ -29,6 +29,7 @@ struct NameQuery {
     std::u16string foldedText;
     std::u16string foldedLatin;
     std::u16string foldedExtension;  // the extension the query names: "*.txt", ".txt", "*txt", "txt"
+    bool latinIsText = false;        // foldedLatin equals foldedText
 };
 
 NameQuery makeNameQuery(const std::u16string& query, bool exact);
@@ -49,6 +50,19 @@ bool nameMatches(const Framework& fw, const NameQuery& query, const std::u16stri
 // The same for a name and extension in UTF-8, as the store keeps them.
 bool nameMatches(const Framework& fw, const NameQuery& query, const std::string& name,
                  const std::string& extension, NameScratch& scratch);
+
+// UTF-8 to UTF-16 through the utility object (kept out of this header).
+std::u16string toUtf16(const Framework& fw, const std::string& text);
+
+// A hint to bring the characters of a name into the cache; nothing where the
+// compiler has no such hint.
+inline void prefetchName(const std::string& name) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(name.data());
+#else
+    (void)name;
+#endif
+}
 
 // Node needs the fields kind (2 = directory), index (chunk index), name and
 // extension (UTF-8); Ref is built as Ref{parent id, const Node*}.
@@ -78,7 +92,17 @@ void NameMatcher<Node, Ref>::match(const NameQuery& query, uint64_t parent,
                                    const std::map<uint64_t, Node>& children) const {
     if (query.text.empty() || children.empty() || !result || !fw) return;
     NameScratch scratch;
+    // The nodes of a large directory lie scattered in memory, and waiting for
+    // them is most of the pass: a second iterator runs a few nodes ahead and
+    // has their names fetched while the current ones are matched.
+    constexpr int AHEAD = 8;
+    auto ahead = children.begin();
+    for (int i = 0; i < AHEAD && ahead != children.end(); ++i) ++ahead;
     for (const auto& [id, child] : children) {
+        if (ahead != children.end()) {
+            prefetchName(ahead->second.name);
+            ++ahead;
+        }
         // Later chunks of a file are never hits; its first chunk stands for it.
         if (static_cast<int>(child.kind) != 2 && child.index != 0) continue;
         // The name first: the secrets test is the dearer one, and few names hit.

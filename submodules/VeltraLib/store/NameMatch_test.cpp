@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cwctype>
 #include <set>
 
 #include "runtime/Framework.h"
+#include "store/Transliterate.h"
 
 namespace {
 
@@ -100,6 +103,92 @@ TEST(NameMatch, MatcherSkipsLaterChunksAndHiddenSecrets) {
     matcher.match(u"", 7, children);
     matcher.match(u"movie", 7, {});
     EXPECT_TRUE(result.empty());
+}
+
+// The search's rule of letter case, written out unit by unit: A-Z and
+// U+0410..U+042F by +32, U+0400..U+040F by +80, the rest through towlower.
+char16_t ruleFold(char16_t c) {
+    if ((c >= u'A' && c <= u'Z') || (c >= 0x410 && c <= 0x42F)) return char16_t(c + 32);
+    if (c >= 0x400 && c <= 0x40F) return char16_t(c + 80);
+    return char16_t(std::towlower(wint_t(c)));
+}
+
+bool ruleEqual(std::u16string_view a, std::u16string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (ruleFold(a[i]) != ruleFold(b[i])) return false;
+    return true;
+}
+
+bool ruleContains(std::u16string_view needle, std::u16string_view text) {
+    if (needle.empty() || needle.size() > text.size()) return false;
+    for (size_t start = 0; start + needle.size() <= text.size(); ++start)
+        if (ruleEqual(needle, text.substr(start, needle.size()))) return true;
+    return false;
+}
+
+// The literal test spelled out name by name, with nothing prepared or folded
+// ahead: what the quick path must agree with.
+bool ruleMatches(const std::u16string& query, bool exact, const std::u16string& name,
+                 const std::u16string& extension) {
+    if (query.empty()) return false;
+    const std::u16string full = extension.empty() ? name : name + u'.' + extension;
+    if (ruleEqual(query, full) || (!exact && ruleEqual(query, name))) return true;
+    if (!extension.empty()) {
+        std::u16string_view named = query;
+        if (named.size() > 2 && named.substr(0, 2) == u"*.") named.remove_prefix(2);
+        else if (named[0] == u'.' || named[0] == u'*') named.remove_prefix(1);
+        if (ruleEqual(named, extension)) return true;
+    }
+    if (exact) return false;
+    if (ruleContains(query, full)) return true;
+    const std::u16string latin = orvik::transliterate(query);
+    return ruleContains(latin, orvik::transliterate(full));
+}
+
+// The prepared query and the reused buffers (ASCII names folded from their
+// bytes, others converted) give what the rule gives, for Latin, Cyrillic and
+// mixed names, long ones before short ones, in the C locale and in a UTF-8
+// one where towlower knows more than ASCII.
+TEST(NameMatch, PreparedMatchAgreesWithTheRule) {
+    const Framework fw;
+    const std::pair<std::string, std::string> names[] = {
+        {"maveltor_RANOL_1234_extra_long_name", "jpg"}, {"Report", "TXT"}, {"ranol", ""}, {"x", ""},
+        {"tsar", "png"}, {"Kharkov", "doc"}, {"shchuka", ""}, {"Xerox", "pdf"}, {"Yuliya", "JPG"},
+        {"tz", ""}, {"a.b", "c"}, {"privet", "DOC"}, {"привет", "txt"}, {"ПРИВЕТ_ranol", ""}, {"Щука", "png"},
+        {"Ёлка", "txt"}, {"Ђак", ""}, {"Ѐра", ""}, {"файл_01", "TXT"}, {"Straße", "doc"}, {"ÀÉÎ", "txt"},
+        {"\xF0\x9F\x93\x81 box", "zip"}, {"bad\xC3", "txt"},
+    };
+    const std::u16string queries[] = {
+        u"ranol", u"RAN", u"txt", u"*.TXT", u".txt", u"*txt", u"*.", u"privet", u"ПРИВ", u"царь",
+        u"tsar", u"car", u"щука", u"shuka", u"xerox", u"kseroks", u"iulia", u"Юля", u"ks", u"report.txt",
+        u"ёлка", u"elka", u"ђак", u"ѐр", u"straße", u"é", u"àéî.TXT", u"_01.t", u"a.b.c", u"b.c", u"\xFFFD",
+    };
+    const char* locales[] = {"C", "C.UTF-8"};
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    for (const char* locale : locales) {
+        if (!std::setlocale(LC_ALL, locale)) continue;
+        orvik::NameScratch scratch;  // shared by every name, as the matcher shares it
+        size_t hits = 0;
+        size_t tried = 0;
+        for (const bool exact : {false, true}) {
+            for (const std::u16string& query : queries) {
+                const orvik::NameQuery prepared = orvik::makeNameQuery(query, exact);
+                for (const auto& [name, extension] : names) {
+                    const bool expected = ruleMatches(query, exact, fw.convert(name), fw.convert(extension));
+                    EXPECT_EQ(orvik::nameMatches(fw, prepared, name, extension, scratch), expected)
+                        << locale << ": " << fw.convert(query) << (exact ? " (exact) in " : " in ") << name << "."
+                        << extension;
+                    hits += expected;
+                    ++tried;
+                }
+            }
+        }
+        // The table means something only with hits and misses both.
+        EXPECT_GT(hits, tried / 20) << locale;
+        EXPECT_LT(hits, tried / 2) << locale;
+    }
+    std::setlocale(LC_ALL, previous.c_str());
 }
 
 }  // namespace

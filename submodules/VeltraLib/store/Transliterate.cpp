@@ -100,16 +100,26 @@ inline void spellAscii(char16_t unit, char16_t*& out) {
 // "k" or "c" (kh, shch), an "s" or "z" after "t". Without one the passes of
 // the groups find nothing, and most names have none.
 bool mayHoldGroups(std::u16string_view text) {
+    // Without branches: on names the tests would be guessed wrong half the time.
+    unsigned found = 0;
     for (size_t i = 1; i < text.size(); ++i) {
         const char16_t unit = text[i];
         const char16_t before = text[i - 1];
-        if ((unit == u'h' && (before == u'k' || before == u'c')) || ((unit == u's' || unit == u'z') && before == u't'))
-            return true;
+        found |= unsigned(unit == u'h') & (unsigned(before == u'k') | unsigned(before == u'c'));
+        found |= (unsigned(unit == u's') | unsigned(unit == u'z')) & unsigned(before == u't');
     }
-    return false;
+    return found != 0;
 }
 
 }  // namespace
+
+bool spellsAsItself(std::u16string_view lowerAscii) {
+    unsigned respelled = 0;
+    for (const char16_t unit : lowerAscii)
+        respelled |= unsigned(unit == u'j') | unsigned(unit == u'q') | unsigned(unit == u'w') |
+                     unsigned(unit == u'x') | unsigned(unit == u'y');
+    return respelled == 0 && !mayHoldGroups(lowerAscii);
+}
 
 void transliterateInto(std::u16string_view text, std::u16string& out) {
     // Two units at most for one: written in place, then cut to size.

@@ -22,4 +22,8 @@ std::u16string transliterate(const std::u16string& text);
 // spells every name it looks at.
 void transliterateInto(std::u16string_view text, std::u16string& out);
 
+// Whether transliterate leaves a lower-case text of ASCII units as it is (no
+// j, q, w, x or y, none of the groups): the search then need not spell it.
+bool spellsAsItself(std::u16string_view lowerAscii);
+
 }  // namespace orvik

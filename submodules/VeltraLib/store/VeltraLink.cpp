@@ -169,18 +169,7 @@ uint64_t Veltra::symlink(const std::string& linkName, uint64_t target, uint64_t 
         log->print("Name \"%s\" is already taken in the directory", Log::ERROR, linkName.c_str());
         return 0;
     }
-    if (parent != 0) {
-        const Node* holder = nodeLocked(parent).second;
-        if (!holder) {
-            log->print("Specified node %llu does not exist in the container", Log::ERROR,
-                       (unsigned long long)parent);
-            return 0;
-        }
-        if (holder->kind != NODE_DIRECTORY && holder->kind != NODE_SECRETS) {
-            log->print("Node %s is not a directory", Log::ERROR, holder->name.c_str());
-            return 0;
-        }
-    }
+    if (!naming::canHoldLocked(*this, parent)) return 0;
     if (pointed->place != IN_CONTAINER && pointed->place != IN_PART) return 0;
     const std::string targetPath = pathLocked(pointed->id, true);
     if (targetPath.empty()) return 0;

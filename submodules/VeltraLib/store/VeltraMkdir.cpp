@@ -24,19 +24,8 @@ uint64_t Veltra::mkdir(const std::string& directoryName, uint64_t parent, bool b
         return 0;
     }
     std::string containerPath = "\\" + directoryName;
-    if (parent != 0) {
-        const Node* holder = nodeLocked(parent).second;
-        if (!holder) {
-            log->print("Specified node %llu does not exist in the container", Log::ERROR,
-                       (unsigned long long)parent);
-            return 0;
-        }
-        if (holder->kind != NODE_DIRECTORY && holder->kind != NODE_SECRETS) {
-            log->print("Node %s is not a directory", Log::ERROR, holder->name.c_str());
-            return 0;
-        }
-        containerPath = pathLocked(parent, false) + containerPath;
-    }
+    if (!naming::canHoldLocked(*this, parent)) return 0;
+    if (parent != 0) containerPath = pathLocked(parent, false) + containerPath;
     auto& siblings = tree[parent];
 
     Node node;

@@ -13,6 +13,21 @@ bool acceptable(const Veltra& store, const std::string& fullName, uint64_t paren
     return false;
 }
 
+bool canHoldLocked(const Veltra& store, uint64_t parent) {
+    if (parent == 0) return true;
+    const Veltra::Node* holder = store.nodeLocked(parent).second;
+    if (!holder) {
+        store.log->print("Specified node %llu does not exist in the container", Log::ERROR,
+                         (unsigned long long)parent);
+        return false;
+    }
+    if (holder->kind != Veltra::NODE_DIRECTORY && holder->kind != Veltra::NODE_SECRETS) {
+        store.log->print("Node %s is not a directory", Log::ERROR, holder->name.c_str());
+        return false;
+    }
+    return true;
+}
+
 std::pair<std::string, std::string> split(const std::string& fullName) {
     // The text alone decides: nothing on disk or in the working directory
     // may change how a name given by the user is cut.

@@ -22,6 +22,12 @@ inline constexpr const char* RESUME_FILE_NAME = ".veltra-extract";
 // nameAllowed refuses or that is the resume file's name under the root.
 bool acceptable(const Veltra& store, const std::string& fullName, uint64_t parent);
 
+// True when `parent` is the root or an existing directory or secrets node
+// that can take a new child; false after "Specified node %llu does not exist
+// in the container" or "Node %s is not a directory" (errors). The caller
+// holds the store's `access`.
+bool canHoldLocked(const Veltra& store, uint64_t parent);
+
 // (name, extension) of a full name, split at its last dot by the text
 // alone: ".profile" and "notes." are names without extension.
 std::pair<std::string, std::string> split(const std::string& fullName);
