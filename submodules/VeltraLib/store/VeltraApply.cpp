@@ -8,7 +8,6 @@
 #include <mutex>
 #include <shared_mutex>
 
-#include "store/HNSWIndex.h"
 
 namespace orvik {
 
@@ -32,9 +31,7 @@ void reindexIfDue(Veltra& store) {
     if (!store.reindexDue) return;
     store.reindexDue = false;
     std::unique_lock<std::shared_mutex> guard(store.access);
-    SearchIndex<Veltra::Node> index(store.tree, store.parents, store.byId, store.hnsw, store.embedding,
-                                    store.indexed, store.letters, *store.fw, store.log);
-    index.reindex([&store](uint64_t id) { return store.inSecretsLocked(id); });
+    store.reindexLocked();
 }
 
 bool treeEmpty(const Veltra& store) {
