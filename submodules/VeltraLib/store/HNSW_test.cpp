@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <cfloat>
 #include <fstream>
 #include <random>
@@ -199,9 +201,13 @@ TEST_F(HNSWTest, PoolStopsAtTheFirstFailure) {
     for (const uint16_t threads : {uint16_t(1), uint16_t(4)}) {
         rec.clear();
         std::atomic<uint64_t> calls{0};
+        // Items after the failing one take a while, so the other threads
+        // cannot race through the whole range while the failing thread is
+        // still unwinding: only a pool that never stops would call them all.
         EXPECT_FALSE(index.pool(0, 100000, threads, [&](uint64_t i, uint16_t) {
             ++calls;
             if (i == 50) throw std::runtime_error("boom");
+            if (i > 50) std::this_thread::sleep_for(std::chrono::microseconds(100));
         }));
         EXPECT_LT(calls, 100000u);
         EXPECT_TRUE(rec.has("\"HNSW:orvik::HNSW::pool\": boom", orvik::Log::ERROR));
