@@ -2,10 +2,15 @@
 // of the same names, in the same run:
 //   - the literal pass (a 5-character query, and a 15-character one before
 //     the search graph exists) over 100k and 1M generated names;
+//   - the same 5-character search as the first one after a change of the
+//     tree, which prepares the names of the search's name cache again;
 //   - the full search of a 15-character query (literal and fuzzy pass) over
-//     100k names;
+//     100k and 1M names (building the graph of 1M names for it takes a
+//     minute or more: counter graph_s);
 //   - the graph query of the fuzzy pass alone, over 100k names;
 //   - the rebuild of the search graph from 100k names.
+// The other searches run once before they are timed: they time the search
+// with its name cache ready, as every search but the first after a change.
 // grep writes its hits to a file: with its output on /dev/null it would
 // stop at the first hit.
 // Names are generated (words, digits, an extension) in 100 directories, so
@@ -16,6 +21,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +36,7 @@
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
 #include "store/HNSWIndex.h"
+#include "store/NameCache.h"
 #include "store/Veltra.h"
 
 namespace {
@@ -76,6 +83,16 @@ public:
     Veltra& store() { return *store_; }
     const std::string& list() const { return list_; }
 
+    // Builds the search graph unless there is one; its time in seconds is
+    // kept for the counters.
+    void ensureGraph() {
+        if (!store_->hnsw.empty()) return;
+        const auto start = std::chrono::steady_clock::now();
+        rebuild();
+        graphSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    double graphSeconds() const { return graphSeconds_; }
+
     void rebuild() {
         Veltra& s = *store_;
         std::unique_lock<std::shared_mutex> guard(s.access);
@@ -107,6 +124,7 @@ private:
     std::unique_ptr<Veltra> store_;
     std::string dir_;
     std::string list_;
+    double graphSeconds_ = 0;
 };
 
 Names& names(uint64_t n) {
@@ -118,9 +136,32 @@ Names& names(uint64_t n) {
 
 void search(benchmark::State& state, const char* query) {
     Names& set = names(uint64_t(state.range(0)));
-    size_t hits = 0;
+    size_t hits = set.store().search(query, 0, false, false).size();
     for (auto _ : state) hits = set.store().search(query, 0, false, false).size();
     state.counters["hits"] = double(hits);
+}
+
+// Every search is the first after a change: clearPaths, which every change
+// of existing nodes calls, makes the search prepare its names again.
+void BM_Literal5AfterChange(benchmark::State& state) {
+    Names& set = names(uint64_t(state.range(0)));
+    size_t hits = 0;
+    for (auto _ : state) {
+        set.store().clearPaths();
+        hits = set.store().search(SHORT_QUERY, 0, false, false).size();
+    }
+    state.counters["hits"] = double(hits);
+}
+
+// What the search's name cache holds for the tree, in MB.
+double cacheMegabytes(Veltra& store) {
+    std::shared_lock<std::shared_mutex> guard(store.access);
+    double bytes = 0;
+    for (const auto& directory : store.nameCache->current(store)->directories)
+        bytes += double(directory->folded.capacity() + directory->latin.capacity()) * sizeof(char16_t) +
+                 double(directory->names.capacity()) * sizeof(orvik::NameCache::Name) +
+                 double(directory->nodes.capacity()) * sizeof(const Veltra::Node*);
+    return bytes / 1e6;
 }
 
 void grep(benchmark::State& state, const char* query) {
@@ -131,7 +172,10 @@ void grep(benchmark::State& state, const char* query) {
 }
 
 // Runs before the graph of that set exists: the literal pass alone.
-void BM_Literal5(benchmark::State& state) { search(state, SHORT_QUERY); }
+void BM_Literal5(benchmark::State& state) {
+    search(state, SHORT_QUERY);
+    state.counters["cache_MB"] = cacheMegabytes(names(uint64_t(state.range(0))).store());
+}
 void BM_Literal15(benchmark::State& state) { search(state, LONG_QUERY); }
 void BM_Grep5(benchmark::State& state) { grep(state, SHORT_QUERY); }
 void BM_Grep15(benchmark::State& state) { grep(state, LONG_QUERY); }
@@ -145,19 +189,20 @@ void BM_IndexRebuild(benchmark::State& state) {
 // After the rebuild: literal and fuzzy pass.
 void BM_Search15WithFuzzy(benchmark::State& state) {
     Names& set = names(uint64_t(state.range(0)));
-    if (set.store().hnsw.empty()) set.rebuild();
+    set.ensureGraph();
     search(state, LONG_QUERY);
+    state.counters["graph_s"] = set.graphSeconds();
 }
 void BM_Search5WithIndex(benchmark::State& state) {
     Names& set = names(uint64_t(state.range(0)));
-    if (set.store().hnsw.empty()) set.rebuild();
+    set.ensureGraph();
     search(state, SHORT_QUERY);
 }
 
 // The graph query of the fuzzy pass alone (k = 1000 neighbours).
 void BM_GraphQuery15(benchmark::State& state) {
     Names& set = names(uint64_t(state.range(0)));
-    if (set.store().hnsw.empty()) set.rebuild();
+    set.ensureGraph();
     Veltra& store = set.store();
     const std::vector<std::vector<float>> query = {store.embed(store.fw->convert(std::string(LONG_QUERY)))};
     std::vector<uint64_t> labels;
@@ -171,8 +216,9 @@ BENCHMARK(BM_Literal5)->Arg(K100)->Arg(M1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Grep5)->Arg(K100)->Arg(M1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Literal15)->Arg(K100)->Arg(M1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Grep15)->Arg(K100)->Arg(M1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Literal5AfterChange)->Arg(K100)->Arg(M1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexRebuild)->Arg(K100)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Search15WithFuzzy)->Arg(K100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search15WithFuzzy)->Arg(K100)->Arg(M1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Search5WithIndex)->Arg(K100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphQuery15)->Arg(K100)->Unit(benchmark::kMillisecond);
 

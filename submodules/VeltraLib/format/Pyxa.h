@@ -16,6 +16,7 @@
 // share the lock; changes, saving and flushing hold it exclusively.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <list>
 #include <map>
@@ -245,6 +246,8 @@ public:
     void clear();
     bool save();
     uint64_t flush();
+    // True while records wait to be packed into frames (by flush or save).
+    bool hasQueued();
     info_t info();
     version_t version();
     bool isLoaded();
@@ -318,8 +321,14 @@ private:
     // The method by content of a record, from a sample of its start.
     uint8_t chooseFor(const record_t& record);
     bool pack(uint64_t& bytes);
-    bool flushBatch(std::vector<Plan>& batch, std::vector<uint64_t>& frameIds, std::vector<slice_t>& written,
-                    uint64_t& bytes);
+    struct Packing;
+    // Appends the pieces of one record to the frame plans.
+    void planRecord(uint64_t id, const record_t& record, uint8_t method, uint64_t frameSize,
+                    std::deque<Plan>& plans);
+    // Builds the planned frames and writes them in order.
+    bool buildSerially(Packing& packing);
+    bool buildPipelined(Packing& packing);
+    bool writeFrame(Plan& plan, Packing& packing);
     uint64_t garbage() const;
     bool repack();
     bool commit();

@@ -1,7 +1,7 @@
-// Writing a container: packing queued records into frames in parallel
-// batches, committing information block, index and header in a fixed order,
-// in place or through a temporary file that replaces the container, and
-// repacking a container whose garbage has grown too large.
+// Writing a container: committing information block, index and header in a
+// fixed order, in place or through a temporary file that replaces the
+// container, and repacking a container whose garbage has grown too large.
+// Packing queued records into frames is in PyxaPack.cpp.
 //
 // Until the header at offset 0 is rewritten (after a flush to disk), the file
 // on disk is the previous container; a temporary file touches the container
@@ -29,42 +29,7 @@ namespace {
 
 constexpr const char* LIBRARY_VERSION = "3.2.1";
 
-// Runs work(i) for every i below n on up to `threads` threads, the calling
-// one among them, each taking the next i as it is free. The first exception
-// of any thread is thrown again here once all have ended; a thread that
-// cannot be started leaves its share to the others.
-template <class Work>
-void onThreads(size_t n, unsigned threads, const Work& work) {
-    std::atomic<size_t> next{0};
-    std::atomic<bool> failed{false};
-    std::exception_ptr error;
-    std::mutex errorLock;
-    auto run = [&] {
-        try {
-            for (size_t i; !failed && (i = next.fetch_add(1)) < n;) work(i);
-        } catch (...) {
-            std::lock_guard<std::mutex> guard(errorLock);
-            if (!error) error = std::current_exception();
-            failed = true;
-        }
-    };
-    std::vector<std::thread> helpers;
-    const size_t wanted = std::min<size_t>(std::max(threads, 1u), n) - (n != 0);
-    try {
-        for (size_t i = 0; i < wanted; ++i) helpers.emplace_back(run);
-    } catch (const std::system_error&) {
-        // Fewer threads than asked: the started ones and this one do it all.
-    }
-    run();
-    for (std::thread& helper : helpers) helper.join();
-    if (error) std::rethrow_exception(error);
-}
 constexpr uint64_t COPY_PIECE = uint64_t(16) << 20;
-// Raw bytes of a frame worth one worker thread of its encoder: Zstandard cuts
-// its input into jobs of about this size at the usual levels, so a frame of
-// fewer bytes gains nothing from a second thread.
-constexpr uint64_t WORKER_SHARE = uint64_t(8) << 20;
-
 }  // namespace
 
 bool Pyxa::save() {
@@ -151,153 +116,6 @@ bool Pyxa::beginWrite(bool inPlace) {
     }
     writeHandle_ = std::move(handle);
     write_ = writeState_t{true, false, HEADER_SIZE, temp};
-    return true;
-}
-
-uint8_t Pyxa::chooseFor(const record_t& record) {
-    const uint64_t n = std::min<uint64_t>(record.size, SAMPLE_SIZE);
-    // A record this small is stored whatever its sample holds.
-    if (n <= COMPRESS_THRESHOLD) return NONE;
-    std::vector<char> sample;
-    if (record.reader) {
-        sample.assign(n, 0);
-        record.reader(0, sample);  // a failing reader is reported when its frame is built
-        sample.resize(n);
-    } else {
-        sample.assign(record.bytes.begin(), record.bytes.begin() + std::min<uint64_t>(n, record.bytes.size()));
-    }
-    return chooseMethod(sample.data(), sample.size());
-}
-
-bool Pyxa::pack(uint64_t& bytes) {
-    bytes = 0;
-    if (queue_.empty()) return true;
-    // Frames never grow past what one decoding call may produce.
-    const uint64_t frameSize = std::min<uint64_t>(frameSize_ == 0 ? 1 : frameSize_, MAX_FRAME_RAW);
-    const uint64_t tail = minTail_;
-    const size_t batchSize = size_t(std::max<uint64_t>(1, std::min<uint64_t>(BATCH_BUDGET / frameSize, threads_)));
-    std::vector<Plan> batch;
-    std::vector<uint64_t> frameIds;
-    std::vector<slice_t> written;
-    bool ok = true;
-    try {
-        // Methods first, on the pack's threads: choosing by content
-        // compresses a sample of a record with every candidate, which would
-        // otherwise run record after record before any frame is built.
-        std::vector<const record_t*> records;
-        records.reserve(queue_.size());
-        for (const auto& entry : queue_) records.push_back(&entry.second);
-        std::vector<uint8_t> methods(records.size(), NONE);
-        const bool choosing = std::any_of(records.begin(), records.end(), [this](const record_t* record) {
-            return (record->compress != 0 ? record->compress : method_) == AUTO;
-        });
-        onThreads(records.size(), choosing ? threads_ : 1u, [&](size_t i) {
-            const record_t& record = *records[i];
-            const uint8_t method = record.compress != 0 ? record.compress : method_;
-            methods[i] = method == AUTO ? chooseFor(record) : method;
-        });
-        size_t order = 0;
-        for (auto& [id, record] : queue_) {
-            const uint8_t method = methods[order++];
-            for (uint64_t position = 0; ok && position < record.size;) {
-                if (batch.empty() || batch.back().raw >= frameSize || batch.back().method != method) {
-                    if (batch.size() >= batchSize && !flushBatch(batch, frameIds, written, bytes)) {
-                        ok = false;
-                        break;
-                    }
-                    batch.emplace_back();
-                    batch.back().method = method;
-                    batch.back().entry.id = next_++;
-                }
-                Plan& plan = batch.back();
-                const uint64_t held = plan.raw;
-                const uint64_t rest = record.size - position;
-                uint64_t piece = std::min(frameSize - held, rest);
-                if (rest - piece != 0 && rest - piece <= tail && held + rest <= MAX_FRAME_RAW) piece = rest;
-                plan.items.emplace_back(&record, position);
-                plan.slices.push_back(slice_t{id, plan.entry.id, uint32_t(held), uint32_t(piece)});
-                plan.raw += piece;
-                position += piece;
-            }
-            if (!ok) break;
-        }
-        if (ok) ok = flushBatch(batch, frameIds, written, bytes);
-    } catch (const std::exception& error) {
-        log_->print("PYXA: %s", Log::ERROR, error.what());
-        ok = false;
-    }
-    if (ok) {
-        queue_.clear();
-        return true;
-    }
-    // Nothing of a failed pack stays in the index; its written bytes are garbage.
-    for (const slice_t& slice : written) {
-        for (auto range = slices_.equal_range(slice.record); range.first != range.second; ++range.first) {
-            if (range.first->second.frame == slice.frame && range.first->second.offset == slice.offset) {
-                slices_.erase(range.first);
-                break;
-            }
-        }
-    }
-    for (uint64_t id : frameIds) frames_.erase(id);
-    bytes = 0;
-    return false;
-}
-
-bool Pyxa::flushBatch(std::vector<Plan>& batch, std::vector<uint64_t>& frameIds, std::vector<slice_t>& written,
-                      uint64_t& bytes) {
-    if (batch.empty()) return true;
-    // A batch with fewer frames than threads (large frames, the last frames
-    // of a pack) hands the spare threads to each frame's own encoder, one
-    // for every share of raw bytes worth splitting off. A smaller frame stays
-    // on one thread and so gets the same bytes whatever the thread count.
-    const uint64_t spare = threads_ / batch.size();
-    for (Plan& plan : batch)
-        plan.workers = uint32_t(std::max<uint64_t>(1, std::min(spare, plan.raw / WORKER_SHARE)));
-    if (batch.size() == 1) {
-        buildFrame(batch[0]);
-    } else {
-        std::vector<std::thread> workers;
-        size_t started = 1;
-        try {
-            for (size_t i = 1; i < batch.size(); ++i) {
-                workers.emplace_back([this, &batch, i]() { buildFrame(batch[i]); });
-                started = i + 1;
-            }
-        } catch (const std::exception& error) {
-            log_->print("PYXA: %s", Log::WARNING, error.what());
-        }
-        buildFrame(batch[0]);
-        for (auto& worker : workers) worker.join();
-        for (size_t i = started; i < batch.size(); ++i) buildFrame(batch[i]);
-    }
-    for (Plan& plan : batch) {
-        if (plan.failed) {
-            log_->print("PYXA: Frame [%llu] cannot be packed", Log::ERROR, (unsigned long long)plan.entry.id);
-            batch.clear();
-            return false;
-        }
-        if (!writeAt(write_.dataEnd, plan.stored.data(), plan.stored.size())) {
-            log_->print("PYXA: Writing frame to file [%s] is failed", Log::ERROR, write_.path.c_str());
-            batch.clear();
-            return false;
-        }
-        plan.entry.offset = write_.dataEnd;
-        write_.dataEnd += plan.stored.size();
-        bytes += plan.stored.size();
-        frames_[plan.entry.id] = plan.entry;
-        frameIds.push_back(plan.entry.id);
-        for (const slice_t& slice : plan.slices) {
-            slices_.emplace(slice.record, slice);
-            written.push_back(slice);
-        }
-        std::vector<char>().swap(plan.stored);
-        if (callback_) {
-            callback_(plan.entry.stored, WRITE);
-            callback_(plan.entry.raw, PACK);
-        }
-    }
-    batch.clear();
     return true;
 }
 

@@ -267,6 +267,31 @@ public:
     bool walk(std::string_view path, std::string_view filter, bool recursive,
               const walkCallback_t& callback, bool resolve = false) const;
 
+    // One entry of a directory listing: what type(path, true), size(path),
+    // mtime(path), attributes(path) and inode(path) would tell of it, read
+    // with one status call of the entry (two for a symbolic link) relative to
+    // the open directory.
+    struct entry_t {
+        type_t type = MISSING;
+        std::string path;         // the directory's path joined with the name
+        bool followed = false;    // the status through symbolic links was read
+        uint64_t size = 0;        // of that status
+        uint64_t modifiedMs = 0;  // of that status
+        uint32_t mode = 0;        // of that status
+        inode_t identity;         // of the entry itself
+        // REGULAR entries when asked: the size an opening for reading gives
+        // (0 when the file cannot be opened), as size(path) does.
+        uint64_t openedSize = 0;
+        bool opened = false;  // that opening succeeded
+    };
+    using entryCallback_t = std::function<bool(const entry_t&)>;
+
+    // The entries of one directory (no descent), "." and ".." left out, as
+    // walk() without recursion meets them: symbolic links to directories
+    // are logged and skipped. `openFiles` fills openedSize. False when the
+    // directory cannot be listed or the callback stops.
+    bool list(std::string_view path, bool openFiles, const entryCallback_t& callback) const;
+
     // walk() that delivers every entry.
     void readDir(std::string_view path, std::string_view filter, bool recursive,
                  const dirCallback_t& callback, bool resolve, walkHolder_t& state) const;
@@ -304,6 +329,9 @@ private:
     void logException(const std::exception& error) const;
     bool removeTree(const std::string& path) const;
     uint64_t treeSize(const std::string& path, std::string_view filter, bool recursive) const;
+    // list() of an open directory at `root`; `warn` logs skipped links.
+    bool listOpen(dir_t& reader, const std::string& root, bool openFiles, bool warn,
+                  const entryCallback_t& callback) const;
 
     const Framework* framework_;
     Log* log_;

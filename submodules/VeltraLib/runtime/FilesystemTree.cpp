@@ -56,18 +56,15 @@ uint64_t Filesystem::treeSize(const std::string& path, std::string_view filter, 
     DirReader reader(openDir(path));
     if (!reader) return 0;
     uint64_t total = 0;
-    while (const char* name = nextEntry(reader.get())) {
-        if (isDotEntry(name)) continue;
-        std::string full = platform::join(path, name);
-        if (isDirectoryLink(full)) continue;  // counted where it lives, if inside the tree
-        type_t kind = type(full, true);
-        stat_t status;
-        if (kind == DIRECTORY) {
-            if (recursive) total += treeSize(full, filter, recursive);
-        } else if ((kind != REGULAR || matchesFilter(full, filter)) && stat(full, status) == 0) {
-            total += status.size;
+    // Links to directories are counted where they live, if inside the tree.
+    listOpen(*reader, path, false, false, [&](const entry_t& entry) {
+        if (entry.type == DIRECTORY) {
+            if (recursive) total += treeSize(entry.path, filter, recursive);
+        } else if ((entry.type != REGULAR || matchesFilter(entry.path, filter)) && entry.followed) {
+            total += entry.size;
         }
-    }
+        return true;
+    });
     return total;
 }
 

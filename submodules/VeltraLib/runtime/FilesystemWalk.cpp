@@ -1,6 +1,8 @@
 // Filesystem: directory readers and the resumable directory walk.
 
 #include "runtime/Filesystem.h"
+
+#include <memory>
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
 #include "runtime/platform/Dir.h"
@@ -126,6 +128,82 @@ bool Filesystem::walk(std::string_view path, std::string_view filter, bool recur
             }
         }
         return result;
+    } catch (const std::exception& error) {
+        logException(error);
+        return false;
+    }
+}
+
+bool Filesystem::listOpen(dir_t& reader, const std::string& root, bool openFiles, bool warn,
+                          const entryCallback_t& callback) const {
+    const int directory = reader.descriptor();
+    entry_t entry;
+    while (const char* name = reader.next()) {
+        const std::string_view leaf(name);
+        if (leaf == "." || leaf == "..") continue;
+        entry = entry_t();
+        entry.path = platform::join(root, leaf);
+        platform::Status own, target;
+        const bool seen = platform::statusAt(directory, leaf, own, false);
+        const bool symbolic = seen && (own.mode & 0xF000) == 0xA000;
+        entry.followed = seen && (symbolic ? platform::statusAt(directory, leaf, target, true) : (target = own, true));
+        // A link to a directory inside the tree is never descended: it may
+        // lead outside the tree or back to an ancestor.
+        if (symbolic && entry.followed && target.kind == platform::Kind::DIRECTORY) {
+            if (warn && log_ != nullptr)
+                log_->print("Link name: \"%s\" leads to a directory and is not followed", Log::WARNING,
+                            entry.path.c_str());
+            continue;
+        }
+        if (seen) entry.identity = inode_t{own.device, own.inode, own.links};
+        if (entry.followed) {
+            entry.size = target.size;
+            entry.modifiedMs = target.modifiedMs;
+            entry.mode = target.mode;
+            switch (target.kind) {
+                case platform::Kind::DIRECTORY: entry.type = DIRECTORY; break;
+                case platform::Kind::CHARACTER: entry.type = CHARACTER; break;
+                case platform::Kind::REGULAR: entry.type = REGULAR; break;
+                case platform::Kind::FIFO: entry.type = FIFO; break;
+                default: entry.type = MISSING; break;
+            }
+        }
+        // Only a regular file can hold a link; opening anything else (a FIFO)
+        // to look could block.
+        if (entry.type == REGULAR && isLinkName(entry.path) && loadsAsLink(entry.path)) entry.type = LINK;
+        if (openFiles && entry.type == REGULAR) {
+            const int file = platform::openReadAt(directory, leaf);
+            if (file >= 0) {
+                entry.opened = true;
+                const bool known = platform::fileSize(file, entry.openedSize);
+                const int error = platform::lastError();
+                platform::close(file);
+                if (!known) {
+                    entry.openedSize = 0;
+                    logSystemError(error);
+                }
+            }
+        }
+        if (!callback(entry)) return false;
+    }
+    return true;
+}
+
+bool Filesystem::list(std::string_view path, bool openFiles, const entryCallback_t& callback) const {
+    if (path.empty() || !callback) {
+        if (log_ != nullptr)
+            log_->print("Path name: \"%s\" is not found", Log::WARNING, std::string(path).c_str());
+        return false;
+    }
+    try {
+        const std::string root = realpath(path, false);
+        if (root.empty() || type(root, true) != DIRECTORY) return false;
+        std::unique_ptr<dir_t> reader(openDir(root));
+        if (!reader) {
+            if (log_ != nullptr) log_->print("Directory name: \"%s\" cannot be opened", Log::WARNING, root.c_str());
+            return false;
+        }
+        return listOpen(*reader, root, openFiles, true, callback);
     } catch (const std::exception& error) {
         logException(error);
         return false;

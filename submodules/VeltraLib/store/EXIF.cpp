@@ -1,9 +1,10 @@
 #include "store/EXIF.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
-#include <iterator>
 #include <mutex>
+#include <new>
 
 #include "runtime/CityHash.h"
 #include "runtime/Log.h"
@@ -23,7 +24,9 @@ uint64_t readLE(const char* data, size_t bytes) {
 }
 
 void writeLE(std::vector<char>& out, uint64_t value, size_t bytes) {
-    for (size_t i = 0; i < bytes; ++i) out.push_back(char(uint8_t(value >> (8 * i))));
+    char encoded[8];
+    for (size_t i = 0; i < bytes; ++i) encoded[i] = char(uint8_t(value >> (8 * i)));
+    out.insert(out.end(), encoded, encoded + bytes);
 }
 
 }  // namespace
@@ -50,13 +53,50 @@ uint8_t EXIF::method() const {
     return method_;
 }
 
+void EXIF::reset() {
+    std::vector<char>().swap(payload_);
+    std::vector<Slot>().swap(slots_);
+    std::vector<size_t>().swap(directory_);
+    shift_ = 64;
+    overlay_.clear();
+    size_ = 0;
+}
+
+const EXIF::Slot* EXIF::loaded(uint64_t hash) const {
+    if (slots_.empty()) return nullptr;
+    const size_t bucket = size_t(hash >> shift_);
+    const auto first = slots_.begin() + ptrdiff_t(directory_[bucket]);
+    const auto last = slots_.begin() + ptrdiff_t(directory_[bucket + 1]);
+    // Hashes spread evenly, so a range holds one slot or two; a crafted blob
+    // crowding one range still costs only a binary search.
+    const auto found =
+        std::lower_bound(first, last, hash, [](const Slot& slot, uint64_t wanted) { return slot.hash < wanted; });
+    return found != last && found->hash == hash ? &*found : nullptr;
+}
+
+EXIF::Value EXIF::lookup(uint64_t hash) const {
+    if (!hash) return {};
+    if (!overlay_.empty()) {
+        const auto changed = overlay_.find(hash);
+        if (changed != overlay_.end()) {
+            if (changed->second.empty()) return {};  // erased
+            return {changed->second.data(), changed->second.size()};
+        }
+    }
+    const Slot* slot = loaded(hash);
+    if (!slot) return {};
+    return {payload_.data() + slot->offset, size_t(slot->length)};
+}
+
 bool EXIF::set(uint64_t hash, const void* data, uint64_t length) {
     if (!hash || !data || !length) return false;
     try {
         const char* bytes = static_cast<const char*>(data);
         std::vector<char> value(bytes, bytes + length);
         std::unique_lock lock(mutex_);
-        entries_[hash].swap(value);
+        const bool present = bool(lookup(hash));
+        overlay_[hash].swap(value);
+        if (!present) ++size_;
         return true;
     } catch (const std::exception& e) {
         report(e.what());
@@ -64,33 +104,12 @@ bool EXIF::set(uint64_t hash, const void* data, uint64_t length) {
     }
 }
 
-const std::vector<char>* EXIF::checked(Entries::const_iterator found, uint64_t hash) const {
-    if (!hash || found == entries_.end() || found->first != hash) return nullptr;
-    if (found->second.empty()) {
-        if (log_)
-            log_->print("%s: Metadata [%llu] in container does not match content", Log::ERROR, COMPONENT,
-                        static_cast<unsigned long long>(hash));
-        return nullptr;
-    }
-    return &found->second;
-}
-
-const std::vector<char>* EXIF::View::next(uint64_t hash) {
-    const Entries& entries = map_.entries_;
-    if (cursor_ != entries.begin() && std::prev(cursor_)->first >= hash) {
-        cursor_ = entries.lower_bound(hash);  // out of order: look it up
-    } else {
-        while (cursor_ != entries.end() && cursor_->first < hash) ++cursor_;
-    }
-    return map_.checked(cursor_, hash);
-}
-
 bool EXIF::get(uint64_t hash, std::vector<char>& out) const {
     try {
         const View view(*this);
-        const std::vector<char>* value = view.find(hash);
+        const Value value = view.find(hash);
         if (!value) return false;
-        out = *value;
+        out.assign(value.data, value.data + value.size);
         return true;
     } catch (const std::exception& e) {
         report(e.what());
@@ -102,43 +121,70 @@ bool EXIF::has(const std::string& key) const {
     const uint64_t h = hash(key);
     if (!h) return false;
     std::shared_lock lock(mutex_);
-    return entries_.count(h) != 0;
+    return bool(lookup(h));
 }
 
 bool EXIF::erase(const std::string& key) {
     const uint64_t h = hash(key);
     if (!h) return false;
     std::unique_lock lock(mutex_);
-    return entries_.erase(h) != 0;
+    if (!lookup(h)) return false;
+    try {
+        if (loaded(h))
+            std::vector<char>().swap(overlay_[h]);  // hides the loaded value
+        else
+            overlay_.erase(h);
+    } catch (const std::exception& e) {
+        report(e.what());
+        return false;
+    }
+    --size_;
+    return true;
 }
 
 void EXIF::clear() {
     std::unique_lock lock(mutex_);
-    entries_.clear();
+    reset();
 }
 
 bool EXIF::empty() const {
     std::shared_lock lock(mutex_);
-    return entries_.empty();
+    return size_ == 0;
 }
 
 size_t EXIF::size() const {
     std::shared_lock lock(mutex_);
-    return entries_.size();
+    return size_;
 }
 
 std::vector<char> EXIF::dump() const {
     try {
         std::shared_lock lock(mutex_);
+        size_t room = COUNT_SIZE + payload_.size();
+        for (const auto& [key, value] : overlay_) room += ENTRY_HEAD + value.size();
         std::vector<char> payload;
+        payload.reserve(room);
         writeLE(payload, 0, COUNT_SIZE);
         uint32_t count = 0;
-        for (const auto& [key, value] : entries_) {
-            if (value.empty()) continue;
+        auto entry = [&](uint64_t key, const char* value, size_t size) {
             writeLE(payload, key, 8);
-            writeLE(payload, value.size(), 8);
-            payload.insert(payload.end(), value.begin(), value.end());
+            writeLE(payload, size, 8);
+            payload.insert(payload.end(), value, value + size);
             ++count;
+        };
+        // Loaded slots and the overlay, both ascending, merged; a changed
+        // value replaces (or, when empty, removes) its loaded one.
+        auto changed = overlay_.begin();
+        size_t next = 0;
+        while (next < slots_.size() || changed != overlay_.end()) {
+            if (changed == overlay_.end() || (next < slots_.size() && slots_[next].hash < changed->first)) {
+                const Slot& slot = slots_[next++];
+                entry(slot.hash, payload_.data() + slot.offset, size_t(slot.length));
+                continue;
+            }
+            if (next < slots_.size() && slots_[next].hash == changed->first) ++next;
+            if (!changed->second.empty()) entry(changed->first, changed->second.data(), changed->second.size());
+            ++changed;
         }
         const uint8_t method = method_;
         lock.unlock();
@@ -165,54 +211,89 @@ std::vector<char> EXIF::dump() const {
     }
 }
 
-// Entries go into the map as they are read; the caller empties it again
-// when the payload turns out damaged.
+// Slots point into the payload as they are read; the caller empties the map
+// again when the payload turns out damaged.
 bool EXIF::readPayload(const char* data, size_t size) {
     if (size < COUNT_SIZE) return false;
     const uint64_t count = readLE(data, COUNT_SIZE);
+    // Every entry takes more than its head: a larger count cannot be met.
+    slots_.reserve(size_t(std::min<uint64_t>(count, (size - COUNT_SIZE) / (ENTRY_HEAD + 1))));
     size_t pos = COUNT_SIZE;
+    bool ascending = true;
     for (uint64_t i = 0; i < count; ++i) {
         if (size - pos < ENTRY_HEAD) return false;
         const uint64_t key = readLE(data + pos, 8);
         const uint64_t length = readLE(data + pos + 8, 8);
         pos += ENTRY_HEAD;
         if (length == 0 || length > size - pos) return false;
-        // The blob is in ascending key order: each entry goes in at the end
-        // without a search. A key seen twice keeps its last value.
-        const auto at = entries_.emplace_hint(entries_.end(), key, std::vector<char>());
-        at->second.assign(data + pos, data + pos + length);
+        if (!slots_.empty() && slots_.back().hash >= key) ascending = false;
+        slots_.push_back(Slot{key, pos, length});
         pos += length;
     }
+    if (ascending) return true;
+    // The blob lists its entries in ascending key order; one that does not
+    // is put in order, and a key seen twice keeps its last value.
+    std::stable_sort(slots_.begin(), slots_.end(), [](const Slot& a, const Slot& b) { return a.hash < b.hash; });
+    size_t kept = 0;
+    for (size_t i = 0; i < slots_.size(); ++i)
+        if (i + 1 == slots_.size() || slots_[i + 1].hash != slots_[i].hash) slots_[kept++] = slots_[i];
+    slots_.resize(kept);
     return true;
+}
+
+// The directory: for each value of the top `bits` bits of a hash, the first
+// slot whose hash has that value or a larger one; about one slot each.
+void EXIF::index() {
+    unsigned bits = 1;
+    while (bits < 40 && (size_t(1) << bits) < slots_.size()) ++bits;
+    shift_ = 64 - bits;
+    const size_t buckets = size_t(1) << bits;
+    directory_.assign(buckets + 1, slots_.size());
+    size_t slot = 0;
+    for (size_t bucket = 0; bucket < buckets; ++bucket) {
+        while (slot < slots_.size() && size_t(slots_[slot].hash >> shift_) < bucket) ++slot;
+        directory_[bucket] = slot;
+    }
 }
 
 void EXIF::load(const std::vector<char>& blob, uint64_t limit) {
     std::unique_lock lock(mutex_);
     try {
-        entries_.clear();
+        reset();
         if (blob.empty()) return;
         const uint8_t method = uint8_t(blob[0]);
-        std::vector<char> unpacked;
-        const char* payload = blob.data() + 1;
-        size_t size = blob.size() - 1;
         if (method != 0) {
             // The blob comes from the file: its payload is bounded like every
             // other decompression of the library.
             const uint64_t bound = limit && limit < MAX_PAYLOAD ? limit : MAX_PAYLOAD;
-            if (!codec_.decompress(payload, size, method, unpacked, bound) || unpacked.size() > bound) {
-                entries_.clear();
+            // The decoder doubles its output as it goes; room reserved for a
+            // generous ratio up front spares copying tens of megabytes into
+            // each larger buffer (untouched room costs no memory). Only a
+            // hint: without it the decoder grows the buffer itself.
+            std::vector<char> unpacked;
+            try {
+                unpacked.reserve(size_t(std::min<uint64_t>(bound + 1, uint64_t(blob.size()) * 16 + (64 << 10))));
+            } catch (const std::bad_alloc&) {
+            }
+            if (!codec_.decompress(blob.data() + 1, blob.size() - 1, method, unpacked, bound) ||
+                unpacked.size() > bound) {
+                reset();
                 report("Metadata cannot be decompressed");
                 return;
             }
-            payload = unpacked.data();
-            size = unpacked.size();
+            payload_.swap(unpacked);
+        } else {
+            payload_.assign(blob.begin() + 1, blob.end());
         }
-        if (!readPayload(payload, size)) {
-            entries_.clear();
+        if (!readPayload(payload_.data(), payload_.size())) {
+            reset();
             report("Metadata is damaged");
+            return;
         }
+        index();
+        size_ = slots_.size();
     } catch (const std::exception& e) {
-        entries_.clear();
+        reset();
         report(e.what());
     }
 }

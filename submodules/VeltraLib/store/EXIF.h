@@ -16,6 +16,7 @@
 // every change takes the lock exclusively and every read takes it shared.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <shared_mutex>
@@ -67,8 +68,13 @@ public:
     bool get(uint64_t hash, std::vector<char>& out) const;
     bool set(uint64_t hash, const void* data, uint64_t length);
 
-    // The entries by key hash.
-    using Entries = std::map<uint64_t, std::vector<char>>;
+    // A value where it lies in the map: (data, size), data null when the
+    // record is absent. Valid while the View that gave it lives.
+    struct Value {
+        const char* data = nullptr;
+        size_t size = 0;
+        explicit operator bool() const { return data != nullptr; }
+    };
 
     // Many lookups without copying a value: holds the map shared while it
     // lives, so the values it gives stay valid and unchanged until then.
@@ -76,18 +82,14 @@ public:
     // readers: the lock is not recursive) until the View is gone.
     class View {
     public:
-        explicit View(const EXIF& map) : map_(map), lock_(map.mutex_), cursor_(map.entries_.begin()) {}
-        // The value, or nullptr when the record is absent.
-        const std::vector<char>* find(uint64_t hash) const { return map_.checked(map_.entries_.find(hash), hash); }
-        // As find, for lookups in ascending hash order: each walks on from
-        // the previous one, so a sorted batch sweeps the map once, through
-        // neighbouring memory, instead of descending the tree every time.
-        const std::vector<char>* next(uint64_t hash);
+        explicit View(const EXIF& map) : map_(map), lock_(map.mutex_) {}
+        // The value; data null when the record is absent. Any thread may
+        // ask while the View lives: lookups only read.
+        Value find(uint64_t hash) const { return map_.lookup(hash); }
 
     private:
         const EXIF& map_;
         std::shared_lock<std::shared_mutex> lock_;
-        Entries::const_iterator cursor_;
     };
 
     // Typed getters: the empty value (0, "", {}, all-zero head or index) when
@@ -111,18 +113,38 @@ public:
     static uint64_t hash(const std::string& key);
 
 private:
-    // The value at `found`, or nullptr when it is end() or hash 0; caller
-    // holds the lock (either way).
-    const std::vector<char>* checked(Entries::const_iterator found, uint64_t hash) const;
+    // One entry of the loaded payload: its value's place in payload_.
+    struct Slot {
+        uint64_t hash;
+        uint64_t offset;
+        uint64_t length;
+    };
+
+    // The value of a hash, overlay first; caller holds the lock (either way).
+    Value lookup(uint64_t hash) const;
+    const Slot* loaded(uint64_t hash) const;
     bool readPayload(const char* data, size_t size);
+    void index();
+    void reset();
     void report(const char* message) const;
 
     codec_t codec_;
     mutable std::shared_mutex mutex_;
     uint8_t method_ = 0;
-    // Ordered by key: the blob lists entries in that order, and sorted
-    // lookups (View::next) walk it in memory order.
-    Entries entries_;
+    // Opening reads hundreds of thousands of small records once and changes
+    // few: the loaded payload stays one buffer, indexed by a flat array of
+    // slots in ascending hash order (the blob's order, so dump merges in one
+    // pass). A directory over the top bits of the hash finds a slot's range
+    // without a search through the whole array.
+    std::vector<char> payload_;
+    std::vector<Slot> slots_;
+    std::vector<size_t> directory_;  // 2^bits + 1 first-slot indexes
+    unsigned shift_ = 64;            // 64 - bits; 64 while nothing is loaded
+    // Changes since the load, ordered by hash: set values, and an empty
+    // value for a loaded entry that was erased (stored values are never
+    // empty). Lookups consult it first.
+    std::map<uint64_t, std::vector<char>> overlay_;
+    size_t size_ = 0;  // live entries
     Framework* fw_;
     Log* log_;
 };

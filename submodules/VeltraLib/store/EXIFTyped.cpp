@@ -26,41 +26,41 @@ void writeNumber(char* out, uint64_t value) {
 // copying it out first.
 uint8_t EXIF::byte(const std::string& key) const {
     const View view(*this);
-    const std::vector<char>* value = view.find(hash(key));
-    return value ? uint8_t((*value)[0]) : 0;
+    const Value value = view.find(hash(key));
+    return value ? uint8_t(value.data[0]) : 0;
 }
 
 uint64_t EXIF::number(const std::string& key) const {
     const View view(*this);
-    const std::vector<char>* value = view.find(hash(key));
-    return value && value->size() >= 8 ? readNumber(value->data()) : 0;
+    const Value value = view.find(hash(key));
+    return value && value.size >= 8 ? readNumber(value.data) : 0;
 }
 
 std::string EXIF::text(const std::string& key) const {
     const View view(*this);
-    const std::vector<char>* value = view.find(hash(key));
-    return value ? std::string(value->begin(), value->end()) : std::string();
+    const Value value = view.find(hash(key));
+    return value ? std::string(value.data, value.size) : std::string();
 }
 
 std::vector<char> EXIF::bytes(const std::string& key) const {
     const View view(*this);
-    const std::vector<char>* value = view.find(hash(key));
-    return value ? *value : std::vector<char>();
+    const Value value = view.find(hash(key));
+    return value ? std::vector<char>(value.data, value.data + value.size) : std::vector<char>();
 }
 
 EXIF::head_t EXIF::head(const std::string& key) const {
     head_t head{};
     const View view(*this);
-    const std::vector<char>* value = view.find(hash(key));
-    if (value && value->size() >= head.size()) std::copy_n(value->begin(), head.size(), head.begin());
+    const Value value = view.find(hash(key));
+    if (value && value.size >= head.size()) std::copy_n(value.data, head.size(), head.begin());
     return head;
 }
 
 EXIF::index_t EXIF::index(const std::string& key) const {
     const View view(*this);
-    const std::vector<char>* value = view.find(hash(key));
-    if (!value || value->size() < 16) return {0, 0};
-    return {readNumber(value->data()), readNumber(value->data() + 8)};
+    const Value value = view.find(hash(key));
+    if (!value || value.size < 16) return {0, 0};
+    return {readNumber(value.data), readNumber(value.data + 8)};
 }
 
 bool EXIF::setByte(const std::string& key, uint8_t value) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -250,9 +251,8 @@ TEST_F(EXIFTest, ReadersRunWhileTheMapChanges) {
 
 namespace {
 
-// The view's sorted walk must give what a lookup gives, whatever the order
-// it is asked in: ascending (the opener's batches), repeated, going back,
-// absent keys between and beyond the present ones.
+// The view gives what a lookup gives, in place: the same bytes on every
+// call, without a copy, for loaded and for changed records.
 TEST_F(EXIFTest, ViewGivesTheValuesInPlace) {
     std::vector<uint64_t> present;
     for (uint64_t key = 100; key <= 1000; key += 100) {
@@ -260,20 +260,109 @@ TEST_F(EXIFTest, ViewGivesTheValuesInPlace) {
         ASSERT_TRUE(map.set(key, value.data(), value.size()));
         present.push_back(key);
     }
-    const std::vector<uint64_t> asked = {0,   50,  100, 100, 150, 300, 1000, 1001,  // ascending, past the end
-                                         200, 999, 400, 1,   700, 700, 5000, 100};  // going back and forth
+    map.load(map.dump());
+    ASSERT_TRUE(map.set(300, "changed", 7));
+    const std::vector<uint64_t> asked = {0, 50, 100, 100, 150, 300, 1000, 1001, 200, 999, 1, 5000};
     EXIF::View view(map);
     for (const uint64_t key : asked) {
         SCOPED_TRACE(key);
         const bool stored = std::count(present.begin(), present.end(), key) != 0;
-        const std::vector<char>* found = view.find(key);
-        const std::vector<char>* walked = view.next(key);
-        ASSERT_EQ(found != nullptr, stored);
-        ASSERT_EQ(walked, found);  // the very value in the map, not a copy
-        if (stored) {
-            EXPECT_EQ(std::string(found->begin(), found->end()), "v" + std::to_string(key));
+        const EXIF::Value found = view.find(key);
+        ASSERT_EQ(bool(found), stored);
+        if (!stored) continue;
+        EXPECT_EQ(view.find(key).data, found.data);  // the very value in the map, not a copy
+        EXPECT_EQ(std::string(found.data, found.size), key == 300 ? "changed" : "v" + std::to_string(key));
+    }
+}
+
+// Changes after a load live beside the loaded entries until the next load:
+// every read (lookups, size, dump and a reload of the dump) must agree with a
+// plain ordered map that went through the same edits. Raw keys crowd a few
+// ranges of the hash space; text keys can be erased.
+TEST_F(EXIFTest, ChangesAfterALoadReadLikeOneMap) {
+    std::map<uint64_t, std::string> model;
+    std::mt19937_64 random(11);
+    auto rawKey = [&] { return (1 + random() % 40) << 56 | (random() % 4); };
+    auto textKey = [&] { return "k" + std::to_string(random() % 300); };
+    auto setRaw = [&](const std::string& value) {
+        const uint64_t key = rawKey();
+        model[key] = value;
+        ASSERT_TRUE(map.set(key, value.data(), value.size()));
+    };
+    auto setText = [&](const std::string& value) {
+        const std::string key = textKey();
+        model[EXIF::hash(key)] = value;
+        ASSERT_TRUE(map.setText(key, value));
+    };
+    auto eraseText = [&] {
+        const std::string key = textKey();
+        EXPECT_EQ(map.erase(key), model.erase(EXIF::hash(key)) != 0) << key;
+    };
+    auto check = [&](const EXIF& subject) {
+        ASSERT_EQ(subject.size(), model.size());
+        ASSERT_EQ(subject.empty(), model.empty());
+        EXIF reference(&rec.fw(), rec.log());
+        for (const auto& [key, value] : model) ASSERT_TRUE(reference.set(key, value.data(), value.size()));
+        reference.setMethod(subject.method());
+        ASSERT_EQ(subject.dump(), reference.dump());
+        std::vector<uint64_t> probes;
+        for (uint64_t high = 0; high <= 41; ++high)
+            for (uint64_t low = 0; low < 5; ++low) probes.push_back(high << 56 | low);
+        for (int n = 0; n < 300; ++n) probes.push_back(EXIF::hash("k" + std::to_string(n)));
+        const EXIF::View view(subject);
+        for (const uint64_t key : probes) {
+            const auto expected = model.find(key);
+            const EXIF::Value found = view.find(key);
+            ASSERT_EQ(bool(found), expected != model.end() && key != 0) << key;
+            if (found) {
+                ASSERT_EQ(std::string(found.data, found.size), expected->second) << key;
+            }
+        }
+    };
+
+    for (int i = 0; i < 300; ++i) {
+        setRaw(std::string(1 + i % 20, char('a' + i % 26)));
+        setText("loaded" + std::to_string(i));
+    }
+    map.setMethod(6);
+    map.load(map.dump());
+    check(map);
+
+    // Re-sets of loaded and changed keys, new keys, erases of loaded,
+    // changed and absent keys, and sets of erased keys, in rounds.
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        for (int i = 0; i < 200; ++i) {
+            switch (random() % 3) {
+                case 0: setRaw("r" + std::to_string(round * 1000 + i)); break;
+                case 1: setText("t" + std::to_string(round * 1000 + i)); break;
+                default: eraseText();
+            }
+        }
+        check(map);
+        EXIF reloaded(&rec.fw(), rec.log());
+        reloaded.setMethod(map.method());
+        reloaded.load(map.dump());
+        check(reloaded);
+        if (round == 1) {
+            map.load(map.dump());  // the changes become loaded entries
+            check(map);
         }
     }
+    map.clear();
+    model.clear();
+    check(map);
+}
+
+// A blob whose entries are out of order or repeat a key reads as ordered
+// entries, the last value of a key winning.
+TEST_F(EXIFTest, UnorderedBlobReadsOrdered) {
+    map.load(blob(4, {{30, 1, "c"}, {10, 1, "a"}, {30, 2, "CC"}, {20, 1, "b"}}));
+    EXPECT_EQ(map.size(), 3u);
+    std::vector<char> out;
+    ASSERT_TRUE(map.get(30, out));
+    EXPECT_EQ(std::string(out.begin(), out.end()), "CC");
+    EXPECT_EQ(map.dump(), blob(3, {{10, 1, "a"}, {20, 1, "b"}, {30, 2, "CC"}}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <exception>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -26,9 +27,20 @@ void normalizeInto(const std::vector<float>& source, std::vector<float>& destina
 
 }  // namespace
 
+struct HNSW::Prepared {
+    const char* data = nullptr;
+    uint64_t size = 0;
+    uint64_t capacity = 0;
+    uint16_t dimension = 0;
+    std::unique_ptr<HNSWSpace> space;
+    std::unique_ptr<HNSWGraph> graph;
+};
+
 HNSW::HNSW(Framework* fw, Log* log) : threads_(defaultThreads()), fw_(fw), log_(log) {}
 
-HNSW::~HNSW() = default;
+HNSW::~HNSW() {
+    if (build_.joinable()) build_.join();
+}
 
 uint16_t HNSW::defaultThreads() {
     const unsigned hardware = std::thread::hardware_concurrency();
@@ -93,36 +105,90 @@ void HNSW::add(const std::vector<std::vector<float>>& vectors, const std::vector
                uint16_t threads) {
     try {
         if (vectors.empty()) return;
+        if (deferred_) {
+            {
+                std::shared_lock lock(guard_);
+                if (!acceptsLocked(vectors, labels)) return;
+            }
+            // Only the caller adds, so nothing changes the graph in between.
+            if (addDeferred(vectors, labels, threads)) return;
+        }
         // Shared: searches may go on while names are added. Only the worker
         // thread adds, so the counters below have a single writer.
         std::shared_lock lock(guard_);
-        uint16_t count = threads ? threads : threads_;
-        if (uint64_t(count) * 4 >= vectors.size()) count = 1;
-        bool refused = !graph_ || (!labels.empty() && labels.size() < vectors.size());
-        for (size_t i = 0; i < vectors.size() && !refused; ++i)
-            refused = vectors[i].size() != dimension_;
-        if (refused) {
-            if (log_) log_->print("%s: %s", Log::WARNING, COMPONENT, "Wrong dimensionality of the vectors");
-            return;
-        }
-        const uint64_t base = counter_;
-        auto labelOf = [&](uint64_t i) { return labels.empty() ? base + i : labels[i]; };
-        std::vector<std::vector<float>> buffers(count);
-        uint64_t start = 0;
-        if (!filled_) {
-            // The first element becomes the entry point; it must be in place
-            // before other threads search the graph for their neighbours.
-            addOne(vectors[0], labelOf(0), buffers[0]);
-            filled_ = true;
-            start = 1;
-        }
-        pool(start, vectors.size(), count, [&](uint64_t i, uint16_t thread) {
-            addOne(vectors[i], labelOf(i), buffers[thread]);
-        });
-        counter_ = base + vectors.size();
+        if (acceptsLocked(vectors, labels)) addLocked(vectors, labels, threads);
     } catch (const std::exception& e) {
         logException("orvik::HNSW::add", e.what());
     }
+}
+
+bool HNSW::addDeferred(const std::vector<std::vector<float>>& vectors, const std::vector<uint64_t>& labels,
+                       uint16_t threads) {
+    // A previous build has released the graph by now or releases it soon:
+    // this add's caller took the graph exclusively before (index()).
+    if (build_.joinable()) build_.join();
+    auto holding = std::make_shared<std::promise<void>>();
+    std::future<void> held = holding->get_future();
+    {
+        std::lock_guard<std::mutex> pending(pendingLock_);
+        building_ = true;
+        pendingEf_ = 0;
+    }
+    try {
+        build_ = std::thread([this, holding, vectors, labels, threads] {
+            std::unique_lock<std::shared_mutex> lock(guard_, std::defer_lock);
+            try {
+                lock.lock();
+            } catch (...) {
+            }
+            holding->set_value();
+            if (lock.owns_lock()) {
+                try {
+                    addLocked(vectors, labels, threads);
+                } catch (const std::exception& e) {
+                    logException("orvik::HNSW::add", e.what());
+                }
+            }
+            std::lock_guard<std::mutex> pending(pendingLock_);
+            if (pendingEf_ != 0 && graph_ && lock.owns_lock()) graph_->setEf(pendingEf_);
+            building_ = false;
+        });
+    } catch (const std::system_error&) {
+        std::lock_guard<std::mutex> pending(pendingLock_);
+        building_ = false;
+        return false;
+    }
+    held.wait();
+    return true;
+}
+
+bool HNSW::acceptsLocked(const std::vector<std::vector<float>>& vectors, const std::vector<uint64_t>& labels) const {
+    bool refused = !graph_ || (!labels.empty() && labels.size() < vectors.size());
+    for (size_t i = 0; i < vectors.size() && !refused; ++i)
+        refused = vectors[i].size() != dimension_;
+    if (refused && log_) log_->print("%s: %s", Log::WARNING, COMPONENT, "Wrong dimensionality of the vectors");
+    return !refused;
+}
+
+void HNSW::addLocked(const std::vector<std::vector<float>>& vectors, const std::vector<uint64_t>& labels,
+                     uint16_t threads) {
+    uint16_t count = threads ? threads : threads_;
+    if (uint64_t(count) * 4 >= vectors.size()) count = 1;
+    const uint64_t base = counter_;
+    auto labelOf = [&](uint64_t i) { return labels.empty() ? base + i : labels[i]; };
+    std::vector<std::vector<float>> buffers(count);
+    uint64_t start = 0;
+    if (!filled_) {
+        // The first element becomes the entry point; it must be in place
+        // before other threads search the graph for their neighbours.
+        addOne(vectors[0], labelOf(0), buffers[0]);
+        filled_ = true;
+        start = 1;
+    }
+    pool(start, vectors.size(), count, [&](uint64_t i, uint16_t thread) {
+        addOne(vectors[i], labelOf(i), buffers[thread]);
+    });
+    counter_ = base + vectors.size();
 }
 
 void HNSW::query(std::vector<uint64_t>& labels, std::vector<float>& distances,
@@ -186,7 +252,8 @@ void HNSW::load(const char* data, uint64_t size, uint64_t capacity) {
                             "Calling load_index for an already inited index. Old index is being deallocated");
             graph_.reset();
         }
-        std::unique_ptr<HNSWGraph> graph = HNSWGraph::read(*space_, data, size, capacity);
+        std::unique_ptr<HNSWGraph> graph = takePreparedLocked(data, size, capacity);
+        if (!graph) graph = HNSWGraph::read(*space_, data, size, capacity);
         counter_ = graph->count();
         filled_ = counter_ != 0;
         graph_ = std::move(graph);
@@ -194,6 +261,43 @@ void HNSW::load(const char* data, uint64_t size, uint64_t capacity) {
     } catch (const std::exception& e) {
         logException("orvik::HNSW::load", e.what());
     }
+}
+
+void HNSW::prepare(const char* data, uint64_t size, uint64_t capacity, uint16_t dimension) {
+    try {
+        if (!data || !size || !capacity || !dimension) return;
+        auto prepared = std::make_unique<Prepared>();
+        prepared->data = data;
+        prepared->size = size;
+        prepared->capacity = capacity;
+        prepared->dimension = dimension;
+        prepared->space = std::make_unique<HNSWSpace>(HNSWSpace::L2, dimension);
+        prepared->graph = HNSWGraph::read(*prepared->space, data, size, capacity);
+        std::lock_guard lock(preparedLock_);
+        prepared_ = std::move(prepared);
+    } catch (const std::exception&) {
+        // load reads the bytes itself and reports what is wrong with them.
+    }
+}
+
+void HNSW::dropPrepared() {
+    std::unique_ptr<Prepared> dropped;
+    std::lock_guard lock(preparedLock_);
+    dropped.swap(prepared_);
+}
+
+std::unique_ptr<HNSWGraph> HNSW::takePreparedLocked(const char* data, uint64_t size, uint64_t capacity) {
+    std::unique_ptr<Prepared> prepared;
+    {
+        std::lock_guard lock(preparedLock_);
+        prepared.swap(prepared_);
+    }
+    if (!prepared || prepared->data != data || prepared->size != size || prepared->capacity != capacity ||
+        spaceName_ != "l2" || dimension_ != prepared->dimension)
+        return nullptr;
+    // The graph keeps pointers into the space it was read on.
+    space_ = std::move(prepared->space);
+    return std::move(prepared->graph);
 }
 
 void HNSW::clear() {
@@ -276,6 +380,13 @@ uint64_t HNSW::count() const {
 }
 
 void HNSW::setEf(uint64_t ef) {
+    {
+        std::lock_guard<std::mutex> pending(pendingLock_);
+        if (building_) {
+            pendingEf_ = ef;
+            return;
+        }
+    }
     std::unique_lock lock(guard_);
     if (graph_) graph_->setEf(ef);
 }

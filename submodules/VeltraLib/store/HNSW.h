@@ -14,11 +14,14 @@
 // setEf) is exclusive, while adds, queries and saves share the graph (hnswlib
 // allows concurrent insertions and searches).
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <shared_mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace orvik {
@@ -49,6 +52,12 @@ public:
     void add(const std::vector<std::vector<float>>& vectors,
              const std::vector<uint64_t>& labels = {}, uint16_t threads = 0);
 
+    // While on, add() hands its vectors to a build of its own and returns as
+    // soon as that build holds the graph: every other call waits until the
+    // build is done (a query breadth set meanwhile is applied at its end),
+    // so callers see the same graph, only the caller of add() goes on.
+    void deferAdds(bool on) { deferred_ = on; }
+
     // k labels and k distances per query vector, nearest first; slots without
     // a hit keep label 0 and the largest float.
     void query(std::vector<uint64_t>& labels, std::vector<float>& distances,
@@ -61,6 +70,15 @@ public:
     // max(element count, capacity) elements. Nothing when an index is ready
     // or data, size or capacity is 0. Afterwards empty() tells the outcome.
     void load(const char* data, uint64_t size, uint64_t capacity);
+
+    // Reads a serialised graph ahead of load, on any thread and without
+    // touching the index: every check of load runs here, nothing is logged.
+    // A later load of the same bytes (same place and size) and capacity on
+    // an "l2" space of the same dimension takes this graph instead of
+    // reading them again; dropPrepared forgets it. The caller keeps the bytes
+    // unchanged until one of the two.
+    void prepare(const char* data, uint64_t size, uint64_t capacity, uint16_t dimension);
+    void dropPrepared();
 
     // Drops graph and space; the thread count returns to its default.
     void clear();
@@ -90,7 +108,19 @@ public:
 
 private:
     void addOne(const std::vector<float>& vector, uint64_t label, std::vector<float>& buffer);
+    // Vectors of the graph's dimension and enough labels, with the graph's
+    // lock held; logs the refusal.
+    bool acceptsLocked(const std::vector<std::vector<float>>& vectors, const std::vector<uint64_t>& labels) const;
+    // add() of accepted vectors with the graph's lock held.
+    void addLocked(const std::vector<std::vector<float>>& vectors, const std::vector<uint64_t>& labels,
+                   uint16_t threads);
+    // Starts a deferred add; false when no thread could be started.
+    bool addDeferred(const std::vector<std::vector<float>>& vectors, const std::vector<uint64_t>& labels,
+                     uint16_t threads);
     void logException(const char* method, const char* text) const;
+    // The prepared graph for load's arguments, with its space put in place
+    // of the current one (an equal "l2" space); null when none matches.
+    std::unique_ptr<HNSWGraph> takePreparedLocked(const char* data, uint64_t size, uint64_t capacity);
 
     bool cosine_ = false;
     bool ready_ = false;
@@ -104,6 +134,14 @@ private:
     Framework* fw_;
     Log* log_;
     mutable std::shared_mutex guard_;
+    struct Prepared;
+    std::mutex preparedLock_;
+    std::unique_ptr<Prepared> prepared_;  // preparedLock_
+    std::atomic<bool> deferred_{false};
+    std::thread build_;        // the last deferred add
+    std::mutex pendingLock_;   // guards the two below
+    bool building_ = false;    // a deferred add holds the graph
+    uint64_t pendingEf_ = 0;   // query breadth set while it does
 };
 
 }  // namespace orvik

@@ -1,6 +1,7 @@
 #include "store/HNSWIndex.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "runtime/Log.h"
 
@@ -53,31 +54,33 @@ std::vector<char> write(const Parents& parents, HNSW& graph) {
     return out;
 }
 
-bool readParents(const std::vector<char>& value, Parents& parents, size_t& tail, Log* log) {
-    const uint64_t count = value.size() >= COUNT ? readU64(value.data()) : 0;
-    if (count == 0 || (value.size() - COUNT) / PAIR < count) {
+bool readParents(const char* value, size_t size, Parents& parents, size_t& tail, Log* log) {
+    const uint64_t count = size >= COUNT ? readU64(value) : 0;
+    if (count == 0 || (size - COUNT) / PAIR < count) {
         error(log, "Index data is broken");
         return false;
     }
+    // The writer lists ids ascending: each goes in at the end without a
+    // search (emplace_hint keeps the first pair of an id all the same).
     for (uint64_t i = 0; i < count; ++i) {
-        const char* pair = value.data() + COUNT + i * PAIR;
-        parents.emplace(readU64(pair), readU64(pair + 8));
+        const char* pair = value + COUNT + i * PAIR;
+        parents.emplace_hint(parents.end(), readU64(pair), readU64(pair + 8));
     }
     tail = COUNT + PAIR * count;
     return true;
 }
 
-bool readGraph(const std::vector<char>& value, size_t tail, uint64_t nodes, uint64_t kind,
+bool readGraph(const char* value, size_t size, size_t tail, uint64_t nodes, uint64_t kind,
                HNSW& graph, uint64_t& indexed, Log* log) {
-    const size_t rest = value.size() - tail;
-    const uint64_t elements = rest > COUNT ? readU64(value.data() + tail) : 0;
+    const size_t rest = size - tail;
+    const uint64_t elements = rest > COUNT ? readU64(value + tail) : 0;
     if (elements == 0 || elements > nodes) {
         error(log, "Search index data is broken");
         return false;
     }
     indexed = elements;
     graph.init("l2", dimensions(kind));
-    graph.load(value.data() + tail + COUNT, rest - COUNT, elements);
+    graph.load(value + tail + COUNT, rest - COUNT, elements);
     if (graph.empty()) {
         error(log, "Search index data is broken");
         return false;
@@ -86,10 +89,49 @@ bool readGraph(const std::vector<char>& value, size_t tail, uint64_t nodes, uint
     return true;
 }
 
-bool checkLabels(HNSW& graph, uint64_t indexed, const std::function<bool(uint64_t)>& isNode,
-                 Log* log) {
+uint64_t embeddingKind(const EXIF::View& view) {
+    const EXIF::Value kind = view.find(EXIF::hash("embedding"));
+    if (!kind) return EMBEDDING_31;
+    return kind.size >= 8 ? readU64(kind.data) : 0;
+}
+
+void prepareGraph(const EXIF& meta, HNSW& graph) {
+    try {
+        const EXIF::View view(meta);
+        const EXIF::Value value = view.find(EXIF::hash("hnsw"));
+        const uint64_t kind = embeddingKind(view);
+        if (!value || value.size < COUNT || (kind != EMBEDDING_31 && kind != EMBEDDING_40)) return;
+        // Where readParents and readGraph find the graph: after the pairs.
+        const uint64_t count = readU64(value.data);
+        if (count == 0 || (value.size - COUNT) / PAIR < count) return;
+        const size_t tail = COUNT + PAIR * count;
+        const size_t rest = value.size - tail;
+        const uint64_t elements = rest > COUNT ? readU64(value.data + tail) : 0;
+        if (elements == 0) return;
+        graph.prepare(value.data + tail + COUNT, rest - COUNT, elements, dimensions(kind));
+    } catch (const std::exception&) {
+        // The index step reads the record itself.
+    }
+}
+
+bool checkLabels(HNSW& graph, uint64_t indexed, const std::vector<uint64_t>& ids, Log* log) {
     const std::vector<uint64_t> labels = graph.labels();
-    const bool sound = labels.size() == indexed && std::all_of(labels.begin(), labels.end(), isNode);
+    bool sound = labels.size() == indexed;
+    if (sound && std::is_sorted(labels.begin(), labels.end())) {
+        // A rebuilt graph holds its labels in ascending id: one walk along
+        // both lists.
+        auto id = ids.begin();
+        for (const uint64_t label : labels) {
+            while (id != ids.end() && *id < label) ++id;
+            if (id == ids.end() || *id != label) {
+                sound = false;
+                break;
+            }
+        }
+    } else if (sound) {
+        sound = std::all_of(labels.begin(), labels.end(),
+                            [&](uint64_t label) { return std::binary_search(ids.begin(), ids.end(), label); });
+    }
     if (sound) return true;
     graph.clear();
     error(log, "Search index data is broken");

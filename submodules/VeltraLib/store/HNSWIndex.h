@@ -19,6 +19,7 @@
 //   the search-index step of opening     -> SearchIndex::restore
 //   Veltra::embed                        -> SearchIndex::embed
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -45,15 +46,22 @@ std::vector<char> write(const Parents& parents, HNSW& graph);
 // The pairs (the first pair of an id wins); `tail` gets the offset after
 // them. False with "Index data is broken" for a short header, N = 0 or N
 // too large for the value.
-bool readParents(const std::vector<char>& value, Parents& parents, size_t& tail, Log* log);
+bool readParents(const char* value, size_t size, Parents& parents, size_t& tail, Log* log);
 // The graph after the pairs: M must be above 0 and not above `nodes`;
 // indexed = M on success. False with "Search index data is broken".
-bool readGraph(const std::vector<char>& value, size_t tail, uint64_t nodes, uint64_t kind,
+bool readGraph(const char* value, size_t size, size_t tail, uint64_t nodes, uint64_t kind,
                HNSW& graph, uint64_t& indexed, Log* log);
-// Every label is one of `ids` and the graph holds `indexed` elements; the
-// graph is dropped otherwise ("Search index data is broken").
-bool checkLabels(HNSW& graph, uint64_t indexed, const std::function<bool(uint64_t)>& isNode,
-                 Log* log);
+// Every label is one of `ids` (ascending) and the graph holds `indexed`
+// elements; the graph is dropped otherwise ("Search index data is broken").
+bool checkLabels(HNSW& graph, uint64_t indexed, const std::vector<uint64_t>& ids, Log* log);
+// The embedding kind the "hnsw" record was written with; `meta` is held
+// through `view` by the caller.
+uint64_t embeddingKind(const EXIF::View& view);
+
+// Reads the graph of the map's "hnsw" record ahead of the index step of
+// opening, on the calling thread (see HNSW::prepare); nothing when the record
+// brings no graph. The map must not change until that step is done.
+void prepareGraph(const EXIF& meta, HNSW& graph);
 
 // The query breadth for n names: n limited to 10 .. 1000.
 uint64_t breadth(uint64_t n);
@@ -110,6 +118,9 @@ public:
     }
 
 private:
+    // load on the record's bytes, with the embedding kind of the map.
+    bool loadRecord(const char* value, size_t size, uint64_t kind);
+
     void fillMaps() {
         parents_.clear();
         byId_.clear();
@@ -133,36 +144,61 @@ private:
 
 template <class Node>
 bool SearchIndex<Node>::load(const std::vector<char>& value, const EXIF& meta) {
-    if (value.empty()) return false;
+    uint64_t kind = 0;
+    {
+        const EXIF::View view(meta);
+        kind = searchindex::embeddingKind(view);
+    }
+    return loadRecord(value.data(), value.size(), kind);
+}
+
+template <class Node>
+bool SearchIndex<Node>::loadRecord(const char* value, size_t size, uint64_t kind) {
+    if (size == 0) return false;
     parents_.clear();
     byId_.clear();
     graph_.clear();
     size_t tail = 0;
-    if (!searchindex::readParents(value, parents_, tail, log_)) {
+    if (!searchindex::readParents(value, size, parents_, tail, log_)) {
         parents_.clear();
         return false;
     }
+    // The tree's nodes in ascending id, so that the parent map is matched
+    // and the nodes map filled in one ordered pass each.
+    struct Entry {
+        uint64_t id;
+        uint64_t directory;
+        Node* node;
+    };
+    std::vector<Entry> nodes;
     for (auto& [directory, children] : tree_)
-        for (auto& [id, node] : children) {
-            const auto found = parents_.find(id);
-            if (found == parents_.end() || found->second != directory) {
-                searchindex::error(log_, "Index data does not match the container scheme");
-                parents_.clear();
-                byId_.clear();
-                return false;
-            }
-            byId_[id] = &node;
+        for (auto& [id, node] : children) nodes.push_back(Entry{id, directory, &node});
+    const auto byIdOrder = [](const Entry& a, const Entry& b) {
+        return a.id != b.id ? a.id < b.id : a.directory < b.directory;
+    };
+    if (!std::is_sorted(nodes.begin(), nodes.end(), byIdOrder)) std::sort(nodes.begin(), nodes.end(), byIdOrder);
+    std::vector<uint64_t> ids;
+    ids.reserve(nodes.size());
+    auto parent = parents_.begin();
+    for (const Entry& entry : nodes) {
+        while (parent != parents_.end() && parent->first < entry.id) ++parent;
+        if (parent == parents_.end() || parent->first != entry.id || parent->second != entry.directory) {
+            searchindex::error(log_, "Index data does not match the container scheme");
+            parents_.clear();
+            byId_.clear();
+            return false;
         }
+        byId_.emplace_hint(byId_.end(), entry.id, entry.node);
+        ids.push_back(entry.id);
+    }
     if (byId_.size() != parents_.size())
         std::erase_if(parents_, [&](const auto& pair) { return !byId_.count(pair.first); });
 
-    const uint64_t kind = meta.has("embedding") ? meta.number("embedding") : EMBEDDING_31;
     if (kind != EMBEDDING_31 && kind != EMBEDDING_40) return true;
     embedding_ = kind;
-    if (tail == value.size()) return true;
-    if (!searchindex::readGraph(value, tail, byId_.size(), kind, graph_, indexed_, log_)) return false;
-    return searchindex::checkLabels(
-        graph_, indexed_, [&](uint64_t id) { return byId_.count(id) != 0; }, log_);
+    if (tail == size) return true;
+    if (!searchindex::readGraph(value, size, tail, byId_.size(), kind, graph_, indexed_, log_)) return false;
+    return searchindex::checkLabels(graph_, indexed_, ids, log_);
 }
 
 template <class Node>
@@ -200,11 +236,16 @@ void SearchIndex<Node>::reindex(const std::function<bool(uint64_t)>& inSecrets,
 template <class Node>
 void SearchIndex<Node>::restore(const EXIF& meta, const std::function<bool(uint64_t)>& inSecrets,
                                 const std::function<void(uint64_t)>& visit) {
-    const std::vector<char> value = meta.bytes("hnsw");
-    if (!value.empty()) {
-        const bool loaded = load(value, meta);
-        if (!loaded) searchindex::warning(log_, "%s", "Search index will be rebuilt");
-        if (loaded && !graph_.empty()) return;
+    {
+        // The record is read where it lies in the map: it holds the whole
+        // graph, tens of megabytes for a large tree.
+        const EXIF::View view(meta);
+        const EXIF::Value value = view.find(EXIF::hash("hnsw"));
+        if (value) {
+            const bool loaded = loadRecord(value.data, value.size, searchindex::embeddingKind(view));
+            if (!loaded) searchindex::warning(log_, "%s", "Search index will be rebuilt");
+            if (loaded && !graph_.empty()) return;
+        }
     }
     reindex(inSecrets, visit);
 }

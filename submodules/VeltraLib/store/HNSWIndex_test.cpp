@@ -236,6 +236,65 @@ TEST(HNSWIndex, BadGraphIsRebuiltFromTheNames) {
     EXPECT_EQ(opened.nearest(u"invoice 2", 1), source.nearest(u"invoice 2", 1));
 }
 
+// Opening reads the graph ahead on another thread; the index step must end
+// as it does without that: same messages, same graph, same record written
+// back, for sound and damaged graphs, and a graph read from other bytes than
+// the ones loaded is not taken.
+TEST(HNSWIndex, GraphReadAheadEndsAsAPlainRestore) {
+    LogRecorder sourceLog;
+    Store source(sourceLog);
+    source.tree = treeOf(40);
+    source.index().reindex({});
+    const Bytes good = source.index().dump();
+    const uint64_t n = nodes(source.tree);
+    const size_t tail = 8 + n * 16;
+    const std::pair<const char*, std::function<void(Bytes&)>> damages[] = {
+        {"intact", [](Bytes&) {}},
+        {"graph cut", [](Bytes& b) { b.pop_back(); }},
+        {"more elements than nodes", [=](Bytes& b) { putU64(b, tail, n + 1); }},
+        {"fewer elements than the graph holds", [=](Bytes& b) { putU64(b, tail, n - 1); }},
+        {"label of no node", [=](Bytes& b) { putU64(b, tail + 8 + 96 + 4 + 32 * 4 + 40 * 4, 777); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        Bytes value = good;
+        damage(value);
+        LogRecorder plainLog, aheadLog;
+        Store plain(plainLog), ahead(aheadLog);
+        for (Store* store : {&plain, &ahead}) {
+            store->tree = source.tree;
+            store->meta.setBytes("hnsw", value);
+            store->meta.setNumber("embedding", 2);
+        }
+        plain.index().restore(plain.meta, {});
+        orvik::searchindex::prepareGraph(ahead.meta, ahead.graph);
+        ahead.index().restore(ahead.meta, {});
+        ahead.graph.dropPrepared();
+        EXPECT_EQ(aheadLog.records(), plainLog.records()) << name;
+        EXPECT_EQ(ahead.graph.count(), plain.graph.count()) << name;
+        EXPECT_EQ(ahead.parents, plain.parents) << name;
+        EXPECT_EQ(ahead.byId.size(), plain.byId.size()) << name;
+        if (value == good) {
+            // Loaded, not rebuilt (a rebuild adds on several threads, so two
+            // rebuilds need not link the graph alike).
+            EXPECT_EQ(ahead.index().dump(), good);
+            EXPECT_EQ(ahead.nearest(u"camera 4", 3), plain.nearest(u"camera 4", 3));
+        }
+    }
+
+    // Read ahead from the map, then loaded from a copy elsewhere: the copy
+    // is read, so a change made to it shows.
+    LogRecorder log;
+    Store store(log);
+    store.tree = source.tree;
+    store.meta.setBytes("hnsw", good);
+    orvik::searchindex::prepareGraph(store.meta, store.graph);
+    Bytes copy = good;
+    copy.pop_back();
+    EXPECT_FALSE(store.load(copy));
+    EXPECT_TRUE(log.has("Search index data is broken", orvik::Log::ERROR));
+    store.graph.dropPrepared();
+}
+
 TEST(HNSWIndex, RebuildIndexesSearchableNamesOnly) {
     LogRecorder rec;
     Store store(rec);

@@ -155,6 +155,56 @@ TEST_F(HNSWTest, ManyThreadsAddAndQuery) {
     EXPECT_TRUE(rec.empty());
 }
 
+// A deferred add leaves the caller free at once; every later call sees the
+// finished graph, the same one a plain add builds, with a query breadth set
+// meanwhile applied to it.
+TEST_F(HNSWTest, DeferredAddGivesTheSameGraphToEveryLaterCall) {
+    const Vectors vectors = randomVectors(300, 6, 5);
+    std::vector<uint64_t> ids(vectors.size());
+    for (size_t i = 0; i < ids.size(); ++i) ids[i] = 50 + i;
+    auto build = [&](HNSW& graph, bool deferred) {
+        graph.init("l2", 6);
+        graph.index(vectors.size(), 16, 200, 100);
+        graph.deferAdds(deferred);
+        graph.add(vectors, ids, 1);  // one thread: the same graph every time
+        graph.setEf(37);
+        graph.deferAdds(false);
+    };
+    HNSW plain(&rec.fw(), rec.log());
+    build(plain, false);
+    std::vector<char> expected;
+    plain.save(expected);
+
+    for (int round = 0; round < 3; ++round) {
+        HNSW deferred(&rec.fw(), rec.log());
+        build(deferred, true);
+        std::vector<char> got;
+        deferred.save(got);
+        EXPECT_EQ(got, expected);
+        EXPECT_EQ(deferred.count(), vectors.size());
+        EXPECT_EQ(deferred.labels(), plain.labels());
+        std::vector<uint64_t> a, b;
+        std::vector<float> da, db;
+        deferred.query(a, da, vectors, 3, 1);
+        plain.query(b, db, vectors, 3, 1);
+        EXPECT_EQ(a, b);
+    }
+    // Refused vectors are refused on the caller's thread, before any build.
+    HNSW refused(&rec.fw(), rec.log());
+    refused.init("l2", 6);
+    refused.index(4, 16, 200, 100);
+    refused.deferAdds(true);
+    refused.add({{1, 2}});
+    EXPECT_TRUE(rec.has("HNSW: Wrong dimensionality of the vectors", orvik::Log::WARNING));
+    EXPECT_EQ(refused.count(), 0u);
+    // A store dropped while its build runs waits for it.
+    {
+        HNSW dropped(&rec.fw(), rec.log());
+        build(dropped, true);
+    }
+    EXPECT_FALSE(rec.has("HNSW:orvik::HNSW::add"));
+}
+
 TEST_F(HNSWTest, ClearDropsEverything) {
     index.setThreads(7);
     index.init("l2", 3);

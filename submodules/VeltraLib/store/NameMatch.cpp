@@ -33,30 +33,17 @@ bool isAscii(const std::string& text) {
     return true;
 }
 
-// The test of one name: `full` is name "." extension, or the name alone,
-// `nameLength` the units of the name in it; `asciiFolded` tells that `full`
-// is ASCII and already folded into scratch.folded (transliterate lower-cases
-// ASCII the same way, so it may spell the folded text). Folding once stands
-// for compare(query, full), compare(query, name), the extension compare and
-// contains(query, full); contains(latin, transliterate(full)) folds the Latin
-// spelling of `full` the same way.
-bool fullNameMatches(const NameQuery& query, std::u16string_view full, size_t nameLength, bool hasExtension,
-                     bool asciiFolded, NameScratch& scratch) {
+// The test of one prepared name. Folding once stands for compare(query,
+// full), compare(query, name), the extension compare and contains(query,
+// full); contains(latin, transliterate(full)) folds the Latin spelling of
+// the full name the same way.
+bool preparedMatches(const NameQuery& query, const PreparedName& prepared, NameScratch& scratch) {
     if (query.text.empty()) return false;
-    if (!asciiFolded) foldInto(full, scratch.folded);
-    const std::u16string_view folded = scratch.folded;
-    const std::u16string_view wanted = query.foldedText;
-    if (folded == wanted) return true;
-    if (!query.exact && folded.substr(0, nameLength) == wanted) return true;
-    if (hasExtension && folded.substr(nameLength + 1) == query.foldedExtension) return true;
-    if (query.exact) return false;
-    if (folded.find(wanted) != std::u16string_view::npos) return true;
-    if (query.foldedLatin.empty()) return false;
-    // An ASCII name that spells as itself, sought with a query that does
-    // too, was just searched for the same letters.
-    if (asciiFolded && query.latinIsText && spellsAsItself(folded)) return false;
-    transliterateInto(full, scratch.latin);
-    for (char16_t& unit : scratch.latin) unit = compareFold(unit);
+    if (literalMatches(query, prepared.folded, prepared.nameLength, prepared.hasExtension)) return true;
+    if (query.exact || query.foldedLatin.empty()) return false;
+    // The dearer test last: the same rule as latinNeeded.
+    if (prepared.ascii && query.latinIsText && spellsAsItself(prepared.folded)) return false;
+    foldedLatinInto(prepared.spelled, scratch.latin);
     return scratch.latin.find(query.foldedLatin) != std::u16string::npos;
 }
 
@@ -79,20 +66,20 @@ NameQuery makeNameQuery(const std::u16string& query, bool exact) {
     return prepared;
 }
 
-bool nameMatches(const Framework&, const NameQuery& query, const std::u16string& name,
-                 const std::u16string& extension) {
-    NameScratch scratch;
-    scratch.full = name;
-    if (!extension.empty()) scratch.full.append(1, u'.').append(extension);
-    return fullNameMatches(query, scratch.full, name.size(), !extension.empty(), false, scratch);
+void foldedLatinInto(std::u16string_view spelled, std::u16string& out) {
+    transliterateInto(spelled, out);
+    for (char16_t& unit : out) unit = compareFold(unit);
 }
 
-bool nameMatches(const Framework& fw, const NameQuery& query, const std::string& name,
-                 const std::string& extension, NameScratch& scratch) {
+PreparedName prepareName(const Framework& fw, const std::string& name, const std::string& extension,
+                         NameScratch& scratch) {
+    PreparedName prepared;
+    prepared.hasExtension = !extension.empty();
     if (isAscii(name) && isAscii(extension)) {
         // ASCII bytes are their own UTF-16 units: folded straight from the
         // bytes, no decoding, no allocation once the buffer has grown to the
-        // longest name.
+        // longest name. Transliterate lower-cases ASCII the same way, so it
+        // may spell the folded text.
         std::u16string& folded = scratch.folded;
         folded.resize(name.size() + (extension.empty() ? 0 : extension.size() + 1));
         char16_t* out = folded.data();
@@ -101,13 +88,38 @@ bool nameMatches(const Framework& fw, const NameQuery& query, const std::string&
             *out++ = u'.';
             foldAscii(extension, out);
         }
-        return fullNameMatches(query, folded, name.size(), !extension.empty(), true, scratch);
+        prepared.folded = prepared.spelled = folded;
+        prepared.nameLength = name.size();
+        prepared.ascii = true;
+        return prepared;
     }
     std::u16string& full = scratch.full;
     full = fw.convert(name);
-    const size_t nameLength = full.size();
+    prepared.nameLength = full.size();
     if (!extension.empty()) full.append(1, u'.').append(fw.convert(extension));
-    return fullNameMatches(query, full, nameLength, !extension.empty(), false, scratch);
+    foldInto(full, scratch.folded);
+    prepared.folded = scratch.folded;
+    prepared.spelled = full;
+    return prepared;
+}
+
+bool nameMatches(const Framework&, const NameQuery& query, const std::u16string& name,
+                 const std::u16string& extension) {
+    NameScratch scratch;
+    scratch.full = name;
+    if (!extension.empty()) scratch.full.append(1, u'.').append(extension);
+    foldInto(scratch.full, scratch.folded);
+    PreparedName prepared;
+    prepared.folded = scratch.folded;
+    prepared.spelled = scratch.full;
+    prepared.nameLength = name.size();
+    prepared.hasExtension = !extension.empty();
+    return preparedMatches(query, prepared, scratch);
+}
+
+bool nameMatches(const Framework& fw, const NameQuery& query, const std::string& name,
+                 const std::string& extension, NameScratch& scratch) {
+    return preparedMatches(query, prepareName(fw, name, extension, scratch), scratch);
 }
 
 std::u16string toUtf16(const Framework& fw, const std::string& text) { return fw.convert(text); }

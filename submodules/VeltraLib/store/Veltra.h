@@ -44,6 +44,8 @@ namespace orvik {
 
 class Framework;
 class Log;
+class NameCache;  // store/NameCache.h
+std::shared_ptr<NameCache> makeNameCache();
 
 class Veltra {
 public:
@@ -378,6 +380,10 @@ public:
     // The node for one disk entry (new, or the one already standing for it);
     // null when refused. Takes `access` exclusively for the change.
     const Node* addNode(const std::string& path, uint64_t parent);
+    // addNode for an entry a directory listing has already looked at.
+    const Node* addNode(const Filesystem::entry_t& entry, uint64_t parent);
+    struct AddProbe;  // what addNode learns of a disk entry (VeltraAdd.cpp)
+    const Node* addProbed(const std::string& path, AddProbe& probe, uint64_t parent);
     bool addFile(const std::string& path, uint64_t parent);
     bool addPath(const std::string& path, uint64_t parent);
     // Queues the node's data as its record in target (or checks it is there).
@@ -453,6 +459,10 @@ public:
     static std::u16string transliterate(const std::u16string& text);
     static double similarity(const std::u16string& a, const std::u16string& b, size_t gram);
     static uint64_t editDistance(const std::u16string& a, const std::u16string& b);
+    // The search's prepared names (store/NameCache.h) and the count that
+    // tells it existing nodes changed: clearPaths moves it.
+    std::shared_ptr<NameCache> nameCache = makeNameCache();
+    std::atomic<uint64_t> treeGeneration{0};
 
     // Saving and applying changes (VeltraSave*.cpp, VeltraApply*.cpp,
     // VeltraPromote.cpp, VeltraCleanParts.cpp)

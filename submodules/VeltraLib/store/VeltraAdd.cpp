@@ -10,6 +10,7 @@
 
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
+#include "runtime/platform/File.h"
 #include "runtime/platform/Path.h"
 #include "store/Veltra.h"
 
@@ -21,43 +22,102 @@ namespace {
 // top-level node of that name would be taken for it.
 constexpr const char* RESUME_FILE_NAME = ".veltra-extract";
 
+}  // namespace
+
 // What addNode learns of one disk entry before it touches the tree.
-struct probe_t {
+struct Veltra::AddProbe {
     Filesystem::type_t type = Filesystem::MISSING;
     uint32_t attributes = 0;
     uint64_t time = 0;
     uint64_t size = 0;
+    // A regular file that does not open for reading: its size reads as 0,
+    // and packing it would store an empty file in place of its data.
+    bool unreadable = false;
     Filesystem::inode_t identity;
     std::string name;
     std::string extension;
 };
+
+namespace {
+
+using probe_t = Veltra::AddProbe;
+
+bool isAddable(Filesystem::type_t type) {
+    return type == Filesystem::DIRECTORY || type == Filesystem::REGULAR || type == Filesystem::LINK;
+}
+
+// The node name and extension of a file or link entry from the name and
+// extension of its disk name.
+void nameFile(const Veltra& store, std::string name, std::string extension, probe_t& probe) {
+    // A dot-file keeps its whole name: ".config" is a name, not an extension.
+    if (name.empty() && !extension.empty()) {
+        name = "." + extension;
+        extension.clear();
+    }
+    if (probe.type == Filesystem::LINK && extension.size() == 3 && store.fw->compare(extension, "lnk"))
+        extension.clear();
+    probe.name = std::move(name);
+    probe.extension = std::move(extension);
+}
 
 probe_t probeEntry(const Veltra& store, const std::string& path) {
     probe_t probe;
     // The attribute bits come first: they describe the entry itself.
     probe.attributes = store.fs.attributes(path, false);
     probe.type = store.fs.type(path, true);
-    if (probe.type != Filesystem::DIRECTORY && probe.type != Filesystem::REGULAR &&
-        probe.type != Filesystem::LINK)
-        return probe;
+    if (!isAddable(probe.type)) return probe;
     if (probe.type == Filesystem::DIRECTORY) {
         probe.name = std::string(platform::leaf(path));
     } else {
         auto [name, extension] = store.fs.fileComponents(path, false, false);
-        // A dot-file keeps its whole name: ".config" is a name, not an extension.
-        if (name.empty() && !extension.empty()) {
-            name = "." + extension;
-            extension.clear();
-        }
-        if (probe.type == Filesystem::LINK && extension.size() == 3 && store.fw->compare(extension, "lnk"))
-            extension.clear();
-        probe.name = std::move(name);
-        probe.extension = std::move(extension);
+        nameFile(store, std::move(name), std::move(extension), probe);
     }
     probe.time = store.fs.mtime(path, true);
     if (probe.type == Filesystem::REGULAR) {
         probe.size = store.fs.size(path);
         probe.identity = store.fs.inode(path);
+        if (probe.size == 0) {
+            const int file = platform::open(path, platform::Access::READ, false, false);
+            probe.unreadable = file < 0;
+            if (file >= 0) platform::close(file);
+        }
+    }
+    return probe;
+}
+
+// probeEntry from what the listing of the entry's directory read: the same
+// values without asking the disk again. A listed path is already in its
+// canonical form, so its last component is the name the path calls give.
+probe_t probeListed(const Veltra& store, const Filesystem::entry_t& entry) {
+    probe_t probe;
+    probe.type = entry.type;
+    if (!isAddable(probe.type)) return probe;
+    if (entry.followed) {
+        uint32_t bits = 0;
+        if (entry.type == Filesystem::DIRECTORY) bits |= Filesystem::ATTRIBUTE_DIRECTORY;
+        platform::Status status;
+        status.mode = entry.mode;
+        if (platform::isReadOnly(status)) bits |= Filesystem::ATTRIBUTE_READONLY;
+        const std::string_view name = platform::leaf(entry.path);
+        if (!name.empty() && name.front() == '.') bits |= Filesystem::ATTRIBUTE_HIDDEN;
+        probe.attributes = bits == 0 ? Filesystem::ATTRIBUTE_NORMAL : bits;
+    }
+    const std::string_view leaf = platform::leaf(entry.path);
+    if (probe.type == Filesystem::DIRECTORY) {
+        probe.name = std::string(leaf);
+    } else {
+        const size_t dot = leaf.rfind('.');
+        if (dot == std::string_view::npos) nameFile(store, std::string(leaf), std::string(), probe);
+        else nameFile(store, std::string(leaf.substr(0, dot)), std::string(leaf.substr(dot + 1)), probe);
+    }
+    // The time of a ".lnk" name is its target's when it loads as a link.
+    const std::string_view tail =
+        entry.path.size() >= 4 ? std::string_view(entry.path).substr(entry.path.size() - 4) : std::string_view();
+    probe.time = store.fw->compare(std::string(tail), ".lnk") ? store.fs.mtime(entry.path, true) : entry.modifiedMs;
+    if (probe.type == Filesystem::REGULAR) {
+        probe.size = entry.openedSize;
+        probe.identity = entry.identity;
+        probe.unreadable = !entry.opened;
     }
     return probe;
 }
@@ -67,9 +127,17 @@ probe_t probeEntry(const Veltra& store, const std::string& path) {
 const Veltra::Node* Veltra::addNode(const std::string& path, uint64_t parent) {
     if (path.empty()) return nullptr;
     probe_t probe = probeEntry(*this, path);
-    if (probe.type != Filesystem::DIRECTORY && probe.type != Filesystem::REGULAR &&
-        probe.type != Filesystem::LINK)
-        return nullptr;
+    return addProbed(path, probe, parent);
+}
+
+const Veltra::Node* Veltra::addNode(const Filesystem::entry_t& entry, uint64_t parent) {
+    if (entry.path.empty()) return nullptr;
+    probe_t probe = probeListed(*this, entry);
+    return addProbed(entry.path, probe, parent);
+}
+
+const Veltra::Node* Veltra::addProbed(const std::string& path, AddProbe& probe, uint64_t parent) {
+    if (!isAddable(probe.type)) return nullptr;
     const std::string full = probe.extension.empty() ? probe.name : probe.name + "." + probe.extension;
 
     // Names the container cannot hold (":" and "\\" are legal here) would be
@@ -77,6 +145,11 @@ const Veltra::Node* Veltra::addNode(const std::string& path, uint64_t parent) {
     if (!nameAllowed(probe.name, probe.extension)) {
         log->print("\"%s\" is not added: the name \"%s\" is not allowed in a container", Log::ERROR,
                    path.c_str(), full.c_str());
+        ++addRefused;
+        return nullptr;
+    }
+    if (probe.unreadable) {
+        log->print("\"%s\" is not added: the file cannot be read", Log::ERROR, path.c_str());
         ++addRefused;
         return nullptr;
     }
@@ -245,7 +318,12 @@ bool Veltra::add(const std::string& path, uint64_t parent) {
     include.clear();
     {
         std::unique_lock<std::shared_mutex> guard(access);
+        // The graph of the names is built while the caller goes on (packing,
+        // typically, needs it only for its last record); whoever uses the
+        // graph before it is done waits for it.
+        hnsw.deferAdds(true);
         reindexLocked();
+        hnsw.deferAdds(false);
     }
     return result;
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <algorithm>
@@ -337,6 +339,38 @@ TEST_F(AddFixture, NamesTheContainerCannotHoldAreRefusedWhenAdded) {
     EXPECT_TRUE(recorder.has("\"" + at("src/back\\slash.txt") + "\" is not added: the name", Log::ERROR));
     EXPECT_TRUE(recorder.has("reserved for the extraction resume file", Log::ERROR));
     EXPECT_TRUE(recorder.has("3 entries of", Log::ERROR));
+}
+
+// A file that does not open for reading would read as size 0 and be packed
+// as an empty file, the add reporting success: it is refused by name.
+// Root opens any file, so the add then runs with another effective user.
+TEST_F(AddFixture, AFileThatCannotBeReadIsRefusedNotPackedEmpty) {
+    write("src/fine.txt", "readable");
+    write("src/locked.txt", "data nobody may read");
+    write("alone/locked.txt", "data nobody may read");
+    namespace fs = std::filesystem;
+    for (const char* name : {"src/locked.txt", "alone/locked.txt"}) fs::permissions(at(name), fs::perms::none);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        for (const char* name : {"", "src", "alone"}) fs::permissions(at(name), fs::perms(0755));
+        for (fs::path up = fs::path(at("")).parent_path(); !up.empty() && up != up.root_path(); up = up.parent_path())
+            ASSERT_TRUE((fs::status(up).permissions() & fs::perms::others_exec) != fs::perms::none) << up;
+        ASSERT_EQ(::seteuid(65534), 0);
+    }
+    const bool walked = store->add(at("src"), 0);
+    const bool alone = store->add(at("alone/locked.txt"), 0);
+    if (root) {
+        ASSERT_EQ(::seteuid(0), 0);
+    }
+
+    EXPECT_FALSE(walked);
+    EXPECT_FALSE(alone);
+    const auto nodes = listing();
+    EXPECT_EQ(nodes.count("fine.txt"), 1u);
+    EXPECT_EQ(nodes.count("locked.txt"), 0u);
+    EXPECT_TRUE(recorder.has("\"" + at("src/locked.txt") + "\" is not added: the file cannot be read", Log::ERROR));
+    EXPECT_TRUE(recorder.has("\"" + at("alone/locked.txt") + "\" is not added: the file cannot be read", Log::ERROR));
+    EXPECT_TRUE(recorder.has("1 entries of \"" + at("src") + "\" are not added", Log::ERROR));
 }
 
 // ---- the add's own rules ----

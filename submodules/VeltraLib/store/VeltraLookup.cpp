@@ -86,7 +86,10 @@ std::string Veltra::pathLocked(uint64_t id, bool full) const {
     for (auto node = chain.rbegin(); node != chain.rend(); ++node) {
         // A directory made in the store has no place on disk yet: with full
         // false it gives no component, so paths under it skip it.
-        if (full || !(*node)->address.empty()) result += "\\" + (*node)->fullName();
+        if (full || !(*node)->address.empty()) {
+            result += '\\';
+            result += (*node)->fullName();
+        }
         if (!full && !result.empty()) {
             std::lock_guard<std::mutex> guard(pathsLock);
             paths[(*node)->id] = result;
@@ -98,6 +101,7 @@ std::string Veltra::pathLocked(uint64_t id, bool full) const {
 void Veltra::clearPaths() {
     std::lock_guard<std::mutex> guard(pathsLock);
     paths.clear();
+    ++treeGeneration;  // the search's name cache is rebuilt too
 }
 
 bool Veltra::isAncestor(uint64_t id, uint64_t ancestor) const {

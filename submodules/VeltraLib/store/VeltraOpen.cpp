@@ -6,13 +6,16 @@
 // never see a tree that is not validated yet.
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <thread>
 
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
+#include "store/HNSWIndex.h"
 #include "store/Veltra.h"
 
 namespace orvik {
@@ -21,47 +24,21 @@ namespace {
 
 using ull = unsigned long long;
 
-// Looks node records up in batches, in ascending order of their key hash,
-// through a view of the map: the map is ordered by that hash, so a sorted
-// batch sweeps it once through neighbouring memory instead of one cache miss
-// after another, and a value is read where it lies instead of being copied
-// out. Keys are formed without printf: opening forms some seven of them per
-// node. The view holds the map's lock: nothing that changes the map
-// (clearLocked) may run while a batch lives.
-class RecordBatch {
+// The hashed key of a record: "<prefix><n>" or "<prefix><parent>_<id>".
+// Formed without printf: opening forms some seven of them per node.
+class KeyFormer {
 public:
-    explicit RecordBatch(const EXIF& map) : view_(map) {}
-
-    // Queues "<prefix><n>" or "<prefix><parent>_<id>"; gives its slot.
-    size_t want(const char* prefix, uint64_t n) {
+    uint64_t operator()(const char* prefix, uint64_t n) {
         key_.assign(prefix);
         append(n);
-        return queue();
+        return EXIF::hash(key_);
     }
-    size_t want(const char* prefix, uint64_t parent, uint64_t id) {
+    uint64_t operator()(const char* prefix, uint64_t parent, uint64_t id) {
         key_.assign(prefix);
         append(parent);
         key_ += '_';
         append(id);
-        return queue();
-    }
-    void fetch() {
-        std::vector<std::pair<uint64_t, size_t>> order(keys_.size());
-        for (size_t slot = 0; slot < keys_.size(); ++slot) order[slot] = {keys_[slot], slot};
-        std::sort(order.begin(), order.end());
-        values_.assign(keys_.size(), nullptr);
-        for (const auto& [hash, slot] : order) values_[slot] = view_.next(hash);
-    }
-    // The value of a slot after fetch; nullptr when the record is absent.
-    const std::vector<char>* operator[](size_t slot) const { return values_[slot]; }
-
-    static std::string text(const std::vector<char>& value) { return std::string(value.begin(), value.end()); }
-    // The first 8 bytes at `at`, little-endian; 0 when the value is shorter.
-    static uint64_t number(const std::vector<char>& value, size_t at = 0) {
-        if (value.size() < at + 8) return 0;
-        uint64_t result = 0;
-        for (size_t i = 0; i < 8; ++i) result |= uint64_t(static_cast<unsigned char>(value[at + i])) << (8 * i);
-        return result;
+        return EXIF::hash(key_);
     }
 
 private:
@@ -70,19 +47,146 @@ private:
         const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
         key_.append(digits, end);
     }
-    size_t queue() {
-        keys_.push_back(EXIF::hash(key_));
-        return keys_.size() - 1;
+
+    std::string key_;
+};
+
+// Runs work(first, last) over the items [0, items), split into ranges on up
+// to four threads when there are many (below that a thread costs more than
+// it saves). The work of a range must only read shared state and write its
+// own items. When a thread fails to start its range runs here; when a range
+// throws, everything is run again here, so the exception leaves as it would
+// on one thread.
+template <class Work>
+void inRanges(size_t items, const Work& work) {
+    constexpr size_t PARALLEL_ITEMS = 20000;
+    constexpr size_t MAX_WORKERS = 4;
+    const size_t workers =
+        items < PARALLEL_ITEMS ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, MAX_WORKERS);
+    const size_t share = (items + workers - 1) / workers;
+    std::atomic<bool> failed{false};
+    auto run = [&](size_t first, size_t last) {
+        try {
+            if (first < last) work(first, last);
+        } catch (const std::exception&) {
+            failed = true;
+        }
+    };
+    std::vector<std::thread> started;
+    size_t handed = share;  // items from here on went to no thread yet
+    try {
+        started.reserve(workers);
+        for (size_t first = share; first < items; first += share) {
+            started.emplace_back(run, first, std::min(items, first + share));
+            handed = std::min(items, first + share);
+        }
+    } catch (const std::exception&) {
+        // Fewer threads than asked: what none took runs here.
+    }
+    run(0, std::min(items, share));
+    run(handed, items);
+    for (std::thread& thread : started) thread.join();
+    if (failed) work(0, items);
+}
+
+// Looks the records of many items up through a view of the map, `records`
+// per item, in ascending order of the top bits of their key hash: the map's
+// entries lie in hash order, so such a batch sweeps them once through
+// neighbouring memory instead of one cache miss after another (one counting
+// pass over those bits orders it; a full sort cost more than the lookups),
+// and a value is read where it lies instead of being copied out. A large
+// batch is looked up in ranges of items on threads of their own (inRanges):
+// the view's lock is held by the calling thread all along, the lookups only
+// read, and each range writes its own slots. The view holds the map's lock:
+// nothing that changes the map (clearLocked) may run while a batch lives.
+class RecordBatch {
+public:
+    // keys(former, item, out) appends the item's `records` key hashes.
+    template <class Keys>
+    RecordBatch(const EXIF& map, size_t items, size_t records, const Keys& keys)
+        : view_(map), records_(records), values_(items * records) {
+        inRanges(items, [&](size_t first, size_t last) { fetch(first, last, keys); });
+    }
+
+    // The value of a slot (item * records + record); data null when the
+    // record is absent.
+    EXIF::Value operator[](size_t slot) const { return values_[slot]; }
+    // Values are read in slot order, spread over the whole map: asking for
+    // the ones a few items ahead overlaps their cache misses.
+    void prefetch(size_t item) const {
+        for (size_t slot = item * records_; slot < (item + 1) * records_ && slot < values_.size(); ++slot)
+            if (values_[slot]) __builtin_prefetch(values_[slot].data);
+    }
+
+    static std::string text(EXIF::Value value) { return std::string(value.data, value.size); }
+    // The first 8 bytes at `at`, little-endian; 0 when the value is shorter.
+    static uint64_t number(EXIF::Value value, size_t at = 0) {
+        if (value.size < at + 8) return 0;
+        uint64_t result = 0;
+        for (size_t i = 0; i < 8; ++i) result |= uint64_t(static_cast<unsigned char>(value.data[at + i])) << (8 * i);
+        return result;
+    }
+
+private:
+    static constexpr unsigned RANGE_BITS = 16;
+    static constexpr unsigned RANGE_SHIFT = 64 - RANGE_BITS;
+    static constexpr size_t RANGES = size_t(1) << RANGE_BITS;
+    template <class Keys>
+    void fetch(size_t first, size_t last, const Keys& keys) {
+        KeyFormer former;
+        std::vector<uint64_t> hashes;
+        hashes.reserve((last - first) * records_);
+        for (size_t item = first; item < last; ++item) keys(former, item, hashes);
+        std::vector<uint32_t> start(RANGES + 1, 0);
+        for (const uint64_t hash : hashes) ++start[(hash >> RANGE_SHIFT) + 1];
+        for (size_t range = 0; range < RANGES; ++range) start[range + 1] += start[range];
+        std::vector<uint32_t> order(hashes.size());
+        for (size_t slot = 0; slot < hashes.size(); ++slot)
+            order[start[hashes[slot] >> RANGE_SHIFT]++] = uint32_t(slot);
+        EXIF::Value* values = values_.data() + first * records_;
+        for (const uint32_t slot : order) values[slot] = view_.find(hashes[slot]);
     }
 
     EXIF::View view_;
-    std::string key_;
-    std::vector<uint64_t> keys_;
-    std::vector<const std::vector<char>*> values_;
+    size_t records_;
+    std::vector<EXIF::Value> values_;
+};
+
+// Reads the search graph of the "hnsw" record on a thread of its own while
+// the tree is rebuilt: it is the largest record by far, and the index step
+// then takes the graph as it was read (HNSW::prepare). Joined, and a graph
+// left unused forgotten, before anything may change the map or the index
+// and before opening ends.
+class GraphReadAhead {
+public:
+    GraphReadAhead(const EXIF& meta, HNSW& graph) : graph_(graph) {
+        try {
+            thread_ = std::thread([&meta, &graph] { searchindex::prepareGraph(meta, graph); });
+        } catch (const std::exception&) {
+            // No thread: the index step reads the graph itself.
+        }
+    }
+    GraphReadAhead(const GraphReadAhead&) = delete;
+    GraphReadAhead& operator=(const GraphReadAhead&) = delete;
+    ~GraphReadAhead() { finish(); }
+
+    void wait() {
+        if (thread_.joinable()) thread_.join();
+    }
+    void finish() {
+        wait();
+        graph_.dropPrepared();
+    }
+
+private:
+    HNSW& graph_;
+    std::thread thread_;
 };
 
 // The records of one node, by offset from its first slot.
 enum record_t : size_t { HEAD, EXTENSION, NAME, ATTRS, HARD, SECRET, RECORDS };
+// How many nodes ahead of the one being built its records are prefetched.
+constexpr size_t AHEAD = 8;
 
 }  // namespace
 
@@ -125,8 +229,10 @@ bool Veltra::open(const std::string& containerPath) {
     const bool split = meta.byte("segmentation") != 0;
     if (count == 0 || count == std::numeric_limits<uint64_t>::max()) return true;
 
+    GraphReadAhead graphAhead(meta, hnsw);
     auto damaged = [&](const char* message, uint64_t number) {
         log->print(message, Log::ERROR, resolved.c_str(), ull(number));
+        graphAhead.finish();
         clearLocked();
         return false;
     };
@@ -145,54 +251,77 @@ bool Veltra::open(const std::string& containerPath) {
     std::vector<std::pair<uint64_t, uint64_t>> listed;
     uint64_t missing = numbers < count ? numbers : count;  // count: none missing
     {
-        RecordBatch indexes(meta);
-        for (uint64_t i = 0; i < numbers; ++i) indexes.want("index_", i);
-        indexes.fetch();
+        const RecordBatch indexes(meta, size_t(numbers), 1, [](KeyFormer& key, size_t i, std::vector<uint64_t>& out) {
+            out.push_back(key("index_", i));
+        });
         listed.reserve(size_t(numbers));
         for (uint64_t i = 0; i < numbers; ++i) {
-            const std::vector<char>* pair = indexes[i];
+            indexes.prefetch(size_t(i) + AHEAD * RECORDS);
+            const EXIF::Value pair = indexes[i];
             if (!pair) {
                 missing = i;
                 break;
             }
             // A pair too short to read names nothing (id 0).
-            const uint64_t id = pair->size() >= 16 ? RecordBatch::number(*pair) : 0;
-            if (id != 0) listed.emplace_back(id, RecordBatch::number(*pair, 8));
+            const uint64_t id = pair.size >= 16 ? RecordBatch::number(pair) : 0;
+            if (id != 0) listed.emplace_back(id, RecordBatch::number(pair, 8));
         }
     }
     if (missing != count) return damaged("Container \"%s\" is damaged: node index %llu does not exist", missing);
 
     uint64_t mismatch = 0;  // a node whose head names another id
     {
-        RecordBatch records(meta);
-        for (const auto& [id, parent] : listed) {
-            records.want("head_", parent, id);
-            records.want("extension_", parent, id);
-            records.want("name_", parent, id);
-            records.want("attrs_", parent, id);
-            records.want("hard_", parent, id);
-            records.want("sec_", parent, id);
-        }
-        records.fetch();
+        const RecordBatch records(
+            meta, listed.size(), RECORDS, [&listed](KeyFormer& key, size_t n, std::vector<uint64_t>& out) {
+                const auto [id, parent] = listed[n];
+                // In record_t order.
+                out.push_back(key("head_", parent, id));
+                out.push_back(key("extension_", parent, id));
+                out.push_back(key("name_", parent, id));
+                out.push_back(key("attrs_", parent, id));
+                out.push_back(key("hard_", parent, id));
+                out.push_back(key("sec_", parent, id));
+            });
 
+        // What a node takes from its own records alone is built in ranges on
+        // threads of their own (the copies out of the map are most of it);
+        // the store's maps, the part lookup, messages and callbacks stay on
+        // this thread, in node order.
+        std::vector<Node> built(listed.size());
+        inRanges(listed.size(), [&](size_t first, size_t last) {
+            for (size_t n = first; n < last; ++n) {
+                records.prefetch(n + AHEAD);
+                const auto [id, parent] = listed[n];
+                const size_t slot = n * RECORDS;
+                Node& node = built[n];
+                EXIF::head_t head{};
+                EXIF::Value value = records[slot + HEAD];
+                if (value && value.size >= head.size()) std::copy_n(value.data, head.size(), head.begin());
+                decodeHead(head, node);
+                if (node.id != id) continue;  // opening stops at this node
+                if ((node.kind == NODE_FILE || node.kind == NODE_LINK) && (value = records[slot + EXTENSION]))
+                    node.extension = RecordBatch::text(value);
+                if ((value = records[slot + NAME])) node.name = RecordBatch::text(value);
+                if (!(split && node.place == IN_PART)) node.address = resolved;
+            }
+        });
+
+        // Asked once: nobody listening, no name is formed for every node.
+        const bool nodesWatched = callbacks.is("nodes");
+        const bool progressWatched = callbacks.is("progress");
+        std::map<uint64_t, Node>* children = nullptr;
+        uint64_t childrenOf = 0;
         for (size_t n = 0; n < listed.size(); ++n) {
             const auto [id, parent] = listed[n];
             const size_t slot = n * RECORDS;
-            Node node;
-            EXIF::head_t head{};
-            const std::vector<char>* value = records[slot + HEAD];
-            if (value && value->size() >= head.size()) std::copy_n(value->begin(), head.size(), head.begin());
-            decodeHead(head, node);
+            Node& node = built[n];
             if (node.id != id) {
                 mismatch = id;
                 break;
             }
-            if ((node.kind == NODE_FILE || node.kind == NODE_LINK) && (value = records[slot + EXTENSION]))
-                node.extension = RecordBatch::text(*value);
-            if ((value = records[slot + NAME])) node.name = RecordBatch::text(*value);
-
+            EXIF::Value value;
             if ((value = records[slot + ATTRS])) {
-                const std::string& blob = attrLists[id] = RecordBatch::text(*value);
+                const std::string& blob = attrLists[id] = RecordBatch::text(value);
                 std::pair<uint32_t, uint32_t> identity;
                 bool identityPresent = false;
                 std::vector<std::pair<std::string, std::string>> pairs;
@@ -200,8 +329,8 @@ bool Veltra::open(const std::string& containerPath) {
                 if (readAttrs(blob, identity, identityPresent, pairs, &entries))
                     for (const auto& entry : entries) attrRecords.insert(entry.second);
             }
-            if ((value = records[slot + HARD])) hardLinks[id] = RecordBatch::number(*value);
-            if ((value = records[slot + SECRET])) secrets[id] = RecordBatch::text(*value);
+            if ((value = records[slot + HARD])) hardLinks[id] = RecordBatch::number(value);
+            if ((value = records[slot + SECRET])) secrets[id] = RecordBatch::text(value);
 
             if (split && node.place == IN_PART) {
                 node.address = pathOfPart(node.part);
@@ -216,27 +345,34 @@ bool Veltra::open(const std::string& containerPath) {
                                           (node.kind == NODE_FILE && node.length == 0);
                     if (dataless) node.address = resolved;
                 }
-            } else {
-                node.address = resolved;
             }
 
-            fireNodes(node.fullName());
+            if (nodesWatched) fireNodes(node.fullName());
             names.add(node.name, node.extension, parent);
-            tree[parent].emplace(id, std::move(node));
-            progress(1, listed.size());
+            // Index numbers follow the tree: siblings mostly come one after
+            // another and in ascending id.
+            if (!children || parent != childrenOf) {
+                children = &tree[parent];
+                childrenOf = parent;
+            }
+            children->emplace_hint(children->end(), id, std::move(node));
+            if (progressWatched) progress(1, listed.size());
         }
     }
     if (mismatch != 0) return damaged("Container \"%s\" is damaged: header of node %llu does not match", mismatch);
 
     if (!validateLocked()) {
         log->print("Container \"%s\" is damaged", Log::ERROR, resolved.c_str());
+        graphAhead.finish();
         clearLocked();
         return false;
     }
 
     exclude.clear();
     include.clear();
+    graphAhead.wait();
     restoreIndexLocked();
+    graphAhead.finish();
     return true;
 }
 

@@ -3,9 +3,9 @@
 // ranges, parents, cycles and hard links are all checked before anything
 // else may use the tree. The first broken rule is logged and ends the check.
 
-#include <map>
-#include <unordered_map>
-#include <unordered_set>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
@@ -18,8 +18,92 @@ namespace {
 using ull = unsigned long long;
 
 struct Seen {
+    uint64_t id = 0;
     uint64_t parent = 0;
     const Veltra::Node* node = nullptr;
+};
+
+// Every node of the tree met so far, in the order met, found by id through
+// an open-addressing table (ids are never 0): a tree of a hundred thousand
+// nodes checks without a heap node or a sort per id.
+class SeenNodes {
+public:
+    explicit SeenNodes(size_t count) {
+        nodes_.reserve(count);
+        size_t room = 16;
+        while (room < count * 2) room *= 2;
+        table_.assign(room, 0);
+        mask_ = room - 1;
+    }
+    // False when the id was met before.
+    bool add(uint64_t id, uint64_t parent, const Veltra::Node* node) {
+        size_t at = home(id);
+        for (; table_[at] != 0; at = (at + 1) & mask_)
+            if (nodes_[table_[at] - 1].id == id) return false;
+        nodes_.push_back(Seen{id, parent, node});
+        table_[at] = nodes_.size();
+        return true;
+    }
+    // The entry of an id, or null.
+    const Seen* find(uint64_t id) const {
+        for (size_t at = home(id); table_[at] != 0; at = (at + 1) & mask_)
+            if (nodes_[table_[at] - 1].id == id) return &nodes_[table_[at] - 1];
+        return nullptr;
+    }
+    size_t indexOf(const Seen* entry) const { return size_t(entry - nodes_.data()); }
+    const std::vector<Seen>& all() const { return nodes_; }
+
+private:
+    size_t home(uint64_t id) const { return size_t((id * 0x9E3779B97F4A7C15ull) >> 20) & mask_; }
+
+    std::vector<Seen> nodes_;
+    std::vector<size_t> table_;  // index + 1 into nodes_, 0 for a free place
+    size_t mask_ = 0;
+};
+
+// The folded names of one directory's children, for the same-name check:
+// the same kind of table over name hashes, reused from one directory to the
+// next (names keep their buffers), so no name costs an allocation of its own.
+class SiblingNames {
+public:
+    struct Entry {
+        uint64_t key = 0;    // the node that brought the name first
+        uint64_t group = 0;  // its file (chunks share their file's name)
+    };
+    void reset(size_t count) {
+        size_t room = 16;
+        while (room < count * 2) room *= 2;
+        table_.assign(room, 0);
+        mask_ = room - 1;
+        used_ = 0;
+    }
+    // The entry already holding the name, or null after adding it.
+    const Entry* add(const std::string& name, uint64_t key, uint64_t group) {
+        const uint64_t hash = std::hash<std::string>()(name);
+        size_t at = size_t(hash) & mask_;
+        for (; table_[at] != 0; at = (at + 1) & mask_) {
+            const Item& item = items_[table_[at] - 1];
+            if (item.hash == hash && item.name == name) return &item.entry;
+        }
+        if (used_ == items_.size()) items_.emplace_back();
+        Item& item = items_[used_++];
+        item.hash = hash;
+        item.name.assign(name);
+        item.entry = Entry{key, group};
+        table_[at] = used_;
+        return nullptr;
+    }
+
+private:
+    struct Item {
+        uint64_t hash = 0;
+        std::string name;
+        Entry entry;
+    };
+    std::vector<Item> items_;    // [0, used_) hold this directory's names
+    std::vector<size_t> table_;  // index + 1 into items_, 0 for a free place
+    size_t mask_ = 0;
+    size_t used_ = 0;
 };
 
 }  // namespace
@@ -34,17 +118,21 @@ bool Veltra::validateLocked() {
         log->print(message, Log::ERROR, ull(id));
         return false;
     };
-    std::map<uint64_t, Seen> seen;
+    size_t total = 0;
+    for (const auto& entry : tree) total += entry.second.size();
+    SeenNodes seen(total);
+    SiblingNames siblingNames;
     uint64_t largest = 0;
+    std::string folded;
 
     for (const auto& [parent, children] : tree) {
         // Siblings may not share a name ignoring case (as the name checks of
         // the store compare them): extracted to disk, one would overwrite the
         // other. The chunks of one file share their file's name.
-        std::unordered_map<std::string, std::pair<uint64_t, uint64_t>> siblingNames;
+        siblingNames.reset(children.size());
         for (const auto& [key, node] : children) {
             if (key == 0 || key != node.id || key == parent) return fail("Node %llu has a wrong identifier", key);
-            if (seen.count(key)) return fail("Node %llu is duplicated", key);
+            if (seen.find(key)) return fail("Node %llu is duplicated", key);
             if (node.kind < NODE_FILE || node.kind > NODE_SECRETS) return fail("Node %llu has an unknown type", key);
             if (!nameAllowed(node.name, node.extension)) {
                 log->print("Node %llu has an unsafe name \"%s\"", Log::ERROR, ull(key), node.fullName().c_str());
@@ -52,61 +140,86 @@ bool Veltra::validateLocked() {
             }
             if (node.kind == NODE_FILE && !(node.offset <= node.size && node.length <= node.size - node.offset))
                 return fail("Node %llu lies outside of its file", key);
-            std::string folded = node.fullName();
+            folded.assign(node.name);
+            if (!node.extension.empty()) {
+                folded += '.';
+                folded += node.extension;
+            }
             fw->transform(folded, Framework::LOWER);
             const uint64_t group = node.kind == NODE_FILE && node.index > 0 ? node.first : key;
-            const auto [other, added] = siblingNames.emplace(std::move(folded), std::make_pair(key, group));
-            if (!added && other->second.second != group) {
-                log->print("Nodes %llu and %llu have the same name \"%s\"", Log::ERROR, ull(other->second.first),
-                           ull(key), node.fullName().c_str());
+            const SiblingNames::Entry* other = siblingNames.add(folded, key, group);
+            if (other && other->group != group) {
+                log->print("Nodes %llu and %llu have the same name \"%s\"", Log::ERROR, ull(other->key), ull(key),
+                           node.fullName().c_str());
                 return false;
             }
-            seen.emplace(key, Seen{parent, &node});
+            seen.add(key, parent, &node);
             if (key > largest) largest = key;
         }
     }
 
     for (const auto& [parent, children] : tree) {
         if (parent == 0) continue;
-        auto found = seen.find(parent);
-        if (found == seen.end() ||
-            (found->second.node->kind != NODE_DIRECTORY && found->second.node->kind != NODE_SECRETS))
+        const Seen* found = seen.find(parent);
+        if (!found || (found->node->kind != NODE_DIRECTORY && found->node->kind != NODE_SECRETS))
             return fail("Parent node %llu is not a directory", parent);
     }
 
-    for (const auto& [id, entry] : seen) {
+    // The nodes are met in tree order, not by id: each check below finds
+    // every offender and names the lowest id, the one a walk in ascending
+    // id would have met first (whether a node fails does not depend on the
+    // order of the walk).
+    bool failed = false;
+    uint64_t lowest = 0;
+    auto offender = [&](uint64_t id) {
+        if (!failed || id < lowest) lowest = id;
+        failed = true;
+    };
+    for (const Seen& entry : seen.all()) {
         const Node& node = *entry.node;
         if (node.kind != NODE_FILE || node.index == 0) continue;
-        auto head = seen.find(node.first);
-        if (head == seen.end()) continue;  // a chunk without its head is not an error here
-        if (head->second.node->kind != NODE_FILE || head->second.parent != entry.parent ||
-            head->second.node->size != node.size)
-            return fail("Chunk %llu does not match its file", id);
+        const Seen* head = seen.find(node.first);
+        if (!head) continue;  // a chunk without its head is not an error here
+        if (head->node->kind != NODE_FILE || head->parent != entry.parent || head->node->size != node.size)
+            offender(entry.id);
     }
+    if (failed) return fail("Chunk %llu does not match its file", lowest);
 
-    // Every chain of parents must end at the root. Nodes already known to
-    // reach it end later walks early, so the check stays linear.
-    std::unordered_set<uint64_t> rooted;
-    for (const auto& [id, entry] : seen) {
-        std::vector<uint64_t> chain;
-        uint64_t current = id;
-        for (;;) {
-            if (current == 0 || rooted.count(current)) break;
-            auto step = seen.find(current);
-            if (step == seen.end() || chain.size() > seen.size()) return fail("Node %llu is inside a directory cycle", id);
-            chain.push_back(current);
-            current = step->second.parent;
+    // Every chain of parents must end at the root. A walk ends early at a
+    // node already known to reach it, or known not to (its chain is then
+    // the same), so the check stays linear.
+    enum : char { UNKNOWN, ROOTED, BROKEN };
+    std::vector<char> state(seen.all().size(), UNKNOWN);
+    std::vector<size_t> chain;
+    for (const Seen& entry : seen.all()) {
+        chain.clear();
+        uint64_t current = entry.id;
+        char reached = ROOTED;
+        while (current != 0) {
+            const Seen* step = seen.find(current);
+            if (!step || chain.size() > seen.all().size()) {
+                reached = BROKEN;
+                break;
+            }
+            const size_t at = seen.indexOf(step);
+            if (state[at] != UNKNOWN) {
+                reached = state[at];
+                break;
+            }
+            chain.push_back(at);
+            current = step->parent;
         }
-        rooted.insert(chain.begin(), chain.end());
+        for (const size_t at : chain) state[at] = reached;
+        if (reached == BROKEN) offender(entry.id);
     }
+    if (failed) return fail("Node %llu is inside a directory cycle", lowest);
 
     for (const auto& [id, originId] : hardLinks) {
-        auto link = seen.find(id);
-        auto origin = seen.find(originId);
-        const bool sound = link != seen.end() && origin != seen.end() && id != originId &&
-                           link->second.node->kind == NODE_FILE && link->second.node->length == 0 &&
-                           origin->second.node->kind == NODE_FILE && origin->second.node->index == 0 &&
-                           hardLinks.count(originId) == 0;
+        const Seen* link = seen.find(id);
+        const Seen* origin = seen.find(originId);
+        const bool sound = link && origin && id != originId && link->node->kind == NODE_FILE &&
+                           link->node->length == 0 && origin->node->kind == NODE_FILE &&
+                           origin->node->index == 0 && hardLinks.count(originId) == 0;
         if (!sound) return fail("Hard link of node %llu is damaged", id);
     }
 

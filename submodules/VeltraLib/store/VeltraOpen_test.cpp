@@ -128,6 +128,29 @@ const OpenCase cases[] = {
          r.add(7, 5, Veltra::NODE_DIRECTORY, "seven");
      },
      false, "Node 5 is inside a directory cycle"},
+    // The tree is walked by directory: offenders met in another order than
+    // their ids are still named lowest id first.
+    {"cycle met from its higher id",
+     [](Records& r) {
+         r.add(9, 6, Veltra::NODE_DIRECTORY, "nine");
+         r.add(6, 9, Veltra::NODE_DIRECTORY, "six");
+         r.add(8, 9, Veltra::NODE_FILE, "below");
+     },
+     false, "Node 6 is inside a directory cycle"},
+    {"chunks out of place met from the higher id",
+     [](Records& r) {
+         Veltra::Node& head = r.at(3);
+         head.size = head.length = 20;
+         head.count = 3;
+         r.add(10, 0, Veltra::NODE_DIRECTORY, "ten");
+         for (const auto& [id, parent] : {std::pair<uint64_t, uint64_t>{5, 1}, {4, 10}}) {
+             Veltra::Node& chunk = r.add(id, parent, Veltra::NODE_FILE, "b");
+             chunk.first = 3;
+             chunk.index = uint32_t(id - 3);
+             chunk.size = 20;
+         }
+     },
+     false, "Chunk 4 does not match its file"},
     {"hard link with data of its own",
      [](Records& r) {
          r.at(3).size = r.at(3).length = 5;

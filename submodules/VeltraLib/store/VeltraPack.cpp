@@ -166,6 +166,11 @@ bool Veltra::pack() {
 
     if (!split) {
         packQueue(std::move(queue), &container, uint32_t(++partCounter), bytes);
+        // The frames are built now rather than by the save below: the
+        // records written first need the search index, which may still be
+        // building on other threads after an add. The frames are the same:
+        // one packing of the same queue either way.
+        if (!interrupted() && !abort && container.hasQueued() && container.flush() == 0) abort = true;
     } else {
         queue.clear();
         gate.enable(optimize ? uint8_t(std::min<uint16_t>(threads, 255)) : 0);

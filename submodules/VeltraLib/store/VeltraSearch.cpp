@@ -4,16 +4,14 @@
 // ranked by edit distance). A large tree is matched on several threads.
 
 #include <algorithm>
-#include <atomic>
 #include <map>
-#include <mutex>
+#include <memory>
 #include <set>
 #include <shared_mutex>
-#include <system_error>
-#include <thread>
 
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
+#include "store/NameCache.h"
 #include "store/NameMatch.h"
 #include "store/Similarity.h"
 #include "store/Transliterate.h"
@@ -38,10 +36,9 @@ uint64_t neighbours(uint64_t n) {
     return k;
 }
 
-using Directory = std::pair<uint64_t, const std::map<uint64_t, Veltra::Node>*>;
-
-// Below this many names one thread is quicker than starting more.
-constexpr size_t PARALLEL_FROM = 20000;
+// Names of the cache one thread takes at a time: a large directory is
+// shared out too.
+constexpr size_t CACHE_SLICE = 8192;
 
 // The literal pass over one directory with a query prepared once per search.
 void matchPrepared(const Veltra& store, std::vector<Veltra::NodeRef>& result, const NameQuery& query,
@@ -57,41 +54,92 @@ void matchPrepared(const Veltra& store, std::vector<Veltra::NodeRef>& result, co
         query, parent, children);
 }
 
-// The literal pass over the selected directories, on several threads for a
-// large tree (the caller holds `access` shared for all of them, so writers
-// wait); the hits keep the order of the directories.
-void matchDirectories(const Veltra& store, const std::vector<Directory>& selected, const std::u16string& text,
-                      bool exact, bool hideSecrets, std::vector<Veltra::NodeRef>& result) {
+// The walk of the child maps, directory by directory.
+std::string matchByWalk(const Veltra& store, const std::vector<literal::Directory>& selected,
+                        const NameQuery& query, bool hideSecrets, std::vector<std::vector<Veltra::NodeRef>>& found) {
+    size_t names = 0;
+    for (const literal::Directory& entry : selected) names += entry.second->size();
+    found.assign(selected.size(), {});
+    return runOnThreads(selected.size(), threadsFor(store, names, selected.size()), [&](size_t i) {
+        matchPrepared(store, found[i], query, selected[i].first, *selected[i].second, hideSecrets);
+    });
+}
+
+// A share of the names of one directory of the cache.
+struct Slice {
+    const NameCache::Directory* directory;
+    size_t from, to;
+};
+
+// The slices of the selected directories, in order, those inside a secrets
+// node left out when hidden; false when the cache lacks one of them.
+bool sliceCache(const Veltra& store, const NameCache::Snapshot& snapshot,
+                const std::vector<literal::Directory>& selected, bool hideSecrets, std::vector<Slice>& slices,
+                size_t& names) {
+    // Both lists are in the order of `tree`.
+    auto cached = snapshot.directories.begin();
+    for (const auto& [id, children] : selected) {
+        while (cached != snapshot.directories.end() && (*cached)->children != children) ++cached;
+        if (cached == snapshot.directories.end()) return false;
+        const NameCache::Directory& directory = **cached;
+        // Whether the directory lies in a secrets node is asked once: a child
+        // is then inside one only when it is a secrets node itself.
+        if (hideSecrets && id != 0 && store.inSecretsLocked(id)) continue;
+        const size_t count = directory.names.size();
+        for (size_t from = 0; from < count; from += CACHE_SLICE)
+            slices.push_back({&directory, from, std::min(count, from + CACHE_SLICE)});
+        names += count;
+    }
+    return true;
+}
+
+// The same as the walk over the prepared names of the cache.
+std::string matchByCache(const Veltra& store, const std::vector<Slice>& slices, size_t names,
+                         const NameQuery& query, bool hideSecrets, std::vector<std::vector<Veltra::NodeRef>>& found) {
+    found.assign(slices.size(), {});
+    return runOnThreads(slices.size(), threadsFor(store, names, slices.size()), [&](size_t i) {
+        slices[i].directory->match(query, hideSecrets, slices[i].from, slices[i].to, found[i]);
+    });
+}
+
+}  // namespace
+
+namespace literal {
+
+std::vector<Directory> select(const Veltra& store, uint64_t directory, bool only) {
+    std::vector<Directory> selected;
+    if (only) {
+        auto children = store.tree.find(directory);
+        if (children != store.tree.end()) selected.emplace_back(directory, &children->second);
+    } else {
+        for (const auto& [holder, children] : store.tree)
+            if (directory == 0 || holder == directory || store.isAncestorLocked(holder, directory))
+                selected.emplace_back(holder, &children);
+    }
+    return selected;
+}
+
+// The caller holds `access` shared for all threads, so writers wait; the
+// hits keep the order of the directories.
+void match(const Veltra& store, const std::vector<Directory>& selected, const std::u16string& text, bool exact,
+           bool hideSecrets, std::vector<Veltra::NodeRef>& result, Path path) {
     if (text.empty() || !store.fw) return;
     const NameQuery query = makeNameQuery(text, exact);
-    size_t names = 0;
-    for (const Directory& entry : selected) names += entry.second->size();
-    std::vector<std::vector<Veltra::NodeRef>> found(selected.size());
-    std::atomic<size_t> next{0};
-    std::mutex errorLock;
-    std::string error;  // the first failure of any thread (errorLock)
-    auto work = [&] {
+    std::shared_ptr<const NameCache::Snapshot> snapshot;
+    if (path == Path::CACHE && store.nameCache) {
         try {
-            for (size_t i; (i = next++) < selected.size();)
-                matchPrepared(store, found[i], query, selected[i].first, *selected[i].second, hideSecrets);
-        } catch (const std::exception& failure) {
-            next = selected.size();
-            std::lock_guard<std::mutex> guard(errorLock);
-            if (error.empty()) error = failure.what();
-        }
-    };
-    const size_t wanted = names < PARALLEL_FROM ? 1 : std::min<size_t>(selected.size(),
-                                                                         store.threads ? store.threads : HNSW::defaultThreads());
-    std::vector<std::thread> helpers;
-    for (size_t i = 1; i < wanted; ++i) {
-        try {
-            helpers.emplace_back(work);
-        } catch (const std::system_error&) {
-            break;  // fewer helpers: the calling thread does the rest
+            snapshot = store.nameCache->current(store);
+        } catch (const std::exception&) {
+            // No cache (short of memory, or names too long for it): the
+            // walk needs none.
         }
     }
-    work();
-    for (std::thread& helper : helpers) helper.join();
+    std::vector<Slice> slices;
+    size_t names = 0;
+    const bool cached = snapshot && sliceCache(store, *snapshot, selected, hideSecrets, slices, names);
+    std::vector<std::vector<Veltra::NodeRef>> found;
+    const std::string error = cached ? matchByCache(store, slices, names, query, hideSecrets, found)
+                                     : matchByWalk(store, selected, query, hideSecrets, found);
     if (!error.empty()) {
         store.log->print("%s", Log::ERROR, error.c_str());
         return;
@@ -99,7 +147,7 @@ void matchDirectories(const Veltra& store, const std::vector<Directory>& selecte
     for (auto& hits : found) result.insert(result.end(), hits.begin(), hits.end());
 }
 
-}  // namespace
+}  // namespace literal
 
 std::u16string Veltra::transliterate(const std::u16string& text) { return orvik::transliterate(text); }
 
@@ -132,16 +180,7 @@ std::vector<Veltra::NodeRef> Veltra::search(const std::string& query, uint64_t d
     const bool inSecretsScope = directory != 0 && inSecretsLocked(directory);
 
     // Literal pass, directories and children in ascending id order.
-    std::vector<Directory> selected;
-    if (only) {
-        auto children = tree.find(directory);
-        if (children != tree.end()) selected.emplace_back(directory, &children->second);
-    } else {
-        for (const auto& [holder, children] : tree)
-            if (directory == 0 || holder == directory || isAncestorLocked(holder, directory))
-                selected.emplace_back(holder, &children);
-    }
-    matchDirectories(*this, selected, wanted, exact, !inSecretsScope, result);
+    literal::match(*this, literal::select(*this, directory, only), wanted, exact, !inSecretsScope, result);
 
     if (exact || inSecretsScope || wanted.size() < FUZZY_MIN_LENGTH || hnsw.empty()) return result;
     const uint64_t k = neighbours(indexed);

@@ -32,25 +32,27 @@ bool Veltra::addPath(const std::string& path, uint64_t parent) {
     if (type != Filesystem::DIRECTORY) return false;
 
     bool any = false;
-    // The walk delivers each entry's type with links resolved; symbolic
-    // links to directories are skipped by the walk itself.
-    auto addEntry = [&](Filesystem::type_t kind, std::string_view found) {
+    // The listing delivers each entry's type with links resolved, and all
+    // that adding needs of it; symbolic links to directories are skipped by
+    // the listing itself.
+    auto addEntry = [&](const Filesystem::entry_t& entry) {
         if (interrupted()) return false;
-        const std::string entry(found);
+        const Filesystem::type_t kind = entry.type;
         if (kind == Filesystem::DIRECTORY) {
             const Node* directory = addNode(entry, parent);
             if (directory) {
                 any = true;
-                addPath(entry, directory->id);
+                addPath(entry.path, directory->id);
             }
         } else if (kind == Filesystem::REGULAR || kind == Filesystem::LINK) {
-            if (addFile(entry, parent)) any = true;
-            fireNodes(entry);
-            if (kind == Filesystem::REGULAR) progress(fs.size(entry), total);
+            const Node* made = interrupted() ? nullptr : addNode(entry, parent);
+            if (made && made->id != 0) any = true;
+            fireNodes(entry.path);
+            if (kind == Filesystem::REGULAR) progress(entry.openedSize, total);
         }
         return true;
     };
-    fs.walk(path, {}, false, addEntry, false);
+    fs.list(path, true, addEntry);
     return any;
 }
 

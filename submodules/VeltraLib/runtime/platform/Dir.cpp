@@ -27,4 +27,6 @@ const char* Dir::next() {
 
 void Dir::rewind() { ::rewinddir(stream_); }
 
+int Dir::descriptor() const { return ::dirfd(stream_); }
+
 }  // namespace orvik::platform

@@ -24,6 +24,8 @@ public:
     void rewind();
 
     const std::string& path() const { return path_; }
+    // The descriptor of the open directory, for statusAt() and openReadAt().
+    int descriptor() const;
 
 private:
     Dir(DIR* stream, std::string path) : stream_(stream), path_(std::move(path)) {}

@@ -51,12 +51,9 @@ bool systemPath(std::string_view path, std::string& out) {
     return true;
 }
 
-bool status(std::string_view path, Status& out, bool follow) {
-    out = Status();
-    std::string name;
-    if (!systemPath(path, name)) return false;
-    struct ::stat info {};
-    if ((follow ? ::stat(name.c_str(), &info) : ::lstat(name.c_str(), &info)) != 0) return false;
+namespace {
+
+void fillStatus(const struct ::stat& info, Status& out) {
     out.kind = kindOf(info.st_mode);
     out.mode = info.st_mode;
     out.links = info.st_nlink;
@@ -69,7 +66,47 @@ bool status(std::string_view path, Status& out, bool follow) {
     if (info.st_mtim.tv_sec > 0 || (info.st_mtim.tv_sec == 0 && info.st_mtim.tv_nsec >= 1000000))
         out.modifiedMs = static_cast<uint64_t>(info.st_mtim.tv_sec) * 1000u +
                          static_cast<uint64_t>(info.st_mtim.tv_nsec) / 1000000u;
+}
+
+// A single name inside a directory: no separator, not empty, no NUL.
+bool entryName(std::string_view name, std::string& out) {
+    if (name.find(separator) != std::string_view::npos) {
+        errno = EINVAL;
+        return false;
+    }
+    return systemPath(name, out);
+}
+
+}  // namespace
+
+bool status(std::string_view path, Status& out, bool follow) {
+    out = Status();
+    std::string name;
+    if (!systemPath(path, name)) return false;
+    struct ::stat info {};
+    if ((follow ? ::stat(name.c_str(), &info) : ::lstat(name.c_str(), &info)) != 0) return false;
+    fillStatus(info, out);
     return true;
+}
+
+bool statusAt(int directory, std::string_view entry, Status& out, bool follow) {
+    out = Status();
+    std::string name;
+    if (!entryName(entry, name)) return false;
+    struct ::stat info {};
+    if (::fstatat(directory, name.c_str(), &info, follow ? 0 : AT_SYMLINK_NOFOLLOW) != 0) return false;
+    fillStatus(info, out);
+    return true;
+}
+
+int openReadAt(int directory, std::string_view entry) {
+    std::string name;
+    if (!entryName(entry, name)) return INVALID_FILE;
+    int file;
+    do {
+        file = ::openat(directory, name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    } while (file < 0 && errno == EINTR);
+    return file < 0 ? INVALID_FILE : file;
 }
 
 bool isSymbolicLink(std::string_view path) {

@@ -39,6 +39,14 @@ struct Status {
 // Status of path; follow false reports a symbolic link itself.
 bool status(std::string_view path, Status& out, bool follow);
 bool isSymbolicLink(std::string_view path);
+// status() of one name inside the directory open as `directory` (a Dir's
+// descriptor()), without looking the directory's path up again. A name
+// holding a separator is refused (EINVAL).
+bool statusAt(int directory, std::string_view name, Status& out, bool follow);
+// Opens one name inside the directory open as `directory` for reading,
+// following links like open(). Non-blocking, so a FIFO met where a file was
+// never blocks the caller; INVALID_FILE on failure.
+int openReadAt(int directory, std::string_view name);
 
 enum class Access : uint8_t { READ, READ_WRITE, WRITE };
 

@@ -1,0 +1,157 @@
+// Directory listings with each entry's status read relative to the open
+// directory: every field must be what the path-based calls say of the entry,
+// and links to directories, dangling links and FIFOs must be handled as the
+// walk handles them.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+#include <map>
+
+#include "runtime/FilesystemTestSupport.h"
+#include "runtime/platform/Dir.h"
+#include "runtime/platform/File.h"
+
+namespace {
+
+using orvik::Filesystem;
+using orvik::Log;
+using namespace orvik::testing;
+namespace platform = orvik::platform;
+
+class FilesystemList : public FilesystemFixture {
+protected:
+    std::map<std::string, Filesystem::entry_t> listAll(const std::string& path, bool openFiles) {
+        std::map<std::string, Filesystem::entry_t> got;
+        EXPECT_TRUE(fs_.list(path, openFiles, [&](const Filesystem::entry_t& entry) {
+            got[entry.path] = entry;
+            return true;
+        }));
+        return got;
+    }
+};
+
+TEST_F(FilesystemList, EveryFieldIsWhatThePathCallsTell) {
+    makeDir(at("D/sub"));
+    writeFile(at("D/a.txt"), "aaa");
+    writeFile(at("D/.hidden"), "h");
+    writeFile(at("D/readonly"), "rr");
+    ASSERT_EQ(::chmod(at("D/readonly").c_str(), 0444), 0);
+    ASSERT_EQ(::link(at("D/a.txt").c_str(), at("D/hard").c_str()), 0);
+    ASSERT_EQ(::symlink(at("D/a.txt").c_str(), at("D/fileLink").c_str()), 0);
+    ASSERT_EQ(::symlink(at("nowhere").c_str(), at("D/dangling").c_str()), 0);
+    ASSERT_EQ(::mkfifo(at("D/fifo").c_str(), 0600), 0);
+    ASSERT_TRUE(fs_.symlink(at("D/a.txt"), at("D/shortcut")));  // shortcut.lnk
+
+    const auto got = listAll(at("D"), true);
+    ASSERT_EQ(got.size(), 9u);
+    for (const auto& [path, entry] : got) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(entry.type, fs_.type(path, true));
+        const Filesystem::inode_t own = fs_.inode(path);
+        EXPECT_EQ(entry.identity.volume, own.volume);
+        EXPECT_EQ(entry.identity.index, own.index);
+        EXPECT_EQ(entry.identity.links, own.links);
+        if (entry.type == Filesystem::MISSING) {
+            EXPECT_FALSE(entry.followed);
+            continue;
+        }
+        ASSERT_TRUE(entry.followed);
+        const uint64_t opened = entry.type == Filesystem::REGULAR ? fs_.size(path) : 0;
+        EXPECT_EQ(entry.openedSize, opened);
+        // A ".lnk" that loads as a link takes its target's time when added.
+        if (entry.type != Filesystem::LINK) {
+            EXPECT_EQ(entry.modifiedMs, fs_.mtime(path, true));
+        }
+        platform::Status followed;
+        ASSERT_TRUE(platform::status(path, followed, true));
+        EXPECT_EQ(entry.size, followed.size);
+        EXPECT_EQ(entry.mode, followed.mode);
+    }
+    EXPECT_EQ(got.at(at("D/sub")).type, Filesystem::DIRECTORY);
+    EXPECT_EQ(got.at(at("D/fifo")).type, Filesystem::FIFO);
+    EXPECT_EQ(got.at(at("D/dangling")).type, Filesystem::MISSING);
+    EXPECT_EQ(got.at(at("D/shortcut.lnk")).type, Filesystem::LINK);
+    // A link to a file reports its target, but its own identity.
+    EXPECT_EQ(got.at(at("D/fileLink")).openedSize, 3u);
+    EXPECT_NE(got.at(at("D/fileLink")).identity.index, got.at(at("D/a.txt")).identity.index);
+    EXPECT_EQ(got.at(at("D/hard")).identity.index, got.at(at("D/a.txt")).identity.index);
+    EXPECT_EQ(got.at(at("D/hard")).identity.links, 2u);
+    // Without openFiles nothing is opened.
+    for (const auto& [path, entry] : listAll(at("D"), false)) EXPECT_EQ(entry.openedSize, 0u) << path;
+}
+
+TEST_F(FilesystemList, LinksToDirectoriesAreSkippedAndLogged) {
+    makeDir(at("D/s"));
+    makeDir(at("outside"));
+    ASSERT_EQ(::symlink(at("D").c_str(), at("D/s/loop").c_str()), 0);
+    ASSERT_EQ(::symlink(at("outside").c_str(), at("D/out").c_str()), 0);
+    const auto got = listAll(at("D"), true);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got.begin()->first, at("D/s"));
+    EXPECT_TRUE(logged(Log::WARNING, "Link name: \"" + at("D/out") + "\" leads to a directory and is not followed"));
+    // The size of a tree passes such links over without a word.
+    clearRecords();
+    writeFile(at("outside/big"), std::string(1000, 'x'));
+    writeFile(at("D/s/f"), "12345");
+    EXPECT_EQ(fs_.size(at("D")), 5u);
+    EXPECT_TRUE(records().empty());
+}
+
+TEST_F(FilesystemList, RefusalsAndAStop) {
+    writeFile(at("file"), "f");
+    auto never = [](const Filesystem::entry_t&) { return true; };
+    EXPECT_FALSE(fs_.list(at("file"), true, never));
+    EXPECT_FALSE(fs_.list(at("missing"), true, never));
+    EXPECT_FALSE(fs_.list("", true, never));
+    EXPECT_TRUE(logged(Log::WARNING, "Path name: \"\" is not found"));
+
+    makeDir(at("D"));
+    writeFile(at("D/one"), "1");
+    writeFile(at("D/two"), "2");
+    int seen = 0;
+    EXPECT_FALSE(fs_.list(at("D"), true, [&](const Filesystem::entry_t&) { return ++seen < 1; }));
+    EXPECT_EQ(seen, 1);
+}
+
+TEST(PlatformDirEntries, StatusAndOpeningRelativeToTheDirectory) {
+    TempDir dir;
+    writeFile(dir / "file", "hello");
+    ASSERT_EQ(::symlink((dir / "file").c_str(), (dir / "link").c_str()), 0);
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::unique_ptr<platform::Dir> reader(platform::Dir::open(dir.path()));
+    ASSERT_TRUE(reader);
+    const int fd = reader->descriptor();
+
+    platform::Status status;
+    ASSERT_TRUE(platform::statusAt(fd, "link", status, false));
+    EXPECT_EQ(status.mode & S_IFMT, unsigned(S_IFLNK));  // the link itself
+    ASSERT_TRUE(platform::statusAt(fd, "link", status, true));
+    EXPECT_EQ(status.kind, platform::Kind::REGULAR);
+    EXPECT_EQ(status.size, 5u);
+
+    errno = 0;
+    EXPECT_FALSE(platform::statusAt(fd, "missing", status, true));
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_FALSE(platform::statusAt(fd, "sub/file", status, true));  // one name only
+    EXPECT_EQ(errno, EINVAL);
+    EXPECT_FALSE(platform::statusAt(fd, std::string_view("fi\0le", 5), status, true));
+    EXPECT_EQ(platform::openReadAt(fd, "../file"), platform::INVALID_FILE);
+    EXPECT_EQ(platform::openReadAt(fd, "missing"), platform::INVALID_FILE);
+
+    const int file = platform::openReadAt(fd, "link");  // links are followed
+    ASSERT_GE(file, 0);
+    uint64_t size = 0;
+    EXPECT_TRUE(platform::fileSize(file, size));
+    EXPECT_EQ(size, 5u);
+    platform::close(file);
+
+    // A FIFO without a writer does not block the opening (the test would hang).
+    const int fifo = platform::openReadAt(fd, "fifo");
+    EXPECT_GE(fifo, 0);
+    platform::close(fifo);
+}
+
+}  // namespace
