@@ -78,13 +78,10 @@ EXIF::Value EXIF::lookup(uint64_t hash) const {
     if (!hash) return {};
     if (!overlay_.empty()) {
         const auto changed = overlay_.find(hash);
-        if (changed != overlay_.end()) {
-            if (changed->second.empty()) return {};  // erased
-            return {changed->second.data(), changed->second.size()};
-        }
+        if (changed != overlay_.end()) return {changed->second.data(), changed->second.size()};
     }
     const Slot* slot = loaded(hash);
-    if (!slot) return {};
+    if (!slot || slot->erased) return {};
     return {payload_.data() + slot->offset, size_t(slot->length)};
 }
 
@@ -92,10 +89,20 @@ bool EXIF::set(uint64_t hash, const void* data, uint64_t length) {
     if (!hash || !data || !length) return false;
     try {
         const char* bytes = static_cast<const char*>(data);
-        std::vector<char> value(bytes, bytes + length);
         std::unique_lock lock(mutex_);
-        const bool present = bool(lookup(hash));
-        overlay_[hash].swap(value);
+        Slot* slot = loaded(hash);
+        const auto changed = overlay_.find(hash);
+        const bool present = changed != overlay_.end() || (slot && !slot->erased);
+        if (slot && slot->length == length) {
+            // No View lives while the lock is held exclusively, so no value
+            // handed out can change under its reader.
+            std::memcpy(payload_.data() + slot->offset, bytes, size_t(length));
+            slot->erased = 0;
+            if (changed != overlay_.end()) overlay_.erase(changed);
+        } else {
+            std::vector<char> value(bytes, bytes + length);
+            overlay_[hash].swap(value);
+        }
         if (!present) ++size_;
         return true;
     } catch (const std::exception& e) {
@@ -128,16 +135,11 @@ bool EXIF::erase(const std::string& key) {
     const uint64_t h = hash(key);
     if (!h) return false;
     std::unique_lock lock(mutex_);
-    if (!lookup(h)) return false;
-    try {
-        if (loaded(h))
-            std::vector<char>().swap(overlay_[h]);  // hides the loaded value
-        else
-            overlay_.erase(h);
-    } catch (const std::exception& e) {
-        report(e.what());
-        return false;
-    }
+    Slot* slot = loaded(h);
+    const auto changed = overlay_.find(h);
+    if (changed == overlay_.end() && !(slot && !slot->erased)) return false;
+    if (changed != overlay_.end()) overlay_.erase(changed);
+    if (slot) slot->erased = 1;
     --size_;
     return true;
 }
@@ -173,17 +175,17 @@ std::vector<char> EXIF::dump() const {
             ++count;
         };
         // Loaded slots and the overlay, both ascending, merged; a changed
-        // value replaces (or, when empty, removes) its loaded one.
+        // value replaces its loaded one, an erased slot is left out.
         auto changed = overlay_.begin();
         size_t next = 0;
         while (next < slots_.size() || changed != overlay_.end()) {
             if (changed == overlay_.end() || (next < slots_.size() && slots_[next].hash < changed->first)) {
                 const Slot& slot = slots_[next++];
-                entry(slot.hash, payload_.data() + slot.offset, size_t(slot.length));
+                if (!slot.erased) entry(slot.hash, payload_.data() + slot.offset, size_t(slot.length));
                 continue;
             }
             if (next < slots_.size() && slots_[next].hash == changed->first) ++next;
-            if (!changed->second.empty()) entry(changed->first, changed->second.data(), changed->second.size());
+            entry(changed->first, changed->second.data(), changed->second.size());
             ++changed;
         }
         const uint8_t method = method_;
@@ -225,9 +227,9 @@ bool EXIF::readPayload(const char* data, size_t size) {
         const uint64_t key = readLE(data + pos, 8);
         const uint64_t length = readLE(data + pos + 8, 8);
         pos += ENTRY_HEAD;
-        if (length == 0 || length > size - pos) return false;
+        if (length == 0 || length > size - pos || length > UINT32_MAX) return false;
         if (!slots_.empty() && slots_.back().hash >= key) ascending = false;
-        slots_.push_back(Slot{key, pos, length});
+        slots_.push_back(Slot{key, pos, uint32_t(length), 0});
         pos += length;
     }
     if (ascending) return true;

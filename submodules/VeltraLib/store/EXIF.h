@@ -114,15 +114,21 @@ public:
 
 private:
     // One entry of the loaded payload: its value's place in payload_.
+    // Saving erases a node's records and writes them again, mostly with
+    // values of the same length: such a value is written over its loaded
+    // one and an erased loaded entry is only marked, so a save of many
+    // nodes does not fill the overlay with every record of the container.
     struct Slot {
         uint64_t hash;
         uint64_t offset;
-        uint64_t length;
+        uint32_t length;  // payloads never exceed MAX_PAYLOAD
+        uint32_t erased;  // 1 when removed since the load
     };
 
     // The value of a hash, overlay first; caller holds the lock (either way).
     Value lookup(uint64_t hash) const;
     const Slot* loaded(uint64_t hash) const;
+    Slot* loaded(uint64_t hash) { return const_cast<Slot*>(std::as_const(*this).loaded(hash)); }
     bool readPayload(const char* data, size_t size);
     void index();
     void reset();
@@ -140,9 +146,9 @@ private:
     std::vector<Slot> slots_;
     std::vector<size_t> directory_;  // 2^bits + 1 first-slot indexes
     unsigned shift_ = 64;            // 64 - bits; 64 while nothing is loaded
-    // Changes since the load, ordered by hash: set values, and an empty
-    // value for a loaded entry that was erased (stored values are never
-    // empty). Lookups consult it first.
+    // Changes since the load that do not fit in place, ordered by hash.
+    // Lookups consult it first: its value stands for a loaded one of the
+    // same hash, erased or not.
     std::map<uint64_t, std::vector<char>> overlay_;
     size_t size_ = 0;  // live entries
     Framework* fw_;

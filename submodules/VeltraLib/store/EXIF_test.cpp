@@ -349,6 +349,37 @@ TEST_F(EXIFTest, ChangesAfterALoadReadLikeOneMap) {
             check(map);
         }
     }
+    // As a save does: the records erased and written again, most with a
+    // value of the same length (written over the loaded one), some longer;
+    // then one erased for good and one set after its erase.
+    map.load(map.dump());
+    int n = 0;
+    for (int k = 0; k < 300; ++k) {
+        const std::string key = "k" + std::to_string(k);
+        const auto found = model.find(EXIF::hash(key));
+        if (found == model.end()) continue;
+        ASSERT_TRUE(map.erase(key));
+        std::string& value = found->second;
+        value = ++n % 5 == 0 ? value + "longer" : std::string(value.size(), 'z');
+        ASSERT_TRUE(map.setText(key, value));
+    }
+    for (auto& [key, value] : model) {
+        if (value.front() == 'z' || value.find("longer") != std::string::npos) continue;
+        value.assign(value.size(), 'y');  // a raw key, over its loaded value
+        ASSERT_TRUE(map.set(key, value.data(), value.size()));
+    }
+    check(map);
+    std::vector<std::string> texts;
+    for (int k = 0; k < 300 && texts.size() < 2; ++k)
+        if (model.count(EXIF::hash("k" + std::to_string(k)))) texts.push_back("k" + std::to_string(k));
+    ASSERT_EQ(texts.size(), 2u);
+    ASSERT_TRUE(map.erase(texts[0]));
+    model.erase(EXIF::hash(texts[0]));
+    ASSERT_TRUE(map.erase(texts[1]));
+    EXPECT_FALSE(map.erase(texts[1]));
+    model[EXIF::hash(texts[1])] = "back";
+    ASSERT_TRUE(map.setText(texts[1], "back"));
+    check(map);
     map.clear();
     model.clear();
     check(map);
