@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "store/NameMatch.h"
+#include "store/RunOnThreads.h"
 #include "store/Veltra.h"
 
 namespace orvik {
@@ -102,11 +103,6 @@ private:
 // 20000 names (one thread is quicker than starting more), else up to the
 // store's thread count.
 size_t threadsFor(const Veltra& store, size_t names, size_t items);
-
-// Runs work(0) ... work(count - 1) on up to `threads` threads, the calling
-// one among them; a failed item stops the others. Gives the text of the
-// first failure, empty when there was none.
-std::string runOnThreads(size_t count, size_t threads, const std::function<void(size_t)>& work);
 
 // The literal pass of the search, shared by `search` and the tests: the
 // directories searched, in the order of `tree`, and their hits.

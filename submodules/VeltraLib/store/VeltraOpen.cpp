@@ -6,7 +6,6 @@
 // never see a tree that is not validated yet.
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -16,6 +15,7 @@
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
 #include "store/HNSWIndex.h"
+#include "store/RunOnThreads.h"
 #include "store/Veltra.h"
 
 namespace orvik {
@@ -54,9 +54,8 @@ private:
 // Runs work(first, last) over the items [0, items), split into ranges on up
 // to four threads when there are many (below that a thread costs more than
 // it saves). The work of a range must only read shared state and write its
-// own items. When a thread fails to start its range runs here; when a range
-// throws, everything is run again here, so the exception leaves as it would
-// on one thread.
+// own items. When a range throws, everything is run again here, so the
+// exception leaves as it would on one thread.
 template <class Work>
 void inRanges(size_t items, const Work& work) {
     constexpr size_t PARALLEL_ITEMS = 20000;
@@ -64,29 +63,11 @@ void inRanges(size_t items, const Work& work) {
     const size_t workers =
         items < PARALLEL_ITEMS ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, MAX_WORKERS);
     const size_t share = (items + workers - 1) / workers;
-    std::atomic<bool> failed{false};
-    auto run = [&](size_t first, size_t last) {
-        try {
-            if (first < last) work(first, last);
-        } catch (const std::exception&) {
-            failed = true;
-        }
-    };
-    std::vector<std::thread> started;
-    size_t handed = share;  // items from here on went to no thread yet
-    try {
-        started.reserve(workers);
-        for (size_t first = share; first < items; first += share) {
-            started.emplace_back(run, first, std::min(items, first + share));
-            handed = std::min(items, first + share);
-        }
-    } catch (const std::exception&) {
-        // Fewer threads than asked: what none took runs here.
-    }
-    run(0, std::min(items, share));
-    run(handed, items);
-    for (std::thread& thread : started) thread.join();
-    if (failed) work(0, items);
+    const std::string failed = runOnThreads(workers, workers, [&](size_t range) {
+        const size_t first = range * share;
+        if (first < items) work(first, std::min(items, first + share));
+    });
+    if (!failed.empty()) work(0, items);
 }
 
 // Looks the records of many items up through a view of the map, `records`
