@@ -175,6 +175,10 @@ public:
     // Windows attribute bits (read-only, hidden, directory, normal); 0 when
     // the path is missing or cannot be read.
     uint32_t attributes(std::string_view path, bool resolve) const;
+    // The bits attributes() gives for an entry of that kind, write
+    // permission and name: directory, read-only, hidden (a leading "."),
+    // NORMAL when none of them.
+    static uint32_t attributeBits(bool directory, bool readOnly, std::string_view name);
     // Applies what the system can hold (read-only); true when applied.
     bool setAttributes(std::string_view path, uint32_t attributes, bool resolve) const;
 
@@ -278,6 +282,7 @@ public:
         uint64_t size = 0;        // of that status
         uint64_t modifiedMs = 0;  // of that status
         uint32_t mode = 0;        // of that status
+        uint32_t attributes = 0;  // of that status, as attributes(path)
         inode_t identity;         // of the entry itself
         // REGULAR entries when asked: the size an opening for reading gives
         // (0 when the file cannot be opened), as size(path) does.

@@ -23,10 +23,13 @@ uint32_t Filesystem::attributes(std::string_view path, bool resolve) const {
     platform::Status info;
     // A status that cannot be read gives no bits at all, never every bit.
     if (full.empty() || !platform::status(full, info, true)) return 0;
+    return attributeBits(info.kind == platform::Kind::DIRECTORY, platform::isReadOnly(info), platform::leaf(full));
+}
+
+uint32_t Filesystem::attributeBits(bool directory, bool readOnly, std::string_view name) {
     uint32_t bits = 0;
-    if (info.kind == platform::Kind::DIRECTORY) bits |= ATTRIBUTE_DIRECTORY;
-    if (platform::isReadOnly(info)) bits |= ATTRIBUTE_READONLY;
-    std::string_view name = platform::leaf(full);
+    if (directory) bits |= ATTRIBUTE_DIRECTORY;
+    if (readOnly) bits |= ATTRIBUTE_READONLY;
     if (!name.empty() && name.front() == '.') bits |= ATTRIBUTE_HIDDEN;
     return bits == 0 ? ATTRIBUTE_NORMAL : bits;
 }

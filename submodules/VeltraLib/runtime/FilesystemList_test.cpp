@@ -61,6 +61,7 @@ TEST_F(FilesystemList, EveryFieldIsWhatThePathCallsTell) {
         ASSERT_TRUE(entry.followed);
         const uint64_t opened = entry.type == Filesystem::REGULAR ? fs_.size(path) : 0;
         EXPECT_EQ(entry.openedSize, opened);
+        EXPECT_EQ(entry.attributes, fs_.attributes(path, false));
         // A ".lnk" that loads as a link takes its target's time when added.
         if (entry.type != Filesystem::LINK) {
             EXPECT_EQ(entry.modifiedMs, fs_.mtime(path, true));

@@ -160,6 +160,8 @@ bool Filesystem::listOpen(dir_t& reader, const std::string& root, bool openFiles
             entry.size = target.size;
             entry.modifiedMs = target.modifiedMs;
             entry.mode = target.mode;
+            entry.attributes =
+                attributeBits(target.kind == platform::Kind::DIRECTORY, platform::isReadOnly(target), leaf);
             switch (target.kind) {
                 case platform::Kind::DIRECTORY: entry.type = DIRECTORY; break;
                 case platform::Kind::CHARACTER: entry.type = CHARACTER; break;

@@ -92,16 +92,7 @@ probe_t probeListed(const Veltra& store, const Filesystem::entry_t& entry) {
     probe_t probe;
     probe.type = entry.type;
     if (!isAddable(probe.type)) return probe;
-    if (entry.followed) {
-        uint32_t bits = 0;
-        if (entry.type == Filesystem::DIRECTORY) bits |= Filesystem::ATTRIBUTE_DIRECTORY;
-        platform::Status status;
-        status.mode = entry.mode;
-        if (platform::isReadOnly(status)) bits |= Filesystem::ATTRIBUTE_READONLY;
-        const std::string_view name = platform::leaf(entry.path);
-        if (!name.empty() && name.front() == '.') bits |= Filesystem::ATTRIBUTE_HIDDEN;
-        probe.attributes = bits == 0 ? Filesystem::ATTRIBUTE_NORMAL : bits;
-    }
+    if (entry.followed) probe.attributes = entry.attributes;
     const std::string_view leaf = platform::leaf(entry.path);
     if (probe.type == Filesystem::DIRECTORY) {
         probe.name = std::string(leaf);
