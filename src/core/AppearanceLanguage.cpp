@@ -28,7 +28,7 @@ void Appearance::setLanguage(const QLocale& locale)
     emit languageChanged();
 }
 
-QString Appearance::translationLanguage() const
+QString Appearance::loadedTranslation() const
 {
-    return translator->isEmpty() ? QString() : translator->language();
+    return translator->filePath();
 }
