@@ -281,6 +281,7 @@ private slots:
     {
         app()->setLanguage(QLocale(QStringLiteral("ru_RU")));
         QCOMPARE(QCoreApplication::translate("QObject", "Kb"), QStringLiteral("Кб"));
+        QCOMPARE(SizeUnitNameMap.value(AppSettings::DataSize::Kb), QStringLiteral("Кб"));
 
         QSignalSpy changes(app(), &Application::languageChanged);
         for (const QString& author : {QStringLiteral("first"), QStringLiteral("second")}) {
@@ -288,6 +289,7 @@ private slots:
             app()->setLanguage(QLocale(QStringLiteral("en_US")));
             QCOMPARE(app()->appearance()->loadedTranslation(), QString());
             QCOMPARE(QCoreApplication::translate("QObject", "Kb"), QStringLiteral("Kb"));
+            QCOMPARE(SizeUnitNameMap.value(AppSettings::DataSize::Kb), QStringLiteral("Kb"));
             QCOMPARE(storedValue("Main/language").toString(), QStringLiteral("en_US"));
             QCOMPARE(storedValue("StowboxParameters/author").toString(), author);
         }
