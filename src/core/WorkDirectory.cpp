@@ -35,7 +35,7 @@ bool remove(const QString& path)
 {
     if (path.isEmpty())
         return true;
-    return removeDir(path);
+    return removeDir(QDir(path));
 }
 
 } // namespace workdir
