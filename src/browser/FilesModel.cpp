@@ -282,7 +282,7 @@ bool FilesModel::setData(const QModelIndex& index, const QVariant& value, int ro
     box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("QPushButton", "Ok"));
     box.button(QMessageBox::Help)
         ->setText(QStringLiteral("   %1   ").arg(QCoreApplication::translate("QPushButton", "Show more...")));
-    if (box.exec() == QMessageBox::Help && actions != nullptr) actions->showLogAction()->trigger();
+    if (box.exec() == QMessageBox::Help && appActions != nullptr) appActions->showLogAction()->trigger();
     return false;
 }
 
