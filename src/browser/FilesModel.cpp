@@ -5,7 +5,9 @@
 #include "browser/FilesModel.h"
 
 #include <QDebug>
+#include <QLabel>
 #include <QMessageBox>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QQueue>
 
@@ -26,6 +28,15 @@ bool isDirectoryKind(uint8_t kind) {
 }
 
 ItemFile* nameCellOf(QStandardItem* item) { return dynamic_cast<ItemFile*>(item); }
+
+// Names come from the container: a box shows them as typed, never as markup.
+// The informative label does not follow setTextFormat, so it is set on its own.
+void setPlainInformativeText(QMessageBox& box, const QString& text) {
+    box.setInformativeText(text);
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+    if (label != nullptr) label->setTextFormat(Qt::PlainText);
+    else box.setInformativeText(Qt::convertFromPlainText(text));
+}
 
 }  // namespace
 
@@ -261,9 +272,8 @@ bool FilesModel::setData(const QModelIndex& index, const QVariant& value, int ro
     QString error;
     if (!checkName(name, &error)) {
         QMessageBox box(QMessageBox::Warning, tr("Rename..."), error, QMessageBox::Ok);
-        // Names come from the container: never let one turn into markup.
         box.setTextFormat(Qt::PlainText);
-        box.setInformativeText(tr("The name \"%1\" cannot be used.").arg(name));
+        setPlainInformativeText(box, tr("The name \"%1\" cannot be used.").arg(name));
         box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("QPushButton", "Ok"));
         box.exec();
         return false;
@@ -277,12 +287,12 @@ bool FilesModel::setData(const QModelIndex& index, const QVariant& value, int ro
                     tr("The name \"%1\" could not be used.").arg(name),
                     QMessageBox::Ok | QMessageBox::Help);
     box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(tr("It may already be taken in this directory."));
+    setPlainInformativeText(box, tr("It may already be taken in this directory."));
     box.setDefaultButton(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("QPushButton", "Ok"));
     box.button(QMessageBox::Help)
         ->setText(QStringLiteral("   %1   ").arg(QCoreApplication::translate("QPushButton", "Show more...")));
-    if (box.exec() == QMessageBox::Help && actions != nullptr) actions->showLogAction()->trigger();
+    if (box.exec() == QMessageBox::Help && appActions != nullptr) appActions->showLogAction()->trigger();
     return false;
 }
 

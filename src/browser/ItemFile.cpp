@@ -13,7 +13,7 @@ namespace {
 
 QLocale interfaceLocale() {
     if (appSettings == nullptr) return QLocale();
-    return appSettings->mainGroup()->locale;
+    return appSettings->mainGroup().locale;
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -30,6 +31,7 @@
 #include "format/Pyxa.h"
 #include "store/Veltra.h"
 
+class QFileInfo;
 class QStandardItem;
 class QThread;
 class LogModel;
@@ -221,6 +223,7 @@ private slots:
     void onLoadStowboxFinished(bool result);
 
 private:
+    friend class StowboxCoreTester;  // test support: relays and internals
     using Lock = std::unique_lock<std::timed_mutex>;
 
     // --- Life cycle and worker (StowboxCore.cpp) ---
@@ -229,13 +232,14 @@ private:
     // Takes `_mutex` by 10 ms tries, processing the GUI thread's pending events
     // other than user input between them; `abandon` asks the task to stop.
     Lock lockRepainting(bool abandon);
-    // Stores a task code for the worker, first waiting until the slot is free.
-    // Called with `_mutex` held through `lock`.
+    // Waits (releasing `_mutex`) until no task code is pending, so a setter
+    // never overwrites a task not yet taken. Called with `_mutex` held.
+    void waitForSlot(Lock& lock);
+    // Stores a task code for the worker and wakes it; waits for a free slot first.
     void queueTask(Lock& lock, Task task);
-    void runTask(Task task);
+    void runTask(Task task, quint64 generation);
     // Runs `emitter` unless the task of `generation` was abandoned meanwhile.
-    template <class F>
-    void finish(quint64 generation, F&& emitter);
+    void finish(quint64 generation, const std::function<void()>& emitter);
     // Sets `_state`, announces it and switches the search off (GUI thread,
     // `_mutex` not held).
     void changeState(State state);
@@ -256,6 +260,7 @@ private:
 
     // --- Task bodies (worker thread, `_mutex` held) ---
     void runAddFiles(bool append, quint64 generation);        // StowboxCoreAdd.cpp
+    bool applyAdded(const AddItem& entry, const QFileInfo& info);  // StowboxCoreAdd.cpp
     void runRemove(quint64 generation);                       // StowboxCoreRemove.cpp
     void runExtractFiles(bool isDrop, quint64 generation);    // StowboxCoreExtractItems.cpp
     void runLoad(quint64 generation);                         // StowboxCoreOpen.cpp
@@ -300,6 +305,9 @@ private:
     QThread* _thread = nullptr;
 
     bool _stop = false;                 // _mutex
+    // The destination a create or whole extraction was given could not be
+    // made: the store fell back to the current directory, so the task fails.
+    bool _destinationMissing = false;   // _mutex
     std::atomic<bool> _interrupted{false};
     // Set by hardReset until the worker is back: the core's own loops and the
     // relays stop at it.
