@@ -3,9 +3,8 @@
 // A click inside the link keeps the splash; anywhere else the toolkit hides it.
 #include "core/SplashScreen.h"
 
-#include "platform/OpenUrl.h"
-
 #include <QDate>
+#include <QDesktopServices>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -131,7 +130,7 @@ void SplashScreen::mouseMoveEvent(QMouseEvent* event)
 void SplashScreen::mousePressEvent(QMouseEvent* event)
 {
     if (_linkRect.contains(event->position().toPoint())) {
-        platform::openUrl(_linkUrl);
+        QDesktopServices::openUrl(_linkUrl);
         return;
     }
     QSplashScreen::mousePressEvent(event);
