@@ -23,7 +23,10 @@ bool overLimit(const QNetworkReply* reply) {
 
 NetWorker::NetWorker() : QObject(nullptr), manager(new QNetworkAccessManager(this)) {}
 
-void NetWorker::setTransferTimeout(int milliseconds) { timeoutMs = milliseconds; }
+void NetWorker::setTransferTimeout(int milliseconds) {
+    // The toolkit reads 0 as "no timeout", which no request may have.
+    timeoutMs = milliseconds > 0 ? milliseconds : DEFAULT_TRANSFER_TIMEOUT_MS;
+}
 
 quint64 NetWorker::get(const QString& url) {
     const quint64 taskId = QRandomGenerator::global()->generate64();

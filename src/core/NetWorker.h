@@ -2,8 +2,9 @@
 
 // HTTP GET for the GUI, the program's only network client: each request gets a
 // random task id and ends in one replyFinished with the whole body, or with an
-// empty answer when it failed. Rule: no request outlives its transfer timeout
-// or grows past the reply cap; both end as failures, with the empty answer.
+// empty answer when it failed. Rule: no request waits for data longer than
+// its transfer timeout or grows past the reply cap; both end as failures,
+// with the empty answer.
 
 #include <QByteArray>
 #include <QObject>
@@ -24,8 +25,8 @@ public:
     // Starts a GET of url and returns its task id at once.
     quint64 get(const QString& url);
 
-    // Milliseconds a request may pass without any data moving; for requests
-    // started afterwards.
+    // Milliseconds a request may pass without any data moving, for requests
+    // started afterwards; a value below 1 restores the default.
     void setTransferTimeout(int milliseconds);
     int transferTimeout() const { return timeoutMs; }
 

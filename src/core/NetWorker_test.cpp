@@ -123,6 +123,8 @@ void NetWorkerTest::aRefusedConnectionGivesTheEmptyAnswer() {
 void NetWorkerTest::aServerThatNeverAnswersEndsAtTheTransferTimeout() {
     NetWorker worker;
     QCOMPARE(worker.transferTimeout(), 15000);
+    worker.setTransferTimeout(0);
+    QCOMPARE(worker.transferTimeout(), 15000);
     worker.setTransferTimeout(300);
     QSignalSpy finished(&worker, &NetWorker::replyFinished);
     const quint64 id = worker.get(http.url("/silent"));
