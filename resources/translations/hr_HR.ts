@@ -4,22 +4,22 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/core/AppSettings.cpp" line="36"/>
+        <location filename="../../src/core/AppSettings.cpp" line="38"/>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <location filename="../../src/core/AppSettings.cpp" line="37"/>
+        <location filename="../../src/core/AppSettings.cpp" line="39"/>
         <source>Kb</source>
         <translation>kB</translation>
     </message>
     <message>
-        <location filename="../../src/core/AppSettings.cpp" line="38"/>
+        <location filename="../../src/core/AppSettings.cpp" line="40"/>
         <source>Mb</source>
         <translation>MB</translation>
     </message>
     <message>
-        <location filename="../../src/core/AppSettings.cpp" line="39"/>
+        <location filename="../../src/core/AppSettings.cpp" line="41"/>
         <source>Gb</source>
         <translation>GB</translation>
     </message>

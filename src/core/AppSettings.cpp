@@ -26,7 +26,9 @@ const QString applicationName = QStringLiteral("Stowbox");
 const QString mainGroupName = QStringLiteral("Main");
 const QString parametersGroupName = QStringLiteral("StowboxParameters");
 
-void fillNameMaps()
+}  // namespace
+
+void AppSettings::fillNameMaps()
 {
     const char* const methods[] = {"NONE", "LZ4", "LZMA", "ZSTD", "GZIP", "BZIP2",
                                    "BROTLI", "LIZARD", "SNAPPY", "DEFLATE", "DENSITY"};
@@ -38,6 +40,8 @@ void fillNameMaps()
     SizeUnitNameMap.insert(AppSettings::DataSize::Mb, QObject::tr("Mb"));
     SizeUnitNameMap.insert(AppSettings::DataSize::Gb, QObject::tr("Gb"));
 }
+
+namespace {
 
 template <typename Count>
 Count storedCount(const QSettings& settings, const QString& key, Count fallback)

@@ -67,6 +67,10 @@ public:
     void load();
     QSettings::Status save();
 
+    // Fills CompressionNameMap and SizeUnitNameMap; the unit names in the language installed
+    // at the call, so a change of language calls it again.
+    static void fillNameMaps();
+
     void restoreGeometry(QWidget* window);
     void saveGeometry(QWidget* window);
 

@@ -38,8 +38,8 @@ public:
     void onPaletteChanged();
 
     void setLanguage(const QLocale& locale);
-    // The target language of the installed translation; empty when none is loaded.
-    QString translationLanguage() const;
+    // The file the installed translation came from; empty when none is loaded.
+    QString loadedTranslation() const;
 
 signals:
     void darknessChanged(bool dark);

@@ -18,6 +18,9 @@ void Appearance::setLanguage(const QLocale& locale)
     QCoreApplication::removeTranslator(translator);
     const bool loaded = translator->load(Languages::translationFile(code));
     QCoreApplication::installTranslator(translator);
+    // The settings are made before any translation is installed; their unit names would
+    // otherwise stay English for the whole run.
+    AppSettings::fillNameMaps();
 
     if (appSettings) {
         appSettings->mainGroup().language = code;
@@ -28,7 +31,7 @@ void Appearance::setLanguage(const QLocale& locale)
     emit languageChanged();
 }
 
-QString Appearance::translationLanguage() const
+QString Appearance::loadedTranslation() const
 {
-    return translator->isEmpty() ? QString() : translator->language();
+    return translator->filePath();
 }

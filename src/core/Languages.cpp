@@ -62,7 +62,6 @@ QString Languages::forLocale(const QLocale& locale)
 
 QString Languages::translationFile(const QString& code)
 {
-    // The resource system accepts both separators; native ones keep the name as a
-    // Windows build shows it in its debug output.
+    // The resource system accepts both separators.
     return QDir::toNativeSeparators(QStringLiteral(":/languages/") + code);
 }
