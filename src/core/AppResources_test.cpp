@@ -2,6 +2,8 @@
 // reads them: every ":/" path the code names must be there and load with the class that
 // reads it, and the extension lists must give the browser its extension sets.
 // The paths are the application's contract: a renamed entry breaks a window, not a build.
+#include "core/AppTables.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
@@ -28,11 +30,6 @@ const QStringList fileTypes = {
     "link", "log", "m4v", "mkv", "mov", "mp3", "mp4", "mpg", "msi", "none", "pdf", "pkg", "png",
     "ppt", "rar", "rpm", "run", "sh", "src", "svg", "tar", "text", "tiff", "torrent", "txt",
     "video", "wav", "wma", "xml", "zip"};
-const QStringList coinSymbols = {
-    "BTC", "ETH", "XRP", "USDT", "TON", "ETC", "SOL", "ADA", "DASH", "XLM", "ZEC", "TRX", "LUNC",
-    "LTC", "BNB", "ATOM", "WAVES", "EGLD", "QTUM", "DGB", "FIL", "HT", "KCS", "KSM", "TWT",
-    "MATIC", "ALGO", "AVAX", "DOGE", "ONE", "XNO", "NEAR", "ONG", "ONT", "DOT", "XTZ", "VET",
-    "ZIL"};
 const QStringList licenseLocales = {
     "bg_BG", "cs_CZ", "da_DK", "de_DE", "el_GR", "en_US", "es_ES", "et_EE", "fi_FI", "fr_FR",
     "hi_IN", "hr_HR", "hu_HU", "it_IT", "ja_JP", "ko_KR", "lt_LT", "lv_LV", "nb_NO", "nl_NL",
@@ -97,6 +94,7 @@ private slots:
 
 void AppResourcesTest::everyPathLoads_data()
 {
+    QCOMPARE(DonationCoinTable.size(), 38);
     QTest::addColumn<QString>("path");
     QTest::addColumn<Kind>("kind");
     auto add = [](const QString& path, Kind kind) {
@@ -119,8 +117,9 @@ void AppResourcesTest::everyPathLoads_data()
         add(":/control/" + c, Kind::Png);
     for (const QString& t : fileTypes)
         add(":/icons/images/Files_types/" + t + ".png", Kind::Png);
-    for (const QString& s : coinSymbols)
-        add(QString(":/crypto/images/crypto/%1.svg").arg(s.toLower()), Kind::Svg);
+    // Every coin of the donation table shows its badge (btc.svg, xno.svg, one.svg ...).
+    for (const CryptoWallet& coin : DonationCoinTable)
+        add(QString(":/crypto/images/crypto/%1.svg").arg(coin.symbol.toLower()), Kind::Svg);
     for (const char* l : {"bin", "src", "doc", "ppt", "text", "arch", "audio", "excel", "image",
                              "video"})
         add(QString(":/ext_list/") + l, Kind::List);
