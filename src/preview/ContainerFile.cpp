@@ -20,13 +20,16 @@ bool ContainerFile::open(OpenMode mode) {
     setErrorString(tr("The container file is read-only."));
     return false;
   }
+  bool readable = false;
   if (_size > 0) {
     QMutexLocker locker(&_lock);
-    if (!page(0)) {
-      setErrorString(tr("File could not be read."));
-      return false;
-    }
-  } else if (!stowCore || _nodeId == 0 || !PreviewGeneration::isCurrent(_generation)) {
+    readable = page(0) != nullptr;
+  } else if (stowCore && _nodeId != 0 && PreviewGeneration::isCurrent(_generation)) {
+    // An empty file still answers the ranged read; a missing node does not.
+    QByteArray probe;
+    readable = stowCore->readRange(probe, _nodeId, 0, 1) && probe.isEmpty();
+  }
+  if (!readable) {
     setErrorString(tr("File could not be read."));
     return false;
   }
