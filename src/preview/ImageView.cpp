@@ -134,6 +134,9 @@ ImageView::ImageView(quint64 nodeId, PreviewSession* previewSession, QWidget* pa
   _imageLabel->setBackgroundRole(QPalette::Base);
   _imageLabel->setAutoFillBackground(true);
   _imageLabel->setTextFormat(Qt::PlainText);
+  // Every mouse event goes to the viewport: moving onto the image must not count
+  // as leaving the viewport, which would drop the pan cursor.
+  _imageLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
   _scrollArea->setWidget(_imageLabel);
 
   _layout->addWidget(_scrollArea, 1);

@@ -16,7 +16,8 @@ namespace previewtest {
 
 // Packs the files (name → content, at the top level) into "<name>.sbx" in the
 // directory and opens it; false when a step fails.
-inline bool openFixture(const QString& directory, const QString& name, const QMap<QString, QByteArray>& files) {
+inline bool openFixture(const QString& directory, const QString& name, const QMap<QString, QByteArray>& files,
+                        bool vault = false) {
   const QString sources = directory + "/" + name + "-sources";
   QDir().mkpath(sources);
   QStringList paths;
@@ -28,6 +29,7 @@ inline bool openFixture(const QString& directory, const QString& name, const QMa
   if (stowCore->state() != StowboxCore::Nothing) stowCore->reset();
   QSignalSpy added(stowCore, &StowboxCore::addFilesFinished);
   if (!stowCore->addFiles(paths) || !added.wait(30000)) return false;
+  stowCore->setVault(vault);
   stowCore->setName(name);
   stowCore->setDir(directory);
   QSignalSpy created(stowCore, &StowboxCore::createStowboxFinished);
