@@ -160,11 +160,12 @@ BoxScript& BoxScript::then(const Answer& answer) {
     return *this;
 }
 
+bool BoxScript::ignored(QWidget* widget) const {
+    return _ignored.contains(QString::fromLatin1(widget->metaObject()->className()));
+}
+
 void BoxScript::onModal(QWidget* widget) {
-    // The answerer sees a box again on every tick until it closes; one that stays
-    // open after its answer takes the next answer, once its state has moved on.
-    const int count = _answerer->answered();
-    Q_UNUSED(count);
+    if (ignored(widget)) return;
     _seen.append(describe(widget));
     if (_answers.isEmpty()) {
         _problems.append(QStringLiteral("unexpected %1 \"%2\": %3")
@@ -190,7 +191,7 @@ QString BoxScript::problems() {
         for (const Answer& answer : _answers) left.append(answer.what);
         all.append(QStringLiteral("answers never used: %1").arg(left.join(QStringLiteral(", "))));
     }
-    if (QWidget* open = QApplication::activeModalWidget(); open && open->isVisible()) {
+    if (QWidget* open = QApplication::activeModalWidget(); open && open->isVisible() && !ignored(open)) {
         all.append(QStringLiteral("a %1 \"%2\" was left open").arg(QString::fromLatin1(open->metaObject()->className()),
                                                                       open->windowTitle()));
         if (auto* dialog = qobject_cast<QDialog*>(open)) dialog->reject();

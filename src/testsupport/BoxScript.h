@@ -56,6 +56,9 @@ public:
     ~BoxScript() override;
 
     BoxScript& then(const Answer& answer);
+    // Modal windows of these classes are not boxes and are left alone; the progress
+    // window ("ProgressBarDialog") is on the list from the start.
+    void ignoreClass(const QString& className) { _ignored.append(className); }
     const QList<SeenBox>& seen() const { return _seen; }
     const SeenBox& last() const { return _seen.last(); }
     int answersLeft() const { return int(_answers.size()); }
@@ -66,12 +69,13 @@ public:
 private:
     void onModal(QWidget* widget);
 
+    bool ignored(QWidget* widget) const;
+
     QList<Answer> _answers;
     QList<SeenBox> _seen;
+    QStringList _ignored{QStringLiteral("ProgressBarDialog")};
     QStringList _problems;
     ModalAnswerer* _answerer = nullptr;
-    QWidget* _lastWidget = nullptr;
-    int _lastCount = 0;
 };
 
 // Fails the test when the script saw a problem.
