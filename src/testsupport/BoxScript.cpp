@@ -5,6 +5,7 @@
 #include "testsupport/BoxScript.h"
 
 #include <QAbstractButton>
+#include <QDebug>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -167,6 +168,8 @@ bool BoxScript::ignored(QWidget* widget) const {
 void BoxScript::onModal(QWidget* widget) {
     if (ignored(widget)) return;
     _seen.append(describe(widget));
+    if (qEnvironmentVariableIsSet("STOWBOX_BOXES_DEBUG"))
+        qInfo() << "box" << _seen.last().kind << _seen.last().title << _seen.last().text << _seen.last().buttons;
     if (_answers.isEmpty()) {
         _problems.append(QStringLiteral("unexpected %1 \"%2\": %3")
                              .arg(_seen.last().kind, _seen.last().title, _seen.last().text));
