@@ -149,12 +149,18 @@ BoxScript::Answer BoxScript::call(std::function<void(QWidget*)> callback) {
             QStringLiteral("callback")};
 }
 
+BoxScript* BoxScript::_current = nullptr;
+
 BoxScript::BoxScript(QList<Answer> answers, QObject* parent) : QObject(parent), _answers(std::move(answers)) {
+    _previous = _current;
+    _current = this;
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
     _answerer = new ModalAnswerer([this](QWidget* widget) { onModal(widget); }, this);
 }
 
-BoxScript::~BoxScript() = default;
+BoxScript::~BoxScript() {
+    if (_current == this) _current = _previous;
+}
 
 BoxScript& BoxScript::then(const Answer& answer) {
     _answers.append(answer);
@@ -166,10 +172,8 @@ bool BoxScript::ignored(QWidget* widget) const {
 }
 
 void BoxScript::onModal(QWidget* widget) {
-    if (ignored(widget)) return;
+    if (ignored(widget) || _current != this) return;
     _seen.append(describe(widget));
-    if (qEnvironmentVariableIsSet("STOWBOX_BOXES_DEBUG"))
-        qInfo() << "box" << _seen.last().kind << _seen.last().title << _seen.last().text << _seen.last().buttons;
     if (_answers.isEmpty()) {
         _problems.append(QStringLiteral("unexpected %1 \"%2\": %3")
                              .arg(_seen.last().kind, _seen.last().title, _seen.last().text));

@@ -6,7 +6,8 @@
 // callback) and is recorded with its title, texts, icon and buttons. A box with no
 // answer left is an unexpected box: it is recorded as a failure and rejected, so the
 // test fails instead of hanging; so is a box still open when the test checks.
-// Rule: native file dialogs are switched off for the whole test program.
+// Rule: native file dialogs are switched off for the whole test program; only the
+// newest living script answers (an older one waits until the newer is gone).
 
 #include <QList>
 #include <QMessageBox>
@@ -76,6 +77,8 @@ private:
     QStringList _ignored{QStringLiteral("ProgressBarDialog")};
     QStringList _problems;
     ModalAnswerer* _answerer = nullptr;
+    BoxScript* _previous = nullptr;
+    static BoxScript* _current;
 };
 
 // Fails the test when the script saw a problem.

@@ -52,8 +52,8 @@ struct SourceFile {
 
 QStringList writeTree(const QString& root, Kind kind, const QString& watched) {
     if (kind == Kind::Markup) {
-        const QStringList names = {QStringLiteral("<b>bold</b>.txt"), markupImageName(watched),
-                                   QStringLiteral("docs/<i>it</i> & <u>u</u>.md")};
+        const QStringList names = {QStringLiteral("<b>bold.txt"), markupImageName(watched),
+                                   QStringLiteral("docs/<i>it & <u>u.md")};
         int seed = 1;
         for (const QString& name : names)
             if (!writeFile(root + QLatin1Char('/') + name, textBytes(300, seed++))) return {};
