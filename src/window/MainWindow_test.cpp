@@ -22,7 +22,10 @@
 #include "window/MainWindow.h"
 #include "window/ProgressBarDialog.h"
 
+#include <QDialogButtonBox>
 #include <QItemSelectionModel>
+#include <QPointer>
+#include <QPushButton>
 #include <QLabel>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -90,6 +93,7 @@ private slots:
     void dropsAreTakenOrRefused_data();
     void dropsAreTakenOrRefused();
     void noDropWhileATaskRuns();
+    void aForcedCancelResetsAndPutsTheWindowAway();
 
     void openingPlainVaultAndSplitContainers_data();
     void openingPlainVaultAndSplitContainers();
@@ -242,6 +246,25 @@ void MainWindowTest::noDropWhileATaskRuns()
     QTest::qWait(20);
     QCOMPARE(signals_.finished.size(), 1);
     QCOMPARE(_core->state(), StowboxCore::NewList);
+}
+
+void MainWindowTest::aForcedCancelResetsAndPutsTheWindowAway()
+{
+    const QString many = _dir.filePath(QStringLiteral("cancel-many"));
+    QVERIFY(!fixtures::makeManyFiles(many, 6000, 3000).isEmpty());
+    _window->addPaths({many});
+    QPointer<ProgressBarDialog> progress = _window->progressBarDialog();
+    QVERIFY(progress);
+    QVERIFY(progress->isCancelable());  // the first paths of a new list
+    BoxScript script({BoxScript::button(QStringLiteral("Yes"))});
+    progress->buttonBox()->button(QDialogButtonBox::Cancel)->click();
+    // The reset's state change puts the window away from inside its own cancel signal:
+    // hidden at once, deleted from the event loop.
+    QTRY_VERIFY_WITH_TIMEOUT(!progress, 30000);
+    BOXES_DONE(script);
+    QCOMPARE(_core->state(), StowboxCore::Nothing);
+    QVERIFY(!_window->progressBarDialog());
+    QVERIFY(topNames().isEmpty());
 }
 
 void MainWindowTest::openingPlainVaultAndSplitContainers_data()

@@ -32,8 +32,8 @@ private slots:
     void mainWindowStates();
     void searchLine();
     void progressDuringARealPack();
-    void logViewer();
     void failureBox();
+    void logViewer();
 
 private:
     void shoot(const QString& name);
