@@ -404,28 +404,30 @@ void MainWindowTest::aFailureBeforeTheFirstShowWaitsForIt()
 void MainWindowTest::newAsksByState()
 {
     BoxScript none;
-    _actions->newAction()->setEnabled(true);
-    _actions->newAction()->trigger();  // state 1: nothing at all
+    auto askNew = [this] { QVERIFY(QMetaObject::invokeMethod(_window, "onNewActionTriggered")); };
+    askNew();  // state 1: nothing at all
     BOXES_DONE(none);
 
     CoreSignals signals_(_core);
     _core->addFiles({box(Kind::Plain).source});
     QVERIFY(signals_.waitFinished());
+    QTRY_COMPARE(_core->state(), StowboxCore::NewList);
     BoxScript cancel({BoxScript::standard(QMessageBox::Cancel)});
-    _actions->newAction()->trigger();
+    askNew();
     BOXES_DONE(cancel);
     QCOMPARE(cancel.last().title, QStringLiteral("Crete new stowbox?"));
     QCOMPARE(cancel.last().text, QStringLiteral("Are you sure you want to reset all changes and create a new stowbox?"));
     QCOMPARE(_core->state(), StowboxCore::NewList);
     BoxScript yes({BoxScript::standard(QMessageBox::Yes)});
-    _actions->newAction()->trigger();
+    askNew();
     BOXES_DONE(yes);
     QCOMPARE(_core->state(), StowboxCore::Nothing);
 
     _window->open(box(Kind::Plain).path);
     QVERIFY(waitLoad(signals_));
+    QTRY_COMPARE(_core->state(), StowboxCore::Unchanged);
     BoxScript opened({BoxScript::standard(QMessageBox::Cancel)});
-    _actions->newAction()->trigger();
+    askNew();
     BOXES_DONE(opened);
     QCOMPARE(opened.last().text, QStringLiteral("Are you sure you want to close the stowbox and create a new stowbox?"));
 }
