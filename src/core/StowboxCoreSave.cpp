@@ -36,7 +36,7 @@ void StowboxCore::runCreate(quint64 generation) {
     bool result = false;
     if (_destinationMissing)
         _log->print("Directory \"%s\" cannot be made: the stowbox is not created", orvik::Log::ERROR,
-                    _dir.toStdString().c_str());
+                    QFileInfo(_path).path().toStdString().c_str());
     else
         result = _veltra->pack();
     const QString reported = _path;
