@@ -9,12 +9,11 @@
 #include <QFileInfo>
 
 #include "runtime/Log.h"
-#include "runtime/platform/Path.h"
+#include "platform/Paths.h"
 
 QString StowboxCore::containerPath() const {
     const QString file = _name + QStringLiteral(".") + QLatin1String(orvik::Veltra::CONTAINER_EXTENSION);
-    return QDir::toNativeSeparators(
-        QString::fromStdString(orvik::platform::join(_dir.toStdString(), file.toStdString())));
+    return platform::nativeSeparators(platform::joinPath(_dir, file));
 }
 
 void StowboxCore::saveStowbox() {
