@@ -4,6 +4,7 @@
 // before the first show), the titles, the file-list commands' questions and lists,
 // names holding markup shown as written without any file read for them, and two
 // roads end to end.
+#include <QDeadlineTimer>
 #include "browser/FileIconProvider.h"
 #include "browser/FileManager.h"
 #include "browser/FilesModel.h"
@@ -167,7 +168,12 @@ fixtures::Container MainWindowTest::box(Kind kind)
 
 bool MainWindowTest::waitLoad(CoreSignals& signals_)
 {
-    if (!signals_.waitFinished())
+    // Waits for the open itself: an earlier task's signal still in the
+    // recorder must not let the test run on before the open has finished.
+    QDeadlineTimer deadline(60000);
+    while (signals_.count(QStringLiteral("load")) == 0 && !deadline.hasExpired())
+        QTest::qWait(5);
+    if (signals_.count(QStringLiteral("load")) == 0)
         return false;
     QTest::qWait(20);  // the window's own handler runs after the core's
     return true;
@@ -528,6 +534,7 @@ void MainWindowTest::theSaveQuestionFollowsTheChanges()
 
     // Added items alone: the append question; Yes saves.
     _core->reset();
+    signals_.clear();
     _window->open(box(Kind::Plain).path);
     QVERIFY(waitLoad(signals_));
     const QString file = _dir.filePath(QStringLiteral("appended.txt"));
