@@ -6,7 +6,7 @@ set -eu
 build=${1:-build}
 shots=$(realpath -m "${2:-shots}")
 mkdir -p "$shots"
-display=:97
+display=":$((80 + RANDOM % 9))"
 Xvfb $display -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb' EXIT
