@@ -1,0 +1,55 @@
+#pragma once
+
+// Free helpers shared by the windows, dialogs, models and the core: sizes for
+// people, the item-name check, paths and file names of container nodes, rich
+// text elided to a width, word wrapping, removal of a directory tree on disk,
+// release notes and the file manager. Each lives in a UiHelpers<Job>.cpp.
+// Texts the user sees are translated in the context "QObject".
+
+#include <QDir>
+#include <QFontMetrics>
+#include <QString>
+#include <QStringList>
+#include <QVersionNumber>
+
+#include <cstdint>
+
+namespace orvik {
+class Veltra;
+}
+
+// Decimal units: "%1  B", "%1 KB", "%1 MB", "%1 GB", "%1 TB", then the bare number.
+QString formatSize(uint64_t bytes);
+
+// Whether name may be given to an item; when not, error (if given) says why.
+bool checkName(const QString& name, QString* error = nullptr);
+
+// "/"-separated path of a node inside the container, with the node's own file
+// name at the end when withName is set; "/" for id 0 and for unknown ids.
+QString nodePath(orvik::Veltra* store, uint64_t id, bool withName);
+
+// The node's name and, when it has one, "." and its extension; empty when
+// there is no store or no such node.
+QString nodeFileName(orvik::Veltra* store, uint64_t id);
+
+// Rich text cut on the right to fit width, with "…", its tags kept. The
+// result is always rich text: text taken from the plain form is escaped.
+QString elideHtml(const QFontMetrics& metrics, int width, const QString& html);
+
+// Words of text joined into lines of at most width characters (a longer word
+// stands alone); unchanged when width is not positive or the text fits.
+QString wrapText(const QString& text, int width);
+
+// Deletes the directory with everything below it; links are removed, never
+// followed. True when the directory itself is gone.
+bool removeDir(const QDir& dir);
+
+// "file:///", the beginning of every absolute local file URL.
+QString fileUrlPrefix();
+
+// The release-note lines of exactly that version, translated in "changelog".
+QStringList changelog(const QVersionNumber& version);
+
+// Shows path in the system's file manager: a directory itself, a file through
+// the directory that holds it.
+void openInFileManager(const QString& path);

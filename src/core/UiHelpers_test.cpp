@@ -1,0 +1,308 @@
+// The UI helpers: sizes, the name check, node paths over a small real store,
+// rich-text eliding, word wrapping and the file manager's folder.
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QFontMetrics>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+
+#include <memory>
+
+#include "core/UiHelpers.h"
+#include "platform/Paths.h"
+#include "runtime/Framework.h"
+#include "runtime/Log.h"
+#include "store/Veltra.h"
+
+// Records the URLs the desktop services are asked to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+class UiHelpersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void formatSizeUsesDecimalUnits_data();
+    void formatSizeUsesDecimalUnits();
+    void checkNameReportsTheFirstFault_data();
+    void checkNameReportsTheFirstFault();
+    void checkNameClearsAnOldErrorAndWritesNoneWithoutAPointer();
+    void nodePathAndFileNameFollowTheTree_data();
+    void nodePathAndFileNameFollowTheTree();
+    void nodeHelpersWithoutAStore();
+    void wrapTextKeepsWordsWhole_data();
+    void wrapTextKeepsWordsWhole();
+    void elideHtmlShowsWhatThePlainElisionShows_data();
+    void elideHtmlShowsWhatThePlainElisionShows();
+    void elideHtmlBoldInTheMiddleKeepsBothTags();
+    void elideHtmlCutBeforeTheBoldPartKeepsEmptyTags();
+    void elideHtmlWithoutMarkupIsThePlainElision();
+    void elideHtmlThatFitsComesBackUnchanged();
+    void elideHtmlNeverTurnsEscapedTextIntoMarkup_data();
+    void elideHtmlNeverTurnsEscapedTextIntoMarkup();
+    void openInFileManagerShowsTheDirectory();
+
+private:
+    uint64_t idOf(const QString& key) const { return ids.value(key); }
+    QString write(const QString& relative);
+
+    QTemporaryDir disk;
+    orvik::Framework fw;
+    std::unique_ptr<orvik::Log> log;
+    std::unique_ptr<orvik::Veltra> store;
+    QMap<QString, uint64_t> ids;
+};
+
+QString UiHelpersTest::write(const QString& relative) {
+    const QString path = platform::joinPath(disk.path(), relative);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
+    file.write("data");
+    return path;
+}
+
+void UiHelpersTest::initTestCase() {
+    QVERIFY(disk.isValid());
+    QVERIFY(QDir(disk.path()).mkpath(QStringLiteral("docs/sub")));
+    log = std::make_unique<orvik::Log>(&fw, "");
+    log->setTargets({});
+    store = std::make_unique<orvik::Veltra>(&fw, log.get());
+
+    // \top.txt, \docs\a.txt, \docs\.hidden, \docs\sub\b.tar.gz, \made (made in the store)
+    auto add = [this](const QString& key, const QString& path, uint64_t parent) {
+        const orvik::Veltra::Node* node = store->addNode(platform::libraryPath(path), parent);
+        if (node == nullptr) qFatal("cannot add %s", qPrintable(path));
+        ids.insert(key, node->id);
+    };
+    add("top", write("top.txt"), 0);
+    add("docs", platform::joinPath(disk.path(), "docs"), 0);
+    add("a", write("docs/a.txt"), idOf("docs"));
+    add("hidden", write("docs/.hidden"), idOf("docs"));
+    add("sub", platform::joinPath(disk.path(), "docs/sub"), idOf("docs"));
+    add("b", write("docs/sub/b.tar.gz"), idOf("sub"));
+    ids.insert("made", store->mkdir("made", 0, true));
+    QVERIFY(idOf("made") != 0);
+    ids.insert("unknown", 999999);
+}
+
+void UiHelpersTest::formatSizeUsesDecimalUnits_data() {
+    QTest::addColumn<quint64>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("zero") << quint64(0) << "0  B";
+    QTest::newRow("999") << quint64(999) << "999  B";
+    QTest::newRow("1000") << quint64(1000) << "1 KB";
+    QTest::newRow("999 499") << quint64(999499) << "999 KB";
+    QTest::newRow("999 500 rounds up") << quint64(999500) << "1000 KB";
+    QTest::newRow("1 500 000") << quint64(1500000) << "1.5 MB";
+    QTest::newRow("999 999 999 through a float") << quint64(999999999) << "1000.0 MB";
+    QTest::newRow("10^9") << quint64(1000000000) << "1.00 GB";
+    QTest::newRow("2.5 GB") << quint64(2500000000) << "2.50 GB";
+    QTest::newRow("10^12") << quint64(1000000000000) << "1.000 TB";
+    QTest::newRow("below 10^15") << quint64(999000000000000) << "999.000 TB";
+    QTest::newRow("10^15 bare") << quint64(1000000000000000) << "1000000000000000";
+    QTest::newRow("largest") << quint64(18446744073709551615ull) << "18446744073709551615";
+}
+
+void UiHelpersTest::formatSizeUsesDecimalUnits() {
+    QFETCH(quint64, bytes);
+    QFETCH(QString, shown);
+    QCOMPARE(formatSize(bytes), shown);
+}
+
+void UiHelpersTest::checkNameReportsTheFirstFault_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("allowed");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("plain") << "report.txt" << true << "";
+    QTest::newRow("three dots") << "..." << true << "";
+    QTest::newRow("empty") << "" << false << "The name cannot be empty.";
+    QTest::newRow("dot") << "." << false << "The name \".\" is not allowed.";
+    QTest::newRow("dot dot") << ".." << false << "The name \"..\" is not allowed.";
+    QTest::newRow("colon") << "a:b" << false << "The character \":\" is not allowed in the name.";
+    QTest::newRow("slash before colon") << "a/b:c" << false << "The character \"/\" is not allowed in the name.";
+    QTest::newRow("colon first, slash named") << "a:b/c" << false
+                                              << "The character \"/\" is not allowed in the name.";
+    QTest::newRow("backslash") << "a\\b" << false << "The character \"\\\" is not allowed in the name.";
+}
+
+void UiHelpersTest::checkNameReportsTheFirstFault() {
+    QFETCH(QString, name);
+    QFETCH(bool, allowed);
+    QFETCH(QString, error);
+    QString text;
+    QCOMPARE(checkName(name, &text), allowed);
+    QCOMPARE(text, error);
+}
+
+void UiHelpersTest::checkNameClearsAnOldErrorAndWritesNoneWithoutAPointer() {
+    QString text = QStringLiteral("old");
+    QVERIFY(checkName(QStringLiteral("fine"), &text));
+    QVERIFY(text.isEmpty());
+    QVERIFY(!checkName(QStringLiteral(".."), nullptr));
+}
+
+void UiHelpersTest::nodePathAndFileNameFollowTheTree_data() {
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<QString>("withName");
+    QTest::addColumn<QString>("withoutName");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("root") << "root" << "/" << "/" << "";
+    QTest::newRow("top-level file") << "top" << "/top.txt" << "/" << "top.txt";
+    QTest::newRow("top-level directory") << "docs" << "/docs" << "/" << "docs";
+    QTest::newRow("file in a directory") << "a" << "/docs/a.txt" << "/docs" << "a.txt";
+    QTest::newRow("dot-file") << "hidden" << "/docs/.hidden" << "/docs" << ".hidden";
+    QTest::newRow("two levels down") << "b" << "/docs/sub/b.tar.gz" << "/docs/sub" << "b.tar.gz";
+    QTest::newRow("made in the store") << "made" << "/made" << "/" << "made";
+    QTest::newRow("unknown id") << "unknown" << "/" << "/" << "";
+}
+
+void UiHelpersTest::nodePathAndFileNameFollowTheTree() {
+    QFETCH(QString, node);
+    QFETCH(QString, withName);
+    QFETCH(QString, withoutName);
+    QFETCH(QString, fileName);
+    const uint64_t id = idOf(node);
+    QCOMPARE(nodePath(store.get(), id, true), withName);
+    QCOMPARE(nodePath(store.get(), id, false), withoutName);
+    QCOMPARE(nodeFileName(store.get(), id), fileName);
+}
+
+void UiHelpersTest::nodeHelpersWithoutAStore() {
+    QCOMPARE(nodePath(nullptr, 0, true), QStringLiteral("/"));
+    QCOMPARE(nodePath(nullptr, idOf("a"), true), QStringLiteral("/"));
+    QCOMPARE(nodeFileName(nullptr, idOf("a")), QString());
+}
+
+void UiHelpersTest::wrapTextKeepsWordsWhole_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("wrapped");
+    QTest::newRow("two lines") << "aaa bbb ccc ddd" << 10 << "aaa bbb\nccc ddd";
+    QTest::newRow("exactly the width") << "aaaa bbbbb" << 10 << "aaaa bbbbb";
+    QTest::newRow("fits unchanged, blanks kept") << "a  b" << 10 << "a  b";
+    QTest::newRow("width zero") << "aaa bbb ccc ddd" << 0 << "aaa bbb ccc ddd";
+    QTest::newRow("negative width") << "aaa bbb ccc ddd" << -3 << "aaa bbb ccc ddd";
+    QTest::newRow("line filled to the width") << "aaa bbb cc ddd" << 10 << "aaa bbb cc\nddd";
+    QTest::newRow("long word alone") << "a verylongword b" << 5 << "a\nverylongword\nb";
+    QTest::newRow("runs of blanks dropped") << "aaa    bbb   ccc" << 7 << "aaa bbb\nccc";
+}
+
+void UiHelpersTest::wrapTextKeepsWordsWhole() {
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(QString, wrapped);
+    QCOMPARE(wrapText(text, width), wrapped);
+}
+
+namespace {
+
+const QString longPlain = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta");
+
+QString plainOf(const QString& html) {
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText();
+}
+
+// Width that shows about `characters` characters of text and an ellipsis.
+int widthFor(const QFontMetrics& metrics, const QString& text, int characters) {
+    return metrics.horizontalAdvance(text.left(characters) + QChar(0x2026)) + 1;
+}
+
+}  // namespace
+
+void UiHelpersTest::elideHtmlShowsWhatThePlainElisionShows_data() {
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<int>("characters");
+    QTest::newRow("cut inside bold") << "alpha beta <b>gamma delta</b> epsilon zeta eta theta" << 14;
+    QTest::newRow("cut before bold") << "alpha beta <b>gamma delta</b> epsilon zeta eta theta" << 6;
+    QTest::newRow("cut after bold") << "alpha beta <b>gamma delta</b> epsilon zeta eta theta" << 30;
+    QTest::newRow("two spans") << "<i>alpha</i> beta <b>gamma</b> delta epsilon zeta eta theta" << 20;
+    QTest::newRow("entity before the cut") << "<b>Tom &amp; Jerry</b> and a long tail of many words" << 20;
+    QTest::newRow("entity at the cut") << "<b>Tom &amp; Jerry and a long tail of many words</b>" << 5;
+}
+
+void UiHelpersTest::elideHtmlShowsWhatThePlainElisionShows() {
+    QFETCH(QString, html);
+    QFETCH(int, characters);
+    const QFontMetrics metrics{QFont()};
+    const QString plain = plainOf(html);
+    const int width = widthFor(metrics, plain, characters);
+    const QString expected = metrics.elidedText(plain, Qt::ElideRight, width);
+    QVERIFY2(expected != plain, "the fixture must not fit");
+    const QString result = elideHtml(metrics, width, html);
+    QCOMPARE(plainOf(result), expected);
+}
+
+void UiHelpersTest::elideHtmlBoldInTheMiddleKeepsBothTags() {
+    const QFontMetrics metrics{QFont()};
+    const QString html = QStringLiteral("alpha beta <b>gamma delta</b> epsilon zeta eta theta");
+    const QString result = elideHtml(metrics, widthFor(metrics, longPlain, 14), html);
+    QVERIFY2(result.startsWith(QStringLiteral("alpha beta <b>gam")), qPrintable(result));
+    QVERIFY(result.contains(QStringLiteral("</b>")));
+    const qsizetype dots = result.indexOf(QChar(0x2026));
+    QVERIFY(dots > result.indexOf(QStringLiteral("<b>")));
+    QVERIFY(dots < result.indexOf(QStringLiteral("</b>")));
+    // Nothing but tags after the ellipsis.
+    QCOMPARE(result.mid(dots + 1), QStringLiteral("</b>"));
+}
+
+void UiHelpersTest::elideHtmlCutBeforeTheBoldPartKeepsEmptyTags() {
+    const QFontMetrics metrics{QFont()};
+    const QString html = QStringLiteral("alpha beta <b>gamma delta</b> epsilon zeta eta theta");
+    const QString result = elideHtml(metrics, widthFor(metrics, longPlain, 6), html);
+    QVERIFY2(result.startsWith(QStringLiteral("alpha")), qPrintable(result));
+    QVERIFY(result.indexOf(QChar(0x2026)) < result.indexOf(QStringLiteral("<b>")));
+    QVERIFY(result.endsWith(QStringLiteral("<b></b>")));
+}
+
+void UiHelpersTest::elideHtmlWithoutMarkupIsThePlainElision() {
+    const QFontMetrics metrics{QFont()};
+    const int width = widthFor(metrics, longPlain, 12);
+    QCOMPARE(elideHtml(metrics, width, longPlain), metrics.elidedText(longPlain, Qt::ElideRight, width));
+}
+
+void UiHelpersTest::elideHtmlThatFitsComesBackUnchanged() {
+    const QFontMetrics metrics{QFont()};
+    const QString html = QStringLiteral("alpha <b>beta</b>");
+    QCOMPARE(elideHtml(metrics, 10000, html), html);
+}
+
+void UiHelpersTest::elideHtmlNeverTurnsEscapedTextIntoMarkup_data() {
+    QTest::addColumn<QString>("html");
+    QTest::newRow("no tags, entities only") << "a &lt;img src=x&gt; name with a long tail of words";
+    QTest::newRow("escaped tag in the tail") << "<b>x</b> a &lt;img src=x&gt; name with a long tail of words";
+    QTest::newRow("ampersand, no markup") << "Tom & Jerry and a long tail of many many words";
+}
+
+void UiHelpersTest::elideHtmlNeverTurnsEscapedTextIntoMarkup() {
+    QFETCH(QString, html);
+    const QFontMetrics metrics{QFont()};
+    const QString plain = plainOf(html);
+    const int width = widthFor(metrics, plain, 16);
+    const QString result = elideHtml(metrics, width, html);
+    QVERIFY2(!result.contains(QStringLiteral("<img")), qPrintable(result));
+    QCOMPARE(plainOf(result), metrics.elidedText(plain, Qt::ElideRight, width));
+}
+
+void UiHelpersTest::openInFileManagerShowsTheDirectory() {
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+    openInFileManager(platform::joinPath(disk.path(), "docs"));
+    openInFileManager(platform::joinPath(disk.path(), "docs/a.txt"));
+    openInFileManager(platform::joinPath(disk.path(), "docs/not-there.txt"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    const QUrl docs = QUrl::fromLocalFile(QDir(platform::joinPath(disk.path(), "docs")).absolutePath());
+    QCOMPARE(recorder.urls, (QList<QUrl>{docs, docs, docs}));
+}
+
+QTEST_MAIN(UiHelpersTest)
+#include "UiHelpers_test.moc"
