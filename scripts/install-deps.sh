@@ -18,9 +18,7 @@ PACKAGES=(
   # media back end
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   # fonts and a virtual display for running the window headless
-  fonts-dejavu-core fonts-dejavu-extra xvfb
-  # screenshots of the windows under the virtual display
-  imagemagick
+  fonts-dejavu-core fonts-dejavu-extra xvfb imagemagick
   # command-line compressors for interoperability tests and benchmarks
   zstd xz-utils bzip2 brotli lz4 gzip tar
 )

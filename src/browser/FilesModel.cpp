@@ -5,6 +5,7 @@
 #include "browser/FilesModel.h"
 
 #include <QDebug>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTextDocument>

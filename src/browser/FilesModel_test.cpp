@@ -12,7 +12,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -24,6 +23,7 @@
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
 #include "store/Veltra.h"
+#include "testsupport/ModalAnswerer.h"
 #include "window/Actions.h"
 
 namespace {
@@ -58,31 +58,31 @@ struct SeenBox {
     QStringList buttons;
 };
 
-// Answers the next modal message box with the button whose role is given,
-// recording what it showed; the test fails if no box comes.
+// Answers modal message boxes with the button of the given role, recording
+// what each one showed.
 class BoxAnswerer {
 public:
-    explicit BoxAnswerer(QMessageBox::StandardButton answer) : _answer(answer) {
-        QObject::connect(&_timer, &QTimer::timeout, [this] { poll(); });
-        _timer.start(10);
-    }
+    explicit BoxAnswerer(QMessageBox::StandardButton answer)
+        : _answerer([this, answer](QWidget* widget) { answerBox(widget, answer); }) {}
     QList<SeenBox> seen;
 
 private:
-    void poll() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) return;
+    void answerBox(QWidget* widget, QMessageBox::StandardButton answer) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box == nullptr) {
+            widget->close();
+            return;
+        }
         SeenBox record{box->windowTitle(), box->text(), box->informativeText(), box->textFormat()};
         for (QAbstractButton* button : box->buttons()) record.buttons << button->text();
         if (auto* label = box->findChild<QLabel*>("qt_msgbox_informativelabel"))
             record.informativeFormat = label->textFormat();
         seen << record;
-        QAbstractButton* button = box->button(_answer);
+        QAbstractButton* button = box->button(answer);
         if (button != nullptr) button->click();
         else box->reject();
     }
-    QMessageBox::StandardButton _answer;
-    QTimer _timer;
+    ModalAnswerer _answerer;
 };
 
 }  // namespace
