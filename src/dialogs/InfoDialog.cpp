@@ -9,6 +9,7 @@
 #include "dialogs/LicenseDialog.h"
 
 #include <QDate>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,6 +52,16 @@ QLabel* plainLabel(const QString& text)
 }
 
 }  // namespace
+
+QString InfoDialog::releaseNoteMarker(const QFont& font)
+{
+    // The arrowhead is missing from the DejaVu faces; a box in its place would
+    // read as a fault, so a triangle the face has stands in for it.
+    const char32_t arrowhead = 0x2B9E;
+    if (QFontMetrics(font).inFontUcs4(arrowhead))
+        return QString::fromUcs4(&arrowhead, 1);
+    return QStringLiteral("\u25B8");
+}
 
 QString InfoDialog::versionText(const QString& version, const QString& build)
 {
@@ -131,8 +142,9 @@ InfoDialog::InfoDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent,
     notesHeading->setFont(titleFont);
     auto* notes = new QVBoxLayout;
     QFont noteFont = sizedFont(QFont(), 8, QFont::Normal);
+    const QString marker = releaseNoteMarker(noteFont);
     for (const QString& line : changelog(QVersionNumber::fromString(QString::fromLatin1(version::application)))) {
-        QLabel* note = plainLabel(QStringLiteral("  \u2B9E %1").arg(line));
+        QLabel* note = plainLabel(QStringLiteral("  %1 %2").arg(marker, line));
         note->setWordWrap(true);
         note->setFont(noteFont);
         setTextColor(note, AppSettings::mutedColor());

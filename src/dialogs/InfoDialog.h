@@ -6,6 +6,7 @@
 // and the program's own tables only.
 
 #include <QDialog>
+#include <QFont>
 #include <QLocale>
 #include <QString>
 
@@ -20,6 +21,9 @@ public:
     static QString versionText(const QString& version, const QString& build);
     // The date part of an ISO build stamp in the locale's long date format.
     static QString releaseDateText(const QString& buildStamp, const QLocale& locale);
+    // The mark before each release-note line: the arrowhead U+2B9E where the
+    // font has it, else the triangle U+25B8.
+    static QString releaseNoteMarker(const QFont& font);
     // The copyright line with the product domain made a link to the web site.
     static QString copyrightText(const QString& line, const QString& linkColor);
 

@@ -105,8 +105,12 @@ private slots:
         QVERIFY(texts.contains(QStringLiteral("What's new in 1.4:")));
         const QStringList notes = changelog(QVersionNumber(1, 4));
         QVERIFY(!notes.isEmpty());
+        QFont noteFont;
+        noteFont.setPointSize(8);
+        const QString marker = InfoDialog::releaseNoteMarker(noteFont);
+        QVERIFY(marker == QStringLiteral("\u2B9E") || marker == QStringLiteral("\u25B8"));
         for (const QString& note : notes)
-            QVERIFY(texts.contains(QStringLiteral("  \u2B9E %1").arg(note)));
+            QVERIFY(texts.contains(QStringLiteral("  %1 %2").arg(marker, note)));
         bool linked = false;
         for (QLabel* label : dialog.findChildren<QLabel*>())
             if (label->text().contains(QLatin1String("href=\"https://stowbox.org/\""))) {
