@@ -74,7 +74,7 @@ void Application::start()
     setLanguage(QLocale(languageForLocale(wanted)));
 
     if (settings->parametersGroup().isFirstStart) {
-        LicenseDialog dialog;
+        LicenseDialog dialog(1);
         if (dialog.exec() != QDialog::Accepted) {
             initialized = false;
             return;

@@ -1,0 +1,512 @@
+// The create form with its password and author dialogs: part-size defaults and
+// getters, the vault lock, the target path (suffix, typed, existing, chosen),
+// the refusals that keep the form open, and the round trips of the two small
+// dialogs. Modal boxes are answered by the shared answerer.
+#include "core/AppSettings.h"
+#include "core/Application.h"
+#include "dialogs/AuthorEditDialod.h"
+#include "dialogs/CreateStowboxDialog.h"
+#include "dialogs/SetPasswordDialog.h"
+#include "platform/Paths.h"
+#include "testsupport/ModalAnswerer.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+template <class T>
+T* child(QObject* parent, const char* name)
+{
+    T* found = parent->findChild<T*>(QLatin1String(name));
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}
+
+QPushButton* buttonWithText(QWidget* parent, const QString& text)
+{
+    for (QPushButton* button : parent->findChildren<QPushButton*>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+// Clicks the message-box button with the given text.
+std::function<void(QWidget*)> clickBoxButton(const QString& text, QStringList* seen = nullptr)
+{
+    return [text, seen](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (!box) {
+            widget->close();
+            return;
+        }
+        if (seen)
+            seen->append(box->text());
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == text) {
+                button->click();
+                return;
+            }
+        box->reject();
+    };
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+class CreateStowboxDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        appSettings->parametersGroup() = AppSettings::Parameters();
+    }
+
+    void theStoredSplitSizeIsShownByWholeUnits_data()
+    {
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<bool>("divided");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("no split") << qint64(0) << false << 500.0 << "Mb";
+        QTest::newRow("500 Mb") << qint64(524288000) << true << 500.0 << "Mb";
+        QTest::newRow("1536 drops its remainder") << qint64(1536) << true << 1.0 << "Kb";
+        QTest::newRow("1024 stays bytes") << qint64(1024) << true << 1024.0 << "B";
+    }
+    void theStoredSplitSizeIsShownByWholeUnits()
+    {
+        QFETCH(qint64, stored);
+        QFETCH(bool, divided);
+        QFETCH(double, value);
+        QFETCH(QString, unit);
+        appSettings->parametersGroup().defaultSplitSize = stored;
+        CreateStowboxDialog dialog(nullptr, QStringLiteral("box"), QDir::tempPath());
+        QCOMPARE(child<QCheckBox>(&dialog, "divide")->isChecked(), divided);
+        QCOMPARE(child<QDoubleSpinBox>(&dialog, "partSize")->value(), value);
+        QCOMPARE(child<QComboBox>(&dialog, "unit")->currentText(), unit);
+        QCOMPARE(child<QDoubleSpinBox>(&dialog, "partSize")->isEnabled(), divided);
+        QCOMPARE(child<QComboBox>(&dialog, "unit")->isEnabled(), divided);
+        if (!divided)
+            QCOMPARE(dialog.partSize(), (QPair<quint64, QString>(0, QString())));
+    }
+
+    void thePartSizeIsValueTimesTheUnit_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<quint64>("bytes");
+        QTest::addColumn<QString>("unitText");
+        QTest::newRow("500 Mb") << 500.0 << 2 << quint64(524288000) << "B";
+        QTest::newRow("1.5 Kb") << 1.5 << 1 << quint64(1536) << "B";
+        QTest::newRow("0 means no parts") << 0.0 << 2 << quint64(0) << QString();
+        QTest::newRow("0.5 B truncates") << 0.5 << 0 << quint64(0) << "B";
+    }
+    void thePartSizeIsValueTimesTheUnit()
+    {
+        QFETCH(double, value);
+        QFETCH(int, unit);
+        QFETCH(quint64, bytes);
+        QFETCH(QString, unitText);
+        CreateStowboxDialog dialog(nullptr, QStringLiteral("box"), QDir::tempPath());
+        child<QCheckBox>(&dialog, "divide")->setChecked(true);
+        child<QDoubleSpinBox>(&dialog, "partSize")->setValue(value);
+        child<QComboBox>(&dialog, "unit")->setCurrentIndex(unit);
+        QCOMPARE(dialog.partSize(), (QPair<quint64, QString>(bytes, unitText)));
+    }
+
+    void theVaultLocksReadOnlyAndGivesItsStateBack_data()
+    {
+        QTest::addColumn<bool>("readOnlyBefore");
+        QTest::newRow("read only was off") << false;
+        QTest::newRow("read only was on") << true;
+    }
+    void theVaultLocksReadOnlyAndGivesItsStateBack()
+    {
+        QFETCH(bool, readOnlyBefore);
+        CreateStowboxDialog dialog(nullptr, QStringLiteral("box"), QDir::tempPath());
+        auto* vault = child<QCheckBox>(&dialog, "vault");
+        auto* readOnly = child<QCheckBox>(&dialog, "readOnly");
+        readOnly->setChecked(readOnlyBefore);
+        vault->setChecked(true);
+        QVERIFY(readOnly->isChecked());
+        QVERIFY(!readOnly->isEnabled());
+        QVERIFY(dialog.isVault());
+        QVERIFY(dialog.isReadOnly());
+        vault->setChecked(false);
+        QCOMPARE(readOnly->isChecked(), readOnlyBefore);
+        QVERIFY(readOnly->isEnabled());
+        QCOMPARE(dialog.isReadOnly(), readOnlyBefore);
+    }
+
+    void theSuffixTestIsExactCase_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("with suffix") << "box.sbx" << "box.sbx";
+        QTest::newRow("upper case suffix") << "box.SBX" << "box.SBX.sbx";
+        QTest::newRow("without suffix") << "box" << "box.sbx";
+    }
+    void theSuffixTestIsExactCase()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        const QString dir = QDir::tempPath();
+        CreateStowboxDialog dialog(nullptr, name, dir);
+        QCOMPARE(child<QLineEdit>(&dialog, "path")->text(),
+                 platform::nativeSeparators(platform::joinPath(dir, shown)));
+    }
+
+    void aTypedPathIsTheTargetAndAlwaysEndsInTheSuffix_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("report") << "report" << "report.sbx";
+        QTest::newRow("report.pdf") << "report.pdf" << "report.pdf.sbx";
+        QTest::newRow("box.sbx.sbx") << "box.sbx.sbx" << "box.sbx.sbx";
+    }
+    void aTypedPathIsTheTargetAndAlwaysEndsInTheSuffix()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, target);
+        QTemporaryDir dir;
+        CreateStowboxDialog dialog(nullptr, QStringLiteral("box"), dir.path());
+        child<QLineEdit>(&dialog, "path")->setText(platform::joinPath(dir.path(), typed));
+        QCOMPARE(dialog.filePath().absoluteFilePath(), QFileInfo(platform::joinPath(dir.path(), target)).absoluteFilePath());
+    }
+
+    void cancellingTheFileDialogRejectsWithoutTheForm()
+    {
+        CreateStowboxDialog dialog(nullptr, QStringLiteral("box"), QDir::tempPath());
+        QStringList seen;
+        ModalAnswerer answerer([&seen](QWidget* widget) {
+            seen.append(QString::fromLatin1(widget->metaObject()->className()));
+            qobject_cast<QDialog*>(widget)->reject();
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QCOMPARE(seen, QStringList{QStringLiteral("QFileDialog")});
+    }
+
+    void aChosenFileIsShownAndAnExistingOneIsNotAskedForTwice()
+    {
+        QTemporaryDir dir;
+        const QString existing = platform::joinPath(dir.path(), QStringLiteral("old.sbx"));
+        QVERIFY(writeFile(existing, "old"));
+        CreateStowboxDialog dialog(nullptr, QStringLiteral("box"), dir.path());
+        QStringList seen;
+        // A timer is not re-entered: the overwrite question that the file
+        // dialog asks from within the first answer needs an answerer of its own.
+        ModalAnswerer forms([&](QWidget* widget) {
+            if (auto* files = qobject_cast<QFileDialog*>(widget)) {
+                seen.append(QStringLiteral("QFileDialog"));
+                // selectFile leaves a focused name field alone.
+                files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(existing);
+                static_cast<QDialog*>(files)->accept();
+            } else if (widget == &dialog) {
+                dialog.accept();
+            }
+        });
+        ModalAnswerer boxes([&](QWidget* widget) {
+            if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+                seen.append(QStringLiteral("QMessageBox"));
+                box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)->click() : box->accept();
+            }
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(dialog.filePath().absoluteFilePath(), QFileInfo(existing).absoluteFilePath());
+        // The file dialog asked once; the form asked nothing more.
+        QCOMPARE(seen.count(QStringLiteral("QMessageBox")), 1);
+        QCOMPARE(child<QLineEdit>(&dialog, "path")->text(), platform::nativeSeparators(existing));
+    }
+
+    void aTypedPathNamingAFileAsksBeforeItIsReplaced_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("no keeps the form") << "No" << false;
+        QTest::newRow("yes accepts") << "Yes" << true;
+    }
+    void aTypedPathNamingAFileAsksBeforeItIsReplaced()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, accepted);
+        QTemporaryDir dir;
+        const QString existing = platform::joinPath(dir.path(), QStringLiteral("report.sbx"));
+        QVERIFY(writeFile(existing, "old"));
+        CreateStowboxDialog dialog(nullptr, QStringLiteral("box"), dir.path());
+        dialog.open();
+        child<QLineEdit>(&dialog, "path")->setText(platform::joinPath(dir.path(), QStringLiteral("report")));
+        QStringList seen;
+        ModalAnswerer answerer(clickBoxButton(answer, &seen));
+        dialog.accept();
+        QCOMPARE(seen, QStringList{QStringLiteral("The file already exists")});
+        QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
+        QCOMPARE(dialog.isVisible(), !accepted);
+        QCOMPARE(child<QLineEdit>(&dialog, "path")->text(), existing);
+        QCOMPARE(QFile(existing).size(), qint64(3));
+    }
+
+    void aPartSizeBelowOneMebibyteKeepsTheFormOpen_data()
+    {
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("500 Kb") << qint64(0) << 500.0 << 1 << true;
+        QTest::newRow("0.5 B") << qint64(0) << 0.5 << 0 << true;
+        QTest::newRow("stored 1536 shown as 1 Kb") << qint64(1536) << -1.0 << -1 << true;
+        QTest::newRow("1 Mb") << qint64(0) << 1.0 << 2 << false;
+        QTest::newRow("0 is no parts") << qint64(0) << 0.0 << 2 << false;
+    }
+    void aPartSizeBelowOneMebibyteKeepsTheFormOpen()
+    {
+        QFETCH(qint64, stored);
+        QFETCH(double, value);
+        QFETCH(int, unit);
+        QFETCH(bool, refused);
+        appSettings->parametersGroup().defaultSplitSize = stored;
+        QTemporaryDir dir;
+        CreateStowboxDialog dialog(nullptr, QStringLiteral("box"), dir.path());
+        dialog.open();
+        child<QCheckBox>(&dialog, "divide")->setChecked(true);
+        if (value >= 0) {
+            child<QDoubleSpinBox>(&dialog, "partSize")->setValue(value);
+            child<QComboBox>(&dialog, "unit")->setCurrentIndex(unit);
+        }
+        QStringList seen;
+        ModalAnswerer answerer(clickBoxButton(QStringLiteral("Ok"), &seen));
+        dialog.accept();
+        QCOMPARE(dialog.isVisible(), refused);
+        QCOMPARE(seen.size(), refused ? 1 : 0);
+    }
+
+    void theVaultQuestionDecidesWhetherTheFormCloses_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("no") << "No" << false;
+        QTest::newRow("yes") << "Yes" << true;
+    }
+    void theVaultQuestionDecidesWhetherTheFormCloses()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, accepted);
+        QTemporaryDir dir;
+        CreateStowboxDialog dialog(nullptr, QStringLiteral("box"), dir.path());
+        dialog.open();
+        child<QCheckBox>(&dialog, "vault")->setChecked(true);
+        QStringList seen;
+        ModalAnswerer answerer(clickBoxButton(answer, &seen));
+        dialog.accept();
+        QCOMPARE(seen, QStringList{QStringLiteral("Create the stowbox as a vault?")});
+        QCOMPARE(dialog.isVisible(), !accepted);
+        QVERIFY(dialog.isVault());
+    }
+
+    void theAuthorRecordStartsFromTheSettingsWithoutTheirDescription()
+    {
+        AppSettings::Parameters& parameters = appSettings->parametersGroup();
+        parameters.author = QStringLiteral("Ann");
+        parameters.contacts = QStringLiteral("ann@example.org");
+        parameters.copyright = QStringLiteral("(c) Ann");
+        parameters.description = QStringLiteral("not used");
+        CreateStowboxDialog dialog(nullptr, QStringLiteral("box"), QDir::tempPath());
+        const orvik::Pyxa::info_t info = dialog.authorInfo();
+        QCOMPARE(QString::fromStdString(info.author), parameters.author);
+        QCOMPARE(QString::fromStdString(info.contacts), parameters.contacts);
+        QCOMPARE(QString::fromStdString(info.copyright), parameters.copyright);
+        QVERIFY(info.description.empty());
+    }
+
+    void theAuthorDialogFillsTheRecordOnlyWhenAccepted()
+    {
+        CreateStowboxDialog dialog(nullptr, QStringLiteral("box"), QDir::tempPath());
+        bool accept = false;
+        ModalAnswerer answerer([&accept](QWidget* widget) {
+            auto* author = qobject_cast<AuthorEditDialod*>(widget);
+            if (!author) {
+                widget->close();
+                return;
+            }
+            child<QLineEdit>(author, "author")->setText(QStringLiteral("Bo"));
+            child<QTextEdit>(author, "description")->setPlainText(QStringLiteral("<b>typed</b>"));
+            accept ? author->accept() : author->reject();
+        });
+        child<QPushButton>(&dialog, "authorDetails")->click();
+        QVERIFY(dialog.authorInfo().author.empty());
+        accept = true;
+        child<QPushButton>(&dialog, "authorDetails")->click();
+        QCOMPARE(dialog.authorInfo().author, std::string("Bo"));
+        QCOMPARE(dialog.authorInfo().description, std::string("<b>typed</b>"));
+    }
+
+    void thePasswordDialogIsTheOnlyWayToEncryptAndStartsFromTheLastAnswer()
+    {
+        CreateStowboxDialog dialog(nullptr, QStringLiteral("box"), QDir::tempPath());
+        QString action = QStringLiteral("cancel-256");
+        QStringList shown;
+        ModalAnswerer answerer([&](QWidget* widget) {
+            auto* password = qobject_cast<SetPasswordDialog*>(widget);
+            if (!password) {
+                widget->close();
+                return;
+            }
+            shown.append(child<QLineEdit>(password, "password")->text() + QLatin1Char('|') +
+                         child<QLineEdit>(password, "confirm")->text());
+            for (QRadioButton* radio : password->findChildren<QRadioButton*>())
+                if (radio->text() == QLatin1String("256 bit"))
+                    radio->click();
+            if (action == QLatin1String("cancel-256")) {
+                password->reject();
+                return;
+            }
+            const QString text = action == QLatin1String("set") ? QStringLiteral("s3cret") : QString();
+            child<QLineEdit>(password, "password")->setText(text);
+            child<QLineEdit>(password, "confirm")->setText(text);
+            buttonWithText(password, QStringLiteral("Ok"))->click();
+        });
+        child<QPushButton>(&dialog, "setPassword")->click();
+        QVERIFY(!dialog.isEncrypt());
+        QCOMPARE(dialog.keySize(), quint16(128));
+
+        action = QStringLiteral("set");
+        child<QPushButton>(&dialog, "setPassword")->click();
+        QVERIFY(dialog.isEncrypt());
+        QCOMPARE(dialog.password(), QStringLiteral("s3cret"));
+        QCOMPARE(dialog.keySize(), quint16(256));
+
+        action = QStringLiteral("empty");
+        child<QPushButton>(&dialog, "setPassword")->click();
+        QCOMPARE(shown.last(), QStringLiteral("s3cret|s3cret"));
+        QVERIFY(!dialog.isEncrypt());
+    }
+
+    void differentEntriesShowTheMismatchAndKeepThePasswordDialogOpen()
+    {
+        SetPasswordDialog dialog(QString(), 128);
+        dialog.open();
+        auto* first = child<QLineEdit>(&dialog, "password");
+        auto* second = child<QLineEdit>(&dialog, "confirm");
+        auto* mismatch = child<QLabel>(&dialog, "mismatch");
+        QVERIFY(!mismatch->isVisible());
+        QCOMPARE(mismatch->palette().color(QPalette::Active, QPalette::WindowText), QColor(QStringLiteral("#F44336")));
+        QCOMPARE(first->echoMode(), QLineEdit::Password);
+        first->setText(QStringLiteral("abc"));
+        second->setText(QStringLiteral("abC"));
+        buttonWithText(&dialog, QStringLiteral("Ok"))->click();
+        QVERIFY(dialog.isVisible());
+        QVERIFY(mismatch->isVisible());
+        second->setText(QStringLiteral("abc"));
+        buttonWithText(&dialog, QStringLiteral("Ok"))->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.password(), QStringLiteral("abc"));
+    }
+
+    void whiteSpaceCanBeNeitherTypedNorPasted()
+    {
+        SetPasswordDialog dialog(QString(), 128);
+        auto* first = child<QLineEdit>(&dialog, "password");
+        QTest::keyClicks(first, QStringLiteral("a b\tc"));
+        QCOMPARE(first->text(), QStringLiteral("abc"));
+        auto* second = child<QLineEdit>(&dialog, "confirm");
+        QGuiApplication::clipboard()->setText(QStringLiteral("x y"));
+        second->paste();
+        QCOMPARE(second->text(), QString());
+        QGuiApplication::clipboard()->setText(QStringLiteral("xy"));
+        second->paste();
+        QCOMPARE(second->text(), QStringLiteral("xy"));
+        child<QCheckBox>(&dialog, "show")->setChecked(true);
+        QCOMPARE(first->echoMode(), QLineEdit::Normal);
+        QCOMPARE(second->echoMode(), QLineEdit::Normal);
+    }
+
+    void theKeySizeButtonStartsSelectedAndSetsTheSize_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("checked");
+        QTest::newRow("128") << 128 << "128 bit";
+        QTest::newRow("192") << 192 << "192 bit";
+        QTest::newRow("256") << 256 << "256 bit";
+        QTest::newRow("other") << 100 << QString();
+    }
+    void theKeySizeButtonStartsSelectedAndSetsTheSize()
+    {
+        QFETCH(int, start);
+        QFETCH(QString, checked);
+        SetPasswordDialog dialog(QStringLiteral("pw"), quint16(start));
+        QString selected;
+        QRadioButton* b192 = nullptr;
+        for (QRadioButton* radio : dialog.findChildren<QRadioButton*>()) {
+            if (radio->isChecked())
+                selected = radio->text();
+            if (radio->text() == QLatin1String("192 bit"))
+                b192 = radio;
+        }
+        QCOMPARE(selected, checked);
+        QCOMPARE(dialog.keySize(), quint16(start));
+        b192->click();
+        QCOMPARE(dialog.keySize(), quint16(192));
+        QCOMPARE(child<QLineEdit>(&dialog, "password")->text(), QStringLiteral("pw"));
+        QCOMPARE(child<QLineEdit>(&dialog, "confirm")->text(), QStringLiteral("pw"));
+    }
+
+    void theAuthorDialogGivesBackPlainText_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("stored html comes back as its text") << "<p>Hello <b>world</b></p>" << QString() << "Hello world";
+        QTest::newRow("typed markup comes back literally") << QString() << "<i>x</i> &amp;" << "<i>x</i> &amp;";
+        QTest::newRow("plain stays plain") << "line one\nline two" << QString() << "line one\nline two";
+    }
+    void theAuthorDialogGivesBackPlainText()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        orvik::Pyxa::info_t info;
+        info.author = "Ann";
+        info.copyright = "(c)";
+        info.contacts = stored.toStdString();
+        info.description = stored.toStdString();
+        AuthorEditDialod dialog(info);
+        QCOMPARE(dialog.author(), QStringLiteral("Ann"));
+        QCOMPARE(dialog.copyright(), QStringLiteral("(c)"));
+        auto* contacts = child<QTextEdit>(&dialog, "contacts");
+        if (!typed.isEmpty()) {
+            QTest::keyClicks(contacts, typed);
+            QCOMPARE(dialog.contacts(), result);
+        } else {
+            QCOMPARE(dialog.contacts(), result);
+            QCOMPARE(dialog.description(), result);
+        }
+        QVERIFY(child<QTextEdit>(&dialog, "description")->placeholderText().contains(QLatin1String("HTML markup")));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    Application application(argc, argv);
+    AppSettings settings;
+    CreateStowboxDialogTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "CreateStowboxDialog_test.moc"
