@@ -1,8 +1,14 @@
 // The text preview through the real window and core: a double click in the
 // browser opens a text file, the file list shows a sibling, a search and a mode
 // change run in the window, and a file above 100 MiB asks first: No opens
-// nothing, Yes loads it with the note naming its size.
+// nothing, Yes loads it with the note naming its size. Run with "--shots DIR"
+// under an X display, it writes screenshots of the window (ImageMagick's import).
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QDir>
+#include <QProcess>
+#include <QSettings>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -11,13 +17,16 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "browser/FileIconProvider.h"
 #include "browser/FileManager.h"
 #include "browser/FilesModel.h"
 #include "browser/TreeView.h"
 #include "core/AppSettings.h"
+#include "core/Application.h"
 #include "preview/CodeEdit.h"
 #include "preview/OpenPreview.h"
 #include "preview/PreviewGeneration.h"
+#include "preview/PreviewSession.h"
 #include "preview/TextView.h"
 #include "preview/TextViewFixture_test.h"
 #include "testsupport/ModalAnswerer.h"
@@ -151,5 +160,120 @@ private slots:
   }
 };
 
-QTEST_MAIN(TextViewEndToEndTest)
+namespace {
+
+const char* const shotSource =
+    "// Packs the sources of a project into one container.\n"
+    "#include <string>\n#include <vector>\n\n"
+    "namespace shots {\n\n"
+    "struct Entry {\n  std::string name;\n  unsigned long long size = 0;\n};\n\n"
+    "// Sums the sizes; an empty list gives 0.\n"
+    "unsigned long long total(const std::vector<Entry>& entries) {\n"
+    "  unsigned long long sum = 0;\n"
+    "  for (const Entry& entry : entries) sum += entry.size;\n"
+    "  return sum;\n}\n\n"
+    "int main() {\n  std::vector<Entry> entries{{\"readme.txt\", 42}, {\"logo.svg\", 0x400}};\n"
+    "  if (total(entries) > 1000) return 1;  // too large\n  return 0;\n}\n\n}  // namespace shots\n";
+
+void settle(int ms = 300) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void shoot(QWidget* window, const QString& path) {
+  settle();
+  QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QString::number(window->winId()), path});
+}
+
+void shootScreen(const QRect& area, const QString& path) {
+  settle();
+  QProcess::execute(QStringLiteral("import"),
+                    {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
+                     QStringLiteral("%1x%2+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y()),
+                     path});
+}
+
+TextView* openShown(quint64 id, PreviewSession* session) {
+  auto* view = new TextView(id, session);
+  view->setAttribute(Qt::WA_DeleteOnClose);
+  view->move(40, 20);
+  view->show();
+  QTest::qWaitForWindowExposed(view);
+  view->move(40, 20);
+  return view;
+}
+
+int takeShots(const QString& out) {
+  auto* app = qobject_cast<Application*>(QCoreApplication::instance());
+  QDir().mkpath(out);
+  QTemporaryDir dir;
+  AppSettings settings;
+  StowboxCore core;
+  FileIconProvider icons;
+  PreviewGeneration::instance();
+  {
+    QSettings store(QSettings::IniFormat, QSettings::UserScope, "Stowbox", "Stowbox");
+    store.setValue("TextView/sidePanelVisible", true);
+    store.setValue("TextView/sidePanelWidth", 200);
+    store.sync();
+  }
+  if (!textviewtest::openContainer(dir.path(), "shots",
+                                   {{"project/pack.cpp", shotSource},
+                                    {"project/README.txt", "Read me first.\n"},
+                                    {"project/notes.md", "# Notes\n"},
+                                    {"project/settings.json", "{ \"size\": 1 }\n"},
+                                    {"project/empty.txt", QByteArray()},
+                                    {"big.txt", bigText()}}))
+    return 1;
+  const QList<quint64> ids{textviewtest::idOf("project/README.txt"), textviewtest::idOf("project/empty.txt"),
+                           textviewtest::idOf("project/notes.md"), textviewtest::idOf("project/pack.cpp"),
+                           textviewtest::idOf("project/settings.json")};
+  for (const auto& [scheme, name] : {std::pair{Application::ColorScheme::Light, "light"},
+                                     std::pair{Application::ColorScheme::Dark, "dark"}}) {
+    app->setColorScheme(scheme);
+    settle();
+    TextView* view = openShown(ids.at(3), new PreviewSession(ids, 3));
+    shoot(view, out + QStringLiteral("/textview-%1.png").arg(name));
+    view->findField()->setText("entry");
+    view->openFindBar();
+    shoot(view, out + QStringLiteral("/findbar-matches-%1.png").arg(name));
+    view->findField()->setText("(");
+    view->regexToggle()->setChecked(true);
+    view->runFind();
+    shoot(view, out + QStringLiteral("/findbar-invalid-%1.png").arg(name));
+    view->closeFindBar();
+    view->showSyntaxPopup();
+    settle();
+    const QRect popup = view->syntaxPopup()->frameGeometry();
+    const QRect window = view->frameGeometry();
+    shootScreen(window.united(popup), out + QStringLiteral("/syntax-popup-%1.png").arg(name));
+    view->syntaxPopup()->hide();
+    view->openFile(ids.at(1));
+    shoot(view, out + QStringLiteral("/load-message-%1.png").arg(name));
+    view->close();
+  }
+  app->setColorScheme(Application::ColorScheme::Light);
+  settle();
+  TextView::setAvailableMemoryProbe([] { return quint64(256) << 20; });
+  TextView* refused = openShown(textviewtest::idOf("big.txt"), nullptr);
+  shoot(refused, out + QStringLiteral("/load-message-memory.png"));
+  refused->close();
+  TextView::setAvailableMemoryProbe(nullptr);
+  TextView* big = openShown(textviewtest::idOf("big.txt"), nullptr);
+  shoot(big, out + QStringLiteral("/large-file-note.png"));
+  big->close();
+  settle();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Application application(argc, argv);
+  if (argc >= 3 && QByteArray(argv[1]) == "--shots") return takeShots(QString::fromLocal8Bit(argv[2]));
+  TextViewEndToEndTest test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
 #include "TextViewEndToEnd_test.moc"
