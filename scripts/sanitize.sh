@@ -13,7 +13,12 @@ mode=${1:-both}
 shift || true
 tests=("$@")
 if [ ${#tests[@]} -eq 0 ]; then
-  tests=(StowboxCoreRaces_test StowboxCoreCancel_test StowboxCoreDirect_test StowboxCoreTasks_test)
+  # The long packs of StowboxCoreCancel_test take minutes under the thread
+  # sanitizer; it runs in the address tree only unless named.
+  tests=(StowboxCoreRaces_test StowboxCoreDirect_test StowboxCoreTasks_test)
+  address_extra=(StowboxCoreCancel_test)
+else
+  address_extra=()
 fi
 jobs=${SANITIZE_JOBS:-4}
 export CCACHE_DIR=${CCACHE_DIR:-/work/ccache} CCACHE_BASEDIR=${CCACHE_BASEDIR:-/work} CCACHE_NOHASHDIR=1
@@ -46,6 +51,7 @@ if [ "$mode" = thread ] || [ "$mode" = both ]; then
 fi
 if [ "$mode" = address ] || [ "$mode" = both ]; then
   export ASAN_OPTIONS="detect_leaks=0 abort_on_error=0" UBSAN_OPTIONS="print_stacktrace=1"
+  tests+=("${address_extra[@]}")
   run_tree address build-asan || status=1
 fi
 exit $status

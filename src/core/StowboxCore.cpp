@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <chrono>
+#include <thread>
 
 #include "browser/FilesModel.h"
 #include "browser/SearchFilesModel.h"
@@ -26,6 +27,22 @@
 StowboxCore* stowCore = nullptr;
 
 using orvik::Veltra;
+
+namespace {
+
+// A 10 ms try of the mutex by polling try_lock: the timed lock goes through
+// pthread_mutex_clocklock, which the thread sanitizer of this compiler does not
+// see, so every later unlock would be reported as one of an unlocked mutex.
+bool tryLockFor10ms(std::unique_lock<std::timed_mutex>& lock) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(10);
+    for (;;) {
+        if (lock.try_lock()) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
+}  // namespace
 
 StowboxCore::StowboxCore() : QObject(nullptr) {
     stowCore = this;
@@ -92,7 +109,7 @@ StowboxCore::Lock StowboxCore::lockRepainting(bool abandon) {
             // is set again on every try until the worker is back.
             if (_veltra) _veltra->interrupt = true;
         }
-        if (lock.try_lock_for(std::chrono::milliseconds(10))) break;
+        if (tryLockFor10ms(lock)) break;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     qDebug() << "_mutex.tryLock(10) 2";

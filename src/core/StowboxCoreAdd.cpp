@@ -10,6 +10,7 @@
 
 #include "browser/FilesModel.h"
 #include "core/StowboxCoreNames.h"
+#include "core/UiHelpers.h"
 #include "runtime/Log.h"
 
 namespace {
@@ -95,7 +96,7 @@ bool StowboxCore::applyAdded(const AddItem& entry, const QFileInfo& info) {
     change.targetName = info.fileName();
     if (info.isDir()) {
         if (!_veltra->apply(entry.node, 1, 1, 0)) return false;
-        change.targetPath = corenames::containerPath(_veltra.get(), entry.node, false);
+        change.targetPath = nodePath(_veltra.get(), entry.node, false);
         change.icon = corenames::folderIcon();
         appendUpdate(change);
         return true;
@@ -111,7 +112,7 @@ bool StowboxCore::applyAdded(const AddItem& entry, const QFileInfo& info) {
         return false;
     }
     if (!_veltra->apply(child->id, 1, 0, 0)) return false;
-    change.targetPath = corenames::containerPath(_veltra.get(), entry.node, true);
+    change.targetPath = nodePath(_veltra.get(), entry.node, true);
     appendUpdate(change);
     return true;
 }

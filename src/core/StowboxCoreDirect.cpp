@@ -6,13 +6,13 @@
 
 #include <QDir>
 
-#include "core/StowboxCoreNames.h"
+#include "core/UiHelpers.h"
 
 using orvik::Veltra;
 
 QString StowboxCore::fileName(quint64 id) const {
     if (id == 0) return {};
-    return corenames::fileName(_veltra.get(), id);
+    return nodeFileName(_veltra.get(), id);
 }
 
 const Veltra::Node* StowboxCore::findChild(quint64 parent, const QString& name) const {

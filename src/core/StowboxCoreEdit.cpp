@@ -7,6 +7,7 @@
 #include <QStandardItem>
 
 #include "core/StowboxCoreNames.h"
+#include "core/UiHelpers.h"
 #include "runtime/Log.h"
 
 namespace {
@@ -32,7 +33,7 @@ bool StowboxCore::createFold(const QString& name, QStandardItem* parent) {
         if ((_state == Modified || _state == Unchanged) && !_veltra->apply(id, 1, 0, 0)) return false;
         UpdateNode change;
         change.type = UpdateNode::FoldCreated;
-        change.sourcePath = change.targetPath = corenames::containerPath(_veltra.get(), parentId, true);
+        change.sourcePath = change.targetPath = nodePath(_veltra.get(), parentId, true);
         change.sourceName = change.targetName = name;
         change.icon = corenames::folderIcon();
         appendUpdate(change);
@@ -53,10 +54,10 @@ quint64 StowboxCore::createLink(const QString& name, QStandardItem* target, QSta
         if (!_veltra->apply(id, 1, 0, 0)) return 0;
         UpdateNode change;
         change.type = UpdateNode::LinkCreated;
-        change.targetPath = corenames::containerPath(_veltra.get(), parentId, true);
+        change.targetPath = nodePath(_veltra.get(), parentId, true);
         change.targetName = name;
-        change.sourcePath = corenames::containerPath(_veltra.get(), targetId, false);
-        change.sourceName = target ? target->text() : corenames::fileName(_veltra.get(), targetId);
+        change.sourcePath = nodePath(_veltra.get(), targetId, false);
+        change.sourceName = target ? target->text() : nodeFileName(_veltra.get(), targetId);
         change.icon = target ? QVariant(target->icon()) : QVariant();
         appendUpdate(change);
     }
@@ -67,7 +68,7 @@ quint64 StowboxCore::createLink(const QString& name, QStandardItem* target, QSta
 bool StowboxCore::rename(QStandardItem* item, const QString& name) {
     if (!item) return false;
     const QString old = item->text();
-    if (name == old || !corenames::nameAllowed(name)) return false;
+    if (name == old || !checkName(name)) return false;
     const quint64 id = nodeOf(item);
     {
         Lock lock(_mutex);
@@ -75,7 +76,7 @@ bool StowboxCore::rename(QStandardItem* item, const QString& name) {
         item->setText(name);
         UpdateNode change;
         change.type = UpdateNode::Renamed;
-        change.sourcePath = change.targetPath = corenames::containerPath(_veltra.get(), id, false);
+        change.sourcePath = change.targetPath = nodePath(_veltra.get(), id, false);
         change.sourceName = old;
         change.targetName = name;
         change.icon = item->icon();

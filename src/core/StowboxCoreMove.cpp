@@ -7,7 +7,7 @@
 #include <QDebug>
 #include <QStandardItem>
 
-#include "core/StowboxCoreNames.h"
+#include "core/UiHelpers.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ bool StowboxCore::move(QStandardItem* item, QStandardItem* target) {
     if (source != 0 && into != 0 && isAncestor(source, into)) return false;
     qDebug() << "move" << source << "to" << into;
 
-    const QString sourcePath = corenames::containerPath(_veltra.get(), source, false);
+    const QString sourcePath = nodePath(_veltra.get(), source, false);
     Lock lock(_mutex);
     waitForSlot(lock);
     _moveSource = source;

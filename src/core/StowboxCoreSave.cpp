@@ -9,12 +9,11 @@
 #include <QFileInfo>
 
 #include "runtime/Log.h"
-#include "runtime/platform/Path.h"
+#include "platform/Paths.h"
 
 QString StowboxCore::containerPath() const {
     const QString file = _name + QStringLiteral(".") + QLatin1String(orvik::Veltra::CONTAINER_EXTENSION);
-    return QDir::toNativeSeparators(
-        QString::fromStdString(orvik::platform::join(_dir.toStdString(), file.toStdString())));
+    return platform::nativeSeparators(platform::joinPath(_dir, file));
 }
 
 void StowboxCore::saveStowbox() {
@@ -36,7 +35,7 @@ void StowboxCore::runCreate(quint64 generation) {
     bool result = false;
     if (_destinationMissing)
         _log->print("Directory \"%s\" cannot be made: the stowbox is not created", orvik::Log::ERROR,
-                    _dir.toStdString().c_str());
+                    QFileInfo(_path).path().toStdString().c_str());
     else
         result = _veltra->pack();
     const QString reported = _path;
