@@ -40,11 +40,10 @@ double ms(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e
 
 qint64 residentKiB() {
   QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly | QIODevice::Text)) return 0;
-  while (!status.atEnd()) {
-    const QByteArray line = status.readLine();
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  // A size of 0 is what /proc reports: read it whole.
+  for (const QByteArray& line : status.readAll().split('\n'))
     if (line.startsWith("VmRSS:")) return line.simplified().split(' ').value(1).toLongLong();
-  }
   return 0;
 }
 

@@ -16,10 +16,11 @@ quint64 availableMemoryBytes() {
   if (!GlobalMemoryStatusEx(&status)) return 0;
   return quint64(status.ullAvailPhys);
 #else
+  // Files under /proc report a size of 0, so they are read whole, never by atEnd().
   QFile meminfo(QStringLiteral("/proc/meminfo"));
-  if (!meminfo.open(QIODevice::ReadOnly | QIODevice::Text)) return 0;
-  while (!meminfo.atEnd()) {
-    const QByteArray line = meminfo.readLine();
+  if (!meminfo.open(QIODevice::ReadOnly)) return 0;
+  const QList<QByteArray> lines = meminfo.readAll().split('\n');
+  for (const QByteArray& line : lines) {
     if (!line.startsWith("MemAvailable:")) continue;
     const QList<QByteArray> fields = line.simplified().split(' ');
     bool ok = false;

@@ -189,6 +189,21 @@ private slots:
     QCOMPARE(view.editor()->extraSelections().size(), currentLine);
   }
 
+  void theOptionKeysActOnlyWhileTheBarIsShown() {
+    TextView view(textviewtest::idOf("three.txt"), nullptr);
+    view.show();
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    QTest::keyClick(view.editor(), Qt::Key_C, Qt::AltModifier);
+    QVERIFY(!view.caseToggle()->isChecked());
+    view.openFindBar();
+    for (const auto& [key, toggle] : {std::pair{Qt::Key_C, view.caseToggle()}, std::pair{Qt::Key_W, view.wholeWordToggle()},
+                                      std::pair{Qt::Key_R, view.regexToggle()}}) {
+      QTest::keyClick(view.findField(), key, Qt::AltModifier);
+      QVERIFY(toggle->isChecked());
+    }
+  }
+
   void theBarCannotOpenWithoutLoadedText() {
     TextView view(0, nullptr);
     view.show();

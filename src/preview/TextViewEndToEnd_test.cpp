@@ -30,6 +30,7 @@
 #include "preview/TextView.h"
 #include "preview/TextViewFixture_test.h"
 #include "testsupport/ModalAnswerer.h"
+#include "window/Actions.h"
 #include "window/MainWindow.h"
 
 namespace {
@@ -57,6 +58,7 @@ class TextViewEndToEndTest : public QObject {
   QTemporaryDir dir;
   StowboxCore* core = nullptr;
   AppSettings* settings = nullptr;
+  Actions* actions = nullptr;
   MainWindow* window = nullptr;
 
   QModelIndex row(const QString& path) {
@@ -88,13 +90,22 @@ private slots:
                                          {"docs/b.txt", "beta second\nneedle two\nneedle three\n"},
                                          {"docs/c.cpp", "int main() { return 0; }\n"},
                                          {"big.txt", bigText()}}));
+    // Opened again, this time as the user does: through the window.
+    core->reset();
+    actions = new Actions;
     window = new MainWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    CoreSignals recorder(core);
+    window->openFile(QUrl::fromLocalFile(dir.filePath("e2e.sbx")));
+    QVERIFY(recorder.waitFinished(1));
+    QVERIFY(recorder.finished.first().result);
+    QTRY_COMPARE(core->state(), StowboxCore::Unchanged);
   }
   void cleanupTestCase() {
     closeViews();
     delete window;
+    delete actions;
     delete core;
     delete settings;
   }

@@ -14,6 +14,7 @@
 
 #include "core/AppSettings.h"
 #include "core/Application.h"
+#include "platform/AvailableMemory.h"
 #include "preview/CodeEdit.h"
 #include "preview/PreviewGeneration.h"
 #include "preview/PreviewSession.h"
@@ -137,6 +138,12 @@ private slots:
     QVERIFY(view.sidePanelToggle()->isEnabled());
     QVERIFY(view.currentDefinition().isEmpty());
     QVERIFY(view.noteLabel()->isHidden());
+  }
+
+  void theSystemReportsAvailableMemory() {
+#if defined(Q_OS_LINUX) || defined(Q_OS_WIN)
+    QVERIFY(availableMemoryBytes() > 0);
+#endif
   }
 
   void aLoadDetectsTheDefinitionAndPutsTheCaretAtTheStart() {
