@@ -17,6 +17,7 @@
 #include "preview/OpenWithDialog.h"
 #include "preview/PreviewGeneration.h"
 #include "preview/PreviewSession.h"
+#include "preview/TextView.h"
 #include "store/Veltra.h"
 
 namespace {
@@ -24,6 +25,7 @@ namespace {
 QMap<PreviewKind, PreviewFactory>& factories() {
   static QMap<PreviewKind, PreviewFactory> map = {
       {PreviewKind::Image, [](quint64 id, PreviewSession* session) -> QWidget* { return new ImageView(id, session); }},
+      {PreviewKind::Text, [](quint64 id, PreviewSession* session) -> QWidget* { return new TextView(id, session); }},
   };
   return map;
 }
