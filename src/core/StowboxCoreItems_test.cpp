@@ -368,6 +368,35 @@ private slots:
         QCOMPARE(stagingLeft(dest), QStringList());
     }
 
+    void removalFromANewListKeepsItsState() {
+        const QString source = _dir.filePath("new-list");
+        QVERIFY(fixtures::writeFile(source + "/one.txt", "1"));
+        QVERIFY(fixtures::writeFile(source + "/two.txt", "2"));
+        StowboxCore core;
+        CoreSignals signals_(&core);
+        QVERIFY(core.addFiles({source}));
+        QVERIFY(signals_.waitFinished());
+        QCOMPARE(core.state(), StowboxCore::NewList);
+        QVERIFY(core.removeFiles({row(core, "new-list/one.txt")}));
+        QVERIFY(signals_.waitFinished(2));
+        QCOMPARE(core.state(), StowboxCore::NewList);
+        QVERIFY(row(core, "new-list/one.txt") == nullptr);
+        QVERIFY(row(core, "new-list/two.txt") != nullptr);
+    }
+
+    void aFailedSaveKeepsTheChangesPending() {
+        StowboxCore core;
+        QVERIFY(open(core, _plain.path));
+        QVERIFY(core.createFold(QStringLiteral("fresh")));
+        QCOMPARE(core.state(), StowboxCore::Modified);
+        QVERIFY(QMetaObject::invokeMethod(&core, "onSaveStowboxFinished", Q_ARG(bool, false)));
+        QCOMPARE(core.state(), StowboxCore::Modified);
+        QCOMPARE(core.updateNodes().size(), 1);
+        QVERIFY(QMetaObject::invokeMethod(&core, "onSaveStowboxFinished", Q_ARG(bool, true)));
+        QCOMPARE(core.state(), StowboxCore::Unchanged);
+        QVERIFY(core.updateNodes().isEmpty());
+    }
+
     // A split container has no pending state: each change is saved at once and
     // is there when the container is opened again.
     void splitChangesAreSavedByTheirTasks() {
