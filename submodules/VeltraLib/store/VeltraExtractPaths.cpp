@@ -19,7 +19,44 @@ std::shared_ptr<std::mutex> Veltra::ExtractionRun::fileLock(const std::string& p
     return lock;
 }
 
+bool Veltra::ExtractionRun::claim(const std::string& relative) {
+    std::lock_guard<std::mutex> guard(locksLock);
+    return made.insert(relative).second;
+}
+
+bool Veltra::ExtractionRun::claimed(const std::string& relative) {
+    std::lock_guard<std::mutex> guard(locksLock);
+    return made.count(relative) != 0;
+}
+
 namespace extraction {
+
+std::shared_ptr<const platform::Beneath> disk(Veltra& store) {
+    Veltra::ExtractionRun* run = store.extraction.get();
+    if (!run) return platform::Beneath::open(store.workDir);
+    std::lock_guard<std::mutex> guard(run->diskLock);
+    // Kept once it opened: every later step of the run works below the
+    // directory the run started with.
+    if (!run->disk) run->disk = platform::Beneath::open(store.workDir);
+    return run->disk;
+}
+
+std::string below(const Veltra& store, const std::string& target) {
+    const std::string& root = store.workDir;
+    if (root.empty() || target.size() <= root.size() || target.compare(0, root.size(), root) != 0 ||
+        target[root.size()] != platform::separator)
+        return {};
+    return target.substr(root.size());
+}
+
+entry_t kindBelow(const platform::Beneath& disk, const std::string& relative) {
+    platform::Status status;
+    if (!disk.status(relative, status)) return entry_t::MISSING;
+    if ((status.mode & 0170000) == 0120000) return entry_t::SYMBOLIC_LINK;
+    if (status.kind == platform::Kind::DIRECTORY) return entry_t::DIRECTORY;
+    if (status.kind == platform::Kind::REGULAR) return entry_t::REGULAR;
+    return entry_t::OTHER;
+}
 
 namespace {
 
@@ -196,8 +233,10 @@ bool Veltra::checkDestination(const std::string& relative) {
         }
         if (entry == extraction::entry_t::MISSING) return true;  // nothing below it exists either
         if (entry != extraction::entry_t::REGULAR || fs.type(prefix, true) != Filesystem::LINK) continue;
-        // A shell link: refused on the way, replaced at the end.
-        if (!last || !fs.remove(prefix)) {
+        // A shell link: refused on the way, replaced at the end (removed
+        // below the destination's descriptor, never by its path again).
+        auto root = extraction::disk(*this);
+        if (!last || !root || !root->remove(prefix.substr(workDir.size()))) {
             log->print("Path \"%s\" leads through a symbolic link \"%s\"", Log::ERROR, relative.c_str(),
                        prefix.c_str());
             return false;
