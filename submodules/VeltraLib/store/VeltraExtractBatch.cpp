@@ -258,12 +258,23 @@ bool Veltra::extractNode(const Node* node, Pyxa& source, const std::string& targ
                 piece.size = whole.size();
             }
         }
-        ok = piece.data && piece.size != 0 &&
+        // A record longer than its node would write past the node's share
+        // of the file: refused before a byte of it is written.
+        ok = piece.data && piece.size != 0 && piece.size <= node->length - written &&
              writePiece(*this, node, target, piece.data, piece.size, written, total, handle);
         if (ok) written += piece.size;
     }
     if (ok && written == node->length) return true;
     log->print("\"%s\" cannot be extracted from the container", Log::ERROR, target.c_str());
+    // A file of one node that got fewer bytes than its size is this run's
+    // own new file: it goes, rather than stay with a made-up size.
+    if (!node->isChunk() && *handle >= 0) {
+        platform::close(*handle);
+        *handle = platform::INVALID_FILE;
+        auto disk = extraction::disk(*this);
+        const std::string relative = extraction::below(*this, target);
+        if (disk && !relative.empty()) disk->remove(relative);
+    }
     return false;
 }
 
@@ -306,7 +317,9 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
         if (excluded(*node) || hardLinks.count(node->id)) continue;
         const std::string relative = extraction::relativePath(*this, node);
         const std::string target = relative.empty() ? std::string() : workDir + relative;
-        if (relative.empty() || !checkDestination(relative)) {
+        // Checked before any file is made: chunks that leave a gap, overlap
+        // or claim a size their data does not fill make no file at all.
+        if (relative.empty() || !extraction::covered(*this, *node) || !checkDestination(relative)) {
             failed(node, target);
             continue;
         }

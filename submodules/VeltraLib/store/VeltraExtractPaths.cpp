@@ -8,6 +8,7 @@
 #include "runtime/Log.h"
 #include "runtime/platform/File.h"
 #include "runtime/platform/Path.h"
+#include "store/VeltraCoverage.h"
 #include "store/VeltraExtractRun.h"
 
 namespace orvik {
@@ -29,6 +30,17 @@ bool Veltra::ExtractionRun::claimed(const std::string& relative) {
     return made.count(relative) != 0;
 }
 
+int Veltra::ExtractionRun::coverage(uint64_t head) {
+    std::lock_guard<std::mutex> guard(locksLock);
+    auto known = covering.find(head);
+    return known == covering.end() ? -1 : int(known->second);
+}
+
+bool Veltra::ExtractionRun::note(uint64_t head, bool whole) {
+    std::lock_guard<std::mutex> guard(locksLock);
+    return covering.emplace(head, whole).second;
+}
+
 namespace extraction {
 
 std::shared_ptr<const platform::Beneath> disk(Veltra& store) {
@@ -39,6 +51,23 @@ std::shared_ptr<const platform::Beneath> disk(Veltra& store) {
     // directory the run started with.
     if (!run->disk) run->disk = platform::Beneath::open(store.workDir);
     return run->disk;
+}
+
+bool covered(Veltra& store, const Veltra::Node& node) {
+    if (node.kind != Veltra::NODE_FILE) return true;
+    const uint64_t head = node.first != 0 ? node.first : node.id;
+    Veltra::ExtractionRun* run = store.extraction.get();
+    if (run && run->coverage(head) >= 0) return run->coverage(head) == 1;
+    bool whole = false;
+    std::string name;
+    {
+        std::shared_lock<std::shared_mutex> guard(store.access);
+        whole = chunksCoverLocked(store, node.id);
+        if (!whole) name = store.pathLocked(head, false);
+    }
+    const bool first = !run || run->note(head, whole);
+    if (!whole && first) store.log->print("Data of file \"%s\" is incomplete", Log::ERROR, name.c_str());
+    return whole;
 }
 
 std::string below(const Veltra& store, const std::string& target) {

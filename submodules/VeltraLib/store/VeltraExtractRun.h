@@ -52,10 +52,16 @@ struct Veltra::ExtractionRun {
     bool claim(const std::string& relative);
     bool claimed(const std::string& relative);
 
+    // Whether the chunks of a file cover it exactly, by the file's
+    // first-chunk id: -1 while not yet known. note() is true the first time.
+    int coverage(uint64_t head);
+    bool note(uint64_t head, bool whole);
+
 private:
     std::mutex locksLock;
     std::map<std::string, std::shared_ptr<std::mutex>> locks;
-    std::set<std::string> made;  // locksLock
+    std::set<std::string> made;                   // locksLock
+    std::unordered_map<uint64_t, bool> covering;  // locksLock
 };
 
 namespace extraction {
@@ -100,6 +106,11 @@ bool plainPath(const Veltra& store, const std::string& relative);
 // The destination opened for this run (the run's, or one of its own when
 // no run is going); null when it is not a directory that opens.
 std::shared_ptr<const platform::Beneath> disk(Veltra& store);
+
+// True when the chunks of the node's file cover it exactly (VeltraCoverage.h);
+// otherwise logs "Data of file \"%s\" is incomplete" once per file and run.
+// Takes `access` shared.
+bool covered(Veltra& store, const Veltra::Node& node);
 
 // The part of a destination path below the destination ("/a/b"), or "" when
 // the path does not lie there.
