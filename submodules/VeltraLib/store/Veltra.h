@@ -307,6 +307,10 @@ public:
     bool isVault();
     bool writable();
     void setLimits(uint64_t maxBox, uint32_t maxFrame, uint32_t minFrame, int32_t maxCache);
+    // The cache capacity the format objects take. A negative `maxCache` is
+    // the signed form of a count above 2 GiB, never a request for the
+    // default, so its unsigned value is handed on.
+    uint32_t cacheCapacity() const { return static_cast<uint32_t>(maxCache); }
     void setThreadCount(uint16_t count);
     void setContinue(bool value) { resumeContinue = value; }
     void setVault(bool value) { vault = value; }

@@ -362,7 +362,7 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
         setupPart(object, part);
         // The frame cache needs no more room than the part's largest frame.
         const uint64_t largest = object.maxFrameSize();
-        const uint64_t setting = maxCache <= 0 ? Pyxa::DEFAULT_CACHE : uint64_t(maxCache);
+        const uint64_t setting = cacheCapacity() == 0 ? Pyxa::DEFAULT_CACHE : cacheCapacity();
         if (largest != 0 && largest < setting)
             object.setLimits(maxBox, maxFrame, minFrame, uint32_t(largest));
         for (const Node* node : nodes) {

@@ -125,7 +125,9 @@ void findRefusedNames(Veltra& store, Veltra::ExtractionRun& run) {
                 continue;
             }
             const std::string name = diskName(child);
-            if (run.whole && directory == 0 && name == RESUME_NAME) {
+            // Refused on every road: a single node of this name would become
+            // a file that a later whole run takes for its resume file.
+            if (directory == 0 && name == RESUME_NAME) {
                 run.refused[id] = store.fw->format(
                     "Node %llu is named like the extraction resume file \"%s\"", (unsigned long long)id,
                     name.c_str());

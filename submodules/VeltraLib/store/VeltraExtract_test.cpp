@@ -120,6 +120,17 @@ TEST_F(Extract, RefusedRunsWriteNothing) {
          "Node 999 does not exist"},
         {"no destination", [](ExtractSandbox& b) { b.file(0, "x", "txt", "x"); return uint64_t(0); },
          "Export not possible", true},
+        // A later whole run would take such a file for its resume file.
+        {"single file named like the resume file",
+         [](ExtractSandbox& b) { return b.file(0, ".veltra-extract", "", "fake"); },
+         "is named like the extraction resume file \".veltra-extract\""},
+        {"single directory named like the resume file",
+         [](ExtractSandbox& b) {
+             const uint64_t d = b.directory(0, ".veltra-extract");
+             b.file(d, "in", "txt", "x");
+             return d;
+         },
+         "is named like the extraction resume file"},
     };
     for (const refusal_t& c : cases) {
         SCOPED_TRACE(c.what);
@@ -329,6 +340,7 @@ TEST_F(Extract, PartsAreReleasedOnlyAfterACleanRun) {
     const uint64_t lost = box.file(0, "lost", "bin", "");
     box->byId[lost]->place = Veltra::IN_MEMORY;
     box->byId[lost]->length = 3;
+    box->byId[lost]->size = 3;
     EXPECT_FALSE(box->extract(0));
     EXPECT_TRUE(box.recorder().has("has no data in the container", Log::ERROR));
     for (uint32_t part : {2u, 3u, 4u}) EXPECT_TRUE(testing::exists(parts[part])) << part;
