@@ -403,6 +403,10 @@ public:
     static std::vector<std::string> pathParts(const std::string& path);
     // Deletes the part files a pack made obsolete (succeeded) or left behind.
     void sweepParts(bool succeeded, uint32_t previousLast);
+    // The node reached from the root along a container path ("a\\b"), names
+    // compared ignoring case; 0 at a missing component. Takes `access` shared.
+    uint64_t lookup(const std::string& path) const;
+    uint64_t lookupLocked(const std::string& path) const;
     // Path lookup inside the container that passes over missing components.
     const std::pair<const uint64_t, Node>* resolvePath(const std::string& path) const;
     const std::pair<const uint64_t, Node>* resolvePathLocked(const std::string& path) const;

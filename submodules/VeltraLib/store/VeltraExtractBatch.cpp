@@ -77,6 +77,7 @@ int openForData(Veltra& store, const Node* node, const std::string& target) {
             store.log->print("Failed to set size %llu for file \"%s\"", Log::ERROR,
                              (unsigned long long)node->size, target.c_str());
             platform::close(file);
+            disk->remove(relative);  // made just now: nothing of a wrong size stays
             return platform::INVALID_FILE;
         }
         return file;

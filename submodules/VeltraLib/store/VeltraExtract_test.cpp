@@ -9,6 +9,7 @@
 #include <set>
 #include <thread>
 
+#include "runtime/platform/Beneath.h"
 #include "runtime/platform/File.h"
 #include "runtime/platform/ShellLink.h"
 #include "store/testsupport/ExtractSandbox.h"
@@ -92,6 +93,39 @@ TEST_F(Extract, AContainerOfSecretsOnlyLeavesTheDestinationAsItWas) {
     box.seal();
     EXPECT_TRUE(box->extract(0));
     EXPECT_TRUE(box.snapshot(box.dest).empty());
+}
+
+// The system refusing to create, size or write a file (made to fail through
+// the platform layer: the suite runs as root, which no mode stops).
+TEST(ExtractFailures, AFileThatCannotBeWrittenFailsItsNodeAndLeavesNothing) {
+    using platform::faults::Step;
+    struct case_t {
+        const char* what;
+        Step step;
+        const char* message;
+    };
+    const std::vector<case_t> cases = {
+        {"create", Step::CREATE, "Failed to create file \""},
+        {"size", Step::RESIZE, "Failed to set size 5 for file \""},
+        {"write", Step::WRITE, "Failed to write 5 bytes to file \""},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExtractSandbox b;
+        const uint64_t x = b.file(0, "x", "txt", "xxxxx");
+        const uint64_t y = b.file(0, "y", "txt", "yy");
+        b.seal();
+        platform::faults::failNext(c.step, EIO);
+        const bool ok = b->extract(x);
+        platform::faults::clear();
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(b.recorder().has(c.message, Log::ERROR));
+        EXPECT_TRUE(b.recorder().has("x.txt\" is not extracted", Log::ERROR));
+        EXPECT_FALSE(testing::exists(b.dest + "/x.txt"));
+        // The fault was one call only: the next file is written.
+        EXPECT_TRUE(b->extract(y));
+        EXPECT_EQ(testing::readFile(b.dest + "/y.txt"), "yy");
+    }
 }
 
 TEST_F(Extract, ChunksWrittenInAnyOrderMakeOneFullFile) {
