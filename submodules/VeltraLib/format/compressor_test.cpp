@@ -434,6 +434,10 @@ TEST_F(CompressorTest, HostileDeclaredSizesAllocateNothingLikeTheClaim) {
 // grows in bounded steps: one call peaks near the output size, never near
 // twice it. Each decode runs in a child process, which reports its peak.
 TEST_F(CompressorTest, OneDecodePeaksNearItsOutputSize) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer keeps freed blocks in quarantine: peaks say nothing there.
+    GTEST_SKIP() << "peak memory is not measured under AddressSanitizer";
+#endif
     constexpr uint64_t SIZE = 96ull << 20;
     for (uint8_t method : {compressor::ZSTD, compressor::GZIP}) {
         SCOPED_TRACE(int(method));
