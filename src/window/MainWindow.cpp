@@ -5,6 +5,7 @@
 #include "browser/FileManager.h"
 #include "core/AppSettings.h"
 #include "core/StowboxCore.h"
+#include "window/Actions.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -21,6 +22,7 @@ MainWindow::MainWindow()
     if (appSettings)
         appSettings->restoreGeometry(this);
     connect(stowCore, &StowboxCore::loadStowboxFinished, this, &MainWindow::onLoadStowboxFinished);
+    connectDragOut();
 }
 
 MainWindow::~MainWindow() = default;

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMap>
 #include <QUrl>
 
 class FileManager;
+class QStandardItem;
 
 class MainWindow : public QMainWindow
 {
@@ -24,10 +26,24 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Drag-out (MainWindowDragOut.cpp): where the pointer is, for the drag manager,
+    // and no drop of our own drag onto this window.
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private slots:
     void onLoadStowboxFinished(bool result, QString path);
+    // Drag-out (MainWindowDragOut.cpp): the hidden drop action's extraction and its end.
+    void onDropItemsActionTriggered();
+    void onExtractFilesFinished(QMap<QString, bool> result, QString path, bool isDrop);
 
 private:
+    void connectDragOut();
+    bool queueDropExtraction(const QString& directory, const QList<QStandardItem*>& items);
+
     FileManager* _fileManager = nullptr;
 };
