@@ -234,7 +234,8 @@ void FileManagerCommandsTest::open(const QString& container)
         return;
     QSignalSpy loaded(_core, &StowboxCore::loadStowboxFinished);
     _core->loadStowbox(container);
-    QVERIFY(loaded.wait(20000));
+    // The worker emits directly into the spy: it may have come before any wait.
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 20000);
     QVERIFY(loaded.first().at(0).toBool());
     QTRY_COMPARE(_core->state(), StowboxCore::Unchanged);
 }
@@ -355,7 +356,8 @@ void FileManagerCommandsTest::theContextMenuOffers()
     if (setup == "newlist") {
         QSignalSpy added(_core, &StowboxCore::addFilesFinished);
         QVERIFY(_core->addFiles({_source + "/top.txt", _source + "/docs"}));
-        QVERIFY(added.wait(20000));
+        // The worker emits directly into the spy: it may have come before any wait.
+    QTRY_VERIFY_WITH_TIMEOUT(!added.isEmpty(), 20000);
         QTRY_COMPARE(_core->state(), StowboxCore::NewList);
     } else if (setup == "modified") {
         QVERIFY(_core->createFold("made"));

@@ -100,7 +100,8 @@ void InfoFileDialogTest::initTestCase()
     _core = new StowboxCore;
     QSignalSpy loaded(_core, &StowboxCore::loadStowboxFinished);
     _core->loadStowbox(_work.filePath("box/box.sbx"));
-    QVERIFY(loaded.wait(20000));
+    // The worker emits directly into the spy: it may have come before any wait.
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 20000);
     QVERIFY(loaded.first().at(0).toBool());
 }
 
