@@ -18,7 +18,7 @@ PACKAGES=(
   # media back end
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   # fonts and a virtual display for running the window headless
-  fonts-dejavu-core fonts-dejavu-extra xvfb
+  fonts-dejavu-core fonts-dejavu-extra xvfb imagemagick
   # pointer and keyboard through the X test extension, for the drag-out test
   xdotool
   # command-line compressors for interoperability tests and benchmarks

@@ -3,6 +3,7 @@
 // the expanded directories after a search, the location of a hit, the view size,
 // and a core reset while a directory is shown.
 #include "browser/ControlPanel.h"
+#include "testsupport/CoreSignals.h"
 #include "browser/FileIconProvider.h"
 #include "browser/FileManager.h"
 #include "browser/FilesModel.h"
@@ -126,10 +127,11 @@ QModelIndex FileManagerTest::row(const QString& path)
 
 void FileManagerTest::open()
 {
-    QSignalSpy loaded(_core, &StowboxCore::loadStowboxFinished);
+    // Recorded on the GUI thread, after the core's own finished slot ran.
+    CoreSignals recorder(_core);
     _core->loadStowbox(_container);
-    QVERIFY(loaded.wait(20000));
-    QVERIFY(loaded.first().at(0).toBool());
+    QVERIFY(recorder.waitFinished(1, 20000));
+    QVERIFY(recorder.finished.first().result);
     QTRY_COMPARE(_core->state(), StowboxCore::Unchanged);
 }
 

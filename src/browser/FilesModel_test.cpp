@@ -3,6 +3,7 @@
 // loading the path to a deep node, row removal, in-place renaming with its
 // boxes, and the directory chooser's proxy.
 #include <QAction>
+#include "testsupport/CoreSignals.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -156,10 +157,11 @@ quint64 FilesModelTest::nodeId(const QString& path) {
 }
 
 void FilesModelTest::open(const QString& container) {
-    QSignalSpy loaded(_core, &StowboxCore::loadStowboxFinished);
+    // Recorded on the GUI thread, after the core's own finished slot ran.
+    CoreSignals recorder(_core);
     _core->loadStowbox(container);
-    QVERIFY(loaded.wait(20000));
-    QVERIFY(loaded.first().at(0).toBool());
+    QVERIFY(recorder.waitFinished(1, 20000));
+    QVERIFY(recorder.finished.first().result);
 }
 
 void FilesModelTest::initTestCase() {

@@ -2,6 +2,7 @@
 // 200-row ceiling with the full hit count, the root that follows the tree only
 // while no search runs, removal of result rows, and rows that cannot be renamed.
 #include <QApplication>
+#include "testsupport/CoreSignals.h"
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -81,9 +82,10 @@ void SearchFilesModelTest::cleanupTestCase() {
 
 void SearchFilesModelTest::init() {
     _core->reset();
-    QSignalSpy added(_core, &StowboxCore::addFilesFinished);
+    // Recorded on the GUI thread, after the core's own finished slot ran.
+    CoreSignals recorder(_core);
     QVERIFY(_core->addFiles({_work.filePath("src/many"), _work.filePath("src/docs")}));
-    QVERIFY(added.wait(20000));
+    QVERIFY(recorder.waitFinished(1, 20000));
     QCOMPARE(_core->state(), StowboxCore::NewList);
     _model->setSearchRoot(0);
 }

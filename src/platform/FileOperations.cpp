@@ -35,6 +35,10 @@ bool FileOperations::rename(const QString& from, const QString& to) {
     return QDir().rename(from, to);
 }
 
+bool FileOperations::openForWriting(QFile& file) {
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
 FileOperations& fileOperations() {
     FileOperations* current = replaced.load();
     return current != nullptr ? *current : systemOperations();

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+class QFile;
+
 namespace platform {
 
 class FileOperations {
@@ -19,6 +21,8 @@ public:
     virtual bool removeDirectory(const QString& path);
     // Renames or moves a file or directory; never replaces an existing entry.
     virtual bool rename(const QString& from, const QString& to);
+    // Opens a file for writing, created or emptied; false when it cannot be.
+    virtual bool openForWriting(QFile& file);
 };
 
 // The operations in force: the system's, unless a test replaced them.

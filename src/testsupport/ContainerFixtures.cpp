@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "runtime/CityHash.h"
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
 #include "store/Veltra.h"
@@ -49,7 +50,15 @@ struct SourceFile {
     bool noise;
 };
 
-QStringList writeTree(const QString& root, Kind kind) {
+QStringList writeTree(const QString& root, Kind kind, const QString& watched) {
+    if (kind == Kind::Markup) {
+        const QStringList names = {QStringLiteral("<b>bold.txt"), markupImageName(watched),
+                                   QStringLiteral("docs/<i>it & <u>u.md")};
+        int seed = 1;
+        for (const QString& name : names)
+            if (!writeFile(root + QLatin1Char('/') + name, textBytes(300, seed++))) return {};
+        return names;
+    }
     QList<SourceFile> tree;
     switch (kind) {
     case Kind::EmptyFiles:
@@ -85,6 +94,22 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     return file.write(bytes) == bytes.size();
 }
 
+QString markupImageName(const QString& target) {
+    QString encoded = target;
+    encoded.replace(QLatin1Char('/'), QStringLiteral("&#47;"));
+    return QStringLiteral("a<img src=\"%1\">.txt").arg(encoded);
+}
+
+QString makeOlderFormat(const QString& dir, const QString& name) {
+    QByteArray header("VELTRA");
+    header.append("\x03\x00\x05\x00", 4);
+    header.resize(85, '\0');
+    const uint64_t hash = orvik::CityHash64(header.constData() + 6, 79);
+    for (int i = 0; i < 8; ++i) header.append(char((hash >> (8 * i)) & 0xff));
+    const QString path = QDir(dir).absoluteFilePath(name + QStringLiteral(".sbx"));
+    return writeFile(path, header) ? path : QString();
+}
+
 QStringList makeManyFiles(const QString& dir, int count, int size) {
     QStringList files;
     for (int i = 0; i < count; ++i) {
@@ -100,7 +125,11 @@ Container makeContainer(const QString& dir, Kind kind, const QString& name) {
     result.dir = QDir(dir).absolutePath();
     result.name = name;
     result.source = result.dir + QLatin1Char('/') + name + QStringLiteral("-source");
-    result.files = writeTree(result.source, kind);
+    if (kind == Kind::Markup) {
+        result.watched = result.dir + QLatin1Char('/') + name + QStringLiteral("-watched.png");
+        if (!writeFile(result.watched, QByteArray(64, 'w'))) return result;
+    }
+    result.files = writeTree(result.source, kind, result.watched);
     if (result.files.isEmpty()) return result;
 
     orvik::Framework framework;

@@ -10,7 +10,9 @@
 
 namespace fixtures {
 
-enum class Kind { Plain, Encrypted, Split, EmptyFiles, ReadOnly, Vault };
+// Markup: names holding markup, one of them an image tag naming `watched`, a file
+// next to the container that no label may ever read.
+enum class Kind { Plain, Encrypted, Split, EmptyFiles, ReadOnly, Vault, Markup };
 
 struct Container {
     QString path;      // the ".sbx" file
@@ -20,6 +22,7 @@ struct Container {
     QString password;  // set for Kind::Encrypted
     QStringList parts; // part files of Kind::Split, ascending
     QStringList files; // source files, relative to `source`, "/"-joined
+    QString watched;   // Kind::Markup: the file the image tag names
 };
 
 inline constexpr const char* password = "fixture-pass";
@@ -27,6 +30,13 @@ inline constexpr const char* password = "fixture-pass";
 // Writes the source tree of `kind` under dir/<name>-source and packs it into
 // dir/<name>.sbx. Empty `path` in the result when the store refused.
 Container makeContainer(const QString& dir, Kind kind, const QString& name = QStringLiteral("fixture"));
+
+// A file that begins with the header of an older container format (3.0.5), which the
+// format layer refuses by name ("has format ... requires ...").
+QString makeOlderFormat(const QString& dir, const QString& name = QStringLiteral("old"));
+
+// The same characters as markup would load them: "/" as "&#47;".
+QString markupImageName(const QString& target);
 
 // A source tree of `count` small files of `size` bytes each in `dir`, spread
 // over directories of 100; compressible text, so packing has work to do.

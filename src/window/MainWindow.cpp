@@ -1,76 +1,278 @@
-// The main window holding the browser. Opening goes through the core's open task;
-// an encrypted container is refused with a message, as no password can be asked yet.
+// The main window's frame: construction, the layout, the title, reactions to the
+// core's state, the window events, the progress window's life and the forwarding of
+// progress to it, and the log window. Commands live in MainWindow<Commands>.cpp.
 #include "window/MainWindow.h"
 
+#include "browser/DragManager.h"
 #include "browser/FileManager.h"
+#include "browser/UpdateNodesDialog.h"
 #include "core/AppSettings.h"
-#include "core/StowboxCore.h"
 #include "window/Actions.h"
+#include "window/LogViewerDialog.h"
+#include "window/MainButtonsLayout.h"
+#include "window/MenuBar.h"
+#include "window/ProgressBarDialog.h"
 
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDialog>
 #include <QMessageBox>
-#include <QRegularExpression>
+#include <QVBoxLayout>
+
+MainWindow::ChangesViewer MainWindow::changesViewer = [](QWidget* parent) {
+    UpdateNodesDialog dialog(parent);
+    dialog.exec();
+};
 
 MainWindow::MainWindow()
+    : QMainWindow(nullptr)
 {
-    setWindowTitle(QStringLiteral("Stowbox"));
-    _fileManager = new FileManager(this);
-    setCentralWidget(_fileManager);
-    resize(900, 600);
+    updateTitle();
+    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint
+                   | Qt::MacWindowToolBarButtonHint);
+    setMinimumSize(1000, 600);
+    QIcon icon(QStringLiteral(":/app/icons/pngIcon"));
+    if (icon.isNull())
+        icon = QIcon(QStringLiteral(":/app/icons/icon"));
+    setWindowIcon(icon);
     if (appSettings)
         appSettings->restoreGeometry(this);
+    buildLayout();
+
+    connect(appActions->newAction(), &QAction::triggered, this, &MainWindow::onNewActionTriggered);
+    connect(appActions->addFilesAction(), &QAction::triggered, this, &MainWindow::onAddFilesActionTriggered);
+    connect(appActions->addFolderAction(), &QAction::triggered, this, &MainWindow::onAddFolderActionTriggered);
+    connect(appActions->saveAction(), &QAction::triggered, this, &MainWindow::onSaveActionTriggered);
+    connect(appActions->createAction(), &QAction::triggered, this, &MainWindow::onCreateActionTriggered);
+    connect(appActions->extractAction(), &QAction::triggered, this, &MainWindow::onExtractActionTriggered);
+    connect(appActions->extractItemsAction(), &QAction::triggered, this,
+            &MainWindow::onExtractItemsActionTriggered);
+    connect(appActions->dropItemsAction(), &QAction::triggered, this, &MainWindow::onDropItemsActionTriggered);
+    connect(appActions->deleteAction(), &QAction::triggered, this, &MainWindow::onDeleteActionTriggered);
+    connect(appActions->searchAction(), &QAction::triggered, this, &MainWindow::onSearchActionTriggered);
+    connect(appActions->infoAction(), &QAction::triggered, this, &MainWindow::onInfoActionTriggered);
+    connect(appActions->infoStowboxAction(), &QAction::triggered, this, &MainWindow::onInfoStowboxActionTriggered);
+    connect(appActions->settingsAction(), &QAction::triggered, this, &MainWindow::onSettingsActionTriggered);
+    connect(appActions->diagnosticAction(), &QAction::triggered, this, &MainWindow::onDiagnosticActionTriggered);
+    connect(appActions->rebuildIndexesAction(), &QAction::triggered, this,
+            &MainWindow::onRebuildIndexesActionTriggered);
+    connect(appActions->showLogAction(), &QAction::triggered, this, &MainWindow::onShowLogActionTriggered);
+    connect(appActions->supportUsAction(), &QAction::triggered, this, &MainWindow::onSupportUsActionTriggered);
+
+    connect(stowCore, &StowboxCore::stateChange, this, &MainWindow::onStateChange);
+    connect(stowCore, &StowboxCore::progressChanged, this, &MainWindow::onProgressChanged);
+    connect(stowCore, &StowboxCore::addFilesFinished, this, &MainWindow::onAddFilesFinished);
+    connect(stowCore, &StowboxCore::saveStowboxFinished, this, &MainWindow::onSaveStowboxFinished);
+    connect(stowCore, &StowboxCore::createStowboxFinished, this, &MainWindow::onCreateStowboxFinished);
+    connect(stowCore, &StowboxCore::extractStowboxFinished, this, &MainWindow::onExtractStowboxFinished);
+    connect(stowCore, &StowboxCore::extractFilesFinished, this, &MainWindow::onExtractFilesFinished);
     connect(stowCore, &StowboxCore::loadStowboxFinished, this, &MainWindow::onLoadStowboxFinished);
-    connectDragOut();
+    connect(stowCore, &StowboxCore::removeFilesFinished, this, &MainWindow::onRemoveFilesFinished);
+    connect(stowCore, &StowboxCore::appendFilesFinished, this, &MainWindow::onAppendFilesFinished);
+    connect(stowCore, &StowboxCore::diagnosticProcessEnd, this, &MainWindow::onDiagnosticProcessEnd);
+    connect(stowCore, &StowboxCore::rebuildIndexesEnd, this, &MainWindow::onRebuildIndexesEnd);
+    connect(stowCore, &StowboxCore::buffersChanges, this, &MainWindow::onBuffersChanges);
+    connect(stowCore, &StowboxCore::statsChanged, this, &MainWindow::onStatsChanged);
+
+    onStateChange(stowCore->state());
 }
 
-MainWindow::~MainWindow() = default;
-
-QString MainWindow::containerPath(const QString& path)
+MainWindow::~MainWindow()
 {
-    const QFileInfo info(path);
-    if (info.suffix() == QLatin1String("sbx"))
-        return info.absoluteFilePath();
-    if (info.suffix() != QLatin1String("sbp"))
-        return {};
-    static const QRegularExpression partNumber(QStringLiteral("_\\d+$"));
-    QString base = info.completeBaseName();
-    base.remove(partNumber);
-    return info.absoluteDir().filePath(base + QStringLiteral(".sbx"));
+    if (appSettings)
+        appSettings->saveGeometry(this);
+    delete _fileManager;
+    _fileManager = nullptr;
+    delete _progressBarDialog;
+    _progressBarDialog = nullptr;
+    delete _logViewerDialog;
+    _logViewerDialog = nullptr;
+    _pendingMessageBoxes.clear();
+    delete _createStowboxDialog.data();
 }
 
-void MainWindow::openFile(const QUrl& url)
+void MainWindow::buildLayout()
 {
-    if (!url.isLocalFile())
+    if (_centralLayout)
         return;
-    const QString path = containerPath(url.toLocalFile());
-    if (path.isEmpty())
+    setMenuBar(new MenuBar);
+    auto* central = new QWidget;
+    setCentralWidget(central);
+    _centralLayout = new QVBoxLayout(central);
+    _centralLayout->addSpacing(15);
+    _buttonsLayout = new MainButtonsLayout(this);
+    _centralLayout->addLayout(_buttonsLayout, 0);
+    _centralLayout->addSpacing(15);
+    _fileManager = new FileManager(this);
+    _centralLayout->addWidget(_fileManager, 0);
+}
+
+void MainWindow::updateTitle()
+{
+    QString title = QStringLiteral("Stowbox");
+    if (stowCore && stowCore->isReadOnly())
+        title = tr("%1 [read-only]").arg(title);
+    if (stowCore && stowCore->isVault())
+        title = tr("%1 [vault]").arg(title);
+    setWindowTitle(title);
+}
+
+void MainWindow::onStateChange(StowboxCore::State state)
+{
+    qDebug() << "MainWindow::onStateChange" << state;
+    if (state == StowboxCore::Initial)
+        setAcceptDrops(false);
+    else if (state <= StowboxCore::Unchanged)
+        setAcceptDrops(true);
+    if (stowCore->isReadOnly())
+        setAcceptDrops(false);
+    updateTitle();
+    dropCreateDialog();
+    dropProgress();
+}
+
+void MainWindow::dropCreateDialog()
+{
+    if (_createStowboxDialog) {
+        _createStowboxDialog->hide();
+        _createStowboxDialog->deleteLater();
+    }
+    _createStowboxDialog = nullptr;
+}
+
+void MainWindow::showProgress(const ProgressSetup& setup)
+{
+    dropProgress();
+    _progressBarDialog = new ProgressBarDialog(setup.cancelable, this);
+    ProgressBarDialog* dialog = _progressBarDialog;
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setTitle(setup.title);
+    if (!setup.currentFile.isEmpty())
+        dialog->setCurrentFile(setup.currentFile);
+    dialog->open();
+    dialog->setTaskCount(setup.taskCount);
+    if (setup.currentTask != 0)
+        dialog->setCurrentTask(setup.currentTask);
+    dialog->setValue(0);
+    if (setup.onCancel)
+        connect(dialog, &ProgressBarDialog::cancel, this, setup.onCancel);
+}
+
+void MainWindow::dropProgress()
+{
+    if (!_progressBarDialog)
         return;
-    if (stowCore->state() >= StowboxCore::NewList)
-        stowCore->reset();
-    if (stowCore->isEncrypted(path)) {
-        QMessageBox::information(this, tr("Open stowbox"),
-                                 tr("This stowbox is encrypted. Opening encrypted stowboxes "
-                                    "is not available yet."));
+    // A forced cancel resets the core from inside the window's own cancel signal,
+    // and the reset's state change lands here: deleting now would pull the window
+    // out from under that signal.
+    ProgressBarDialog* dialog = _progressBarDialog;
+    _progressBarDialog = nullptr;
+    disconnect(dialog, nullptr, this, nullptr);
+    dialog->hide();
+    dialog->deleteLater();
+}
+
+void MainWindow::onProgressChanged(short percentage, QString currentFile, ushort numTask, QString time)
+{
+    if (!_progressBarDialog)
+        return;
+    if (numTask != 0)
+        _progressBarDialog->setCurrentTask(numTask);
+    if (!currentFile.isEmpty())
+        _progressBarDialog->setCurrentFile(currentFile);
+    if (percentage != -1)
+        _progressBarDialog->setValue(ushort(percentage));
+    if (!time.isEmpty())
+        _progressBarDialog->setRemainingTime(time);
+}
+
+void MainWindow::onBuffersChanges(orvik::Pyxa::event_t event, uint64_t bytes)
+{
+    if (_progressBarDialog)
+        _progressBarDialog->onBuffersChanges(event, bytes);
+}
+
+void MainWindow::onStatsChanged(qulonglong sourceBytes, qulonglong containerBytes)
+{
+    if (_progressBarDialog)
+        _progressBarDialog->onStatsChanged(sourceBytes, containerBytes);
+}
+
+void MainWindow::execOrPend(QMessageBox* box)
+{
+    if (!isVisible()) {
+        _pendingMessageBoxes.append(box);
         return;
     }
-    stowCore->loadStowbox(path);
+    box->exec();
+    delete box;
 }
 
-void MainWindow::onLoadStowboxFinished(bool result, QString path)
+void MainWindow::enterEvent(QEnterEvent* event)
 {
-    if (result)
-        return;
-    QMessageBox box(QMessageBox::Warning, tr("Open stowbox"), tr("The stowbox could not be opened."),
-                    QMessageBox::Ok, this);
-    box.setInformativeText(path.toHtmlEscaped());
-    box.exec();
+    qDebug() << "MainWindow::enterEvent";
+    if (dragManager)
+        dragManager->setCursorInside(true);
+    QMainWindow::enterEvent(event);
+}
+
+void MainWindow::leaveEvent(QEvent* event)
+{
+    qDebug() << "MainWindow::leaveEvent";
+    if (dragManager)
+        dragManager->setCursorInside(false);
+    QMainWindow::leaveEvent(event);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (appSettings)
+        appSettings->restoreGeometry(this);
+    while (!_pendingMessageBoxes.isEmpty()) {
+        QCoreApplication::processEvents();
+        if (_pendingMessageBoxes.isEmpty())
+            break;
+        QMessageBox* box = _pendingMessageBoxes.takeFirst();
+        box->exec();
+        delete box;
+    }
+}
+
+void MainWindow::hideEvent(QHideEvent* event)
+{
+    if (appSettings)
+        appSettings->saveGeometry(this);
+    QMainWindow::hideEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (appSettings)
-        appSettings->saveGeometry(this);
+    if (_logViewerDialog)
+        _logViewerDialog->close();
     QMainWindow::closeEvent(event);
+}
+
+bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    if (dragManager)
+        dragManager->nativeEvent(eventType, message, result);
+    return QMainWindow::nativeEvent(eventType, message, result);
+}
+
+void MainWindow::onShowLogActionTriggered()
+{
+    if (!_logViewerDialog) {
+        _logViewerDialog = new LogViewerDialog(nullptr, Qt::Window);
+        _logViewerDialog->setAttribute(Qt::WA_DeleteOnClose);
+        _logViewerDialog->setWindowIcon(windowIcon());
+        connect(_logViewerDialog, &QObject::destroyed, this, [this] { _logViewerDialog = nullptr; });
+    }
+    if (!_logViewerDialog->isVisible())
+        _logViewerDialog->show();
+    if (_logViewerDialog->isMinimized())
+        _logViewerDialog->setWindowState((_logViewerDialog->windowState() & ~Qt::WindowMinimized)
+                                         | Qt::WindowActive);
+    _logViewerDialog->activateWindow();
 }

@@ -1,0 +1,336 @@
+// The image view as a user meets it: fitting, zoom limits, the slider, the wheel
+// and the buttons keeping their anchor, pan cursors, the failure messages, Copy
+// (refused for a vault), previous/next, and the stale rule after a core reset.
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include "preview/ImageCanvas.h"
+#include "preview/ImageView.h"
+#include "preview/PreviewFixture_test.h"
+#include "preview/PreviewGeneration.h"
+#include "preview/PreviewSession.h"
+
+namespace {
+
+QByteArray encoded(const QImage& image, const char* format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format);
+  return bytes;
+}
+
+QByteArray png(int width, int height, QColor colour = Qt::darkCyan) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(colour);
+  // A diagonal, so that scaling mistakes would show.
+  for (int i = 0; i < qMin(width, height); ++i) image.setPixelColor(i, i, Qt::yellow);
+  return encoded(image, "PNG");
+}
+
+quint32 crc32(const QByteArray& bytes) {
+  quint32 crc = 0xffffffffu;
+  for (char byte : bytes) {
+    crc ^= quint8(byte);
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+// A PNG that claims its size in the header and holds no real pixels: enough for
+// the size check, far too little to decode.
+QByteArray claimedPng(quint32 width, quint32 height) {
+  auto be = [](quint32 value) {
+    QByteArray out(4, 0);
+    for (int i = 0; i < 4; ++i) out[i] = char(value >> (24 - 8 * i));
+    return out;
+  };
+  QByteArray ihdr = QByteArray("IHDR") + be(width) + be(height) + QByteArray("\x08\x06\x00\x00\x00", 5);
+  return QByteArray("\x89PNG\r\n\x1a\n", 8) + be(13) + ihdr + be(crc32(ihdr)) + be(4) + QByteArray("IDATxxxx") + be(0);
+}
+
+// Resizes the window so that its viewport has the given size.
+void setViewport(ImageView& view, QSize size) {
+  for (int i = 0; i < 3; ++i) {
+    const QSize now = view.scrollArea()->viewport()->size();
+    if (now == size) return;
+    view.resize(view.size() + size - now);
+    QApplication::processEvents();
+  }
+}
+
+struct Opened {
+  ImageView* view;
+  explicit Opened(const QString& name, PreviewSession* session = nullptr)
+      : view(new ImageView(previewtest::topLevelId(name), session)) {
+    view->show();
+    QTest::qWaitForWindowExposed(view);
+  }
+  ~Opened() { delete view; }
+  ImageView* operator->() const { return view; }
+};
+
+}  // namespace
+
+class ImageViewTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir;
+  StowboxCore* core = nullptr;
+
+private slots:
+  void initTestCase() {
+    core = new StowboxCore();
+    PreviewGeneration::instance();
+    QVERIFY(previewtest::openFixture(dir.path(), "images",
+                                     {{"wide.png", png(200, 100)},
+                                      {"tiny.png", png(10, 10, Qt::red)},
+                                      {"large.png", png(2000, 1500)},
+                                      {"photo.jpg", encoded(QImage(QSize(64, 48), QImage::Format_RGB32), "JPEG")},
+                                      {"empty.png", QByteArray()},
+                                      {"corrupt.png", png(50, 50).left(60)},
+                                      {"phone.heic", QByteArray("\0\0\0\x18" "ftypheic", 12) + QByteArray(200, 'x')},
+                                      {"huge.png", claimedPng(20000, 20000)}}));
+  }
+  void cleanupTestCase() { delete core; }
+
+  void fitsTheViewport_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("200 x 100 by the width") << "wide.png" << 4.0 << "400%";
+    QTest::newRow("10 x 10 at the upper limit") << "tiny.png" << 8.0 << "800%";
+    QTest::newRow("2000 x 1500 shrunk by the height") << "large.png" << 0.4 << "40%";
+  }
+  void fitsTheViewport() {
+    QFETCH(QString, name);
+    QFETCH(double, zoom);
+    QFETCH(QString, label);
+    Opened view(name);
+    setViewport(*view.view, QSize(800, 600));
+    view->onZoomFit();
+    QVERIFY(view->hasImage());
+    QCOMPARE(view->zoom(), zoom);
+    QCOMPARE(view->zoomLabel()->text(), label);
+    QVERIFY(view->fitToWindow());
+    QVERIFY(view->zoomSlider()->isEnabled());
+  }
+
+  void zoomStaysWithinItsLimits() {
+    Opened view("tiny.png");
+    setViewport(*view.view, QSize(800, 600));
+    view->onZoomIn();
+    QCOMPARE(view->zoom(), 8.0);
+    QVERIFY(!view->fitToWindow());
+    for (int i = 0; i < 60; ++i) view->onZoomOut();
+    QCOMPARE(view->zoom(), 0.05);
+    QCOMPARE(view->zoomLabel()->text(), QString("5%"));
+  }
+
+  void theSliderMapsToTheScale_data() {
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("590 is about 100 %") << 590 << "100%";
+    QTest::newRow("1000 is 800 %") << 1000 << "800%";
+    QTest::newRow("0 is 5 %") << 0 << "5%";
+  }
+  void theSliderMapsToTheScale() {
+    QFETCH(int, value);
+    QFETCH(QString, label);
+    Opened view("large.png");
+    view->zoomSlider()->setValue(value == 0 ? 1 : 0);
+    view->zoomSlider()->setValue(value);
+    QCOMPARE(view->zoomLabel()->text(), label);
+    QVERIFY(!view->fitToWindow());
+    if (value == 590) QVERIFY(qAbs(view->zoom() - 0.9986) < 0.0001);
+  }
+
+  void actualSizePutsTheSliderAt590AndFitFollowsTheScale() {
+    Opened view("large.png");
+    setViewport(*view.view, QSize(800, 600));
+    view->onZoomActual();
+    QCOMPARE(view->zoom(), 1.0);
+    QCOMPARE(view->zoomSlider()->value(), 590);
+    view->onZoomFit();
+    QCOMPARE(view->zoomSlider()->value(), int(std::lround(1000 * std::log(0.4 / 0.05) / std::log(160.0))));
+    // A click on the percentage is Actual size too.
+    QTest::mouseClick(view->zoomLabel(), Qt::LeftButton);
+    QCOMPARE(view->zoom(), 1.0);
+  }
+
+  void theWheelKeepsThePointUnderTheMouseAndTheButtonsTheCentre() {
+    Opened view("large.png");
+    setViewport(*view.view, QSize(800, 600));
+    view->onZoomActual();
+    QScrollBar* h = view->scrollArea()->horizontalScrollBar();
+    QScrollBar* v = view->scrollArea()->verticalScrollBar();
+    h->setValue(300);
+    v->setValue(200);
+    auto imagePoint = [&](QPoint at) { return QPointF((h->value() + at.x()) / view->zoom(), (v->value() + at.y()) / view->zoom()); };
+
+    const QPoint mouse(120, 90);
+    const QPointF before = imagePoint(mouse);
+    QWidget* viewport = view->scrollArea()->viewport();
+    QWheelEvent wheel(mouse, viewport->mapToGlobal(mouse), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    QCOMPARE(view->zoom(), 1.15);
+    const QPointF after = imagePoint(mouse);
+    QVERIFY2(qAbs(after.x() - before.x()) < 1 && qAbs(after.y() - before.y()) < 1,
+             qPrintable(QString("%1,%2 -> %3,%4").arg(before.x()).arg(before.y()).arg(after.x()).arg(after.y())));
+
+    const QPoint centre(400, 300);
+    const QPointF middle = imagePoint(centre);
+    view->onZoomIn();
+    const QPointF kept = imagePoint(centre);
+    QVERIFY(qAbs(kept.x() - middle.x()) < 1 && qAbs(kept.y() - middle.y()) < 1);
+
+    QWheelEvent flat(mouse, viewport->mapToGlobal(mouse), QPoint(), QPoint(40, 0), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    const double zoom = view->zoom();
+    QApplication::sendEvent(viewport, &flat);
+    QCOMPARE(view->zoom(), zoom);
+  }
+
+  void panningNeedsAnImageLargerThanTheViewport() {
+    Opened small("wide.png");
+    setViewport(*small.view, QSize(800, 600));
+    small->onZoomFit();
+    QWidget* viewport = small->scrollArea()->viewport();
+    QMouseEvent over(QEvent::MouseMove, QPointF(50, 50), viewport->mapToGlobal(QPointF(50, 50)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &over);
+    QVERIFY(!viewport->testAttribute(Qt::WA_SetCursor));
+
+    Opened large("large.png");
+    setViewport(*large.view, QSize(800, 600));
+    large->onZoomActual();
+    QWidget* port = large->scrollArea()->viewport();
+    // Sent straight to the viewport: a synthetic move into a new window comes with
+    // a Leave that a real pointer does not produce.
+    QMouseEvent hover(QEvent::MouseMove, QPointF(200, 200), port->mapToGlobal(QPointF(200, 200)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &hover);
+    QCOMPARE(port->cursor().shape(), Qt::OpenHandCursor);
+    const int h = large->scrollArea()->horizontalScrollBar()->value();
+    QTest::mousePress(port, Qt::LeftButton, {}, QPoint(200, 200));
+    QCOMPARE(port->cursor().shape(), Qt::ClosedHandCursor);
+    QMouseEvent move(QEvent::MouseMove, QPointF(150, 200), port->mapToGlobal(QPointF(150, 200)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &move);
+    QCOMPARE(large->scrollArea()->horizontalScrollBar()->value(), h + 50);
+    QTest::mouseRelease(port, Qt::LeftButton, {}, QPoint(150, 200));
+    QCOMPARE(port->cursor().shape(), Qt::OpenHandCursor);
+  }
+
+  void aLargeZoomPaintsOnlyWhatIsVisible() {
+    Opened view("large.png");
+    view->zoomSlider()->setValue(1000);
+    QCOMPARE(view->canvas()->size(), QSize(16000, 12000));
+    QVERIFY(!view->canvas()->holdsScaledCopy());  // 768 MB would be needed
+    view->onZoomFit();
+    QVERIFY(view->canvas()->holdsScaledCopy());
+  }
+
+  void showsWhyThereIsNoImage_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no node") << "" << "File is not available.";
+    QTest::newRow("empty") << "empty.png" << "File is empty.";
+    QTest::newRow("corrupt") << "corrupt.png" << "Unable to decode image.";
+    QTest::newRow("no decoder here") << "phone.heic" << "Unable to decode image.";
+    QTest::newRow("beyond the memory cap") << "huge.png" << "Image is too large to preview (20000 × 20000).";
+  }
+  void showsWhyThereIsNoImage() {
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    Opened view(name);
+    QVERIFY(!view->hasImage());
+    QCOMPARE(view->message(), message);
+    QCOMPARE(view->zoomLabel()->text(), QString());
+    QCOMPARE(view->zoomSlider()->value(), 0);
+    QVERIFY(!view->zoomSlider()->isEnabled());
+    QVERIFY(!view->canCopy());
+    view->onZoomIn();
+    QVERIFY(!view->hasImage());
+  }
+
+  void aMissingNodeCannotBeRead() {
+    ImageView view(987654321, nullptr);
+    QCOMPARE(view.message(), QString("File could not be read."));
+  }
+
+  void copiesTheFullImage() {
+    Opened view("large.png");
+    QVERIFY(view->zoom() < 1.0);
+    QVERIFY(view->canCopy());
+    QScopedPointer<QAction> copy(view->makeCopyAction(nullptr));
+    QVERIFY(copy->isEnabled());
+    QGuiApplication::clipboard()->clear();
+    copy->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(2000, 1500));
+  }
+
+  void stepsThroughItsSession() {
+    const QList<quint64> ids = {previewtest::topLevelId("wide.png"), previewtest::topLevelId("tiny.png"),
+                                previewtest::topLevelId("large.png")};
+    Opened view("wide.png", new PreviewSession(ids, 0));
+    QVERIFY(!view->previousButton()->isEnabled());
+    QVERIFY(view->nextButton()->isEnabled());
+    view->onPreviousImage();
+    QCOMPARE(view->nodeId(), ids[0]);
+    view->onNextImage();
+    QCOMPARE(view->nodeId(), ids[1]);
+    QCOMPARE(view->windowTitle(), QString("tiny.png"));
+    QCOMPARE(view->pixmap().size(), QSize(10, 10));
+    QVERIFY(view->fitToWindow());
+    view->onNextImage();
+    view->onNextImage();
+    QCOMPARE(view->nodeId(), ids[2]);
+    QVERIFY(!view->nextButton()->isEnabled());
+
+    Opened alone("wide.png");
+    QVERIFY(!alone->previousButton()->isEnabled() && !alone->nextButton()->isEnabled());
+    alone->onNextImage();
+    QCOMPARE(alone->windowTitle(), QString("wide.png"));
+  }
+
+  // After this the fixture is replaced: the vault and stale cases run last.
+  void aVaultRefusesCopy() {
+    QVERIFY(previewtest::openFixture(dir.path(), "vault", {{"secret.png", png(30, 20)}}, true));
+    QVERIFY(stowCore->isVault());
+    Opened view("secret.png");
+    QVERIFY(view->hasImage());
+    QVERIFY(!view->canCopy());
+    QScopedPointer<QAction> copy(view->makeCopyAction(nullptr));
+    QVERIFY(!copy->isEnabled());
+    QCOMPARE(copy->toolTip(), QString("The stowbox is a vault: its contents cannot be copied to the clipboard."));
+    QGuiApplication::clipboard()->clear();
+    QTest::keySequence(view.view, QKeySequence::Copy);
+    QVERIFY(QGuiApplication::clipboard()->image().isNull());
+  }
+
+  void aWindowOfAnEarlierContainerReadsNothingOfTheNextOne() {
+    QVERIFY(previewtest::openFixture(dir.path(), "first", {{"a.png", png(40, 30, Qt::red)}, {"b.png", png(41, 31)}}));
+    const QList<quint64> ids = {previewtest::topLevelId("a.png"), previewtest::topLevelId("b.png")};
+    Opened view("a.png", new PreviewSession(ids, 0));
+    QVERIFY(view->nextButton()->isEnabled());
+    QVERIFY(previewtest::openFixture(dir.path(), "second", {{"a.png", png(300, 200, Qt::blue)}, {"b.png", png(301, 201)}}));
+    QCOMPARE(previewtest::topLevelId("a.png"), ids[0]);  // the ids collide
+    QVERIFY(!view->nextButton()->isEnabled());
+    view->onNextImage();
+    QCOMPARE(view->nodeId(), ids[0]);
+    QCOMPARE(view->pixmap().size(), QSize(40, 30));  // what is shown stays
+    QCOMPARE(view->windowTitle(), QString("a.png"));
+    QVERIFY(view->canCopy());  // the shown image came from a container that allowed it
+  }
+};
+
+QTEST_MAIN(ImageViewTest)
+#include "ImageView_test.moc"

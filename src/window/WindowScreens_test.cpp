@@ -1,0 +1,195 @@
+// Screenshots of the main window and its windows for a person to look at: run under
+// Xvfb with STOWBOX_SHOTS set to a directory (scripts/window-shots.sh does both); each
+// state is put on screen and the whole screen saved with ImageMagick's import.
+// Without STOWBOX_SHOTS (the normal test run) every shot is skipped.
+#include "browser/FileIconProvider.h"
+#include "core/AppSettings.h"
+#include "core/Application.h"
+#include "core/StowboxCore.h"
+#include "testsupport/BoxScript.h"
+#include "testsupport/ContainerFixtures.h"
+#include "testsupport/CoreSignals.h"
+#include "window/Actions.h"
+#include "window/LogViewerDialog.h"
+#include "window/MainButtonsLayout.h"
+#include "window/MainWindow.h"
+#include "window/ProgressBarDialog.h"
+#include "window/SearchLine.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using fixtures::Kind;
+
+class WindowScreensTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void mainWindowStates_data();
+    void mainWindowStates();
+    void searchLine();
+    void progressDuringARealPack();
+    void failureBox();
+    void logViewer();
+
+private:
+    void shoot(const QString& name);
+    Application* app() { return qobject_cast<Application*>(QCoreApplication::instance()); }
+
+    QString _shots;
+    QTemporaryDir _dir;
+    AppSettings* _settings = nullptr;
+    StowboxCore* _core = nullptr;
+    Actions* _actions = nullptr;
+    MainWindow* _window = nullptr;
+    fixtures::Container _box;
+};
+
+void WindowScreensTest::initTestCase()
+{
+    _shots = qEnvironmentVariable("STOWBOX_SHOTS");
+    if (_shots.isEmpty())
+        QSKIP("STOWBOX_SHOTS is not set");
+    QDir().mkpath(_shots);
+    _settings = new AppSettings;
+    FileIconProvider::setWorkDir(QDir(_dir.path()));
+    _core = new StowboxCore;
+    _actions = new Actions;
+    _box = fixtures::makeContainer(_dir.filePath(QStringLiteral("box")), Kind::Plain, QStringLiteral("holiday"));
+    QVERIFY(!_box.path.isEmpty());
+    _window = new MainWindow;
+    _window->resize(1100, 700);
+    _window->move(20, 20);
+    _window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(_window));
+}
+
+void WindowScreensTest::cleanupTestCase()
+{
+    delete _window;
+    delete _actions;
+    delete _core;
+    delete _settings;
+}
+
+void WindowScreensTest::shoot(const QString& name)
+{
+    QTest::qWait(400);
+    const QString path = QDir(_shots).filePath(name + QStringLiteral(".png"));
+    QCOMPARE(QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path}), 0);
+}
+
+void WindowScreensTest::mainWindowStates_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("dark");
+    for (int state : {1, 2, 4})
+        for (bool dark : {false, true})
+            QTest::newRow(qPrintable(QStringLiteral("state%1-%2").arg(state).arg(dark ? "dark" : "light")))
+                << state << dark;
+}
+
+void WindowScreensTest::mainWindowStates()
+{
+    QFETCH(int, state);
+    QFETCH(bool, dark);
+    app()->applyColorScheme(dark ? Application::ColorScheme::Dark : Application::ColorScheme::Light);
+    _core->reset();
+    CoreSignals signals_(_core);
+    if (state == 2)
+        _window->addPaths({_box.source});
+    if (state == 4)
+        _window->open(_box.path);
+    if (state != 1)
+        QVERIFY(signals_.waitFinished());
+    QCOMPARE(int(_core->state()), state);
+    shoot(QString::fromLatin1(QTest::currentDataTag()));
+}
+
+void WindowScreensTest::searchLine()
+{
+    app()->applyColorScheme(Application::ColorScheme::Light);
+    _core->reset();
+    CoreSignals signals_(_core);
+    _window->open(_box.path);
+    QVERIFY(signals_.waitFinished());
+    _actions->searchAction()->trigger();
+    SearchLine* line = _window->buttonsLayout()->searchLine();
+    QTest::keyClicks(line, QStringLiteral("txt"));
+    QTRY_COMPARE_WITH_TIMEOUT(_core->searchStatus(), StowboxCore::SearchStatus::Shown, 5000);
+    shoot(QStringLiteral("search-line"));
+    QTest::keyClick(line, Qt::Key_Escape);
+}
+
+void WindowScreensTest::progressDuringARealPack()
+{
+    app()->applyColorScheme(Application::ColorScheme::Light);
+    _core->reset();
+    const QString many = _dir.filePath(QStringLiteral("many/Documents/project-archive-with-a-long-name/reports"));
+    QVERIFY(!fixtures::makeManyFiles(many, 4000, 30000).isEmpty());
+    CoreSignals signals_(_core);
+    _window->addPaths({_dir.filePath(QStringLiteral("many"))});
+    QVERIFY(signals_.waitFinished(1, 120000));
+    QTest::qWait(50);
+    // The Create command (with its dialog) comes later: the core packs the new list
+    // directly, and a progress window set up as the command sets it up follows it.
+    _core->setName(QStringLiteral("packed"));
+    _core->setDir(_dir.path());
+    signals_.clear();
+    _core->saveStowbox();
+    ProgressBarDialog dialog(true, _window);
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setTitle(QStringLiteral("Create stowbox..."));
+    dialog.open();
+    dialog.setValue(0);
+    connect(_core, &StowboxCore::progressChanged, &dialog,
+            [&dialog](short percentage, QString file, ushort, QString time) {
+                if (!file.isEmpty())
+                    dialog.setCurrentFile(file);
+                if (percentage >= 0)
+                    dialog.setValue(ushort(percentage));
+                if (!time.isEmpty())
+                    dialog.setRemainingTime(time);
+            });
+    connect(_core, &StowboxCore::buffersChanges, &dialog, &ProgressBarDialog::onBuffersChanges);
+    connect(_core, &StowboxCore::statsChanged, &dialog, &ProgressBarDialog::onStatsChanged);
+    QTest::qWait(1200);
+    shoot(QStringLiteral("progress-pack"));
+    QVERIFY(signals_.waitFinished(1, 300000));
+}
+
+void WindowScreensTest::logViewer()
+{
+    app()->applyColorScheme(Application::ColorScheme::Dark);
+    _actions->showLogAction()->trigger();
+    _window->logViewerDialog()->move(80, 60);
+    shoot(QStringLiteral("log-viewer-dark"));
+    _window->logViewerDialog()->close();
+    app()->applyColorScheme(Application::ColorScheme::Light);
+}
+
+void WindowScreensTest::failureBox()
+{
+    _core->reset();
+    CoreSignals signals_(_core);
+    BoxScript script({BoxScript::call([this](QWidget* box) {
+        shoot(QStringLiteral("failure-box"));
+        static_cast<QDialog*>(box)->reject();
+    })});
+    _window->open(_dir.filePath(QStringLiteral("damaged <b>name</b>.sbx")));
+    QVERIFY(signals_.waitFinished());
+    QTRY_COMPARE_WITH_TIMEOUT(script.answersLeft(), 0, 10000);
+    BOXES_DONE(script);
+}
+
+int main(int argc, char** argv)
+{
+    Application application(argc, argv);
+    WindowScreensTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "WindowScreens_test.moc"
