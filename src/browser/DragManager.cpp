@@ -30,6 +30,10 @@ void DragManager::nativeEvent(const QByteArray&, void*, qintptr*)
 
 void DragManager::setCursorInside(bool inside)
 {
+    // While a drag holds the pointer, plain enter and leave events come from the
+    // drag's own grab: only the drag events tell where the pointer is then.
+    if (_drag)
+        return;
     _cursorInside = inside;
 }
 

@@ -83,6 +83,10 @@ void MimeData::rememberNodes(const QModelIndexList& indexes)
 
 QVariant MimeData::retrieveData(const QString& mimeType, QMetaType type) const
 {
+    // The toolkit answers a request for plain text it does not hold with the file
+    // list, which would extract: plain text is answered as held, that is empty.
+    if (mimeType.startsWith(QLatin1String("text/plain")) && !QMimeData::hasFormat(mimeType))
+        return type.isValid() ? QVariant(type) : QVariant(QString());
     if (!_extracted && !_waiting && dragManager && dragManager->isDraggingOutside() && mimeType == uriList())
         requestExtraction();
     return QMimeData::retrieveData(mimeType, type);

@@ -121,9 +121,9 @@ void WinDrag::acceptDropFiles(const QModelIndexList& indexes)
         running->setPixmap(pixmap);
         running->setHotSpot(QPoint(pixmap.width() / 2, pixmap.height()));
     }
-    setDrag(running);
     // The drag starts over the browser, inside our window.
     setCursorInside(true);
+    setDrag(running);
     const Qt::DropAction action = running->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
     if (action != Qt::IgnoreAction) {
         qDebug() << "DragManager::acceptDropFiles()";
