@@ -62,6 +62,7 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -123,6 +124,8 @@ private:
     // A box made while the window was never shown waits for the first show.
     void execOrPend(QMessageBox* box);
     QList<QStandardItem*> selectedItems() const;
+    // The drop extraction of a drag-out (MainWindowDragOut.cpp); true when queued.
+    bool queueDropExtraction(const QString& directory, const QList<QStandardItem*>& items);
 
     MainButtonsLayout* _buttonsLayout = nullptr;
     FileManager* _fileManager = nullptr;

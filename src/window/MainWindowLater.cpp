@@ -31,11 +31,6 @@ void MainWindow::onExtractItemsActionTriggered()
     // Item extraction: comes with the extract commands.
 }
 
-void MainWindow::onDropItemsActionTriggered()
-{
-    // Drop extraction: comes with the drag-out manager and the extract commands.
-}
-
 void MainWindow::onExtractItems(QString path, bool drop)
 {
     Q_UNUSED(path);
