@@ -1,12 +1,23 @@
 // The program's QApplication: forwards theme and language to Appearance and relays its
 // announcements as the application's own signals.
 // Rule: palette changes reach the application object as events (this Qt has no colour-scheme
-// signal); every one of them goes to the darkness check.
+// signal); every one of them goes to the darkness check. The start-up is in
+// ApplicationStartup.cpp, the shutdown in the destructor below.
 #include "core/Application.h"
 
+#include "core/AppSettings.h"
 #include "core/Languages.h"
+#include "core/SplashScreen.h"
+#include "core/StowboxCore.h"
+#include "core/WorkDirectory.h"
+#include "window/Actions.h"
+#include "window/MainWindow.h"
 
+#include <QDebug>
 #include <QEvent>
+#include <QEventLoop>
+#include <QFileOpenEvent>
+#include <QTimer>
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv), workDir(QDir::current())
@@ -17,7 +28,23 @@ Application::Application(int& argc, char** argv)
             [this](bool dark) { emit osThemeChanged(dark ? OsTheme::Dark : OsTheme::Light); });
 }
 
-Application::~Application() = default;
+Application::~Application()
+{
+    qDebug() << "Application::~Application()";
+    // Only the directory this process made is removed; a declined start made none.
+    if (!ownWorkDir.isEmpty() && !workdir::remove(ownWorkDir))
+        qWarning() << "The working directory could not be removed:" << ownWorkDir;
+    delete splashScreen;
+    splashScreen = nullptr;
+    delete mainWindow;
+    mainWindow = nullptr;
+    delete core;
+    core = nullptr;
+    delete actions;
+    actions = nullptr;
+    delete settings;
+    settings = nullptr;
+}
 
 QDir Application::tmpDir() const
 {
@@ -78,13 +105,46 @@ bool Application::event(QEvent* event)
 {
     if (look && (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange))
         look->onPaletteChanged();
+    if (event->type() == QEvent::FileOpen && initialized) {
+        qDebug() << "event->type() == QEvent::FileOpen";
+        // A window that has just appeared is given half a second before it opens a file.
+        if (showTimer.isValid()) {
+            while (showTimer.elapsed() < 500) {
+                QEventLoop wait;
+                QTimer::singleShot(50, &wait, &QEventLoop::quit);
+                wait.exec();
+            }
+        }
+        const QUrl url = static_cast<QFileOpenEvent*>(event)->url();
+        onShowMainWindow();
+        mainWindow->openFile(url);
+    }
     return QApplication::event(event);
 }
 
 void Application::onShowMainWindow()
 {
+    showTimer.restart();
+    if (splashScreen) {
+        splashScreen->close();
+        delete splashScreen;
+        splashScreen = nullptr;
+    }
+    if (!mainWindow)
+        mainWindow = new MainWindow;
+    mainWindow->show();
 }
 
 void Application::onShowSplashSreen()
 {
+    if (mainWindow)
+        return;
+    const QImage image(QStringLiteral(":/app/img/splashScreen"));
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    splashScreen = new SplashScreen(screens.isEmpty() ? nullptr : screens.first(),
+                                    QPixmap::fromImage(image));
+    splashScreen->setWindowFlags(splashScreen->windowFlags() | Qt::WindowStaysOnTopHint);
+    splashScreen->show();
+    mainWindowTimer->start();
+    showTimer.restart();
 }

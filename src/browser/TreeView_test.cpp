@@ -1,0 +1,192 @@
+// The tree view's interaction rules and the delegate's icon sizes and colours.
+#include "browser/FileDelegate.h"
+#include "browser/TreeView.h"
+#include "core/AppSettings.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QStyleOptionViewItem>
+#include <QtTest>
+
+namespace {
+
+class OpenTreeView : public TreeView
+{
+public:
+    using TreeView::startDrag;
+    using TreeView::state;
+    using TreeView::EditingState;
+};
+
+class OpenBaseDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::initStyleOption;
+};
+
+class OpenDelegate : public FileDelegate
+{
+public:
+    using FileDelegate::FileDelegate;
+    using FileDelegate::initStyleOption;
+};
+
+// Three rows of three cells; the first is a directory with one child row.
+void fill(QStandardItemModel& model)
+{
+    for (int r = 0; r < 3; ++r) {
+        QList<QStandardItem*> row;
+        for (int c = 0; c < 3; ++c) {
+            auto* cell = new QStandardItem(QStringLiteral("r%1c%2").arg(r).arg(c));
+            cell->setFlags(cell->flags() | Qt::ItemIsDragEnabled | Qt::ItemIsEditable);
+            row.append(cell);
+        }
+        if (r == 0)
+            row[0]->appendRow({new QStandardItem(QStringLiteral("child")), new QStandardItem,
+                               new QStandardItem});
+        model.appendRow(row);
+    }
+}
+
+QPoint centreOf(const QTreeView& view, const QModelIndex& index)
+{
+    return view.visualRect(index).center();
+}
+
+} // namespace
+
+class TreeViewTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void aDoubleClickNeitherExpandsNorEdits();
+    void clickingASelectedNameOpensTheEditor();
+    void aNullRootItemShowsTheTopLevel();
+    void draggingThreeRowsHandsNineIndexesToTheDragManager();
+    void theDelegateSizesIconsByMode_data();
+    void theDelegateSizesIconsByMode();
+    void theTimeColumnUsesTheSecondaryColourInNormalWeight();
+};
+
+void TreeViewTest::aDoubleClickNeitherExpandsNorEdits()
+{
+    QStandardItemModel model;
+    fill(model);
+    OpenTreeView view;
+    view.setModel(&model);
+    view.resize(600, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QModelIndex directory = model.index(0, 0);
+    QSignalSpy doubleClicked(&view, &QAbstractItemView::doubleClicked);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, centreOf(view, directory));
+    QCOMPARE(doubleClicked.count(), 1);
+    QVERIFY(!view.isExpanded(directory));
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QVERIFY(view.state() != OpenTreeView::EditingState);
+}
+
+void TreeViewTest::clickingASelectedNameOpensTheEditor()
+{
+    QStandardItemModel model;
+    fill(model);
+    OpenTreeView view;
+    view.setModel(&model);
+    view.resize(600, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QModelIndex name = model.index(1, 0);
+    view.setCurrentIndex(name);
+    view.selectionModel()->select(name, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, centreOf(view, name));
+    QTRY_COMPARE(view.state(), OpenTreeView::EditingState);
+}
+
+void TreeViewTest::aNullRootItemShowsTheTopLevel()
+{
+    QStandardItemModel model;
+    fill(model);
+    TreeView view;
+    view.setModel(&model);
+    view.setRootItem(model.item(0));
+    QCOMPARE(view.rootIndex(), model.index(0, 0));
+    QSignalSpy changed(&view, &TreeView::rootIndexChanged);
+    view.setRootItem(nullptr);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(!changed.first().first().toModelIndex().isValid());
+    QVERIFY(!view.rootIndex().isValid());
+}
+
+void TreeViewTest::draggingThreeRowsHandsNineIndexesToTheDragManager()
+{
+    QStandardItemModel model;
+    fill(model);
+    OpenTreeView view;
+    view.setModel(&model);
+    view.selectAll();
+    QModelIndexList handed;
+    int calls = 0;
+    TreeView::dragHandler = [&](const QModelIndexList& indexes) {
+        handed = indexes;
+        ++calls;
+    };
+    view.startDrag(Qt::CopyAction);
+    TreeView::dragHandler = nullptr;
+    QCOMPARE(calls, 1);
+    QCOMPARE(handed.size(), 9);
+}
+
+void TreeViewTest::theDelegateSizesIconsByMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("text preview") << 0 << QSize(20, 20);
+    QTest::newRow("normal") << 1 << QSize(20, 20);
+    QTest::newRow("medium") << 2 << QSize(35, 35);
+    QTest::newRow("big") << 3 << QSize(45, 45);
+    QTest::newRow("unknown keeps the style's") << 9 << QSize(-2, -2);
+}
+
+void TreeViewTest::theDelegateSizesIconsByMode()
+{
+    QFETCH(int, mode);
+    QFETCH(QSize, size);
+    QStandardItemModel model;
+    fill(model);
+    OpenDelegate delegate(0);
+    delegate.setSizeMode(quint8(mode));
+    QStyleOptionViewItem option;
+    option.decorationSize = QSize(-2, -2);
+    delegate.initStyleOption(&option, model.index(0, 0));
+    if (size == QSize(-2, -2)) {
+        QStyleOptionViewItem base;
+        base.decorationSize = QSize(-2, -2);
+        OpenBaseDelegate().initStyleOption(&base, model.index(0, 0));
+        QCOMPARE(option.decorationSize, base.decorationSize);
+    } else {
+        QCOMPARE(option.decorationSize, size);
+    }
+}
+
+void TreeViewTest::theTimeColumnUsesTheSecondaryColourInNormalWeight()
+{
+    QStandardItemModel model;
+    fill(model);
+    QFont bold;
+    bold.setBold(true);
+    model.item(0, 2)->setFont(bold);
+    OpenDelegate delegate(1);
+    QStyleOptionViewItem time;
+    delegate.initStyleOption(&time, model.index(0, 2));
+    QCOMPARE(time.font.weight(), QFont::Normal);
+    QCOMPARE(time.fontMetrics.height(), QFontMetrics(time.font).height());
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        QCOMPARE(time.palette.color(group, QPalette::Text), AppSettings::secondaryTextColor());
+    QStyleOptionViewItem name;
+    delegate.initStyleOption(&name, model.index(0, 0));
+    QVERIFY(name.palette.color(QPalette::Text) == QApplication::palette().color(QPalette::Text));
+}
+
+QTEST_MAIN(TreeViewTest)
+#include "TreeView_test.moc"

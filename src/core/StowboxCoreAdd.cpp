@@ -1,0 +1,117 @@
+// Adding paths from disk to a new file list (task 1) or to an opened container
+// (task 7). Rule: directory nodes are made by the setter at once, so the tree
+// shows them while their content arrives with the task.
+
+#include "core/StowboxCore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardItem>
+
+#include "browser/FilesModel.h"
+#include "core/StowboxCoreNames.h"
+#include "runtime/Log.h"
+
+namespace {
+
+constexpr int nodeRole = Qt::UserRole + 2;
+
+}  // namespace
+
+bool StowboxCore::addFiles(const QStringList& paths, const QModelIndex& parent) {
+    if (paths.isEmpty()) return false;
+    _addParent = parent;
+    quint64 receiver = 0;
+    if (parent.isValid() && parent.model() == _filesModel.data())
+        if (const QStandardItem* item = _filesModel->itemFromIndex(parent))
+            receiver = item->data(nodeRole).toULongLong();
+
+    Lock lock(_mutex);
+    waitForSlot(lock);
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (info.isDir()) {
+            const uint64_t node = _veltra->mkdir(QDir(path).dirName().toStdString(), receiver, false);
+            if (node != 0) _addQueue.append({QDir(path).absolutePath(), node});
+        } else if (info.isFile()) {
+            _addQueue.append({path, receiver});
+        } else {
+            // Neither file nor directory (vanished, dangling link): reported
+            // as failed under its own path by the task.
+            _addQueue.append({path, receiver});
+        }
+    }
+    if (_addQueue.isEmpty()) return false;
+    const bool append = _state == Modified || _state == Unchanged;
+    queueTask(lock, append ? AppendFiles : AddFiles);
+    lock.unlock();
+
+    if (_state == Nothing) {
+        const QFileInfo first(paths.first());
+        if (_dir.isEmpty()) _dir = QFileInfo(first.absolutePath()).canonicalFilePath();
+        _name = first.isDir() ? QDir(paths.first()).dirName() : first.baseName();
+    }
+    return true;
+}
+
+void StowboxCore::runAddFiles(bool append, quint64 generation) {
+    QMap<QString, bool> result;
+    const qsizetype count = _addQueue.size();
+    while (!_addQueue.isEmpty()) {
+        const AddItem entry = _addQueue.takeFirst();
+        if (_abandon) {
+            result.insert(entry.path, false);
+            continue;
+        }
+        quint16 step;
+        {
+            std::lock_guard<std::mutex> guard(_relayLock);
+            step = ++_step;
+        }
+        const QString shown = QDir::toNativeSeparators(entry.path);
+        if (append)
+            emitItemStep(step, count, shown);
+        else
+            emit progressChanged(short(relayPercent()), shown, step, QString());
+
+        const QFileInfo info(entry.path);
+        bool done = (info.isDir() || info.isFile()) && _veltra->add(entry.path.toStdString(), entry.node);
+        if (append && done) done = applyAdded(entry, info);
+        result.insert(entry.path, done);
+    }
+    finish(generation, [&] {
+        if (append)
+            emit appendFilesFinished(result);
+        else
+            emit addFilesFinished(result);
+    });
+}
+
+bool StowboxCore::applyAdded(const AddItem& entry, const QFileInfo& info) {
+    UpdateNode change;
+    change.type = UpdateNode::Added;
+    change.sourcePath = QDir::toNativeSeparators(entry.path);
+    change.sourceName = info.fileName();
+    change.targetName = info.fileName();
+    if (info.isDir()) {
+        if (!_veltra->apply(entry.node, 1, 1, 0)) return false;
+        change.targetPath = corenames::containerPath(_veltra.get(), entry.node, false);
+        change.icon = corenames::folderIcon();
+        appendUpdate(change);
+        return true;
+    }
+    const orvik::Veltra::Node* child = findChild(entry.node, info.fileName());
+    if (!child) {
+        _log->print("Failed to add \"%s\" file", orvik::Log::WARNING, info.fileName().toStdString().c_str());
+        return false;
+    }
+    if (child->place != orvik::Veltra::IN_SOURCE) {
+        _log->print("The current file \"%s\" already exists", orvik::Log::WARNING,
+                    info.fileName().toStdString().c_str());
+        return false;
+    }
+    if (!_veltra->apply(child->id, 1, 0, 0)) return false;
+    change.targetPath = corenames::containerPath(_veltra.get(), entry.node, true);
+    appendUpdate(change);
+    return true;
+}

@@ -1,0 +1,75 @@
+// The core's own slots of its finished signals: connected first, they bring the
+// models, the pending changes and the state in line with the store before any
+// window sees the result. Rule: GUI thread only.
+
+#include "core/StowboxCore.h"
+
+#include "browser/FilesModel.h"
+#include "browser/SearchFilesModel.h"
+
+namespace {
+
+bool anyTrue(const QMap<QString, bool>& result) {
+    for (const bool value : result)
+        if (value) return true;
+    return false;
+}
+
+}  // namespace
+
+void StowboxCore::onAddFilesFinished(QMap<QString, bool> result) {
+    if (!anyTrue(result)) return;
+    _filesModel->reloadModelPart(_addParent);
+    _filesModel->sort(0, Qt::AscendingOrder);
+    if (!_veltra->children(0).empty() && _state != NewList) changeState(NewList);
+}
+
+void StowboxCore::onAppendFilesFinished(QMap<QString, bool> result) {
+    if (!anyTrue(result)) return;
+    _filesModel->reloadModelPart(_addParent);
+    _filesModel->sort(0, Qt::AscendingOrder);
+    if (isSplitStowbox()) {
+        std::lock_guard<std::mutex> guard(_updateLock);
+        _updateNodes.clear();
+        return;
+    }
+    if (_state != Modified) changeState(Modified);
+}
+
+void StowboxCore::onRemoveFilesFinished(QMap<StowboxCore::NodePair, bool> result) {
+    QMap<QString, bool> byPath;
+    QList<quint64> removed;
+    for (auto it = result.cbegin(); it != result.cend(); ++it) {
+        byPath.insert(it.key().path, it.value());
+        if (it.value()) removed.append(it.key().id);
+    }
+    // The rows of removed nodes go with the remove task's own step (the
+    // browser models' removal members), which this branch does not build yet.
+    Q_UNUSED(removed);
+    emit removeFilesFinished(byPath);
+    if (isSplitStowbox()) return;
+    if (_state == Unchanged) changeState(Modified);
+}
+
+void StowboxCore::onExtractStowboxFinished(bool result) {
+    if (result) reset();
+}
+
+void StowboxCore::onSaveStowboxFinished(bool) {
+    {
+        std::lock_guard<std::mutex> guard(_updateLock);
+        _updateNodes.clear();
+    }
+    if (_state != Unchanged) changeState(Unchanged);
+}
+
+void StowboxCore::onCreateStowboxFinished(bool) { reset(); }
+
+void StowboxCore::onLoadStowboxFinished(bool result) {
+    if (!result) {
+        reset();
+        return;
+    }
+    _filesModel->reloadModelPart(QModelIndex());
+    if (_state != Unchanged) changeState(Unchanged);
+}
