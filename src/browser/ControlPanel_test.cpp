@@ -114,13 +114,15 @@ void ControlPanelTest::theHomeButtonEmitsPathWithNoItem()
     ControlPanel panel;
     QStandardItem a(QStringLiteral("a"));
     panel.setPath(&a);
-    QSignalSpy spy(&panel, &ControlPanel::actionTrigger);
+    QList<QPair<ControlPanel::ActionType, QStandardItem*>> seen;
+    connect(&panel, &ControlPanel::actionTrigger, this,
+            [&](ControlPanel::ActionType type, QStandardItem* item) { seen.append({type, item}); });
     rowButtons(panel)[0]->click();
     rowButtons(panel)[1]->click();
-    QCOMPARE(spy.count(), 2);
-    QCOMPARE(spy[0][0].value<ControlPanel::ActionType>(), ControlPanel::ActionType::Path);
-    QCOMPARE(spy[0][1].value<QStandardItem*>(), nullptr);
-    QCOMPARE(spy[1][1].value<QStandardItem*>(), &a);
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(seen[0].first, ControlPanel::ActionType::Path);
+    QCOMPARE(seen[0].second, nullptr);
+    QCOMPARE(seen[1].second, &a);
 }
 
 void ControlPanelTest::namesAreShownAsWritten()

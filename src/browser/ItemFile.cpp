@@ -1,6 +1,6 @@
 // Display texts and roles of a browser cell. Texts are made on every data()
 // call (sizes and dates follow the interface language); only the date-time is
-// prepared once, when the time is set. The destroy callback runs before the
+// prepared once, on the first display after the time is set. The destroy callback runs before the
 // item and its child rows are released: the tree model drops its bookkeeping there.
 #include "browser/ItemFile.h"
 
@@ -28,7 +28,15 @@ ItemFile::~ItemFile() {
 
 void ItemFile::setModificationTime(quint64 milliseconds) {
     _modified = milliseconds;
-    _modifiedDateTime = QDateTime::fromMSecsSinceEpoch(qint64(milliseconds), Qt::LocalTime);
+    _dateTimeReady = false;
+}
+
+const QDateTime& ItemFile::modifiedDateTime() const {
+    if (!_dateTimeReady) {
+        _modifiedDateTime = QDateTime::fromMSecsSinceEpoch(qint64(_modified), Qt::LocalTime);
+        _dateTimeReady = true;
+    }
+    return _modifiedDateTime;
 }
 
 QString ItemFile::path(bool withName) const {
@@ -44,6 +52,15 @@ QString ItemFile::path(bool withName) const {
     return result;
 }
 
+QVariant ItemFile::nameSortKey() const {
+    const QString text = QStandardItem::data(Qt::DisplayRole).toString();
+    if (_sortKey.isNull() || text != _sortKeySource) {
+        _sortKeySource = text;
+        _sortKey = _type == Directory ? QLatin1Char('#') + text.toLower() : text.toLower();
+    }
+    return _sortKey;
+}
+
 QVariant ItemFile::displayText() const {
     switch (_type) {
     case Size:
@@ -52,8 +69,8 @@ QVariant ItemFile::displayText() const {
     case Modified:
         if (_modified == 0) return QStringLiteral("---");
         return QStringLiteral("  ") +
-               interfaceLocale().toString(_modifiedDateTime.date(), QLocale::ShortFormat) +
-               QStringLiteral("    ") + _modifiedDateTime.toString(QStringLiteral("HH:mm:ss"));
+               interfaceLocale().toString(modifiedDateTime().date(), QLocale::ShortFormat) +
+               QStringLiteral("    ") + modifiedDateTime().toString(QStringLiteral("HH:mm:ss"));
     default:
         return QStandardItem::data(Qt::DisplayRole);
     }
@@ -70,9 +87,8 @@ QVariant ItemFile::data(int role) const {
         switch (_type) {
         case File:
         case Link:
-            return displayText().toString().toLower();
         case Directory:
-            return QString(QLatin1Char('#') + displayText().toString().toLower());
+            return nameSortKey();
         case Size:
             return qulonglong(_size);
         case Modified:

@@ -48,12 +48,22 @@ public:
 
 private:
     QVariant displayText() const;
+    const QDateTime& modifiedDateTime() const;
+    QVariant nameSortKey() const;
 
     Type _type;
     quint64 _node = 0;
     quint64 _size = 0;
     quint64 _modified = 0;
-    QDateTime _modifiedDateTime;
+    // Made on the first display: a local-time conversion costs more than the
+    // rest of a row, and most rows of a large directory are never shown.
+    mutable QDateTime _modifiedDateTime;
+    mutable bool _dateTimeReady = false;
+    // The name key with the text it was made from: a sort asks for it at
+    // every comparison, and setData stays the toolkit's, so a rename is
+    // noticed by comparing the text.
+    mutable QString _sortKeySource;
+    mutable QString _sortKey;
     DestroyCallback _destroyCallback;
 };
 

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "browser/ItemFile.h"
+#include "core/AppSettings.h"
 #include "core/UiHelpers.h"
 
 class ItemFileTest : public QObject {
@@ -18,6 +19,7 @@ private slots:
     void pathsFollowTheRowsAbove();
     void directoriesSortFirstExceptNamesBelowHash();
     void destroyCallbackRunsWhileChildrenStillExist();
+    void datesFollowTheInterfaceLocale();
 };
 
 void ItemFileTest::displayTexts_data() {
@@ -138,6 +140,17 @@ void ItemFileTest::destroyCallbackRunsWhileChildrenStillExist() {
     model.removeRow(0);
     QCOMPARE(calls, QStringList({"d", "e"}));
     QCOMPARE(childrenSeen, 1);
+}
+
+void ItemFileTest::datesFollowTheInterfaceLocale() {
+    AppSettings settings;
+    settings.mainGroup().locale = QLocale(QLocale::German, QLocale::Germany);
+    ItemFile time(ItemFile::Modified);
+    const QDateTime local(QDate(2024, 3, 9), QTime(7, 5, 4), Qt::LocalTime);
+    time.setModificationTime(quint64(local.toMSecsSinceEpoch()));
+    QCOMPARE(time.data(Qt::DisplayRole).toString(), QStringLiteral("  09.03.24    07:05:04"));
+    settings.mainGroup().locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    QCOMPARE(time.data(Qt::DisplayRole).toString(), QStringLiteral("  3/9/24    07:05:04"));
 }
 
 QTEST_GUILESS_MAIN(ItemFileTest)

@@ -80,7 +80,10 @@ void TreeViewTest::aDoubleClickNeitherExpandsNorEdits()
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     const QModelIndex directory = model.index(0, 0);
     QSignalSpy doubleClicked(&view, &QAbstractItemView::doubleClicked);
-    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, centreOf(view, directory));
+    const QPoint point = centreOf(view, directory);
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, point);
     QCOMPARE(doubleClicked.count(), 1);
     QVERIFY(!view.isExpanded(directory));
     QTest::qWait(QApplication::doubleClickInterval() + 100);

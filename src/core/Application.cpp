@@ -124,7 +124,6 @@ bool Application::event(QEvent* event)
 
 void Application::onShowMainWindow()
 {
-    showTimer.restart();
     if (splashScreen) {
         splashScreen->close();
         delete splashScreen;
@@ -133,6 +132,8 @@ void Application::onShowMainWindow()
     if (!mainWindow)
         mainWindow = new MainWindow;
     mainWindow->show();
+    // Counted from the moment the window is there, not from before it was built.
+    showTimer.restart();
 }
 
 void Application::onShowSplashSreen()

@@ -37,6 +37,8 @@ public:
     // first start, the core and the action set, the working directory, then the file of
     // the command line, the main window at once, or the splash screen.
     void start();
+    // The first argument after the program that is no option and ends with "sbx" or "sbp".
+    static QString commandLineFile(const QStringList& arguments);
     // False only when the licence agreement was declined; the event loop never runs then.
     bool isInitialized() const { return initialized; }
 

@@ -28,9 +28,10 @@ const char* const applicationFonts[] = {
     ":/fonts/DejaVuSans-BoldOblique.ttf",
 };
 
-// The first argument after the program that is no option and names a container or
-// a part file; the three letters are compared as written.
-QString fileToOpen(const QStringList& arguments)
+} // namespace
+
+// The three letters are compared as written, and no dot is needed before them.
+QString Application::commandLineFile(const QStringList& arguments)
 {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
@@ -41,8 +42,6 @@ QString fileToOpen(const QStringList& arguments)
     }
     return {};
 }
-
-} // namespace
 
 void Application::start()
 {
@@ -99,7 +98,7 @@ void Application::start()
     qDebug() << "argumentsList" << arguments;
     qDebug() << arguments.size();
     noSplash = arguments.contains(QStringLiteral("--no-splash")) || arguments.contains(QStringLiteral("-ns"));
-    const QString file = fileToOpen(arguments);
+    const QString file = commandLineFile(arguments);
 
     splashTimer = new QTimer(this);
     splashTimer->setObjectName(QStringLiteral("splashTimer"));

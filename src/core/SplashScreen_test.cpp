@@ -81,11 +81,17 @@ void SplashScreenTest::theHandleIsCentredAndTheYearRightAligned()
 
 void SplashScreenTest::aClickBeforeTheFirstPaintHidesTheSplash()
 {
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
     SplashScreen splash(nullptr, picture(1000, 666));
     QVERIFY(splash.linkRect().isNull());
-    splash.show();
-    QTest::mouseClick(&splash, Qt::LeftButton, {}, QPoint(60, 600));
+    // Where the link will be painted; nothing is painted yet, so the press is the base's.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(60, 590), QPointF(60, 590), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&splash, &press);
+    QVERIFY(recorder.urls.isEmpty());
     QVERIFY(!splash.isVisible());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
 void SplashScreenTest::aClickOnTheLinkOpensItAndKeepsTheSplash()

@@ -1,6 +1,7 @@
 // The program's entry: installs the message handler first, answers the two
 // informational options on standard output, otherwise runs the application.
-// The version options are tested before the library-version options.
+// The version options are tested before the library-version options. The start-up
+// runs in Application::start; the shutdown when the application object goes.
 #include "core/Application.h"
 #include "core/MessageHandler.h"
 #include "core/Version.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
     int exitCode = 0;
     {
         Application application(argc, argv);
+        application.start();
         if (application.isInitialized())
             exitCode = application.exec();
     }

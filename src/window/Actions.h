@@ -5,9 +5,10 @@
 
 #include "core/StowboxCore.h"
 
+// Users call the actions' members directly (trigger, setEnabled).
+#include <QAction>
+#include <QCoreApplication>
 #include <QObject>
-
-class QAction;
 
 class Actions : public QObject
 {
