@@ -1,0 +1,66 @@
+// The read-only text area of the text preview: fixed-pitch text with a line-number
+// gutter, syntax colouring, a current-line highlight and search-match highlights.
+// It knows no container or file: the window hands it text, definition, theme and
+// matches, and only through the calls below.
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include "preview/syntax/Definition.h"
+#include "preview/syntax/SyntaxHighlighter.h"
+#include "preview/syntax/Theme.h"
+
+class CodeEdit : public QPlainTextEdit {
+  Q_OBJECT
+public:
+  class LineNumberArea : public QWidget {
+  public:
+    explicit LineNumberArea(CodeEdit* editor);
+    ~LineNumberArea() override;
+    QSize sizeHint() const override;
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    CodeEdit* _editor;
+  };
+
+  explicit CodeEdit(QWidget* parent = nullptr);
+  ~CodeEdit() override;
+
+  void setDefinition(const syntax::Definition& definition);
+  void setTheme(const syntax::Theme& theme);
+  void setSearchSelections(const QList<QTextCursor>& cursors);
+
+  int lineNumberAreaWidth() const;
+  void lineNumberAreaPaintEvent(QPaintEvent* event);
+  void updateExtraSelections();
+  void updateLineNumberAreaWidth();
+  void updateLineNumberArea(const QRect& rect, int dy);
+
+  LineNumberArea* lineNumberArea() const { return _lineNumberArea; }
+  syntax::SyntaxHighlighter* highlighter() const { return _highlighter; }
+  QColor searchColor() const { return _searchColor; }
+  QColor currentLineColor() const { return _currentLineColor; }
+  QColor gutterColor() const { return _gutterColor; }
+  QColor lineNumberColor() const { return _lineNumberColor; }
+  QColor currentLineNumberColor() const { return _currentLineNumberColor; }
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+private:
+  LineNumberArea* _lineNumberArea = nullptr;
+  syntax::SyntaxHighlighter* _highlighter = nullptr;
+  QList<QTextCursor> _searchCursors;
+  QColor _gutterColor;
+  QColor _lineNumberColor;
+  QColor _currentLineNumberColor;
+  QColor _currentLineColor;
+  QColor _searchColor;
+};
