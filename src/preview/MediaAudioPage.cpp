@@ -132,6 +132,9 @@ void MediaAudioPage::updateTap() {
 void MediaAudioPage::setVisualizer(const QString& id) {
     if (_visualizer) {
         _audioLayout->removeWidget(_visualizer);
+        // Hidden at once: its timer stops and it leaves the screen before the
+        // deletion comes round.
+        _visualizer->hide();
         _visualizer->deleteLater();
         _visualizer = nullptr;
     }

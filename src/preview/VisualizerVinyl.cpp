@@ -151,7 +151,12 @@ void VinylVisualizer::paintEvent(QPaintEvent*) {
     painter.translate(c);
     painter.rotate(degrees(_angle));
     if (!_label.isNull()) {
-        painter.drawPixmap(fittedSquare(_label, 1.72 * Lr), _label, QRectF(_label.rect()));
+        // Scaling the 1024-pixel image every frame costs more than the rest of
+        // the record; a copy at the unswollen size is kept and drawn to fit.
+        const int side = int(std::ceil(1.72 * 0.36 * 0.38 * m));
+        if (_labelScaled.isNull() || std::max(_labelScaled.width(), _labelScaled.height()) != side)
+            _labelScaled = _label.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painter.drawPixmap(fittedSquare(_label, 1.72 * Lr), _labelScaled, QRectF(_labelScaled.rect()));
     } else {
         painter.setPen(Qt::NoPen);
         painter.setBrush(withAlpha(_accent, 0.9));

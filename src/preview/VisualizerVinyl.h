@@ -53,5 +53,6 @@ private:
     QColor _accent = defaultAccent();
     QPixmap _label;
     bool _labelLoaded = false;
+    QPixmap _labelScaled;  // the label at the widget's record size
     qint64 _lastTickMs = 0;
 };
