@@ -1,0 +1,286 @@
+// The media device: a sliding window over one container file, filled by a reader
+// thread of its own and served to the player on whatever thread it calls. The
+// device keeps its own position under its mutex, so pos, seek, atEnd and
+// bytesAvailable agree with readData whoever calls them. Log lines are formatted
+// under the mutex and written after it is released; so is every signal.
+#include "preview/ContainerMediaDevice.h"
+
+#include <QMutexLocker>
+#include <QThread>
+#include <QtDebug>
+
+#include <cstring>
+
+#include "core/StowboxCore.h"
+#include "preview/MediaViewLog.h"
+#include "preview/PreviewGeneration.h"
+#include "store/Veltra.h"
+
+namespace {
+
+const QString deviceTag = QStringLiteral("[dev]");
+
+}  // namespace
+
+ContainerMediaDevice::Source ContainerMediaDevice::coreSource() {
+  // Node ids of an older generation may name nodes of another container.
+  const int generation = PreviewGeneration::current();
+  Source source;
+  source.lookup = [generation](quint64 nodeId) {
+    NodeFacts facts;
+    if (!PreviewGeneration::isCurrent(generation) || !stowCore || nodeId == 0) return facts;
+    orvik::Veltra* store = stowCore->veltra();
+    if (!store) return facts;
+    const auto [parent, node] = store->node(nodeId);
+    if (!node || node->kind != orvik::Veltra::NODE_FILE) return facts;
+    facts.isFile = true;
+    facts.fileSize = qint64(node->size);
+    facts.storeSize = store->size(nodeId);
+    return facts;
+  };
+  source.readRange = [generation](QByteArray& out, quint64 nodeId, quint64 offset, quint64 length) {
+    out.clear();
+    if (!PreviewGeneration::isCurrent(generation) || !stowCore) return false;
+    const bool result = stowCore->readRange(out, nodeId, offset, length);
+    return result && PreviewGeneration::isCurrent(generation);
+  };
+  return source;
+}
+
+ContainerMediaDevice::ContainerMediaDevice(quint64 nodeId, QObject* parent)
+    : ContainerMediaDevice(nodeId, coreSource(), parent) {}
+
+ContainerMediaDevice::ContainerMediaDevice(quint64 nodeId, Source source, QObject* parent)
+    : QIODevice(parent), _nodeId(nodeId), _source(std::move(source)) {}
+
+ContainerMediaDevice::~ContainerMediaDevice() { close(); }
+
+void ContainerMediaDevice::mediaLog(const QString& message) { writeMediaLog(mediaLogLine(deviceTag, message)); }
+
+bool ContainerMediaDevice::open(OpenMode mode) {
+  if (!(mode & ReadOnly)) return false;
+  const NodeFacts facts = _source.lookup ? _source.lookup(_nodeId) : NodeFacts{};
+  if (!facts.isFile || facts.fileSize <= 0) return false;
+  mediaLog(QStringLiteral("open node=%1 head.size=%2 (veltra.size()=%3)")
+               .arg(_nodeId).arg(facts.fileSize).arg(facts.storeSize));
+  {
+    QMutexLocker locker(&_mutex);
+    _fileSize = facts.fileSize;
+    _buffer.clear();
+    _bufferStart = _readPos = _position = 0;
+    _eof = _readFailed = _stopRequested = false;
+    _firstPiece = true;
+  }
+  if (!QIODevice::open(ReadOnly | Unbuffered)) return false;
+  QMutexLocker locker(&_mutex);
+  if (_readerThread) return true;
+  _readerThread = QThread::create([this] { fillLoop(); });
+  _readerThread->setObjectName(QStringLiteral("media reader"));
+  _readerThread->start(QThread::InheritPriority);
+  return true;
+}
+
+void ContainerMediaDevice::close() {
+  QThread* reader = nullptr;
+  {
+    QMutexLocker locker(&_mutex);
+    _stopRequested = true;
+    _dataReady.wakeAll();
+    _wantMore.wakeAll();
+    reader = std::exchange(_readerThread, nullptr);
+  }
+  // Joined without a limit: the reader ends after its current range read.
+  if (reader) {
+    reader->wait();
+    delete reader;
+  }
+  if (isOpen()) QIODevice::close();
+  QMutexLocker locker(&_mutex);
+  _buffer.clear();
+  _buffer.squeeze();
+  _bufferStart = _readPos = _position = 0;
+}
+
+qint64 ContainerMediaDevice::size() const {
+  QMutexLocker locker(&_mutex);
+  return _fileSize;
+}
+
+qint64 ContainerMediaDevice::pos() const {
+  QMutexLocker locker(&_mutex);
+  return _position;
+}
+
+bool ContainerMediaDevice::atEnd() const {
+  if (!isOpen()) return true;
+  QMutexLocker locker(&_mutex);
+  return _position >= _fileSize;
+}
+
+qint64 ContainerMediaDevice::bytesAvailable() const {
+  QMutexLocker locker(&_mutex);
+  return qMax<qint64>(0, _fileSize - _position);
+}
+
+bool ContainerMediaDevice::seek(qint64 pos) {
+  MediaLogBatch log;
+  QMutexLocker locker(&_mutex);
+  if (pos < 0 || pos > _fileSize) return false;
+  const qint64 end = windowEndLocked();
+  if (pos < _bufferStart || pos > end)
+    restartLocked(pos);
+  else
+    _readPos = pos;
+  _position = pos;
+  const bool result = QIODevice::seek(pos);
+  log.add(deviceTag, QStringLiteral("seek pos=%1 buffered=[%2..%3]").arg(pos).arg(_bufferStart).arg(end));
+  _wantMore.wakeAll();
+  return result;
+}
+
+void ContainerMediaDevice::setBufferTarget(qint64 bytes) {
+  QMutexLocker locker(&_mutex);
+  _bufferTarget = qMax(bytes, minimumTarget);
+  _wantMore.wakeAll();
+}
+
+qint64 ContainerMediaDevice::bufferTarget() const {
+  QMutexLocker locker(&_mutex);
+  return _bufferTarget;
+}
+
+qint64 ContainerMediaDevice::bufferedEnd() const {
+  QMutexLocker locker(&_mutex);
+  return _eof ? _fileSize : windowEndLocked();
+}
+
+void ContainerMediaDevice::releaseBuffer() {
+  QMutexLocker locker(&_mutex);
+  _buffer.clear();
+  _buffer.squeeze();
+  _bufferStart = _readPos;
+  _wantMore.wakeAll();
+}
+
+qint64 ContainerMediaDevice::bufferStart() const {
+  QMutexLocker locker(&_mutex);
+  return _bufferStart;
+}
+
+qint64 ContainerMediaDevice::bufferLength() const {
+  QMutexLocker locker(&_mutex);
+  return _buffer.size();
+}
+
+bool ContainerMediaDevice::readFailed() const {
+  QMutexLocker locker(&_mutex);
+  return _readFailed;
+}
+
+bool ContainerMediaDevice::reachedEnd() const {
+  QMutexLocker locker(&_mutex);
+  return _eof;
+}
+
+bool ContainerMediaDevice::readerRunning() const {
+  QMutexLocker locker(&_mutex);
+  return _readerThread != nullptr;
+}
+
+void ContainerMediaDevice::restartLocked(qint64 offset) {
+  _buffer.clear();
+  _bufferStart = _readPos = offset;
+  _eof = _readFailed = false;
+  _firstPiece = true;
+  _wantMore.wakeAll();
+}
+
+qint64 ContainerMediaDevice::writeData(const char*, qint64) { return -1; }
+
+qint64 ContainerMediaDevice::readData(char* data, qint64 maxlen) {
+  if (maxlen < 1) return 0;
+  MediaLogBatch log;
+  QMutexLocker locker(&_mutex);
+  const qint64 p = _position;
+  if (p >= _fileSize) return 0;
+  if (p < _bufferStart || p >= windowEndLocked()) restartLocked(p);
+  while (p < _bufferStart || p >= windowEndLocked()) {
+    if (_stopRequested) return -1;
+    if (_readFailed) {
+      log.add(deviceTag, QStringLiteral("readData -> -1 (error) at %1").arg(p));
+      return -1;
+    }
+    if (_eof) {
+      log.add(deviceTag, QStringLiteral("readData -> 0 (eof) at %1 size=%2").arg(p).arg(_fileSize));
+      return 0;
+    }
+    _wantMore.wakeAll();
+    _dataReady.wait(&_mutex, waitStepMs);
+    // The wait released the mutex: a seek or releaseBuffer of another thread
+    // may have moved the window away from p meanwhile.
+    if (p < _bufferStart || p > windowEndLocked()) restartLocked(p);
+  }
+  const qint64 n = qMin(qMin(windowEndLocked() - p, _fileSize - p), maxlen);
+  std::memcpy(data, _buffer.constData() + (p - _bufferStart), size_t(n));
+  _readPos = _position = p + n;
+  if (_readPos - _bufferStart > trimThreshold) {
+    const qint64 drop = _readPos - _bufferStart - keptBehind;
+    _buffer.remove(0, drop);
+    _bufferStart += drop;
+  }
+  if (windowEndLocked() - _readPos < _bufferTarget) _wantMore.wakeAll();
+  return n;
+}
+
+void ContainerMediaDevice::fillLoop() {
+  for (;;) {
+    MediaLogBatch log;
+    bool announce = false;
+    qint64 failedAt = -1;
+    {
+      QMutexLocker locker(&_mutex);
+      if (_stopRequested) return;
+      const qint64 next = windowEndLocked();
+      // Waits only with no line pending: lines are written after the unlock.
+      if (_readFailed || _eof) {
+        if (log.isEmpty()) _wantMore.wait(&_mutex, waitStepMs);
+        continue;
+      }
+      if (next >= _fileSize) {
+        _eof = true;
+        _dataReady.wakeAll();
+        continue;
+      }
+      if (next - _readPos >= _bufferTarget) {
+        _wantMore.wait(&_mutex, waitStepMs);
+        continue;
+      }
+      const qint64 length = qMin(_firstPiece ? firstPieceSize : chunkSize, _fileSize - next);
+      locker.unlock();
+      QByteArray chunk;
+      const bool ok = _source.readRange ? _source.readRange(chunk, _nodeId, quint64(next), quint64(length)) : false;
+      locker.relock();
+      if (_stopRequested) return;
+      // The window was restarted meanwhile: the chunk belongs to no window.
+      if (windowEndLocked() != next) continue;
+      if (ok && !chunk.isEmpty()) {
+        if (chunk.size() > _fileSize - next) chunk.truncate(_fileSize - next);
+        _buffer.append(chunk);
+        _firstPiece = false;
+        log.add(deviceTag, QStringLiteral("read off=%1 got=%2 buffered=%3/%4")
+                               .arg(next).arg(chunk.size()).arg(_buffer.size()).arg(_bufferTarget));
+        announce = true;
+      } else {
+        // No bytes below the file size is a damaged file, not its end: the
+        // player must see an error, never a shorter file.
+        log.add(deviceTag, ok ? QStringLiteral("read EMPTY at offset %1 below size=%2 -> failed").arg(next).arg(_fileSize)
+                              : QStringLiteral("read FAILED at offset %1").arg(next));
+        _readFailed = true;
+        failedAt = next;
+      }
+      _dataReady.wakeAll();
+    }
+    if (failedAt >= 0) qWarning() << "ContainerMediaDevice: read failed at offset" << failedAt << "node" << _nodeId;
+    if (announce) emit readyRead();
+  }
+}
