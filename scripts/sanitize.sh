@@ -13,7 +13,7 @@ mode=${1:-both}
 shift || true
 tests=("$@")
 if [ ${#tests[@]} -eq 0 ]; then
-  tests=(StowboxCoreRaces_test StowboxCoreCancel_test StowboxCoreDirect_test StowboxCoreTasks_test)
+  tests=(StowboxCoreRaces_test StowboxCoreCancel_test StowboxCoreDirect_test StowboxCoreTasks_test ContainerMediaDevice_test)
 fi
 jobs=${SANITIZE_JOBS:-4}
 export CCACHE_DIR=${CCACHE_DIR:-/work/ccache} CCACHE_BASEDIR=${CCACHE_BASEDIR:-/work} CCACHE_NOHASHDIR=1

@@ -2,7 +2,9 @@
 // thread of its own and served to the player on whatever thread it calls. The
 // device keeps its own position under its mutex, so pos, seek, atEnd and
 // bytesAvailable agree with readData whoever calls them. Log lines are formatted
-// under the mutex and written after it is released; so is every signal.
+// under the mutex and written after it is released. No readyRead: the player's
+// random-access source pushes a piece on every readyRead, unasked, and such a
+// piece makes it take the file as invalid now and then.
 #include "preview/ContainerMediaDevice.h"
 
 #include <QMutexLocker>
@@ -203,39 +205,50 @@ qint64 ContainerMediaDevice::readData(char* data, qint64 maxlen) {
   QMutexLocker locker(&_mutex);
   const qint64 p = _position;
   if (p >= _fileSize) return 0;
+  // The player's random-access source takes a short piece for the end of the
+  // stream, so a read is filled up to maxlen or the file's end while the reader
+  // keeps up; only a failure or close returns less.
+  const qint64 wanted = qMin(maxlen, _fileSize - p);
   if (p < _bufferStart || p >= windowEndLocked()) restartLocked(p);
-  while (p < _bufferStart || p >= windowEndLocked()) {
-    if (_stopRequested) return -1;
-    if (_readFailed) {
-      log.add(deviceTag, QStringLiteral("readData -> -1 (error) at %1").arg(p));
-      return -1;
+  qint64 done = 0;
+  while (done < wanted) {
+    const qint64 at = p + done;
+    while (at < _bufferStart || at >= windowEndLocked()) {
+      if (_stopRequested) return done > 0 ? done : -1;
+      if (_readFailed) {
+        if (done > 0) return done;
+        log.add(deviceTag, QStringLiteral("readData -> -1 (error) at %1").arg(at));
+        return -1;
+      }
+      if (_eof) {
+        if (done > 0) return done;
+        log.add(deviceTag, QStringLiteral("readData -> 0 (eof) at %1 size=%2").arg(at).arg(_fileSize));
+        return 0;
+      }
+      _wantMore.wakeAll();
+      _dataReady.wait(&_mutex, waitStepMs);
+      // The wait released the mutex: a seek or releaseBuffer of another thread
+      // may have moved the window away meanwhile.
+      if (at < _bufferStart || at > windowEndLocked()) restartLocked(at);
     }
-    if (_eof) {
-      log.add(deviceTag, QStringLiteral("readData -> 0 (eof) at %1 size=%2").arg(p).arg(_fileSize));
-      return 0;
-    }
-    _wantMore.wakeAll();
-    _dataReady.wait(&_mutex, waitStepMs);
-    // The wait released the mutex: a seek or releaseBuffer of another thread
-    // may have moved the window away from p meanwhile.
-    if (p < _bufferStart || p > windowEndLocked()) restartLocked(p);
+    const qint64 n = qMin(windowEndLocked() - at, wanted - done);
+    std::memcpy(data + done, _buffer.constData() + (at - _bufferStart), size_t(n));
+    done += n;
+    _readPos = _position = p + done;
+    if (done < wanted) _wantMore.wakeAll();
   }
-  const qint64 n = qMin(qMin(windowEndLocked() - p, _fileSize - p), maxlen);
-  std::memcpy(data, _buffer.constData() + (p - _bufferStart), size_t(n));
-  _readPos = _position = p + n;
   if (_readPos - _bufferStart > trimThreshold) {
     const qint64 drop = _readPos - _bufferStart - keptBehind;
     _buffer.remove(0, drop);
     _bufferStart += drop;
   }
   if (windowEndLocked() - _readPos < _bufferTarget) _wantMore.wakeAll();
-  return n;
+  return done;
 }
 
 void ContainerMediaDevice::fillLoop() {
   for (;;) {
     MediaLogBatch log;
-    bool announce = false;
     qint64 failedAt = -1;
     {
       QMutexLocker locker(&_mutex);
@@ -269,7 +282,6 @@ void ContainerMediaDevice::fillLoop() {
         _firstPiece = false;
         log.add(deviceTag, QStringLiteral("read off=%1 got=%2 buffered=%3/%4")
                                .arg(next).arg(chunk.size()).arg(_buffer.size()).arg(_bufferTarget));
-        announce = true;
       } else {
         // No bytes below the file size is a damaged file, not its end: the
         // player must see an error, never a shorter file.
@@ -281,6 +293,5 @@ void ContainerMediaDevice::fillLoop() {
       _dataReady.wakeAll();
     }
     if (failedAt >= 0) qWarning() << "ContainerMediaDevice: read failed at offset" << failedAt << "node" << _nodeId;
-    if (announce) emit readyRead();
   }
 }
