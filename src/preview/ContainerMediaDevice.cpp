@@ -7,7 +7,6 @@
 // piece makes it take the file as invalid now and then.
 #include "preview/ContainerMediaDevice.h"
 
-#include <QMutexLocker>
 #include <QThread>
 #include <QtDebug>
 
@@ -21,6 +20,8 @@
 namespace {
 
 const QString deviceTag = QStringLiteral("[dev]");
+using Lock = std::unique_lock<std::mutex>;
+constexpr std::chrono::milliseconds waitStep(ContainerMediaDevice::waitStepMs);
 
 }  // namespace
 
@@ -66,7 +67,7 @@ bool ContainerMediaDevice::open(OpenMode mode) {
   mediaLog(QStringLiteral("open node=%1 head.size=%2 (veltra.size()=%3)")
                .arg(_nodeId).arg(facts.fileSize).arg(facts.storeSize));
   {
-    QMutexLocker locker(&_mutex);
+    Lock locker(_mutex);
     _fileSize = facts.fileSize;
     _buffer.clear();
     _bufferStart = _readPos = _position = 0;
@@ -74,7 +75,7 @@ bool ContainerMediaDevice::open(OpenMode mode) {
     _firstPiece = true;
   }
   if (!QIODevice::open(ReadOnly | Unbuffered)) return false;
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   if (_readerThread) return true;
   _readerThread = QThread::create([this] { fillLoop(); });
   _readerThread->setObjectName(QStringLiteral("media reader"));
@@ -85,10 +86,10 @@ bool ContainerMediaDevice::open(OpenMode mode) {
 void ContainerMediaDevice::close() {
   QThread* reader = nullptr;
   {
-    QMutexLocker locker(&_mutex);
+    Lock locker(_mutex);
     _stopRequested = true;
-    _dataReady.wakeAll();
-    _wantMore.wakeAll();
+    _dataReady.notify_all();
+    _wantMore.notify_all();
     reader = std::exchange(_readerThread, nullptr);
   }
   // Joined without a limit: the reader ends after its current range read.
@@ -97,36 +98,36 @@ void ContainerMediaDevice::close() {
     delete reader;
   }
   if (isOpen()) QIODevice::close();
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   _buffer.clear();
   _buffer.squeeze();
   _bufferStart = _readPos = _position = 0;
 }
 
 qint64 ContainerMediaDevice::size() const {
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   return _fileSize;
 }
 
 qint64 ContainerMediaDevice::pos() const {
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   return _position;
 }
 
 bool ContainerMediaDevice::atEnd() const {
   if (!isOpen()) return true;
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   return _position >= _fileSize;
 }
 
 qint64 ContainerMediaDevice::bytesAvailable() const {
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   return qMax<qint64>(0, _fileSize - _position);
 }
 
 bool ContainerMediaDevice::seek(qint64 pos) {
   MediaLogBatch log;
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   if (pos < 0 || pos > _fileSize) return false;
   const qint64 end = windowEndLocked();
   if (pos < _bufferStart || pos > end)
@@ -136,56 +137,56 @@ bool ContainerMediaDevice::seek(qint64 pos) {
   _position = pos;
   const bool result = QIODevice::seek(pos);
   log.add(deviceTag, QStringLiteral("seek pos=%1 buffered=[%2..%3]").arg(pos).arg(_bufferStart).arg(end));
-  _wantMore.wakeAll();
+  _wantMore.notify_all();
   return result;
 }
 
 void ContainerMediaDevice::setBufferTarget(qint64 bytes) {
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   _bufferTarget = qMax(bytes, minimumTarget);
-  _wantMore.wakeAll();
+  _wantMore.notify_all();
 }
 
 qint64 ContainerMediaDevice::bufferTarget() const {
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   return _bufferTarget;
 }
 
 qint64 ContainerMediaDevice::bufferedEnd() const {
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   return _eof ? _fileSize : windowEndLocked();
 }
 
 void ContainerMediaDevice::releaseBuffer() {
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   _buffer.clear();
   _buffer.squeeze();
   _bufferStart = _readPos;
-  _wantMore.wakeAll();
+  _wantMore.notify_all();
 }
 
 qint64 ContainerMediaDevice::bufferStart() const {
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   return _bufferStart;
 }
 
 qint64 ContainerMediaDevice::bufferLength() const {
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   return _buffer.size();
 }
 
 bool ContainerMediaDevice::readFailed() const {
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   return _readFailed;
 }
 
 bool ContainerMediaDevice::reachedEnd() const {
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   return _eof;
 }
 
 bool ContainerMediaDevice::readerRunning() const {
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   return _readerThread != nullptr;
 }
 
@@ -194,7 +195,7 @@ void ContainerMediaDevice::restartLocked(qint64 offset) {
   _bufferStart = _readPos = offset;
   _eof = _readFailed = false;
   _firstPiece = true;
-  _wantMore.wakeAll();
+  _wantMore.notify_all();
 }
 
 qint64 ContainerMediaDevice::writeData(const char*, qint64) { return -1; }
@@ -202,7 +203,7 @@ qint64 ContainerMediaDevice::writeData(const char*, qint64) { return -1; }
 qint64 ContainerMediaDevice::readData(char* data, qint64 maxlen) {
   if (maxlen < 1) return 0;
   MediaLogBatch log;
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   const qint64 p = _position;
   if (p >= _fileSize) return 0;
   // The player's random-access source takes a short piece for the end of the
@@ -225,8 +226,8 @@ qint64 ContainerMediaDevice::readData(char* data, qint64 maxlen) {
         log.add(deviceTag, QStringLiteral("readData -> 0 (eof) at %1 size=%2").arg(at).arg(_fileSize));
         return 0;
       }
-      _wantMore.wakeAll();
-      _dataReady.wait(&_mutex, waitStepMs);
+      _wantMore.notify_all();
+      _dataReady.wait_for(locker, waitStep);
       // The wait released the mutex: a seek or releaseBuffer of another thread
       // may have moved the window away meanwhile.
       if (at < _bufferStart || at > windowEndLocked()) restartLocked(at);
@@ -235,14 +236,14 @@ qint64 ContainerMediaDevice::readData(char* data, qint64 maxlen) {
     std::memcpy(data + done, _buffer.constData() + (at - _bufferStart), size_t(n));
     done += n;
     _readPos = _position = p + done;
-    if (done < wanted) _wantMore.wakeAll();
+    if (done < wanted) _wantMore.notify_all();
   }
   if (_readPos - _bufferStart > trimThreshold) {
     const qint64 drop = _readPos - _bufferStart - keptBehind;
     _buffer.remove(0, drop);
     _bufferStart += drop;
   }
-  if (windowEndLocked() - _readPos < _bufferTarget) _wantMore.wakeAll();
+  if (windowEndLocked() - _readPos < _bufferTarget) _wantMore.notify_all();
   return done;
 }
 
@@ -251,28 +252,28 @@ void ContainerMediaDevice::fillLoop() {
     MediaLogBatch log;
     qint64 failedAt = -1;
     {
-      QMutexLocker locker(&_mutex);
+      Lock locker(_mutex);
       if (_stopRequested) return;
       const qint64 next = windowEndLocked();
       // Waits only with no line pending: lines are written after the unlock.
       if (_readFailed || _eof) {
-        if (log.isEmpty()) _wantMore.wait(&_mutex, waitStepMs);
+        if (log.isEmpty()) _wantMore.wait_for(locker, waitStep);
         continue;
       }
       if (next >= _fileSize) {
         _eof = true;
-        _dataReady.wakeAll();
+        _dataReady.notify_all();
         continue;
       }
       if (next - _readPos >= _bufferTarget) {
-        _wantMore.wait(&_mutex, waitStepMs);
+        _wantMore.wait_for(locker, waitStep);
         continue;
       }
       const qint64 length = qMin(_firstPiece ? firstPieceSize : chunkSize, _fileSize - next);
       locker.unlock();
       QByteArray chunk;
       const bool ok = _source.readRange ? _source.readRange(chunk, _nodeId, quint64(next), quint64(length)) : false;
-      locker.relock();
+      locker.lock();
       if (_stopRequested) return;
       // The window was restarted meanwhile: the chunk belongs to no window.
       if (windowEndLocked() != next) continue;
@@ -290,7 +291,7 @@ void ContainerMediaDevice::fillLoop() {
         _readFailed = true;
         failedAt = next;
       }
-      _dataReady.wakeAll();
+      _dataReady.notify_all();
     }
     if (failedAt >= 0) qWarning() << "ContainerMediaDevice: read failed at offset" << failedAt << "node" << _nodeId;
   }
