@@ -2,10 +2,11 @@
 // thread of its own and served to the player on whatever thread it calls. The
 // device keeps its own position under its mutex, so pos, seek, atEnd and
 // bytesAvailable agree with readData whoever calls them. Log lines are formatted
-// under the mutex and written after it is released; so is every signal.
+// under the mutex and written after it is released. No readyRead: the player's
+// random-access source pushes a piece on every readyRead, unasked, and such a
+// piece makes it take the file as invalid now and then.
 #include "preview/ContainerMediaDevice.h"
 
-#include <QMutexLocker>
 #include <QThread>
 #include <QtDebug>
 
@@ -19,6 +20,8 @@
 namespace {
 
 const QString deviceTag = QStringLiteral("[dev]");
+using Lock = std::unique_lock<std::mutex>;
+constexpr std::chrono::milliseconds waitStep(ContainerMediaDevice::waitStepMs);
 
 }  // namespace
 
@@ -64,7 +67,7 @@ bool ContainerMediaDevice::open(OpenMode mode) {
   mediaLog(QStringLiteral("open node=%1 head.size=%2 (veltra.size()=%3)")
                .arg(_nodeId).arg(facts.fileSize).arg(facts.storeSize));
   {
-    QMutexLocker locker(&_mutex);
+    Lock locker(_mutex);
     _fileSize = facts.fileSize;
     _buffer.clear();
     _bufferStart = _readPos = _position = 0;
@@ -72,7 +75,7 @@ bool ContainerMediaDevice::open(OpenMode mode) {
     _firstPiece = true;
   }
   if (!QIODevice::open(ReadOnly | Unbuffered)) return false;
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   if (_readerThread) return true;
   _readerThread = QThread::create([this] { fillLoop(); });
   _readerThread->setObjectName(QStringLiteral("media reader"));
@@ -83,10 +86,10 @@ bool ContainerMediaDevice::open(OpenMode mode) {
 void ContainerMediaDevice::close() {
   QThread* reader = nullptr;
   {
-    QMutexLocker locker(&_mutex);
+    Lock locker(_mutex);
     _stopRequested = true;
-    _dataReady.wakeAll();
-    _wantMore.wakeAll();
+    _dataReady.notify_all();
+    _wantMore.notify_all();
     reader = std::exchange(_readerThread, nullptr);
   }
   // Joined without a limit: the reader ends after its current range read.
@@ -95,36 +98,36 @@ void ContainerMediaDevice::close() {
     delete reader;
   }
   if (isOpen()) QIODevice::close();
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   _buffer.clear();
   _buffer.squeeze();
   _bufferStart = _readPos = _position = 0;
 }
 
 qint64 ContainerMediaDevice::size() const {
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   return _fileSize;
 }
 
 qint64 ContainerMediaDevice::pos() const {
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   return _position;
 }
 
 bool ContainerMediaDevice::atEnd() const {
   if (!isOpen()) return true;
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   return _position >= _fileSize;
 }
 
 qint64 ContainerMediaDevice::bytesAvailable() const {
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   return qMax<qint64>(0, _fileSize - _position);
 }
 
 bool ContainerMediaDevice::seek(qint64 pos) {
   MediaLogBatch log;
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   if (pos < 0 || pos > _fileSize) return false;
   const qint64 end = windowEndLocked();
   if (pos < _bufferStart || pos > end)
@@ -134,56 +137,56 @@ bool ContainerMediaDevice::seek(qint64 pos) {
   _position = pos;
   const bool result = QIODevice::seek(pos);
   log.add(deviceTag, QStringLiteral("seek pos=%1 buffered=[%2..%3]").arg(pos).arg(_bufferStart).arg(end));
-  _wantMore.wakeAll();
+  _wantMore.notify_all();
   return result;
 }
 
 void ContainerMediaDevice::setBufferTarget(qint64 bytes) {
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   _bufferTarget = qMax(bytes, minimumTarget);
-  _wantMore.wakeAll();
+  _wantMore.notify_all();
 }
 
 qint64 ContainerMediaDevice::bufferTarget() const {
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   return _bufferTarget;
 }
 
 qint64 ContainerMediaDevice::bufferedEnd() const {
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   return _eof ? _fileSize : windowEndLocked();
 }
 
 void ContainerMediaDevice::releaseBuffer() {
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   _buffer.clear();
   _buffer.squeeze();
   _bufferStart = _readPos;
-  _wantMore.wakeAll();
+  _wantMore.notify_all();
 }
 
 qint64 ContainerMediaDevice::bufferStart() const {
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   return _bufferStart;
 }
 
 qint64 ContainerMediaDevice::bufferLength() const {
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   return _buffer.size();
 }
 
 bool ContainerMediaDevice::readFailed() const {
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   return _readFailed;
 }
 
 bool ContainerMediaDevice::reachedEnd() const {
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   return _eof;
 }
 
 bool ContainerMediaDevice::readerRunning() const {
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   return _readerThread != nullptr;
 }
 
@@ -192,7 +195,7 @@ void ContainerMediaDevice::restartLocked(qint64 offset) {
   _bufferStart = _readPos = offset;
   _eof = _readFailed = false;
   _firstPiece = true;
-  _wantMore.wakeAll();
+  _wantMore.notify_all();
 }
 
 qint64 ContainerMediaDevice::writeData(const char*, qint64) { return -1; }
@@ -200,66 +203,77 @@ qint64 ContainerMediaDevice::writeData(const char*, qint64) { return -1; }
 qint64 ContainerMediaDevice::readData(char* data, qint64 maxlen) {
   if (maxlen < 1) return 0;
   MediaLogBatch log;
-  QMutexLocker locker(&_mutex);
+  Lock locker(_mutex);
   const qint64 p = _position;
   if (p >= _fileSize) return 0;
+  // The player's random-access source takes a short piece for the end of the
+  // stream, so a read is filled up to maxlen or the file's end while the reader
+  // keeps up; only a failure or close returns less.
+  const qint64 wanted = qMin(maxlen, _fileSize - p);
   if (p < _bufferStart || p >= windowEndLocked()) restartLocked(p);
-  while (p < _bufferStart || p >= windowEndLocked()) {
-    if (_stopRequested) return -1;
-    if (_readFailed) {
-      log.add(deviceTag, QStringLiteral("readData -> -1 (error) at %1").arg(p));
-      return -1;
+  qint64 done = 0;
+  while (done < wanted) {
+    const qint64 at = p + done;
+    while (at < _bufferStart || at >= windowEndLocked()) {
+      if (_stopRequested) return done > 0 ? done : -1;
+      if (_readFailed) {
+        if (done > 0) return done;
+        log.add(deviceTag, QStringLiteral("readData -> -1 (error) at %1").arg(at));
+        return -1;
+      }
+      if (_eof) {
+        if (done > 0) return done;
+        log.add(deviceTag, QStringLiteral("readData -> 0 (eof) at %1 size=%2").arg(at).arg(_fileSize));
+        return 0;
+      }
+      _wantMore.notify_all();
+      _dataReady.wait_for(locker, waitStep);
+      // The wait released the mutex: a seek or releaseBuffer of another thread
+      // may have moved the window away meanwhile.
+      if (at < _bufferStart || at > windowEndLocked()) restartLocked(at);
     }
-    if (_eof) {
-      log.add(deviceTag, QStringLiteral("readData -> 0 (eof) at %1 size=%2").arg(p).arg(_fileSize));
-      return 0;
-    }
-    _wantMore.wakeAll();
-    _dataReady.wait(&_mutex, waitStepMs);
-    // The wait released the mutex: a seek or releaseBuffer of another thread
-    // may have moved the window away from p meanwhile.
-    if (p < _bufferStart || p > windowEndLocked()) restartLocked(p);
+    const qint64 n = qMin(windowEndLocked() - at, wanted - done);
+    std::memcpy(data + done, _buffer.constData() + (at - _bufferStart), size_t(n));
+    done += n;
+    _readPos = _position = p + done;
+    if (done < wanted) _wantMore.notify_all();
   }
-  const qint64 n = qMin(qMin(windowEndLocked() - p, _fileSize - p), maxlen);
-  std::memcpy(data, _buffer.constData() + (p - _bufferStart), size_t(n));
-  _readPos = _position = p + n;
   if (_readPos - _bufferStart > trimThreshold) {
     const qint64 drop = _readPos - _bufferStart - keptBehind;
     _buffer.remove(0, drop);
     _bufferStart += drop;
   }
-  if (windowEndLocked() - _readPos < _bufferTarget) _wantMore.wakeAll();
-  return n;
+  if (windowEndLocked() - _readPos < _bufferTarget) _wantMore.notify_all();
+  return done;
 }
 
 void ContainerMediaDevice::fillLoop() {
   for (;;) {
     MediaLogBatch log;
-    bool announce = false;
     qint64 failedAt = -1;
     {
-      QMutexLocker locker(&_mutex);
+      Lock locker(_mutex);
       if (_stopRequested) return;
       const qint64 next = windowEndLocked();
       // Waits only with no line pending: lines are written after the unlock.
       if (_readFailed || _eof) {
-        if (log.isEmpty()) _wantMore.wait(&_mutex, waitStepMs);
+        if (log.isEmpty()) _wantMore.wait_for(locker, waitStep);
         continue;
       }
       if (next >= _fileSize) {
         _eof = true;
-        _dataReady.wakeAll();
+        _dataReady.notify_all();
         continue;
       }
       if (next - _readPos >= _bufferTarget) {
-        _wantMore.wait(&_mutex, waitStepMs);
+        _wantMore.wait_for(locker, waitStep);
         continue;
       }
       const qint64 length = qMin(_firstPiece ? firstPieceSize : chunkSize, _fileSize - next);
       locker.unlock();
       QByteArray chunk;
       const bool ok = _source.readRange ? _source.readRange(chunk, _nodeId, quint64(next), quint64(length)) : false;
-      locker.relock();
+      locker.lock();
       if (_stopRequested) return;
       // The window was restarted meanwhile: the chunk belongs to no window.
       if (windowEndLocked() != next) continue;
@@ -269,7 +283,6 @@ void ContainerMediaDevice::fillLoop() {
         _firstPiece = false;
         log.add(deviceTag, QStringLiteral("read off=%1 got=%2 buffered=%3/%4")
                                .arg(next).arg(chunk.size()).arg(_buffer.size()).arg(_bufferTarget));
-        announce = true;
       } else {
         // No bytes below the file size is a damaged file, not its end: the
         // player must see an error, never a shorter file.
@@ -278,9 +291,8 @@ void ContainerMediaDevice::fillLoop() {
         _readFailed = true;
         failedAt = next;
       }
-      _dataReady.wakeAll();
+      _dataReady.notify_all();
     }
     if (failedAt >= 0) qWarning() << "ContainerMediaDevice: read failed at offset" << failedAt << "node" << _nodeId;
-    if (announce) emit readyRead();
   }
 }

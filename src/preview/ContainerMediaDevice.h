@@ -8,10 +8,10 @@
 
 #include <QByteArray>
 #include <QIODevice>
-#include <QMutex>
-#include <QWaitCondition>
 
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 
 class QThread;
 
@@ -85,9 +85,11 @@ private:
   const Source _source;
   qint64 _fileSize = 0;  // written by open before the reader starts
 
-  mutable QMutex _mutex;
-  QWaitCondition _dataReady;  // _mutex
-  QWaitCondition _wantMore;   // _mutex
+  // Standard types rather than Qt's: ThreadSanitizer follows their waits, so
+  // it checks this class for real and reports no false double locks.
+  mutable std::mutex _mutex;
+  std::condition_variable _dataReady;  // _mutex
+  std::condition_variable _wantMore;   // _mutex
   QByteArray _buffer;         // _mutex
   qint64 _bufferStart = 0;    // _mutex
   qint64 _readPos = 0;        // _mutex

@@ -52,7 +52,7 @@ private slots:
   void aFailedChunkIsRetriedOnceAtTheWindowEnd();
   void aSeekInsideTheWindowLeavesAFailure();
   void anEmptyAnswerBelowTheSizeIsAFailureNotTheEnd();
-  void shortAnswersStillStreamTheWholeFile();
+  void shortAnswersStillGiveWholeReads();
   void theWindowIsTrimmedPast32MiB();
   void bufferTargetHasAFloor_data();
   void bufferTargetHasAFloor();
@@ -245,7 +245,7 @@ void ContainerMediaDeviceTest::anEmptyAnswerBelowTheSizeIsAFailureNotTheEnd() {
   QVERIFY(mediaLogText().contains(QStringLiteral("read EMPTY at offset %1").arg(MiB)));
 }
 
-void ContainerMediaDeviceTest::shortAnswersStillStreamTheWholeFile() {
+void ContainerMediaDeviceTest::shortAnswersStillGiveWholeReads() {
   StubStore store;
   store.fileSize = 3 * MiB + 17;
   store.answerAlwaysShort(true);
@@ -253,8 +253,10 @@ void ContainerMediaDeviceTest::shortAnswersStillStreamTheWholeFile() {
   QVERIFY(device.open(QIODevice::ReadOnly));
   QByteArray all;
   while (!device.atEnd()) {
+    // Whole reads across the short pieces: the player's source takes a short
+    // read for the end of the stream.
     const QByteArray piece = device.read(300000);
-    QVERIFY2(!piece.isEmpty(), qPrintable(QString::number(all.size())));
+    QCOMPARE(piece.size(), qMin<qint64>(300000, store.fileSize - all.size()));
     all += piece;
   }
   QVERIFY(all == pattern(0, store.fileSize));

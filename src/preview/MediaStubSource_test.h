@@ -6,12 +6,11 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QPair>
-#include <QWaitCondition>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 #include "preview/ContainerMediaDevice.h"
 
@@ -37,29 +36,29 @@ public:
 
   // The next `times` reads at `offset` answer so.
   void answerAt(qint64 offset, Answer answer, int times = 1) {
-    QMutexLocker locker(&_lock);
+    std::unique_lock<std::mutex> locker(_lock);
     _answers[offset] = {answer, times};
   }
   void answerAlwaysShort(bool value) {
-    QMutexLocker locker(&_lock);
+    std::unique_lock<std::mutex> locker(_lock);
     _alwaysShort = value;
   }
   // Reads at `offset` block until release(); stalled() tells one is waiting.
   void stallAt(qint64 offset) {
-    QMutexLocker locker(&_lock);
+    std::unique_lock<std::mutex> locker(_lock);
     _stallOffset = offset;
   }
   void release() {
-    QMutexLocker locker(&_lock);
+    std::unique_lock<std::mutex> locker(_lock);
     _stallOffset = -1;
-    _gate.wakeAll();
+    _gate.notify_all();
   }
   bool stalled() const {
-    QMutexLocker locker(&_lock);
+    std::unique_lock<std::mutex> locker(_lock);
     return _stalled;
   }
   QList<QPair<qint64, qint64>> calls() const {
-    QMutexLocker locker(&_lock);
+    std::unique_lock<std::mutex> locker(_lock);
     return _calls;
   }
 
@@ -81,11 +80,11 @@ public:
 private:
   bool read(QByteArray& out, qint64 offset, qint64 length) {
     out.clear();
-    QMutexLocker locker(&_lock);
+    std::unique_lock<std::mutex> locker(_lock);
     _calls.append({offset, length});
     while (_stallOffset == offset) {
       _stalled = true;
-      _gate.wait(&_lock);
+      _gate.wait(locker);
     }
     _stalled = false;
     Answer answer = _alwaysShort ? Answer::Short : Answer::Bytes;
@@ -104,8 +103,8 @@ private:
     return false;
   }
 
-  mutable QMutex _lock;
-  QWaitCondition _gate;
+  mutable std::mutex _lock;
+  std::condition_variable _gate;
   QMap<qint64, std::pair<Answer, int>> _answers;  // _lock
   QList<QPair<qint64, qint64>> _calls;            // _lock
   qint64 _stallOffset = -1;                       // _lock
