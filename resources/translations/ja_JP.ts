@@ -6,179 +6,179 @@
     <message>
         <location filename="../../src/window/Actions.cpp" line="131"/>
         <source>New stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい stowbox</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="132"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新規</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="134"/>
         <source>Add files in stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox にファイルを追加</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="135"/>
         <source>Add files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="137"/>
         <source>Add directories in stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox にディレクトリを追加</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="138"/>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを追加</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="139"/>
         <source>Remove selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した項目を削除</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="140"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="142"/>
         <source>Move selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した項目を移動</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="143"/>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>移動</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="144"/>
         <source>Save stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox を保存</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="145"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="147"/>
         <source>Create stowbox...</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox を作成...</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="148"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>作成</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="149"/>
         <source>Extract stowbox in...</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox の展開先...</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="150"/>
         <location filename="../../src/window/Actions.cpp" line="153"/>
         <source>Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>展開</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="152"/>
         <source>Extract selected items in...</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した項目の展開先...</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="154"/>
         <source>Search in stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox 内を検索</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="155"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>検索</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="157"/>
         <source>About program %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 について</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="158"/>
         <location filename="../../src/window/Actions.cpp" line="161"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="160"/>
         <source>Info about stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox の情報</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="163"/>
         <source>Run diagnostics...</source>
-        <translation type="unfinished"></translation>
+        <translation>診断を実行...</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="164"/>
         <source>Rebuild indexes...</source>
-        <translation type="unfinished"></translation>
+        <translation>インデックスを再構築...</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="165"/>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>プロパティ</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="166"/>
         <source>Show log</source>
-        <translation type="unfinished"></translation>
+        <translation>ログを表示</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="168"/>
         <source>Support us</source>
-        <translation type="unfinished"></translation>
+        <translation>ご支援のお願い</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="169"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>支援</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="170"/>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>設定...</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="171"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="173"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="175"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>ライト</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="176"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>ダーク</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="177"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>システム</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="220"/>
         <source>The stowbox is a vault: extracting to disk is forbidden</source>
-        <translation type="unfinished"></translation>
+        <translation>この stowbox は金庫です: ディスクへの展開は禁止されています</translation>
     </message>
 </context>
 <context>
@@ -186,57 +186,57 @@
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="54"/>
         <source>Author information</source>
-        <translation type="unfinished"></translation>
+        <translation>作成者情報</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="59"/>
         <source>Stowbox author details</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox の作成者情報</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="66"/>
         <source>Enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を入力してください</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="67"/>
         <source>Enter copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>著作権表示を入力してください</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="76"/>
         <source>You can use plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>プレーンテキスト</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="76"/>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>または</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="76"/>
         <source>HTML markup</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML マークアップを使用できます</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="79"/>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>作成者</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="80"/>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>著作権</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="81"/>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="82"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>説明</translation>
     </message>
 </context>
 <context>
@@ -244,12 +244,12 @@
     <message>
         <location filename="../../src/preview/ContainerFile.cpp" line="20"/>
         <source>The container file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>コンテナーファイルは読み取り専用です。</translation>
     </message>
     <message>
         <location filename="../../src/preview/ContainerFile.cpp" line="33"/>
         <source>File could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを読み込めませんでした。</translation>
     </message>
 </context>
 <context>
@@ -257,37 +257,37 @@
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="203"/>
         <source>The query is too short to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>検索語が短すぎて検索できません。</translation>
     </message>
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="205"/>
         <source>&lt;b&gt;1&lt;/b&gt; item found</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;1&lt;/b&gt; 件の項目が見つかりました</translation>
     </message>
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="207"/>
         <source>&lt;b&gt;%1&lt;/b&gt; items found, first &lt;b&gt;%2&lt;/b&gt; shown</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; 件の項目が見つかりました。最初の &lt;b&gt;%2&lt;/b&gt; 件を表示しています</translation>
     </message>
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="209"/>
         <source>&lt;b&gt;%1&lt;/b&gt; items found</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; 件の項目が見つかりました</translation>
     </message>
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="215"/>
         <source>Search for &lt;b&gt;&quot;%1&quot;&lt;/b&gt; in</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;「%1」&lt;/b&gt;の検索対象:</translation>
     </message>
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="218"/>
         <source>Search for &lt;b&gt;&quot;%1&quot;&lt;/b&gt; in this stowbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>この stowbox 内で&lt;b&gt;「%1」&lt;/b&gt;を検索します。</translation>
     </message>
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="244"/>
         <source>Search all</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて検索</translation>
     </message>
 </context>
 <context>
@@ -295,115 +295,118 @@
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="77"/>
         <source>Container options</source>
-        <translation type="unfinished"></translation>
+        <translation>コンテナーのオプション</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="89"/>
         <source>Name stowbox:</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox の名前:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="94"/>
         <source>Path...</source>
-        <translation type="unfinished"></translation>
+        <translation>パス...</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="107"/>
         <source>Divide into parts</source>
-        <translation type="unfinished"></translation>
+        <translation>分割する</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="129"/>
         <source>Set password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを設定</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="130"/>
         <source>Author details</source>
-        <translation type="unfinished"></translation>
+        <translation>作成者情報</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="142"/>
         <source>Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>金庫</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="143"/>
         <source>Read only</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取り専用</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="147"/>
         <source>A vault is read-only plus no extraction: extract, extract-to and unpack-all are rejected, preview reads records into memory only, and modifying is forbidden as well. Checking a vault also sets and locks read-only. The flags cannot be removed later.</source>
-        <translation type="unfinished"></translation>
+        <translation>金庫は読み取り専用に加えて展開も禁止します: 展開、指定先への展開、すべて展開は拒否され、プレビューはレコードをメモリーにのみ読み込み、変更も禁止されます。金庫をオンにすると読み取り専用も設定され、固定されます。これらのフラグは後から解除できません。</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="152"/>
         <source>The stowbox cannot be modified after creation: adding, removing, renaming, moving and saving are rejected. Extracting, viewing and searching still work. The flag cannot be removed later.</source>
-        <translation type="unfinished"></translation>
+        <translation>作成後は stowbox を変更できません: 追加、削除、名前の変更、移動、保存は拒否されます。展開、表示、検索は引き続き使用できます。このフラグは後から解除できません。</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="230"/>
         <source>No stowbox path</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox のパスがありません</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="230"/>
         <source>Enter or choose the path of the new stowbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい stowbox のパスを入力または選択してください。</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="240"/>
         <source>The path names a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>パスはフォルダーを指しています</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="241"/>
         <source>A folder exists at
 %1
 Choose another name for the stowbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>次の場所にフォルダーが存在します:
+%1
+stowbox に別の名前を付けてください。</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="247"/>
         <source>The file already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルは既に存在します</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="248"/>
         <source>%1
 already exists. Replace it with the new stowbox?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+は既に存在します。新しい stowbox で置き換えますか？</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="265"/>
         <source>The part size is too small</source>
-        <translation type="unfinished"></translation>
+        <translation>分割サイズが小さすぎます</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="266"/>
         <source>A part must hold at least 1 Mb. Choose a larger size or turn off dividing into parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>各部分は 1 MB 以上必要です。より大きいサイズを選ぶか、分割をオフにしてください。</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="274"/>
         <source>Create the stowbox as a vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox を金庫として作成しますか？</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="277"/>
         <source>A vault forbids extracting its contents to disk and implies read-only. The flags are written to the container header and cannot be removed later — only repacking without them produces a modifiable copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>金庫では内容をディスクへ展開することが禁止され、読み取り専用にもなります。フラグはコンテナーのヘッダーに書き込まれ、後から解除できません — 変更可能なコピーを得るには、フラグなしで再パックするしかありません。</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="327"/>
         <source>Save Stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox を保存</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="328"/>
         <source>Stowboxes (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox (*.%1)</translation>
     </message>
 </context>
 <context>
@@ -411,12 +414,12 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/DiagnosticDialog.cpp" line="16"/>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>診断</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/DiagnosticDialog.cpp" line="24"/>
         <source>The stowbox %1 is checked for integrity and errors...</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox %1 の整合性とエラーを確認しています...</translation>
     </message>
 </context>
 <context>
@@ -424,22 +427,22 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/DonateCoinDialog.cpp" line="87"/>
         <source>Copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレスをコピー</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/DonateCoinDialog.cpp" line="102"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>金額</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/DonateCoinDialog.cpp" line="120"/>
         <source>Generate QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>QR コードを生成</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/DonateCoinDialog.cpp" line="145"/>
         <source>Failed to generate QR code.</source>
-        <translation type="unfinished"></translation>
+        <translation>QR コードを生成できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -447,108 +450,108 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="87"/>
         <source>Create new directory</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいディレクトリを作成</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="87"/>
         <source>Enter name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を入力:</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="88"/>
         <source>New directory</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいディレクトリ</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="93"/>
         <source>The directory &quot;%1&quot; cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>ディレクトリ「%1」を作成できません。</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="103"/>
         <source>Create directory error!</source>
-        <translation type="unfinished"></translation>
+        <translation>ディレクトリの作成エラー!</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="128"/>
         <source>Create in</source>
-        <translation type="unfinished"></translation>
+        <translation>作成先</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="129"/>
         <source>Symlink for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 へのシンボリックリンク</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="141"/>
         <source>Create new symlink</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいシンボリックリンクを作成</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="142"/>
         <source>Enter symlink name:</source>
-        <translation type="unfinished"></translation>
+        <translation>シンボリックリンクの名前を入力:</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="153"/>
         <source>The symlink &quot;%1&quot; cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>シンボリックリンク「%1」を作成できません。</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="160"/>
         <source>Create symlink error!</source>
-        <translation type="unfinished"></translation>
+        <translation>シンボリックリンクの作成エラー!</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="164"/>
         <source>Can&apos;t create symlink &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>シンボリックリンク「%1」を作成できません</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="187"/>
         <source>Move to</source>
-        <translation type="unfinished"></translation>
+        <translation>移動先</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="188"/>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>移動</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="227"/>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="243"/>
         <source>Failed to move files...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを移動できませんでした...</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="228"/>
         <source>A directory cannot be moved into itself or into its own subdirectory:</source>
-        <translation type="unfinished"></translation>
+        <translation>ディレクトリをそれ自身やそのサブディレクトリへ移動することはできません:</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="30"/>
         <source>Follow the link</source>
-        <translation type="unfinished"></translation>
+        <translation>リンク先へ移動</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="45"/>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="51"/>
         <source>Create a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>シンボリックリンクを作成</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="56"/>
         <source>Create directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ディレクトリを作成</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerSearch.cpp" line="57"/>
         <source>Location: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>場所: %1</translation>
     </message>
 </context>
 <context>
@@ -556,7 +559,7 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/FileManagerDialog.cpp" line="50"/>
         <source>In root</source>
-        <translation type="unfinished"></translation>
+        <translation>ルートへ</translation>
     </message>
 </context>
 <context>
@@ -564,38 +567,38 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="89"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="89"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="89"/>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>更新日時</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="275"/>
         <location filename="../../src/browser/FilesModel.cpp" line="287"/>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>名前の変更...</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="277"/>
         <source>The name &quot;%1&quot; cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>名前「%1」は使用できません。</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="288"/>
         <source>The name &quot;%1&quot; could not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>名前「%1」を使用できませんでした。</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="291"/>
         <source>It may already be taken in this directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>このディレクトリで既に使われている可能性があります。</translation>
     </message>
 </context>
 <context>
@@ -603,80 +606,80 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="26"/>
         <source>Image is too large to preview (%1 × %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>画像が大きすぎるためプレビューできません (%1 × %2)。</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="33"/>
         <location filename="../../src/preview/ImageView.cpp" line="172"/>
         <location filename="../../src/preview/ImageView.cpp" line="179"/>
         <source>File is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを利用できません。</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="34"/>
         <location filename="../../src/preview/ImageView.cpp" line="179"/>
         <source>File could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを読み込めませんでした。</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="35"/>
         <source>Unable to decode image.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像をデコードできません。</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="78"/>
         <source>Previous file</source>
-        <translation type="unfinished"></translation>
+        <translation>前のファイル</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="79"/>
         <source>Next file</source>
-        <translation type="unfinished"></translation>
+        <translation>次のファイル</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="80"/>
         <source>Fit to window</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウに合わせる</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="84"/>
         <source>Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>実際のサイズ</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="87"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="91"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>ズーム</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="93"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="181"/>
         <source>File is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルは空です。</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="199"/>
         <source>Image viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ビューアー</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="235"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="239"/>
         <source>The stowbox is a vault: its contents cannot be copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>この stowbox は金庫です: 内容をクリップボードにコピーすることはできません。</translation>
     </message>
 </context>
 <context>
@@ -684,42 +687,42 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="96"/>
         <source>About program %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 について</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="109"/>
         <source>Application version:</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションのバージョン:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="110"/>
         <source>libVeltra version:</source>
-        <translation type="unfinished"></translation>
+        <translation>libVeltra のバージョン:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="111"/>
         <source>Release date:</source>
-        <translation type="unfinished"></translation>
+        <translation>リリース日:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="124"/>
         <source>Copyright © 2026 stowbox.org. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 stowbox.org. 無断複写・転載を禁じます。</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="136"/>
         <source>Universal cross-platform stowbox with the ability to encrypt and compressed data</source>
-        <translation type="unfinished"></translation>
+        <translation>データの暗号化と圧縮に対応したユニバーサルなクロスプラットフォーム stowbox</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="141"/>
         <source>What&apos;s new in %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の新機能:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="154"/>
         <source>License agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>使用許諾契約</translation>
     </message>
 </context>
 <context>
@@ -727,72 +730,72 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="76"/>
         <source>%1 - properties</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - プロパティ</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="102"/>
         <source>Not define</source>
-        <translation type="unfinished"></translation>
+        <translation>未定義</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="104"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="106"/>
         <source>Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>ディレクトリ</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="108"/>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>リンク</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="109"/>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>種類:</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="121"/>
         <source>Contains:</source>
-        <translation type="unfinished"></translation>
+        <translation>内容:</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="121"/>
         <source>Catalogs: %1; Files: %2; Links: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ディレクトリ: %1、ファイル: %2、リンク: %3</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="125"/>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ:</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="126"/>
         <source>%1 (%2B)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 B)</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="129"/>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>パス:</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="132"/>
         <source>Link to:</source>
-        <translation type="unfinished"></translation>
+        <translation>リンク先:</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="134"/>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>未定義</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="136"/>
         <source>Modified:</source>
-        <translation type="unfinished"></translation>
+        <translation>更新日時:</translation>
     </message>
 </context>
 <context>
@@ -800,88 +803,88 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="49"/>
         <source>About stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox について</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="64"/>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="66"/>
         <source>System:</source>
-        <translation type="unfinished"></translation>
+        <translation>システム:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="68"/>
         <source>Create:</source>
-        <translation type="unfinished"></translation>
+        <translation>作成:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="70"/>
         <source>Update:</source>
-        <translation type="unfinished"></translation>
+        <translation>更新:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="72"/>
         <source>File dates:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの日時:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="72"/>
         <source>modification time</source>
-        <translation type="unfinished"></translation>
+        <translation>更新日時</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="72"/>
         <source>packing time</source>
-        <translation type="unfinished"></translation>
+        <translation>パック日時</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="74"/>
         <source>Encryption:</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="74"/>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="76"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="76"/>
         <source>Read-only:</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取り専用:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="78"/>
         <source>Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>金庫:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="78"/>
         <source>extracting to disk is forbidden</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクへの展開は禁止されています</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="80"/>
         <source>Author:</source>
-        <translation type="unfinished"></translation>
+        <translation>作成者:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="82"/>
         <source>Contacts:</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="84"/>
         <source>Copyright:</source>
-        <translation type="unfinished"></translation>
+        <translation>著作権:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="89"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>説明</translation>
     </message>
 </context>
 <context>
@@ -890,27 +893,27 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/dialogs/LicenseDialog.cpp" line="101"/>
         <location filename="../../src/dialogs/LicenseDialog.cpp" line="125"/>
         <source>License agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>使用許諾契約</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/LicenseDialog.cpp" line="116"/>
         <source>License text is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>ライセンス文を表示できません。</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/LicenseDialog.cpp" line="127"/>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>言語:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/LicenseDialog.cpp" line="129"/>
         <source>Accept the agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>契約に同意する</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/LicenseDialog.cpp" line="131"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>拒否</translation>
     </message>
 </context>
 <context>
@@ -918,17 +921,17 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/window/LogModel.cpp" line="104"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <location filename="../../src/window/LogModel.cpp" line="105"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻</translation>
     </message>
     <message>
         <location filename="../../src/window/LogModel.cpp" line="106"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージ</translation>
     </message>
 </context>
 <context>
@@ -936,34 +939,35 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/window/LogViewerDialog.cpp" line="40"/>
         <source>Viewing logs</source>
-        <translation type="unfinished"></translation>
+        <translation>ログの表示</translation>
     </message>
     <message>
         <location filename="../../src/window/LogViewerDialog.cpp" line="67"/>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルに保存</translation>
     </message>
     <message>
         <location filename="../../src/window/LogViewerDialog.cpp" line="136"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="145"/>
         <source>Save logs</source>
-        <translation type="unfinished"></translation>
+        <translation>ログを保存</translation>
     </message>
     <message>
         <location filename="../../src/window/LogViewerDialog.cpp" line="137"/>
         <source>Logs (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ (*.%1)</translation>
     </message>
     <message>
         <location filename="../../src/window/LogViewerDialog.cpp" line="145"/>
         <source>The log could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログを保存できませんでした。</translation>
     </message>
     <message>
         <location filename="../../src/window/LogViewerDialog.cpp" line="148"/>
         <source>Nothing was written to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>次の場所には何も書き込まれませんでした:
+%1</translation>
     </message>
 </context>
 <context>
@@ -971,12 +975,12 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/MainInfoWidget.cpp" line="64"/>
         <source>Drag files or stowbox here,</source>
-        <translation type="unfinished"></translation>
+        <translation>ここにファイルまたは stowbox をドラッグするか、</translation>
     </message>
     <message>
         <location filename="../../src/browser/MainInfoWidget.cpp" line="65"/>
         <source>or select the desired actions from the control panel</source>
-        <translation type="unfinished"></translation>
+        <translation>コントロールパネルから目的の操作を選択してください</translation>
     </message>
 </context>
 <context>
@@ -984,223 +988,225 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [読み取り専用]</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindow.cpp" line="117"/>
         <source>%1 [vault]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [金庫]</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
         <location filename="../../src/window/MainWindowDragOut.cpp" line="51"/>
         <source>Extract files...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを展開...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowDragOut.cpp" line="44"/>
         <source>Parts of the stowbox are missing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox の一部が見つかりません: %1</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="45"/>
         <source>Are you sure you want to reset all changes and create a new stowbox?</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての変更を破棄して新しい stowbox を作成しますか？</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="49"/>
         <source>Are you sure you want to close the stowbox and create a new stowbox?</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox を閉じて新しい stowbox を作成しますか？</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="54"/>
         <source>Crete new stowbox?</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい stowbox を作成しますか？</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="60"/>
         <source>Open files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開く</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="73"/>
         <source>Open directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ディレクトリを開く</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="88"/>
         <source>The stowbox into which you want to add files is divided into parts. Files will be added directly to the container and written to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加しようとしている stowbox は分割されています。ファイルはコンテナーに直接追加され、ディスクに書き込まれます。</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="90"/>
         <location filename="../../src/window/MainWindowFileList.cpp" line="216"/>
         <source>The operation will take some time. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>この操作には時間がかかります。続行しますか？</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="91"/>
         <source>Adding files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加しています</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="97"/>
         <source>Scanning files in a directory...</source>
-        <translation type="unfinished"></translation>
+        <translation>ディレクトリ内のファイルをスキャンしています...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="97"/>
         <source>File preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの準備</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="109"/>
         <location filename="../../src/window/MainWindowFileList.cpp" line="120"/>
         <source>Failed to add...</source>
-        <translation type="unfinished"></translation>
+        <translation>追加に失敗しました...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="110"/>
         <source>Failed to add the following paths</source>
-        <translation type="unfinished"></translation>
+        <translation>次のパスを追加できませんでした</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="122"/>
         <source>Failed to add the following items</source>
-        <translation type="unfinished"></translation>
+        <translation>次の項目を追加できませんでした</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="146"/>
         <source>New files will be append to %1.%2.&lt;br&gt;Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいファイルを %1.%2 に追加します。&lt;br&gt;続行しますか？</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="148"/>
         <source>Some files will be removed from %1.%2.&lt;br&gt;Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>一部のファイルを %1.%2 から削除します。&lt;br&gt;続行しますか？</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="150"/>
         <source>The changes made will be written to %1.%2.&lt;br&gt;Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>変更内容を %1.%2 に書き込みます。&lt;br&gt;続行しますか？</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="154"/>
         <location filename="../../src/window/MainWindowFileList.cpp" line="175"/>
         <source>Save stowbox...</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox を保存しています...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="187"/>
         <source>Save stowbox error!</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox の保存エラー!</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="188"/>
         <source>Can&apos;t save stowbox. Path: 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox を保存できません。パス: 
+%1</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを削除しようとしている stowbox は分割されています。ファイルはコンテナーから直接削除され、変更はディスクに書き込まれます。</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="217"/>
         <source>Deleting files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを削除しています</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="230"/>
         <source>Delete...</source>
-        <translation type="unfinished"></translation>
+        <translation>削除...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="232"/>
         <source>The following items will be removed:</source>
-        <translation type="unfinished"></translation>
+        <translation>次の項目が削除されます:</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="242"/>
         <source>Delete files...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを削除...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="253"/>
         <source>Failed to delete...</source>
-        <translation type="unfinished"></translation>
+        <translation>削除に失敗しました...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="254"/>
         <source>Failed to remove the following items</source>
-        <translation type="unfinished"></translation>
+        <translation>次の項目を削除できませんでした</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowLater.cpp" line="68"/>
         <source>Failed to unpack files...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを展開できませんでした...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="25"/>
         <source>Are you sure you want to reset all changes and open %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての変更を破棄して %1 を開きますか？</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="27"/>
         <source>Are you sure you want to close the stowbox and open %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox を閉じて %1 を開きますか？</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="29"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新規</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="38"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="38"/>
         <source>Enter password:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを入力:</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="45"/>
         <source>Loading stowbox...</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox を読み込んでいます...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="71"/>
         <source>This stowbox was created by an older application version</source>
-        <translation type="unfinished"></translation>
+        <translation>この stowbox は古いバージョンのアプリケーションで作成されました</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="72"/>
         <source>The container format of previous versions is not supported: create a new archive with this version. The exact reason is in the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>以前のバージョンのコンテナー形式はサポートされていません: このバージョンで新しいアーカイブを作成してください。正確な理由はログに記録されています。</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="75"/>
         <source>Read stowbox error</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox の読み込みエラー</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="76"/>
         <source>Can&apos;t read stowbox: 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox を読み込めません: 
+%1</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="77"/>
         <source>Possible reasons: a wrong password, a damaged container, or a container written by a newer library version — the latter happens when the shell is rolled back to an older build, and updating the application opens it again. The exact reason is in the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>考えられる原因: パスワードの誤り、コンテナーの破損、または新しいバージョンのライブラリで書き込まれたコンテナー — 後者はアプリケーションを古いビルドに戻したときに起こり、アプリケーションを更新すると再び開けるようになります。正確な理由はログに記録されています。</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="94"/>
         <source>Enter password again</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを再入力</translation>
     </message>
 </context>
 <context>
@@ -1208,83 +1214,83 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/MediaAudioPage.cpp" line="87"/>
         <source>Vinyl</source>
-        <translation type="unfinished"></translation>
+        <translation>レコード</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaAudioPage.cpp" line="88"/>
         <source>Particles</source>
-        <translation type="unfinished"></translation>
+        <translation>パーティクル</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaAudioPage.cpp" line="89"/>
         <source>Radial spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>円形スペクトラム</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaAudioPage.cpp" line="90"/>
         <source>Oscilloscope</source>
-        <translation type="unfinished"></translation>
+        <translation>オシロスコープ</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaAudioPage.cpp" line="91"/>
         <source>No animation</source>
-        <translation type="unfinished"></translation>
+        <translation>アニメーションなし</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="159"/>
         <source>Previous file</source>
-        <translation type="unfinished"></translation>
+        <translation>前のファイル</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="160"/>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>再生/一時停止</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="161"/>
         <source>Next file</source>
-        <translation type="unfinished"></translation>
+        <translation>次のファイル</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="180"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>再生位置</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="190"/>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>ミュート</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="197"/>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>音量</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="199"/>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面表示</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="45"/>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="100"/>
         <source>File is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを利用できません。</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="56"/>
         <source>File could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを読み込めませんでした。</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="116"/>
         <source>Media player</source>
-        <translation type="unfinished"></translation>
+        <translation>メディアプレーヤー</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="185"/>
         <source>Unable to play media.</source>
-        <translation type="unfinished"></translation>
+        <translation>メディアを再生できません。</translation>
     </message>
 </context>
 <context>
@@ -1292,32 +1298,32 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/window/MenuBar.cpp" line="65"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <location filename="../../src/window/MenuBar.cpp" line="66"/>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>コマンド</translation>
     </message>
     <message>
         <location filename="../../src/window/MenuBar.cpp" line="67"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <location filename="../../src/window/MenuBar.cpp" line="68"/>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <location filename="../../src/window/MenuBar.cpp" line="69"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <location filename="../../src/window/MenuBar.cpp" line="70"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>テーマ</translation>
     </message>
 </context>
 <context>
@@ -1325,47 +1331,47 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="71"/>
         <source>Open with</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムから開く</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="90"/>
         <source>Unknown file</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なファイル</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="93"/>
         <source>This file type is not recognized. Choose how to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルの種類は認識されません。開く方法を選択してください。</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="109"/>
         <source>Text viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストビューアー</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="109"/>
         <source>Open as plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>プレーンテキストとして開く</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="110"/>
         <source>Image viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ビューアー</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="110"/>
         <source>Open as an image</source>
-        <translation type="unfinished"></translation>
+        <translation>画像として開く</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="111"/>
         <source>Media player</source>
-        <translation type="unfinished"></translation>
+        <translation>メディアプレーヤー</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="111"/>
         <source>Open as audio/video</source>
-        <translation type="unfinished"></translation>
+        <translation>音声/動画として開く</translation>
     </message>
 </context>
 <context>
@@ -1373,112 +1379,112 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/window/ProgressBarBuffers.cpp" line="43"/>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarBuffers.cpp" line="43"/>
         <source>write</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarBuffers.cpp" line="45"/>
         <source>Buffer: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>バッファー: %1 %2</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarBuffers.cpp" line="47"/>
         <source>Max: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>最大: %1</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="175"/>
         <source>Processed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>処理済み: %1</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="179"/>
         <source>Speed: %1/s</source>
-        <translation type="unfinished"></translation>
+        <translation>速度: %1/s</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="183"/>
         <source>Ratio: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮率: %1%</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="195"/>
         <source>Attention !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>注意!!!</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="196"/>
         <source>Do you really want to cancel? &lt;br&gt;All operations will be interrupted!</source>
-        <translation type="unfinished"></translation>
+        <translation>本当にキャンセルしますか？ &lt;br&gt;すべての操作が中断されます!</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="214"/>
         <source>Interrupted...</source>
-        <translation type="unfinished"></translation>
+        <translation>中断しました...</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="70"/>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="70"/>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>分</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="71"/>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="71"/>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>時間</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="72"/>
         <source>months</source>
-        <translation type="unfinished"></translation>
+        <translation>か月</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="72"/>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>年</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="73"/>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="73"/>
         <source>minute</source>
-        <translation type="unfinished"></translation>
+        <translation>分</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="74"/>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>時間</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="74"/>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="75"/>
         <source>month</source>
-        <translation type="unfinished"></translation>
+        <translation>か月</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="75"/>
         <source>year</source>
-        <translation type="unfinished"></translation>
+        <translation>年</translation>
     </message>
 </context>
 <context>
@@ -1546,30 +1552,30 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/OpenPreview.cpp" line="57"/>
         <source>The file %1 is large: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 は大きいです: %2。</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenPreview.cpp" line="59"/>
         <source>Opening it takes at least %1 of memory. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>開くには少なくとも %1 のメモリーが必要です。続行しますか？</translation>
     </message>
     <message>
         <location filename="../../src/window/LogModel.cpp" line="24"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="58"/>
         <source>INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <location filename="../../src/window/LogModel.cpp" line="25"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="59"/>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <location filename="../../src/window/LogModel.cpp" line="26"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="60"/>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
 </context>
 <context>
@@ -1588,7 +1594,7 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/window/LogViewerDialog.cpp" line="85"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="149"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerDialog.cpp" line="90"/>
@@ -1596,24 +1602,24 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="38"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="73"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="295"/>
         <source>Show more...</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細を表示...</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenPreview.cpp" line="61"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="198"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenPreview.cpp" line="62"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="199"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
 </context>
 <context>
@@ -1621,17 +1627,17 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/SearchFilesModel.cpp" line="46"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <location filename="../../src/browser/SearchFilesModel.cpp" line="46"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <location filename="../../src/browser/SearchFilesModel.cpp" line="46"/>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>更新日時</translation>
     </message>
 </context>
 <context>
@@ -1639,7 +1645,7 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/window/SearchLine.cpp" line="14"/>
         <source>Srearch...</source>
-        <translation type="unfinished"></translation>
+        <translation>検索...</translation>
     </message>
 </context>
 <context>
@@ -1647,32 +1653,32 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="35"/>
         <source>Setting encryption options</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化オプションの設定</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="50"/>
         <source>Password mismatch!</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードが一致しません!</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="57"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="58"/>
         <source>Confirm password:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの確認:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="60"/>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを表示</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="70"/>
         <source>Encryption size:</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化サイズ:</translation>
     </message>
 </context>
 <context>
@@ -1680,138 +1686,138 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="24"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="31"/>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="98"/>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>作成者</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="32"/>
         <source>Stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Stowbox</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="50"/>
         <source>The part size is too small</source>
-        <translation type="unfinished"></translation>
+        <translation>分割サイズが小さすぎます</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="52"/>
         <source>A part must hold at least 1 Mb. Choose a larger default part size, or 0 to create stowboxes without parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>各部分は 1 MB 以上必要です。既定の分割サイズをより大きくするか、0 にして分割なしの stowbox を作成してください。</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="77"/>
         <source>Reset to default</source>
-        <translation type="unfinished"></translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="77"/>
         <source>Reset settings to default?</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を既定値に戻しますか？</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="79"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="80"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="103"/>
         <source>Attention!</source>
-        <translation type="unfinished"></translation>
+        <translation>注意!</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="104"/>
         <source>Changing the settings in this window may break the stowbox during creation. When changing these parameters, you must understand why you are doing this and what result you want to get.&lt;br&gt;If unsuccessful, you can return to the default settings by clicking the appropriate button.</source>
-        <translation type="unfinished"></translation>
+        <translation>このウィンドウで設定を変更すると、作成時に stowbox が壊れる可能性があります。これらのパラメーターを変更する場合は、その理由と得たい結果を理解している必要があります。&lt;br&gt;うまくいかない場合は、該当するボタンをクリックして既定の設定に戻せます。</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="111"/>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>今後表示しない</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="86"/>
         <source>Stowbox author details</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox の作成者情報</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="88"/>
         <source>Enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を入力してください</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="90"/>
         <source>Enter copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>著作権表示を入力してください</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="99"/>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>著作権</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="100"/>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="101"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>説明</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="112"/>
         <source>Stowbox settings</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox の設定</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="114"/>
         <source>Enable memory optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリーの最適化を有効にする</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="120"/>
         <source>Default compression method:</source>
-        <translation type="unfinished"></translation>
+        <translation>既定の圧縮方式:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="130"/>
         <source>Split into parts by default:</source>
-        <translation type="unfinished"></translation>
+        <translation>既定で分割する:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="131"/>
         <source>Maximum stowbox size:</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox の最大サイズ:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="132"/>
         <source>Minimum size of one block:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ブロックの最小サイズ:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="133"/>
         <source>Maximum size of one block:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ブロックの最大サイズ:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="134"/>
         <source>Maximum cache size:</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュの最大サイズ:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="145"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>既定</translation>
     </message>
 </context>
 <context>
@@ -1819,12 +1825,12 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/SupportUsDialog.cpp" line="54"/>
         <source>Support us</source>
-        <translation type="unfinished"></translation>
+        <translation>ご支援のお願い</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SupportUsDialog.cpp" line="63"/>
         <source>Support our project</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトを支援してください</translation>
     </message>
 </context>
 <context>
@@ -1832,12 +1838,12 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/SyntaxModeSelector.cpp" line="65"/>
         <source>Select Language Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>言語モードの選択</translation>
     </message>
     <message>
         <location filename="../../src/preview/SyntaxModeSelector.cpp" line="79"/>
         <source>No matching languages</source>
-        <translation type="unfinished"></translation>
+        <translation>一致する言語がありません</translation>
     </message>
     <message>
         <location filename="../../src/preview/SyntaxModeSelector.cpp" line="97"/>
@@ -1845,122 +1851,122 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/preview/TextView.cpp" line="159"/>
         <location filename="../../src/preview/TextView.cpp" line="160"/>
         <source>Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>プレーンテキスト</translation>
     </message>
     <message>
         <location filename="../../src/preview/SyntaxModeSelector.cpp" line="133"/>
         <location filename="../../src/preview/TextView.cpp" line="160"/>
         <source>Syntax highlighting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>構文の強調表示: %1</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="57"/>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>検索</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="64"/>
         <source>Match Case (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>大文字と小文字を区別 (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="66"/>
         <source>Match Whole Word (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>単語単位で検索 (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="68"/>
         <source>Use Regular Expression (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>正規表現を使用 (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="83"/>
         <source>Previous Match (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>前の一致 (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="86"/>
         <source>Next Match (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>次の一致 (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="89"/>
         <source>Close (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="207"/>
         <source>Invalid pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>無効なパターン</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="210"/>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>結果なし</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="212"/>
         <source>%1 of %2+</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2+</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="212"/>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextView.cpp" line="127"/>
         <source>File list</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル一覧</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextView.cpp" line="143"/>
         <source>Word Wrap (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>折り返し (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextView.cpp" line="151"/>
         <source>Find (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>検索 (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextView.cpp" line="209"/>
         <source>Text viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストビューアー</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="65"/>
         <location filename="../../src/preview/TextViewLoad.cpp" line="77"/>
         <location filename="../../src/preview/TextViewLoad.cpp" line="88"/>
         <source>File is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを利用できません。</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="71"/>
         <location filename="../../src/preview/TextViewLoad.cpp" line="95"/>
         <source>There is not enough memory to show this file of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>この %1 のファイルを表示するにはメモリーが不足しています。</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="77"/>
         <location filename="../../src/preview/TextViewLoad.cpp" line="88"/>
         <source>File could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを読み込めませんでした。</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="81"/>
         <source>File is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルは空です。</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="112"/>
         <source>The whole file is loaded into memory: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル全体がメモリーに読み込まれます: %1。</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewSidePanel.cpp" line="109"/>
         <source>%1, modified %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、更新日時 %2</translation>
     </message>
 </context>
 <context>
@@ -1968,7 +1974,7 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/UpdateNodesDialog.cpp" line="27"/>
         <source>Changes made</source>
-        <translation type="unfinished"></translation>
+        <translation>加えられた変更</translation>
     </message>
 </context>
 <context>
@@ -1976,52 +1982,52 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="58"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="59"/>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>項目</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="60"/>
         <source>Target path</source>
-        <translation type="unfinished"></translation>
+        <translation>移動先のパス</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="61"/>
         <source>Source path</source>
-        <translation type="unfinished"></translation>
+        <translation>元のパス</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="81"/>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="82"/>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="83"/>
         <source>Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>移動</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="84"/>
         <source>Renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>名前の変更</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="85"/>
         <source>Link created</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクの作成</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="86"/>
         <source>Fold created</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーの作成</translation>
     </message>
 </context>
 <context>
@@ -2267,27 +2273,27 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/syntax/Definition.cpp" line="20"/>
         <source>Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>ソース</translation>
     </message>
     <message>
         <location filename="../../src/preview/syntax/Definition.cpp" line="21"/>
         <source>Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプト</translation>
     </message>
     <message>
         <location filename="../../src/preview/syntax/Definition.cpp" line="22"/>
         <source>Markup</source>
-        <translation type="unfinished"></translation>
+        <translation>マークアップ</translation>
     </message>
     <message>
         <location filename="../../src/preview/syntax/Definition.cpp" line="23"/>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイル</translation>
     </message>
     <message>
         <location filename="../../src/preview/syntax/Definition.cpp" line="24"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
 </context>
 </TS>
