@@ -6,179 +6,179 @@
     <message>
         <location filename="../../src/window/Actions.cpp" line="131"/>
         <source>New stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>새 stowbox</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="132"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 만들기</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="134"/>
         <source>Add files in stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox에 파일 추가</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="135"/>
         <source>Add files</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 추가</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="137"/>
         <source>Add directories in stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox에 디렉터리 추가</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="138"/>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 추가</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="139"/>
         <source>Remove selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 항목 제거</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="140"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="142"/>
         <source>Move selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 항목 이동</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="143"/>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>이동</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="144"/>
         <source>Save stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox 저장</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="145"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>저장</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="147"/>
         <source>Create stowbox...</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox 만들기...</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="148"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>만들기</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="149"/>
         <source>Extract stowbox in...</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox 압축 풀기 위치...</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="150"/>
         <location filename="../../src/window/Actions.cpp" line="153"/>
         <source>Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>압축 풀기</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="152"/>
         <source>Extract selected items in...</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 항목 압축 풀기 위치...</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="154"/>
         <source>Search in stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox에서 검색</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="155"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>검색</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="157"/>
         <source>About program %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 프로그램 정보</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="158"/>
         <location filename="../../src/window/Actions.cpp" line="161"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="160"/>
         <source>Info about stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox 정보</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="163"/>
         <source>Run diagnostics...</source>
-        <translation type="unfinished"></translation>
+        <translation>진단 실행...</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="164"/>
         <source>Rebuild indexes...</source>
-        <translation type="unfinished"></translation>
+        <translation>인덱스 다시 빌드...</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="165"/>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>속성</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="166"/>
         <source>Show log</source>
-        <translation type="unfinished"></translation>
+        <translation>로그 표시</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="168"/>
         <source>Support us</source>
-        <translation type="unfinished"></translation>
+        <translation>후원하기</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="169"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>후원</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="170"/>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>설정...</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="171"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="173"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>끝내기</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="175"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>밝게</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="176"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>어둡게</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="177"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="220"/>
         <source>The stowbox is a vault: extracting to disk is forbidden</source>
-        <translation type="unfinished"></translation>
+        <translation>이 stowbox는 금고입니다: 디스크로 압축을 푸는 것이 금지되어 있습니다</translation>
     </message>
 </context>
 <context>
@@ -186,57 +186,57 @@
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="54"/>
         <source>Author information</source>
-        <translation type="unfinished"></translation>
+        <translation>작성자 정보</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="59"/>
         <source>Stowbox author details</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox 작성자 정보</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="66"/>
         <source>Enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>이름을 입력하세요</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="67"/>
         <source>Enter copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>저작권 정보를 입력하세요</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="76"/>
         <source>You can use plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>일반 텍스트</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="76"/>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>또는</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="76"/>
         <source>HTML markup</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML 마크업을 사용할 수 있습니다</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="79"/>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>작성자</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="80"/>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>저작권</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="81"/>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>연락처</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="82"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>설명</translation>
     </message>
 </context>
 <context>
@@ -244,12 +244,12 @@
     <message>
         <location filename="../../src/preview/ContainerFile.cpp" line="20"/>
         <source>The container file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>컨테이너 파일이 읽기 전용입니다.</translation>
     </message>
     <message>
         <location filename="../../src/preview/ContainerFile.cpp" line="33"/>
         <source>File could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 읽을 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -257,37 +257,37 @@
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="203"/>
         <source>The query is too short to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>검색어가 너무 짧아 검색할 수 없습니다.</translation>
     </message>
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="205"/>
         <source>&lt;b&gt;1&lt;/b&gt; item found</source>
-        <translation type="unfinished"></translation>
+        <translation>항목 &lt;b&gt;1&lt;/b&gt;개를 찾았습니다</translation>
     </message>
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="207"/>
         <source>&lt;b&gt;%1&lt;/b&gt; items found, first &lt;b&gt;%2&lt;/b&gt; shown</source>
-        <translation type="unfinished"></translation>
+        <translation>항목 &lt;b&gt;%1&lt;/b&gt;개를 찾았습니다. 처음 &lt;b&gt;%2&lt;/b&gt;개를 표시합니다</translation>
     </message>
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="209"/>
         <source>&lt;b&gt;%1&lt;/b&gt; items found</source>
-        <translation type="unfinished"></translation>
+        <translation>항목 &lt;b&gt;%1&lt;/b&gt;개를 찾았습니다</translation>
     </message>
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="215"/>
         <source>Search for &lt;b&gt;&quot;%1&quot;&lt;/b&gt; in</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&quot;%1&quot;&lt;/b&gt; 검색 위치:</translation>
     </message>
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="218"/>
         <source>Search for &lt;b&gt;&quot;%1&quot;&lt;/b&gt; in this stowbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 stowbox에서 &lt;b&gt;&quot;%1&quot;&lt;/b&gt; 검색.</translation>
     </message>
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="244"/>
         <source>Search all</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 검색</translation>
     </message>
 </context>
 <context>
@@ -295,115 +295,118 @@
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="77"/>
         <source>Container options</source>
-        <translation type="unfinished"></translation>
+        <translation>컨테이너 옵션</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="89"/>
         <source>Name stowbox:</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox 이름:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="94"/>
         <source>Path...</source>
-        <translation type="unfinished"></translation>
+        <translation>경로...</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="107"/>
         <source>Divide into parts</source>
-        <translation type="unfinished"></translation>
+        <translation>분할하기</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="129"/>
         <source>Set password</source>
-        <translation type="unfinished"></translation>
+        <translation>암호 설정</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="130"/>
         <source>Author details</source>
-        <translation type="unfinished"></translation>
+        <translation>작성자 정보</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="142"/>
         <source>Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>금고</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="143"/>
         <source>Read only</source>
-        <translation type="unfinished"></translation>
+        <translation>읽기 전용</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="147"/>
         <source>A vault is read-only plus no extraction: extract, extract-to and unpack-all are rejected, preview reads records into memory only, and modifying is forbidden as well. Checking a vault also sets and locks read-only. The flags cannot be removed later.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고는 읽기 전용에 더해 압축 풀기도 금지합니다: 압축 풀기, 지정 위치에 압축 풀기, 모두 풀기가 거부되고, 미리 보기는 레코드를 메모리로만 읽으며, 수정도 금지됩니다. 금고를 선택하면 읽기 전용도 설정되고 잠깁니다. 이 플래그는 나중에 제거할 수 없습니다.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="152"/>
         <source>The stowbox cannot be modified after creation: adding, removing, renaming, moving and saving are rejected. Extracting, viewing and searching still work. The flag cannot be removed later.</source>
-        <translation type="unfinished"></translation>
+        <translation>만든 후에는 stowbox를 수정할 수 없습니다: 추가, 제거, 이름 바꾸기, 이동, 저장이 거부됩니다. 압축 풀기, 보기, 검색은 계속 사용할 수 있습니다. 이 플래그는 나중에 제거할 수 없습니다.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="230"/>
         <source>No stowbox path</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox 경로 없음</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="230"/>
         <source>Enter or choose the path of the new stowbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>새 stowbox의 경로를 입력하거나 선택하세요.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="240"/>
         <source>The path names a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>경로가 폴더를 가리킵니다</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="241"/>
         <source>A folder exists at
 %1
 Choose another name for the stowbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 위치에 폴더가 있습니다:
+%1
+stowbox에 다른 이름을 지정하세요.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="247"/>
         <source>The file already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이 이미 있습니다</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="248"/>
         <source>%1
 already exists. Replace it with the new stowbox?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+이(가) 이미 있습니다. 새 stowbox로 바꾸시겠습니까?</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="265"/>
         <source>The part size is too small</source>
-        <translation type="unfinished"></translation>
+        <translation>분할 크기가 너무 작습니다</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="266"/>
         <source>A part must hold at least 1 Mb. Choose a larger size or turn off dividing into parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>각 부분은 1 MB 이상이어야 합니다. 더 큰 크기를 선택하거나 분할을 끄세요.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="274"/>
         <source>Create the stowbox as a vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox를 금고로 만드시겠습니까?</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="277"/>
         <source>A vault forbids extracting its contents to disk and implies read-only. The flags are written to the container header and cannot be removed later — only repacking without them produces a modifiable copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고는 내용을 디스크로 압축 푸는 것을 금지하며 읽기 전용을 포함합니다. 플래그는 컨테이너 헤더에 기록되어 나중에 제거할 수 없습니다 — 플래그 없이 다시 압축해야만 수정 가능한 사본이 만들어집니다.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="327"/>
         <source>Save Stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox 저장</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="328"/>
         <source>Stowboxes (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox 파일 (*.%1)</translation>
     </message>
 </context>
 <context>
@@ -411,12 +414,12 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/DiagnosticDialog.cpp" line="16"/>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>진단</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/DiagnosticDialog.cpp" line="24"/>
         <source>The stowbox %1 is checked for integrity and errors...</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox %1의 무결성과 오류를 검사하는 중...</translation>
     </message>
 </context>
 <context>
@@ -424,22 +427,22 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/DonateCoinDialog.cpp" line="87"/>
         <source>Copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>주소 복사</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/DonateCoinDialog.cpp" line="102"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>금액</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/DonateCoinDialog.cpp" line="120"/>
         <source>Generate QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>QR 코드 생성</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/DonateCoinDialog.cpp" line="145"/>
         <source>Failed to generate QR code.</source>
-        <translation type="unfinished"></translation>
+        <translation>QR 코드를 생성하지 못했습니다.</translation>
     </message>
 </context>
 <context>
@@ -447,108 +450,108 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="87"/>
         <source>Create new directory</source>
-        <translation type="unfinished"></translation>
+        <translation>새 디렉터리 만들기</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="87"/>
         <source>Enter name:</source>
-        <translation type="unfinished"></translation>
+        <translation>이름 입력:</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="88"/>
         <source>New directory</source>
-        <translation type="unfinished"></translation>
+        <translation>새 디렉터리</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="93"/>
         <source>The directory &quot;%1&quot; cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>디렉터리 &quot;%1&quot;을(를) 만들 수 없습니다.</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="103"/>
         <source>Create directory error!</source>
-        <translation type="unfinished"></translation>
+        <translation>디렉터리 만들기 오류!</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="128"/>
         <source>Create in</source>
-        <translation type="unfinished"></translation>
+        <translation>만들 위치</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="129"/>
         <source>Symlink for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 대한 심볼릭 링크</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="141"/>
         <source>Create new symlink</source>
-        <translation type="unfinished"></translation>
+        <translation>새 심볼릭 링크 만들기</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="142"/>
         <source>Enter symlink name:</source>
-        <translation type="unfinished"></translation>
+        <translation>심볼릭 링크 이름 입력:</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="153"/>
         <source>The symlink &quot;%1&quot; cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>심볼릭 링크 &quot;%1&quot;을(를) 만들 수 없습니다.</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="160"/>
         <source>Create symlink error!</source>
-        <translation type="unfinished"></translation>
+        <translation>심볼릭 링크 만들기 오류!</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="164"/>
         <source>Can&apos;t create symlink &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>심볼릭 링크 &quot;%1&quot;을(를) 만들 수 없습니다</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="187"/>
         <source>Move to</source>
-        <translation type="unfinished"></translation>
+        <translation>이동 위치</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="188"/>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>이동</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="227"/>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="243"/>
         <source>Failed to move files...</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 이동하지 못했습니다...</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="228"/>
         <source>A directory cannot be moved into itself or into its own subdirectory:</source>
-        <translation type="unfinished"></translation>
+        <translation>디렉터리를 자기 자신이나 하위 디렉터리로 이동할 수 없습니다:</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="30"/>
         <source>Follow the link</source>
-        <translation type="unfinished"></translation>
+        <translation>링크 따라가기</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="45"/>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 선택</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="51"/>
         <source>Create a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>심볼릭 링크 만들기</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="56"/>
         <source>Create directory</source>
-        <translation type="unfinished"></translation>
+        <translation>디렉터리 만들기</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerSearch.cpp" line="57"/>
         <source>Location: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>위치: %1</translation>
     </message>
 </context>
 <context>
@@ -556,7 +559,7 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/FileManagerDialog.cpp" line="50"/>
         <source>In root</source>
-        <translation type="unfinished"></translation>
+        <translation>루트로</translation>
     </message>
 </context>
 <context>
@@ -564,38 +567,38 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="89"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>이름</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="89"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>크기</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="89"/>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>수정한 날짜</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="275"/>
         <location filename="../../src/browser/FilesModel.cpp" line="287"/>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>이름 바꾸기...</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="277"/>
         <source>The name &quot;%1&quot; cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>이름 &quot;%1&quot;은(는) 사용할 수 없습니다.</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="288"/>
         <source>The name &quot;%1&quot; could not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>이름 &quot;%1&quot;을(를) 사용하지 못했습니다.</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="291"/>
         <source>It may already be taken in this directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 디렉터리에서 이미 사용 중일 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -603,80 +606,80 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="26"/>
         <source>Image is too large to preview (%1 × %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지가 너무 커서 미리 볼 수 없습니다 (%1 × %2).</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="33"/>
         <location filename="../../src/preview/ImageView.cpp" line="172"/>
         <location filename="../../src/preview/ImageView.cpp" line="179"/>
         <source>File is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 사용할 수 없습니다.</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="34"/>
         <location filename="../../src/preview/ImageView.cpp" line="179"/>
         <source>File could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 읽을 수 없습니다.</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="35"/>
         <source>Unable to decode image.</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지를 디코딩할 수 없습니다.</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="78"/>
         <source>Previous file</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 파일</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="79"/>
         <source>Next file</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 파일</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="80"/>
         <source>Fit to window</source>
-        <translation type="unfinished"></translation>
+        <translation>창에 맞추기</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="84"/>
         <source>Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>실제 크기</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="87"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>축소</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="91"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>확대/축소</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="93"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>확대</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="181"/>
         <source>File is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이 비어 있습니다.</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="199"/>
         <source>Image viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 뷰어</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="235"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>복사</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="239"/>
         <source>The stowbox is a vault: its contents cannot be copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 stowbox는 금고입니다: 내용을 클립보드에 복사할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -684,42 +687,42 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="96"/>
         <source>About program %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 프로그램 정보</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="109"/>
         <source>Application version:</source>
-        <translation type="unfinished"></translation>
+        <translation>응용 프로그램 버전:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="110"/>
         <source>libVeltra version:</source>
-        <translation type="unfinished"></translation>
+        <translation>libVeltra 버전:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="111"/>
         <source>Release date:</source>
-        <translation type="unfinished"></translation>
+        <translation>출시일:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="124"/>
         <source>Copyright © 2026 stowbox.org. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 stowbox.org. 모든 권리 보유.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="136"/>
         <source>Universal cross-platform stowbox with the ability to encrypt and compressed data</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터 암호화와 압축을 지원하는 범용 크로스 플랫폼 stowbox</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="141"/>
         <source>What&apos;s new in %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 새로운 기능:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="154"/>
         <source>License agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>사용권 계약</translation>
     </message>
 </context>
 <context>
@@ -727,72 +730,72 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="76"/>
         <source>%1 - properties</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 속성</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="102"/>
         <source>Not define</source>
-        <translation type="unfinished"></translation>
+        <translation>정의되지 않음</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="104"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>파일</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="106"/>
         <source>Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>디렉터리</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="108"/>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>링크</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="109"/>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>형식:</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="121"/>
         <source>Contains:</source>
-        <translation type="unfinished"></translation>
+        <translation>포함:</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="121"/>
         <source>Catalogs: %1; Files: %2; Links: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>디렉터리: %1, 파일: %2, 링크: %3</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="125"/>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>크기:</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="126"/>
         <source>%1 (%2B)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 B)</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="129"/>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>경로:</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="132"/>
         <source>Link to:</source>
-        <translation type="unfinished"></translation>
+        <translation>링크 대상:</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="134"/>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>정의되지 않음</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="136"/>
         <source>Modified:</source>
-        <translation type="unfinished"></translation>
+        <translation>수정한 날짜:</translation>
     </message>
 </context>
 <context>
@@ -800,88 +803,88 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="49"/>
         <source>About stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox 정보</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="64"/>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>버전:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="66"/>
         <source>System:</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="68"/>
         <source>Create:</source>
-        <translation type="unfinished"></translation>
+        <translation>만든 날짜:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="70"/>
         <source>Update:</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="72"/>
         <source>File dates:</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 날짜:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="72"/>
         <source>modification time</source>
-        <translation type="unfinished"></translation>
+        <translation>수정 시간</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="72"/>
         <source>packing time</source>
-        <translation type="unfinished"></translation>
+        <translation>압축 시간</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="74"/>
         <source>Encryption:</source>
-        <translation type="unfinished"></translation>
+        <translation>암호화:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="74"/>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="76"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>예</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="76"/>
         <source>Read-only:</source>
-        <translation type="unfinished"></translation>
+        <translation>읽기 전용:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="78"/>
         <source>Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>금고:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="78"/>
         <source>extracting to disk is forbidden</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크로 압축을 푸는 것이 금지됨</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="80"/>
         <source>Author:</source>
-        <translation type="unfinished"></translation>
+        <translation>작성자:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="82"/>
         <source>Contacts:</source>
-        <translation type="unfinished"></translation>
+        <translation>연락처:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="84"/>
         <source>Copyright:</source>
-        <translation type="unfinished"></translation>
+        <translation>저작권:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="89"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>설명</translation>
     </message>
 </context>
 <context>
@@ -890,27 +893,27 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/dialogs/LicenseDialog.cpp" line="101"/>
         <location filename="../../src/dialogs/LicenseDialog.cpp" line="125"/>
         <source>License agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>사용권 계약</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/LicenseDialog.cpp" line="116"/>
         <source>License text is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>사용권 텍스트를 사용할 수 없습니다.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/LicenseDialog.cpp" line="127"/>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>언어:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/LicenseDialog.cpp" line="129"/>
         <source>Accept the agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>계약에 동의</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/LicenseDialog.cpp" line="131"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>거부</translation>
     </message>
 </context>
 <context>
@@ -918,17 +921,17 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/window/LogModel.cpp" line="104"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>유형</translation>
     </message>
     <message>
         <location filename="../../src/window/LogModel.cpp" line="105"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>시간</translation>
     </message>
     <message>
         <location filename="../../src/window/LogModel.cpp" line="106"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>메시지</translation>
     </message>
 </context>
 <context>
@@ -936,34 +939,35 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/window/LogViewerDialog.cpp" line="40"/>
         <source>Viewing logs</source>
-        <translation type="unfinished"></translation>
+        <translation>로그 보기</translation>
     </message>
     <message>
         <location filename="../../src/window/LogViewerDialog.cpp" line="67"/>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>파일로 저장</translation>
     </message>
     <message>
         <location filename="../../src/window/LogViewerDialog.cpp" line="136"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="145"/>
         <source>Save logs</source>
-        <translation type="unfinished"></translation>
+        <translation>로그 저장</translation>
     </message>
     <message>
         <location filename="../../src/window/LogViewerDialog.cpp" line="137"/>
         <source>Logs (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>로그 (*.%1)</translation>
     </message>
     <message>
         <location filename="../../src/window/LogViewerDialog.cpp" line="145"/>
         <source>The log could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>로그를 저장하지 못했습니다.</translation>
     </message>
     <message>
         <location filename="../../src/window/LogViewerDialog.cpp" line="148"/>
         <source>Nothing was written to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 위치에 아무것도 기록되지 않았습니다:
+%1</translation>
     </message>
 </context>
 <context>
@@ -971,12 +975,12 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/MainInfoWidget.cpp" line="64"/>
         <source>Drag files or stowbox here,</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이나 stowbox를 여기로 끌어 놓거나,</translation>
     </message>
     <message>
         <location filename="../../src/browser/MainInfoWidget.cpp" line="65"/>
         <source>or select the desired actions from the control panel</source>
-        <translation type="unfinished"></translation>
+        <translation>제어판에서 원하는 작업을 선택하세요</translation>
     </message>
 </context>
 <context>
@@ -984,223 +988,225 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [읽기 전용]</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindow.cpp" line="117"/>
         <source>%1 [vault]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [금고]</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
         <location filename="../../src/window/MainWindowDragOut.cpp" line="51"/>
         <source>Extract files...</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 압축 풀기...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowDragOut.cpp" line="44"/>
         <source>Parts of the stowbox are missing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox의 일부가 없습니다: %1</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="45"/>
         <source>Are you sure you want to reset all changes and create a new stowbox?</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 변경 사항을 취소하고 새 stowbox를 만드시겠습니까?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="49"/>
         <source>Are you sure you want to close the stowbox and create a new stowbox?</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox를 닫고 새 stowbox를 만드시겠습니까?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="54"/>
         <source>Crete new stowbox?</source>
-        <translation type="unfinished"></translation>
+        <translation>새 stowbox를 만드시겠습니까?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="60"/>
         <source>Open files</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 열기</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="73"/>
         <source>Open directory</source>
-        <translation type="unfinished"></translation>
+        <translation>디렉터리 열기</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="88"/>
         <source>The stowbox into which you want to add files is divided into parts. Files will be added directly to the container and written to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 추가하려는 stowbox가 여러 부분으로 분할되어 있습니다. 파일은 컨테이너에 직접 추가되고 디스크에 기록됩니다.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="90"/>
         <location filename="../../src/window/MainWindowFileList.cpp" line="216"/>
         <source>The operation will take some time. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>작업에 시간이 걸립니다. 계속하시겠습니까?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="91"/>
         <source>Adding files</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 추가 중</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="97"/>
         <source>Scanning files in a directory...</source>
-        <translation type="unfinished"></translation>
+        <translation>디렉터리의 파일을 검색하는 중...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="97"/>
         <source>File preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 준비</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="109"/>
         <location filename="../../src/window/MainWindowFileList.cpp" line="120"/>
         <source>Failed to add...</source>
-        <translation type="unfinished"></translation>
+        <translation>추가하지 못했습니다...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="110"/>
         <source>Failed to add the following paths</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 경로를 추가하지 못했습니다</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="122"/>
         <source>Failed to add the following items</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 항목을 추가하지 못했습니다</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="146"/>
         <source>New files will be append to %1.%2.&lt;br&gt;Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>새 파일이 %1.%2에 추가됩니다.&lt;br&gt;계속하시겠습니까?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="148"/>
         <source>Some files will be removed from %1.%2.&lt;br&gt;Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>일부 파일이 %1.%2에서 제거됩니다.&lt;br&gt;계속하시겠습니까?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="150"/>
         <source>The changes made will be written to %1.%2.&lt;br&gt;Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>변경 내용이 %1.%2에 기록됩니다.&lt;br&gt;계속하시겠습니까?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="154"/>
         <location filename="../../src/window/MainWindowFileList.cpp" line="175"/>
         <source>Save stowbox...</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox 저장 중...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="187"/>
         <source>Save stowbox error!</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox 저장 오류!</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="188"/>
         <source>Can&apos;t save stowbox. Path: 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox를 저장할 수 없습니다. 경로: 
+%1</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 삭제하려는 stowbox가 여러 부분으로 분할되어 있습니다. 파일은 컨테이너에서 직접 삭제되고 변경 내용이 디스크에 기록됩니다.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="217"/>
         <source>Deleting files</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 삭제 중</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="230"/>
         <source>Delete...</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="232"/>
         <source>The following items will be removed:</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 항목이 제거됩니다:</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="242"/>
         <source>Delete files...</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 삭제...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="253"/>
         <source>Failed to delete...</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제하지 못했습니다...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="254"/>
         <source>Failed to remove the following items</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 항목을 제거하지 못했습니다</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowLater.cpp" line="68"/>
         <source>Failed to unpack files...</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 압축을 풀지 못했습니다...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="25"/>
         <source>Are you sure you want to reset all changes and open %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 변경 사항을 취소하고 %1을(를) 여시겠습니까?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="27"/>
         <source>Are you sure you want to close the stowbox and open %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox를 닫고 %1을(를) 여시겠습니까?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="29"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 만들기</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="38"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>암호</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="38"/>
         <source>Enter password:</source>
-        <translation type="unfinished"></translation>
+        <translation>암호 입력:</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="45"/>
         <source>Loading stowbox...</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox 불러오는 중...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="71"/>
         <source>This stowbox was created by an older application version</source>
-        <translation type="unfinished"></translation>
+        <translation>이 stowbox는 이전 버전의 응용 프로그램으로 만들어졌습니다</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="72"/>
         <source>The container format of previous versions is not supported: create a new archive with this version. The exact reason is in the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 버전의 컨테이너 형식은 지원되지 않습니다: 이 버전으로 새 압축 파일을 만드세요. 정확한 이유는 로그에 있습니다.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="75"/>
         <source>Read stowbox error</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox 읽기 오류</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="76"/>
         <source>Can&apos;t read stowbox: 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox를 읽을 수 없습니다: 
+%1</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="77"/>
         <source>Possible reasons: a wrong password, a damaged container, or a container written by a newer library version — the latter happens when the shell is rolled back to an older build, and updating the application opens it again. The exact reason is in the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>가능한 원인: 잘못된 암호, 손상된 컨테이너, 또는 더 새로운 라이브러리 버전으로 기록된 컨테이너 — 마지막 경우는 응용 프로그램을 이전 빌드로 되돌렸을 때 발생하며, 응용 프로그램을 업데이트하면 다시 열 수 있습니다. 정확한 이유는 로그에 있습니다.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="94"/>
         <source>Enter password again</source>
-        <translation type="unfinished"></translation>
+        <translation>암호 다시 입력</translation>
     </message>
 </context>
 <context>
@@ -1208,83 +1214,83 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/MediaAudioPage.cpp" line="87"/>
         <source>Vinyl</source>
-        <translation type="unfinished"></translation>
+        <translation>바이닐</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaAudioPage.cpp" line="88"/>
         <source>Particles</source>
-        <translation type="unfinished"></translation>
+        <translation>입자</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaAudioPage.cpp" line="89"/>
         <source>Radial spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>방사형 스펙트럼</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaAudioPage.cpp" line="90"/>
         <source>Oscilloscope</source>
-        <translation type="unfinished"></translation>
+        <translation>오실로스코프</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaAudioPage.cpp" line="91"/>
         <source>No animation</source>
-        <translation type="unfinished"></translation>
+        <translation>애니메이션 없음</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="159"/>
         <source>Previous file</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 파일</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="160"/>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>재생/일시 정지</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="161"/>
         <source>Next file</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 파일</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="180"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>위치</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="190"/>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>음소거</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="197"/>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>볼륨</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="199"/>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 화면</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="45"/>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="100"/>
         <source>File is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 사용할 수 없습니다.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="56"/>
         <source>File could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 읽을 수 없습니다.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="116"/>
         <source>Media player</source>
-        <translation type="unfinished"></translation>
+        <translation>미디어 플레이어</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="185"/>
         <source>Unable to play media.</source>
-        <translation type="unfinished"></translation>
+        <translation>미디어를 재생할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1292,32 +1298,32 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/window/MenuBar.cpp" line="65"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>파일</translation>
     </message>
     <message>
         <location filename="../../src/window/MenuBar.cpp" line="66"/>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>명령</translation>
     </message>
     <message>
         <location filename="../../src/window/MenuBar.cpp" line="67"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>옵션</translation>
     </message>
     <message>
         <location filename="../../src/window/MenuBar.cpp" line="68"/>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>도움말</translation>
     </message>
     <message>
         <location filename="../../src/window/MenuBar.cpp" line="69"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>언어</translation>
     </message>
     <message>
         <location filename="../../src/window/MenuBar.cpp" line="70"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>테마</translation>
     </message>
 </context>
 <context>
@@ -1325,47 +1331,47 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="71"/>
         <source>Open with</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 프로그램</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="90"/>
         <source>Unknown file</source>
-        <translation type="unfinished"></translation>
+        <translation>알 수 없는 파일</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="93"/>
         <source>This file type is not recognized. Choose how to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 파일 형식을 인식할 수 없습니다. 여는 방법을 선택하세요.</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="109"/>
         <source>Text viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트 뷰어</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="109"/>
         <source>Open as plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>일반 텍스트로 열기</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="110"/>
         <source>Image viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 뷰어</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="110"/>
         <source>Open as an image</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지로 열기</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="111"/>
         <source>Media player</source>
-        <translation type="unfinished"></translation>
+        <translation>미디어 플레이어</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="111"/>
         <source>Open as audio/video</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오/비디오로 열기</translation>
     </message>
 </context>
 <context>
@@ -1373,112 +1379,112 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/window/ProgressBarBuffers.cpp" line="43"/>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>읽기</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarBuffers.cpp" line="43"/>
         <source>write</source>
-        <translation type="unfinished"></translation>
+        <translation>쓰기</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarBuffers.cpp" line="45"/>
         <source>Buffer: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>버퍼: %1 %2</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarBuffers.cpp" line="47"/>
         <source>Max: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>최대: %1</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="175"/>
         <source>Processed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>처리됨: %1</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="179"/>
         <source>Speed: %1/s</source>
-        <translation type="unfinished"></translation>
+        <translation>속도: %1/s</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="183"/>
         <source>Ratio: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>압축률: %1%</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="195"/>
         <source>Attention !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>주의!!!</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="196"/>
         <source>Do you really want to cancel? &lt;br&gt;All operations will be interrupted!</source>
-        <translation type="unfinished"></translation>
+        <translation>정말 취소하시겠습니까? &lt;br&gt;모든 작업이 중단됩니다!</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="214"/>
         <source>Interrupted...</source>
-        <translation type="unfinished"></translation>
+        <translation>중단됨...</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="70"/>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>초</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="70"/>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>분</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="71"/>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>일</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="71"/>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>시간</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="72"/>
         <source>months</source>
-        <translation type="unfinished"></translation>
+        <translation>개월</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="72"/>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>년</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="73"/>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>초</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="73"/>
         <source>minute</source>
-        <translation type="unfinished"></translation>
+        <translation>분</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="74"/>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>시간</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="74"/>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>일</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="75"/>
         <source>month</source>
-        <translation type="unfinished"></translation>
+        <translation>개월</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="75"/>
         <source>year</source>
-        <translation type="unfinished"></translation>
+        <translation>년</translation>
     </message>
 </context>
 <context>
@@ -1546,30 +1552,30 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/OpenPreview.cpp" line="57"/>
         <source>The file %1 is large: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 %1이(가) 큽니다: %2.</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenPreview.cpp" line="59"/>
         <source>Opening it takes at least %1 of memory. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>여는 데 최소 %1의 메모리가 필요합니다. 계속하시겠습니까?</translation>
     </message>
     <message>
         <location filename="../../src/window/LogModel.cpp" line="24"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="58"/>
         <source>INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <location filename="../../src/window/LogModel.cpp" line="25"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="59"/>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>경고</translation>
     </message>
     <message>
         <location filename="../../src/window/LogModel.cpp" line="26"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="60"/>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>오류</translation>
     </message>
 </context>
 <context>
@@ -1588,7 +1594,7 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/window/LogViewerDialog.cpp" line="85"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="149"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerDialog.cpp" line="90"/>
@@ -1596,24 +1602,24 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="38"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="73"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="295"/>
         <source>Show more...</source>
-        <translation type="unfinished"></translation>
+        <translation>자세히...</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenPreview.cpp" line="61"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="198"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>예</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenPreview.cpp" line="62"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="199"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>아니요</translation>
     </message>
 </context>
 <context>
@@ -1621,17 +1627,17 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/SearchFilesModel.cpp" line="46"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>이름</translation>
     </message>
     <message>
         <location filename="../../src/browser/SearchFilesModel.cpp" line="46"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>크기</translation>
     </message>
     <message>
         <location filename="../../src/browser/SearchFilesModel.cpp" line="46"/>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>수정한 날짜</translation>
     </message>
 </context>
 <context>
@@ -1639,7 +1645,7 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/window/SearchLine.cpp" line="14"/>
         <source>Srearch...</source>
-        <translation type="unfinished"></translation>
+        <translation>검색...</translation>
     </message>
 </context>
 <context>
@@ -1647,32 +1653,32 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="35"/>
         <source>Setting encryption options</source>
-        <translation type="unfinished"></translation>
+        <translation>암호화 옵션 설정</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="50"/>
         <source>Password mismatch!</source>
-        <translation type="unfinished"></translation>
+        <translation>암호가 일치하지 않습니다!</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="57"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>암호:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="58"/>
         <source>Confirm password:</source>
-        <translation type="unfinished"></translation>
+        <translation>암호 확인:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="60"/>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>암호 표시</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="70"/>
         <source>Encryption size:</source>
-        <translation type="unfinished"></translation>
+        <translation>암호화 크기:</translation>
     </message>
 </context>
 <context>
@@ -1680,138 +1686,138 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="24"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="31"/>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="98"/>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>작성자</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="32"/>
         <source>Stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Stowbox</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="50"/>
         <source>The part size is too small</source>
-        <translation type="unfinished"></translation>
+        <translation>분할 크기가 너무 작습니다</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="52"/>
         <source>A part must hold at least 1 Mb. Choose a larger default part size, or 0 to create stowboxes without parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>각 부분은 1 MB 이상이어야 합니다. 더 큰 기본 분할 크기를 선택하거나, 분할 없이 stowbox를 만들려면 0을 선택하세요.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="77"/>
         <source>Reset to default</source>
-        <translation type="unfinished"></translation>
+        <translation>기본값으로 재설정</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="77"/>
         <source>Reset settings to default?</source>
-        <translation type="unfinished"></translation>
+        <translation>설정을 기본값으로 재설정하시겠습니까?</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="79"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>예</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="80"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="103"/>
         <source>Attention!</source>
-        <translation type="unfinished"></translation>
+        <translation>주의!</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="104"/>
         <source>Changing the settings in this window may break the stowbox during creation. When changing these parameters, you must understand why you are doing this and what result you want to get.&lt;br&gt;If unsuccessful, you can return to the default settings by clicking the appropriate button.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 창에서 설정을 변경하면 만드는 동안 stowbox가 손상될 수 있습니다. 이 매개변수를 변경할 때는 왜 변경하는지, 어떤 결과를 원하는지 이해해야 합니다.&lt;br&gt;실패한 경우 해당 버튼을 클릭하여 기본 설정으로 되돌릴 수 있습니다.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="111"/>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 표시하지 않음</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="86"/>
         <source>Stowbox author details</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox 작성자 정보</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="88"/>
         <source>Enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>이름을 입력하세요</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="90"/>
         <source>Enter copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>저작권 정보를 입력하세요</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="99"/>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>저작권</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="100"/>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>연락처</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="101"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>설명</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="112"/>
         <source>Stowbox settings</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox 설정</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="114"/>
         <source>Enable memory optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>메모리 최적화 사용</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="120"/>
         <source>Default compression method:</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 압축 방법:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="130"/>
         <source>Split into parts by default:</source>
-        <translation type="unfinished"></translation>
+        <translation>기본적으로 분할:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="131"/>
         <source>Maximum stowbox size:</source>
-        <translation type="unfinished"></translation>
+        <translation>최대 stowbox 크기:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="132"/>
         <source>Minimum size of one block:</source>
-        <translation type="unfinished"></translation>
+        <translation>블록 하나의 최소 크기:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="133"/>
         <source>Maximum size of one block:</source>
-        <translation type="unfinished"></translation>
+        <translation>블록 하나의 최대 크기:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="134"/>
         <source>Maximum cache size:</source>
-        <translation type="unfinished"></translation>
+        <translation>최대 캐시 크기:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="145"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>기본값</translation>
     </message>
 </context>
 <context>
@@ -1819,12 +1825,12 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/SupportUsDialog.cpp" line="54"/>
         <source>Support us</source>
-        <translation type="unfinished"></translation>
+        <translation>후원하기</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SupportUsDialog.cpp" line="63"/>
         <source>Support our project</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝트를 후원해 주세요</translation>
     </message>
 </context>
 <context>
@@ -1832,12 +1838,12 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/SyntaxModeSelector.cpp" line="65"/>
         <source>Select Language Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>언어 모드 선택</translation>
     </message>
     <message>
         <location filename="../../src/preview/SyntaxModeSelector.cpp" line="79"/>
         <source>No matching languages</source>
-        <translation type="unfinished"></translation>
+        <translation>일치하는 언어 없음</translation>
     </message>
     <message>
         <location filename="../../src/preview/SyntaxModeSelector.cpp" line="97"/>
@@ -1845,122 +1851,122 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/preview/TextView.cpp" line="159"/>
         <location filename="../../src/preview/TextView.cpp" line="160"/>
         <source>Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>일반 텍스트</translation>
     </message>
     <message>
         <location filename="../../src/preview/SyntaxModeSelector.cpp" line="133"/>
         <location filename="../../src/preview/TextView.cpp" line="160"/>
         <source>Syntax highlighting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>구문 강조: %1</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="57"/>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>찾기</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="64"/>
         <source>Match Case (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>대/소문자 구분 (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="66"/>
         <source>Match Whole Word (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>단어 단위로 (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="68"/>
         <source>Use Regular Expression (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>정규식 사용 (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="83"/>
         <source>Previous Match (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 일치 항목 (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="86"/>
         <source>Next Match (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 일치 항목 (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="89"/>
         <source>Close (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기 (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="207"/>
         <source>Invalid pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 패턴</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="210"/>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>결과 없음</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="212"/>
         <source>%1 of %2+</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2+</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="212"/>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextView.cpp" line="127"/>
         <source>File list</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 목록</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextView.cpp" line="143"/>
         <source>Word Wrap (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 줄 바꿈 (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextView.cpp" line="151"/>
         <source>Find (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>찾기 (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextView.cpp" line="209"/>
         <source>Text viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트 뷰어</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="65"/>
         <location filename="../../src/preview/TextViewLoad.cpp" line="77"/>
         <location filename="../../src/preview/TextViewLoad.cpp" line="88"/>
         <source>File is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 사용할 수 없습니다.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="71"/>
         <location filename="../../src/preview/TextViewLoad.cpp" line="95"/>
         <source>There is not enough memory to show this file of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 크기의 이 파일을 표시할 메모리가 부족합니다.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="77"/>
         <location filename="../../src/preview/TextViewLoad.cpp" line="88"/>
         <source>File could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 읽을 수 없습니다.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="81"/>
         <source>File is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이 비어 있습니다.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="112"/>
         <source>The whole file is loaded into memory: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 파일이 메모리에 로드됩니다: %1.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewSidePanel.cpp" line="109"/>
         <source>%1, modified %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, 수정한 날짜 %2</translation>
     </message>
 </context>
 <context>
@@ -1968,7 +1974,7 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/UpdateNodesDialog.cpp" line="27"/>
         <source>Changes made</source>
-        <translation type="unfinished"></translation>
+        <translation>변경 내용</translation>
     </message>
 </context>
 <context>
@@ -1976,52 +1982,52 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="58"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>작업</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="59"/>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>항목</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="60"/>
         <source>Target path</source>
-        <translation type="unfinished"></translation>
+        <translation>대상 경로</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="61"/>
         <source>Source path</source>
-        <translation type="unfinished"></translation>
+        <translation>원본 경로</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="81"/>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>추가됨</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="82"/>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>제거됨</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="83"/>
         <source>Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>이동됨</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="84"/>
         <source>Renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>이름 바뀜</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="85"/>
         <source>Link created</source>
-        <translation type="unfinished"></translation>
+        <translation>링크 생성됨</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="86"/>
         <source>Fold created</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 생성됨</translation>
     </message>
 </context>
 <context>
@@ -2267,27 +2273,27 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/syntax/Definition.cpp" line="20"/>
         <source>Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>소스</translation>
     </message>
     <message>
         <location filename="../../src/preview/syntax/Definition.cpp" line="21"/>
         <source>Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>스크립트</translation>
     </message>
     <message>
         <location filename="../../src/preview/syntax/Definition.cpp" line="22"/>
         <source>Markup</source>
-        <translation type="unfinished"></translation>
+        <translation>마크업</translation>
     </message>
     <message>
         <location filename="../../src/preview/syntax/Definition.cpp" line="23"/>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>구성</translation>
     </message>
     <message>
         <location filename="../../src/preview/syntax/Definition.cpp" line="24"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>기타</translation>
     </message>
 </context>
 </TS>
