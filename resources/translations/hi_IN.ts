@@ -6,179 +6,179 @@
     <message>
         <location filename="../../src/window/Actions.cpp" line="131"/>
         <source>New stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>नया stowbox</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="132"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>नया</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="134"/>
         <source>Add files in stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox में फ़ाइलें जोड़ें</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="135"/>
         <source>Add files</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइलें जोड़ें</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="137"/>
         <source>Add directories in stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox में फ़ोल्डर जोड़ें</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="138"/>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर जोड़ें</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="139"/>
         <source>Remove selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>चयनित आइटम हटाएँ</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="140"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>मिटाएँ</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="142"/>
         <source>Move selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>चयनित आइटम स्थानांतरित करें</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="143"/>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थानांतरित करें</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="144"/>
         <source>Save stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox सहेजें</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="145"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="147"/>
         <source>Create stowbox...</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox बनाएँ...</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="148"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>बनाएँ</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="149"/>
         <source>Extract stowbox in...</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox को यहाँ निकालें...</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="150"/>
         <location filename="../../src/window/Actions.cpp" line="153"/>
         <source>Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>निकालें</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="152"/>
         <source>Extract selected items in...</source>
-        <translation type="unfinished"></translation>
+        <translation>चयनित आइटम यहाँ निकालें...</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="154"/>
         <source>Search in stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox में खोजें</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="155"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>खोजें</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="157"/>
         <source>About program %1</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोग्राम %1 के बारे में</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="158"/>
         <location filename="../../src/window/Actions.cpp" line="161"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>जानकारी</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="160"/>
         <source>Info about stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox की जानकारी</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="163"/>
         <source>Run diagnostics...</source>
-        <translation type="unfinished"></translation>
+        <translation>निदान चलाएँ...</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="164"/>
         <source>Rebuild indexes...</source>
-        <translation type="unfinished"></translation>
+        <translation>अनुक्रमणिकाएँ फिर से बनाएँ...</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="165"/>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>गुण</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="166"/>
         <source>Show log</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग दिखाएँ</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="168"/>
         <source>Support us</source>
-        <translation type="unfinished"></translation>
+        <translation>हमारा समर्थन करें</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="169"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>समर्थन</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="170"/>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स...</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="171"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="173"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>बाहर निकलें</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="175"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>हल्की</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="176"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>गहरी</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="177"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>सिस्टम</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="220"/>
         <source>The stowbox is a vault: extracting to disk is forbidden</source>
-        <translation type="unfinished"></translation>
+        <translation>यह stowbox एक तिजोरी है: डिस्क पर निकालना वर्जित है</translation>
     </message>
 </context>
 <context>
@@ -186,57 +186,57 @@
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="54"/>
         <source>Author information</source>
-        <translation type="unfinished"></translation>
+        <translation>लेखक की जानकारी</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="59"/>
         <source>Stowbox author details</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox के लेखक का विवरण</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="66"/>
         <source>Enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>अपना नाम दर्ज करें</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="67"/>
         <source>Enter copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपीराइट दर्ज करें</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="76"/>
         <source>You can use plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>आप सादा टेक्स्ट</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="76"/>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>या</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="76"/>
         <source>HTML markup</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML मार्कअप का उपयोग कर सकते हैं</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="79"/>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>लेखक</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="80"/>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपीराइट</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="81"/>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>संपर्क</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="82"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>विवरण</translation>
     </message>
 </context>
 <context>
@@ -244,12 +244,12 @@
     <message>
         <location filename="../../src/preview/ContainerFile.cpp" line="20"/>
         <source>The container file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>कंटेनर फ़ाइल केवल-पठन है.</translation>
     </message>
     <message>
         <location filename="../../src/preview/ContainerFile.cpp" line="33"/>
         <source>File could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल पढ़ी नहीं जा सकी.</translation>
     </message>
 </context>
 <context>
@@ -257,37 +257,37 @@
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="203"/>
         <source>The query is too short to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>खोज के लिए क्वेरी बहुत छोटी है.</translation>
     </message>
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="205"/>
         <source>&lt;b&gt;1&lt;/b&gt; item found</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;1&lt;/b&gt; आइटम मिला</translation>
     </message>
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="207"/>
         <source>&lt;b&gt;%1&lt;/b&gt; items found, first &lt;b&gt;%2&lt;/b&gt; shown</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; आइटम मिले, पहले &lt;b&gt;%2&lt;/b&gt; दिखाए गए हैं</translation>
     </message>
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="209"/>
         <source>&lt;b&gt;%1&lt;/b&gt; items found</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; आइटम मिले</translation>
     </message>
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="215"/>
         <source>Search for &lt;b&gt;&quot;%1&quot;&lt;/b&gt; in</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;“%1”&lt;/b&gt; के लिए खोज का स्थान</translation>
     </message>
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="218"/>
         <source>Search for &lt;b&gt;&quot;%1&quot;&lt;/b&gt; in this stowbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस stowbox में &lt;b&gt;“%1”&lt;/b&gt; खोजें.</translation>
     </message>
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="244"/>
         <source>Search all</source>
-        <translation type="unfinished"></translation>
+        <translation>सब जगह खोजें</translation>
     </message>
 </context>
 <context>
@@ -295,115 +295,118 @@
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="77"/>
         <source>Container options</source>
-        <translation type="unfinished"></translation>
+        <translation>कंटेनर विकल्प</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="89"/>
         <source>Name stowbox:</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox का नाम:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="94"/>
         <source>Path...</source>
-        <translation type="unfinished"></translation>
+        <translation>पथ...</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="107"/>
         <source>Divide into parts</source>
-        <translation type="unfinished"></translation>
+        <translation>भागों में बाँटें</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="129"/>
         <source>Set password</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड सेट करें</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="130"/>
         <source>Author details</source>
-        <translation type="unfinished"></translation>
+        <translation>लेखक का विवरण</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="142"/>
         <source>Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>तिजोरी</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="143"/>
         <source>Read only</source>
-        <translation type="unfinished"></translation>
+        <translation>केवल-पठन</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="147"/>
         <source>A vault is read-only plus no extraction: extract, extract-to and unpack-all are rejected, preview reads records into memory only, and modifying is forbidden as well. Checking a vault also sets and locks read-only. The flags cannot be removed later.</source>
-        <translation type="unfinished"></translation>
+        <translation>तिजोरी केवल-पठन होती है और उससे निकालना संभव नहीं: निकालना, यहाँ निकालना और सब निकालना अस्वीकार किए जाते हैं, पूर्वावलोकन रिकॉर्ड केवल मेमोरी में पढ़ता है, और बदलाव भी वर्जित हैं. तिजोरी चुनने से केवल-पठन भी सेट और लॉक हो जाता है. ये फ़्लैग बाद में हटाए नहीं जा सकते.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="152"/>
         <source>The stowbox cannot be modified after creation: adding, removing, renaming, moving and saving are rejected. Extracting, viewing and searching still work. The flag cannot be removed later.</source>
-        <translation type="unfinished"></translation>
+        <translation>बनाने के बाद stowbox को बदला नहीं जा सकता: जोड़ना, हटाना, नाम बदलना, स्थानांतरित करना और सहेजना अस्वीकार किए जाते हैं. निकालना, देखना और खोजना काम करते रहते हैं. यह फ़्लैग बाद में हटाया नहीं जा सकता.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="230"/>
         <source>No stowbox path</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox का कोई पथ नहीं</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="230"/>
         <source>Enter or choose the path of the new stowbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>नए stowbox का पथ दर्ज करें या चुनें.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="240"/>
         <source>The path names a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>पथ एक फ़ोल्डर का है</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="241"/>
         <source>A folder exists at
 %1
 Choose another name for the stowbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस स्थान पर एक फ़ोल्डर मौजूद है
+%1
+stowbox के लिए कोई दूसरा नाम चुनें.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="247"/>
         <source>The file already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल पहले से मौजूद है</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="248"/>
         <source>%1
 already exists. Replace it with the new stowbox?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+पहले से मौजूद है. क्या इसे नए stowbox से बदलें?</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="265"/>
         <source>The part size is too small</source>
-        <translation type="unfinished"></translation>
+        <translation>भाग का आकार बहुत छोटा है</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="266"/>
         <source>A part must hold at least 1 Mb. Choose a larger size or turn off dividing into parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>एक भाग में कम से कम 1 MB होना चाहिए. बड़ा आकार चुनें या भागों में बाँटना बंद करें.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="274"/>
         <source>Create the stowbox as a vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या stowbox को तिजोरी के रूप में बनाएँ?</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="277"/>
         <source>A vault forbids extracting its contents to disk and implies read-only. The flags are written to the container header and cannot be removed later — only repacking without them produces a modifiable copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>तिजोरी अपनी सामग्री को डिस्क पर निकालने से रोकती है और केवल-पठन भी होती है. ये फ़्लैग कंटेनर के हेडर में लिखे जाते हैं और बाद में हटाए नहीं जा सकते — केवल इनके बिना फिर से पैक करने पर ही बदलने योग्य प्रति मिलती है.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="327"/>
         <source>Save Stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox सहेजें</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="328"/>
         <source>Stowboxes (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox फ़ाइलें (*.%1)</translation>
     </message>
 </context>
 <context>
@@ -411,12 +414,12 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/DiagnosticDialog.cpp" line="16"/>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>निदान</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/DiagnosticDialog.cpp" line="24"/>
         <source>The stowbox %1 is checked for integrity and errors...</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox %1 की अखंडता और त्रुटियों की जाँच की जा रही है...</translation>
     </message>
 </context>
 <context>
@@ -424,22 +427,22 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/DonateCoinDialog.cpp" line="87"/>
         <source>Copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>पता कॉपी करें</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/DonateCoinDialog.cpp" line="102"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>राशि</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/DonateCoinDialog.cpp" line="120"/>
         <source>Generate QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>QR कोड बनाएँ</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/DonateCoinDialog.cpp" line="145"/>
         <source>Failed to generate QR code.</source>
-        <translation type="unfinished"></translation>
+        <translation>QR कोड नहीं बनाया जा सका.</translation>
     </message>
 </context>
 <context>
@@ -447,108 +450,108 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="87"/>
         <source>Create new directory</source>
-        <translation type="unfinished"></translation>
+        <translation>नया फ़ोल्डर बनाएँ</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="87"/>
         <source>Enter name:</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम दर्ज करें:</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="88"/>
         <source>New directory</source>
-        <translation type="unfinished"></translation>
+        <translation>नया फ़ोल्डर</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="93"/>
         <source>The directory &quot;%1&quot; cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर “%1” नहीं बनाया जा सकता.</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="103"/>
         <source>Create directory error!</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर बनाने में त्रुटि!</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="128"/>
         <source>Create in</source>
-        <translation type="unfinished"></translation>
+        <translation>इसमें बनाएँ</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="129"/>
         <source>Symlink for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 के लिए सिमलिंक</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="141"/>
         <source>Create new symlink</source>
-        <translation type="unfinished"></translation>
+        <translation>नया सिमलिंक बनाएँ</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="142"/>
         <source>Enter symlink name:</source>
-        <translation type="unfinished"></translation>
+        <translation>सिमलिंक का नाम दर्ज करें:</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="153"/>
         <source>The symlink &quot;%1&quot; cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>सिमलिंक “%1” नहीं बनाया जा सकता.</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="160"/>
         <source>Create symlink error!</source>
-        <translation type="unfinished"></translation>
+        <translation>सिमलिंक बनाने में त्रुटि!</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="164"/>
         <source>Can&apos;t create symlink &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>सिमलिंक “%1” नहीं बनाया जा सकता</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="187"/>
         <source>Move to</source>
-        <translation type="unfinished"></translation>
+        <translation>यहाँ स्थानांतरित करें</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="188"/>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थानांतरित करें</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="227"/>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="243"/>
         <source>Failed to move files...</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइलें स्थानांतरित नहीं की जा सकीं...</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="228"/>
         <source>A directory cannot be moved into itself or into its own subdirectory:</source>
-        <translation type="unfinished"></translation>
+        <translation>किसी फ़ोल्डर को उसी में या उसके अपने उप-फ़ोल्डर में स्थानांतरित नहीं किया जा सकता:</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="30"/>
         <source>Follow the link</source>
-        <translation type="unfinished"></translation>
+        <translation>लिंक पर जाएँ</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="45"/>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी चुनें</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="51"/>
         <source>Create a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रतीकात्मक लिंक बनाएँ</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="56"/>
         <source>Create directory</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर बनाएँ</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerSearch.cpp" line="57"/>
         <source>Location: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थान: %1</translation>
     </message>
 </context>
 <context>
@@ -556,7 +559,7 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/FileManagerDialog.cpp" line="50"/>
         <source>In root</source>
-        <translation type="unfinished"></translation>
+        <translation>रूट में</translation>
     </message>
 </context>
 <context>
@@ -564,38 +567,38 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="89"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="89"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>आकार</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="89"/>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>संशोधित</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="275"/>
         <location filename="../../src/browser/FilesModel.cpp" line="287"/>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम बदलें...</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="277"/>
         <source>The name &quot;%1&quot; cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम “%1” का उपयोग नहीं किया जा सकता.</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="288"/>
         <source>The name &quot;%1&quot; could not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम “%1” का उपयोग नहीं किया जा सका.</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="291"/>
         <source>It may already be taken in this directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>हो सकता है कि यह इस फ़ोल्डर में पहले से लिया गया हो.</translation>
     </message>
 </context>
 <context>
@@ -603,80 +606,80 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="26"/>
         <source>Image is too large to preview (%1 × %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>छवि पूर्वावलोकन के लिए बहुत बड़ी है (%1 × %2).</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="33"/>
         <location filename="../../src/preview/ImageView.cpp" line="172"/>
         <location filename="../../src/preview/ImageView.cpp" line="179"/>
         <source>File is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल उपलब्ध नहीं है.</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="34"/>
         <location filename="../../src/preview/ImageView.cpp" line="179"/>
         <source>File could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल पढ़ी नहीं जा सकी.</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="35"/>
         <source>Unable to decode image.</source>
-        <translation type="unfinished"></translation>
+        <translation>छवि को डिकोड नहीं किया जा सकता.</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="78"/>
         <source>Previous file</source>
-        <translation type="unfinished"></translation>
+        <translation>पिछली फ़ाइल</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="79"/>
         <source>Next file</source>
-        <translation type="unfinished"></translation>
+        <translation>अगली फ़ाइल</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="80"/>
         <source>Fit to window</source>
-        <translation type="unfinished"></translation>
+        <translation>विंडो में फ़िट करें</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="84"/>
         <source>Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>वास्तविक आकार</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="87"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>छोटा करें</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="91"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>ज़ूम</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="93"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>बड़ा करें</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="181"/>
         <source>File is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल खाली है.</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="199"/>
         <source>Image viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>छवि व्यूअर</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="235"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपी करें</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="239"/>
         <source>The stowbox is a vault: its contents cannot be copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह stowbox एक तिजोरी है: इसकी सामग्री क्लिपबोर्ड पर कॉपी नहीं की जा सकती.</translation>
     </message>
 </context>
 <context>
@@ -684,42 +687,42 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="96"/>
         <source>About program %1</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोग्राम %1 के बारे में</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="109"/>
         <source>Application version:</source>
-        <translation type="unfinished"></translation>
+        <translation>एप्लिकेशन संस्करण:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="110"/>
         <source>libVeltra version:</source>
-        <translation type="unfinished"></translation>
+        <translation>libVeltra संस्करण:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="111"/>
         <source>Release date:</source>
-        <translation type="unfinished"></translation>
+        <translation>रिलीज़ की तारीख:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="124"/>
         <source>Copyright © 2026 stowbox.org. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 stowbox.org. सर्वाधिकार सुरक्षित.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="136"/>
         <source>Universal cross-platform stowbox with the ability to encrypt and compressed data</source>
-        <translation type="unfinished"></translation>
+        <translation>डेटा को एन्क्रिप्ट और संपीड़ित करने की क्षमता वाला सार्वभौमिक क्रॉस-प्लेटफ़ॉर्म stowbox</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="141"/>
         <source>What&apos;s new in %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 में नया क्या है:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="154"/>
         <source>License agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>लाइसेंस अनुबंध</translation>
     </message>
 </context>
 <context>
@@ -727,72 +730,72 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="76"/>
         <source>%1 - properties</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - गुण</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="102"/>
         <source>Not define</source>
-        <translation type="unfinished"></translation>
+        <translation>निर्धारित नहीं</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="104"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="106"/>
         <source>Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="108"/>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>लिंक</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="109"/>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रकार:</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="121"/>
         <source>Contains:</source>
-        <translation type="unfinished"></translation>
+        <translation>शामिल है:</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="121"/>
         <source>Catalogs: %1; Files: %2; Links: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर: %1; फ़ाइलें: %2; लिंक: %3</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="125"/>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>आकार:</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="126"/>
         <source>%1 (%2B)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 बाइट)</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="129"/>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>पथ:</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="132"/>
         <source>Link to:</source>
-        <translation type="unfinished"></translation>
+        <translation>लिंक का लक्ष्य:</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="134"/>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>अनिर्धारित</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="136"/>
         <source>Modified:</source>
-        <translation type="unfinished"></translation>
+        <translation>संशोधित:</translation>
     </message>
 </context>
 <context>
@@ -800,88 +803,88 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="49"/>
         <source>About stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox के बारे में</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="64"/>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>संस्करण:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="66"/>
         <source>System:</source>
-        <translation type="unfinished"></translation>
+        <translation>सिस्टम:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="68"/>
         <source>Create:</source>
-        <translation type="unfinished"></translation>
+        <translation>बनाया गया:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="70"/>
         <source>Update:</source>
-        <translation type="unfinished"></translation>
+        <translation>अद्यतन:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="72"/>
         <source>File dates:</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल तिथियाँ:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="72"/>
         <source>modification time</source>
-        <translation type="unfinished"></translation>
+        <translation>संशोधन का समय</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="72"/>
         <source>packing time</source>
-        <translation type="unfinished"></translation>
+        <translation>पैक करने का समय</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="74"/>
         <source>Encryption:</source>
-        <translation type="unfinished"></translation>
+        <translation>एन्क्रिप्शन:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="74"/>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="76"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>हाँ</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="76"/>
         <source>Read-only:</source>
-        <translation type="unfinished"></translation>
+        <translation>केवल-पठन:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="78"/>
         <source>Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>तिजोरी:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="78"/>
         <source>extracting to disk is forbidden</source>
-        <translation type="unfinished"></translation>
+        <translation>डिस्क पर निकालना वर्जित है</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="80"/>
         <source>Author:</source>
-        <translation type="unfinished"></translation>
+        <translation>लेखक:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="82"/>
         <source>Contacts:</source>
-        <translation type="unfinished"></translation>
+        <translation>संपर्क:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="84"/>
         <source>Copyright:</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपीराइट:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="89"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>विवरण</translation>
     </message>
 </context>
 <context>
@@ -890,27 +893,27 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/dialogs/LicenseDialog.cpp" line="101"/>
         <location filename="../../src/dialogs/LicenseDialog.cpp" line="125"/>
         <source>License agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>लाइसेंस अनुबंध</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/LicenseDialog.cpp" line="116"/>
         <source>License text is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>लाइसेंस का टेक्स्ट उपलब्ध नहीं है.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/LicenseDialog.cpp" line="127"/>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>भाषा:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/LicenseDialog.cpp" line="129"/>
         <source>Accept the agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>अनुबंध स्वीकार करें</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/LicenseDialog.cpp" line="131"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>अस्वीकार करें</translation>
     </message>
 </context>
 <context>
@@ -918,17 +921,17 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/window/LogModel.cpp" line="104"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रकार</translation>
     </message>
     <message>
         <location filename="../../src/window/LogModel.cpp" line="105"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>समय</translation>
     </message>
     <message>
         <location filename="../../src/window/LogModel.cpp" line="106"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>संदेश</translation>
     </message>
 </context>
 <context>
@@ -936,34 +939,35 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/window/LogViewerDialog.cpp" line="40"/>
         <source>Viewing logs</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग देखना</translation>
     </message>
     <message>
         <location filename="../../src/window/LogViewerDialog.cpp" line="67"/>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल में सहेजें</translation>
     </message>
     <message>
         <location filename="../../src/window/LogViewerDialog.cpp" line="136"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="145"/>
         <source>Save logs</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग सहेजें</translation>
     </message>
     <message>
         <location filename="../../src/window/LogViewerDialog.cpp" line="137"/>
         <source>Logs (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग (*.%1)</translation>
     </message>
     <message>
         <location filename="../../src/window/LogViewerDialog.cpp" line="145"/>
         <source>The log could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग सहेजा नहीं जा सका.</translation>
     </message>
     <message>
         <location filename="../../src/window/LogViewerDialog.cpp" line="148"/>
         <source>Nothing was written to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>यहाँ कुछ भी नहीं लिखा गया:
+%1</translation>
     </message>
 </context>
 <context>
@@ -971,12 +975,12 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/MainInfoWidget.cpp" line="64"/>
         <source>Drag files or stowbox here,</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइलें या stowbox यहाँ खींचें,</translation>
     </message>
     <message>
         <location filename="../../src/browser/MainInfoWidget.cpp" line="65"/>
         <source>or select the desired actions from the control panel</source>
-        <translation type="unfinished"></translation>
+        <translation>या नियंत्रण पैनल से इच्छित कार्य चुनें</translation>
     </message>
 </context>
 <context>
@@ -984,223 +988,225 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [केवल-पठन]</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindow.cpp" line="117"/>
         <source>%1 [vault]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [तिजोरी]</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
         <location filename="../../src/window/MainWindowDragOut.cpp" line="51"/>
         <source>Extract files...</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइलें निकालें...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowDragOut.cpp" line="44"/>
         <source>Parts of the stowbox are missing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox के भाग गायब हैं: %1</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="45"/>
         <source>Are you sure you want to reset all changes and create a new stowbox?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप वाकई सभी बदलाव छोड़कर नया stowbox बनाना चाहते हैं?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="49"/>
         <source>Are you sure you want to close the stowbox and create a new stowbox?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप वाकई यह stowbox बंद करके नया stowbox बनाना चाहते हैं?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="54"/>
         <source>Crete new stowbox?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या नया stowbox बनाएँ?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="60"/>
         <source>Open files</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइलें खोलें</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="73"/>
         <source>Open directory</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर खोलें</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="88"/>
         <source>The stowbox into which you want to add files is divided into parts. Files will be added directly to the container and written to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>जिस stowbox में आप फ़ाइलें जोड़ना चाहते हैं, वह भागों में बँटा है. फ़ाइलें सीधे कंटेनर में जोड़ी जाएँगी और डिस्क पर लिखी जाएँगी.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="90"/>
         <location filename="../../src/window/MainWindowFileList.cpp" line="216"/>
         <source>The operation will take some time. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>इस कार्य में कुछ समय लगेगा. जारी रखें?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="91"/>
         <source>Adding files</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइलें जोड़ी जा रही हैं</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="97"/>
         <source>Scanning files in a directory...</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर की फ़ाइलें स्कैन की जा रही हैं...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="97"/>
         <source>File preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइलें तैयार की जा रही हैं</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="109"/>
         <location filename="../../src/window/MainWindowFileList.cpp" line="120"/>
         <source>Failed to add...</source>
-        <translation type="unfinished"></translation>
+        <translation>जोड़ना विफल रहा...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="110"/>
         <source>Failed to add the following paths</source>
-        <translation type="unfinished"></translation>
+        <translation>निम्न पथ जोड़े नहीं जा सके</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="122"/>
         <source>Failed to add the following items</source>
-        <translation type="unfinished"></translation>
+        <translation>निम्न आइटम जोड़े नहीं जा सके</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="146"/>
         <source>New files will be append to %1.%2.&lt;br&gt;Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>नई फ़ाइलें %1.%2 में जोड़ी जाएँगी.&lt;br&gt;जारी रखें?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="148"/>
         <source>Some files will be removed from %1.%2.&lt;br&gt;Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>कुछ फ़ाइलें %1.%2 से हटाई जाएँगी.&lt;br&gt;जारी रखें?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="150"/>
         <source>The changes made will be written to %1.%2.&lt;br&gt;Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>किए गए बदलाव %1.%2 में लिखे जाएँगे.&lt;br&gt;जारी रखें?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="154"/>
         <location filename="../../src/window/MainWindowFileList.cpp" line="175"/>
         <source>Save stowbox...</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox सहेजें...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="187"/>
         <source>Save stowbox error!</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox सहेजने में त्रुटि!</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="188"/>
         <source>Can&apos;t save stowbox. Path: 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox सहेजा नहीं जा सकता. पथ: 
+%1</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>जिस stowbox से आप फ़ाइलें मिटाना चाहते हैं, वह भागों में बँटा है. फ़ाइलें सीधे कंटेनर से मिटाई जाएँगी और डिस्क पर लिखी जाएँगी.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="217"/>
         <source>Deleting files</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइलें मिटाई जा रही हैं</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="230"/>
         <source>Delete...</source>
-        <translation type="unfinished"></translation>
+        <translation>मिटाएँ...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="232"/>
         <source>The following items will be removed:</source>
-        <translation type="unfinished"></translation>
+        <translation>निम्न आइटम हटाए जाएँगे:</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="242"/>
         <source>Delete files...</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइलें मिटाएँ...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="253"/>
         <source>Failed to delete...</source>
-        <translation type="unfinished"></translation>
+        <translation>मिटाना विफल रहा...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="254"/>
         <source>Failed to remove the following items</source>
-        <translation type="unfinished"></translation>
+        <translation>निम्न आइटम हटाए नहीं जा सके</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowLater.cpp" line="68"/>
         <source>Failed to unpack files...</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइलें निकाली नहीं जा सकीं...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="25"/>
         <source>Are you sure you want to reset all changes and open %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप वाकई सभी बदलाव छोड़कर %1 खोलना चाहते हैं?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="27"/>
         <source>Are you sure you want to close the stowbox and open %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप वाकई यह stowbox बंद करके %1 खोलना चाहते हैं?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="29"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>नया</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="38"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="38"/>
         <source>Enter password:</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड दर्ज करें:</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="45"/>
         <source>Loading stowbox...</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox लोड हो रहा है...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="71"/>
         <source>This stowbox was created by an older application version</source>
-        <translation type="unfinished"></translation>
+        <translation>यह stowbox एप्लिकेशन के पुराने संस्करण से बनाया गया था</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="72"/>
         <source>The container format of previous versions is not supported: create a new archive with this version. The exact reason is in the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>पिछले संस्करणों का कंटेनर प्रारूप समर्थित नहीं है: इस संस्करण से नया संग्रह बनाएँ. सटीक कारण लॉग में है.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="75"/>
         <source>Read stowbox error</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox पढ़ने में त्रुटि</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="76"/>
         <source>Can&apos;t read stowbox: 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox पढ़ा नहीं जा सकता: 
+%1</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="77"/>
         <source>Possible reasons: a wrong password, a damaged container, or a container written by a newer library version — the latter happens when the shell is rolled back to an older build, and updating the application opens it again. The exact reason is in the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>संभावित कारण: गलत पासवर्ड, क्षतिग्रस्त कंटेनर, या लाइब्रेरी के नए संस्करण से लिखा गया कंटेनर — ऐसा तब होता है जब प्रोग्राम को पुराने संस्करण पर लौटाया जाता है, और एप्लिकेशन अपडेट करने पर यह फिर से खुल जाता है. सटीक कारण लॉग में है.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="94"/>
         <source>Enter password again</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड फिर से दर्ज करें</translation>
     </message>
 </context>
 <context>
@@ -1208,83 +1214,83 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/MediaAudioPage.cpp" line="87"/>
         <source>Vinyl</source>
-        <translation type="unfinished"></translation>
+        <translation>विनाइल</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaAudioPage.cpp" line="88"/>
         <source>Particles</source>
-        <translation type="unfinished"></translation>
+        <translation>कण</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaAudioPage.cpp" line="89"/>
         <source>Radial spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>रेडियल स्पेक्ट्रम</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaAudioPage.cpp" line="90"/>
         <source>Oscilloscope</source>
-        <translation type="unfinished"></translation>
+        <translation>ऑसिलोस्कोप</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaAudioPage.cpp" line="91"/>
         <source>No animation</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई एनिमेशन नहीं</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="159"/>
         <source>Previous file</source>
-        <translation type="unfinished"></translation>
+        <translation>पिछली फ़ाइल</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="160"/>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>चलाएँ/रोकें</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="161"/>
         <source>Next file</source>
-        <translation type="unfinished"></translation>
+        <translation>अगली फ़ाइल</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="180"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थिति</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="190"/>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>म्यूट</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="197"/>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>आवाज़</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="199"/>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ण स्क्रीन</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="45"/>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="100"/>
         <source>File is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल उपलब्ध नहीं है.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="56"/>
         <source>File could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल पढ़ी नहीं जा सकी.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="116"/>
         <source>Media player</source>
-        <translation type="unfinished"></translation>
+        <translation>मीडिया प्लेयर</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="185"/>
         <source>Unable to play media.</source>
-        <translation type="unfinished"></translation>
+        <translation>मीडिया चलाया नहीं जा सकता.</translation>
     </message>
 </context>
 <context>
@@ -1292,32 +1298,32 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/window/MenuBar.cpp" line="65"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल</translation>
     </message>
     <message>
         <location filename="../../src/window/MenuBar.cpp" line="66"/>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>कमांड</translation>
     </message>
     <message>
         <location filename="../../src/window/MenuBar.cpp" line="67"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>पैरामीटर</translation>
     </message>
     <message>
         <location filename="../../src/window/MenuBar.cpp" line="68"/>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>सहायता</translation>
     </message>
     <message>
         <location filename="../../src/window/MenuBar.cpp" line="69"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>भाषा</translation>
     </message>
     <message>
         <location filename="../../src/window/MenuBar.cpp" line="70"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>थीम</translation>
     </message>
 </context>
 <context>
@@ -1325,47 +1331,47 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="71"/>
         <source>Open with</source>
-        <translation type="unfinished"></translation>
+        <translation>इसके साथ खोलें</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="90"/>
         <source>Unknown file</source>
-        <translation type="unfinished"></translation>
+        <translation>अज्ञात फ़ाइल</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="93"/>
         <source>This file type is not recognized. Choose how to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह फ़ाइल प्रकार पहचाना नहीं गया. चुनें कि इसे कैसे खोलना है.</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="109"/>
         <source>Text viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>टेक्स्ट व्यूअर</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="109"/>
         <source>Open as plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>सादे टेक्स्ट के रूप में खोलें</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="110"/>
         <source>Image viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>छवि व्यूअर</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="110"/>
         <source>Open as an image</source>
-        <translation type="unfinished"></translation>
+        <translation>छवि के रूप में खोलें</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="111"/>
         <source>Media player</source>
-        <translation type="unfinished"></translation>
+        <translation>मीडिया प्लेयर</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="111"/>
         <source>Open as audio/video</source>
-        <translation type="unfinished"></translation>
+        <translation>ऑडियो/वीडियो के रूप में खोलें</translation>
     </message>
 </context>
 <context>
@@ -1373,112 +1379,112 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/window/ProgressBarBuffers.cpp" line="43"/>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>पठन</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarBuffers.cpp" line="43"/>
         <source>write</source>
-        <translation type="unfinished"></translation>
+        <translation>लेखन</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarBuffers.cpp" line="45"/>
         <source>Buffer: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>बफ़र: %1 %2</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarBuffers.cpp" line="47"/>
         <source>Max: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>अधिकतम: %1</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="175"/>
         <source>Processed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>संसाधित: %1</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="179"/>
         <source>Speed: %1/s</source>
-        <translation type="unfinished"></translation>
+        <translation>गति: %1/s</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="183"/>
         <source>Ratio: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>अनुपात: %1%</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="195"/>
         <source>Attention !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>ध्यान दें!!!</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="196"/>
         <source>Do you really want to cancel? &lt;br&gt;All operations will be interrupted!</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप वाकई रद्द करना चाहते हैं? &lt;br&gt;सभी कार्य बाधित हो जाएँगे!</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="214"/>
         <source>Interrupted...</source>
-        <translation type="unfinished"></translation>
+        <translation>बाधित...</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="70"/>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>सेकंड</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="70"/>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>मिनट</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="71"/>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>दिन</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="71"/>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>घंटे</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="72"/>
         <source>months</source>
-        <translation type="unfinished"></translation>
+        <translation>महीने</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="72"/>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्ष</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="73"/>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>सेकंड</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="73"/>
         <source>minute</source>
-        <translation type="unfinished"></translation>
+        <translation>मिनट</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="74"/>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>घंटा</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="74"/>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>दिन</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="75"/>
         <source>month</source>
-        <translation type="unfinished"></translation>
+        <translation>महीना</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="75"/>
         <source>year</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्ष</translation>
     </message>
 </context>
 <context>
@@ -1546,30 +1552,30 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/OpenPreview.cpp" line="57"/>
         <source>The file %1 is large: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल %1 बड़ी है: %2.</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenPreview.cpp" line="59"/>
         <source>Opening it takes at least %1 of memory. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>इसे खोलने के लिए कम से कम %1 मेमोरी चाहिए. जारी रखें?</translation>
     </message>
     <message>
         <location filename="../../src/window/LogModel.cpp" line="24"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="58"/>
         <source>INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>जानकारी</translation>
     </message>
     <message>
         <location filename="../../src/window/LogModel.cpp" line="25"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="59"/>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>चेतावनी</translation>
     </message>
     <message>
         <location filename="../../src/window/LogModel.cpp" line="26"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="60"/>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>त्रुटि</translation>
     </message>
 </context>
 <context>
@@ -1588,7 +1594,7 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/window/LogViewerDialog.cpp" line="85"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="149"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>ठीक है</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerDialog.cpp" line="90"/>
@@ -1596,24 +1602,24 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="38"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="73"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="295"/>
         <source>Show more...</source>
-        <translation type="unfinished"></translation>
+        <translation>और दिखाएँ...</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenPreview.cpp" line="61"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="198"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>हाँ</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenPreview.cpp" line="62"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="199"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>नहीं</translation>
     </message>
 </context>
 <context>
@@ -1621,17 +1627,17 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/SearchFilesModel.cpp" line="46"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम</translation>
     </message>
     <message>
         <location filename="../../src/browser/SearchFilesModel.cpp" line="46"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>आकार</translation>
     </message>
     <message>
         <location filename="../../src/browser/SearchFilesModel.cpp" line="46"/>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>संशोधित</translation>
     </message>
 </context>
 <context>
@@ -1639,7 +1645,7 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/window/SearchLine.cpp" line="14"/>
         <source>Srearch...</source>
-        <translation type="unfinished"></translation>
+        <translation>खोजें...</translation>
     </message>
 </context>
 <context>
@@ -1647,32 +1653,32 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="35"/>
         <source>Setting encryption options</source>
-        <translation type="unfinished"></translation>
+        <translation>एन्क्रिप्शन विकल्प सेट करना</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="50"/>
         <source>Password mismatch!</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड मेल नहीं खाते!</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="57"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="58"/>
         <source>Confirm password:</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड की पुष्टि करें:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="60"/>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड दिखाएँ</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="70"/>
         <source>Encryption size:</source>
-        <translation type="unfinished"></translation>
+        <translation>एन्क्रिप्शन आकार:</translation>
     </message>
 </context>
 <context>
@@ -1680,138 +1686,138 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="24"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="31"/>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="98"/>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>लेखक</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="32"/>
         <source>Stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Stowbox</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="50"/>
         <source>The part size is too small</source>
-        <translation type="unfinished"></translation>
+        <translation>भाग का आकार बहुत छोटा है</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="52"/>
         <source>A part must hold at least 1 Mb. Choose a larger default part size, or 0 to create stowboxes without parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>एक भाग में कम से कम 1 MB होना चाहिए. भाग का बड़ा डिफ़ॉल्ट आकार चुनें, या बिना भागों के stowbox बनाने के लिए 0.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="77"/>
         <source>Reset to default</source>
-        <translation type="unfinished"></translation>
+        <translation>डिफ़ॉल्ट पर रीसेट करें</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="77"/>
         <source>Reset settings to default?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या सेटिंग्स को डिफ़ॉल्ट पर रीसेट करें?</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="79"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>हाँ</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="80"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="103"/>
         <source>Attention!</source>
-        <translation type="unfinished"></translation>
+        <translation>ध्यान दें!</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="104"/>
         <source>Changing the settings in this window may break the stowbox during creation. When changing these parameters, you must understand why you are doing this and what result you want to get.&lt;br&gt;If unsuccessful, you can return to the default settings by clicking the appropriate button.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस विंडो में सेटिंग्स बदलने से बनाते समय stowbox खराब हो सकता है. इन पैरामीटरों को बदलते समय आपको समझना चाहिए कि आप ऐसा क्यों कर रहे हैं और कौन-सा परिणाम पाना चाहते हैं.&lt;br&gt;असफल होने पर आप संबंधित बटन दबाकर डिफ़ॉल्ट सेटिंग्स पर लौट सकते हैं.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="111"/>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>फिर से न दिखाएँ</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="86"/>
         <source>Stowbox author details</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox के लेखक का विवरण</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="88"/>
         <source>Enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>अपना नाम दर्ज करें</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="90"/>
         <source>Enter copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपीराइट दर्ज करें</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="99"/>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपीराइट</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="100"/>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>संपर्क</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="101"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>विवरण</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="112"/>
         <source>Stowbox settings</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox सेटिंग्स</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="114"/>
         <source>Enable memory optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>मेमोरी अनुकूलन सक्षम करें</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="120"/>
         <source>Default compression method:</source>
-        <translation type="unfinished"></translation>
+        <translation>डिफ़ॉल्ट संपीड़न विधि:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="130"/>
         <source>Split into parts by default:</source>
-        <translation type="unfinished"></translation>
+        <translation>डिफ़ॉल्ट रूप से भागों में बाँटें:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="131"/>
         <source>Maximum stowbox size:</source>
-        <translation type="unfinished"></translation>
+        <translation>stowbox का अधिकतम आकार:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="132"/>
         <source>Minimum size of one block:</source>
-        <translation type="unfinished"></translation>
+        <translation>एक ब्लॉक का न्यूनतम आकार:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="133"/>
         <source>Maximum size of one block:</source>
-        <translation type="unfinished"></translation>
+        <translation>एक ब्लॉक का अधिकतम आकार:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="134"/>
         <source>Maximum cache size:</source>
-        <translation type="unfinished"></translation>
+        <translation>कैश का अधिकतम आकार:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="145"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>डिफ़ॉल्ट</translation>
     </message>
 </context>
 <context>
@@ -1819,12 +1825,12 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/SupportUsDialog.cpp" line="54"/>
         <source>Support us</source>
-        <translation type="unfinished"></translation>
+        <translation>हमारा समर्थन करें</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SupportUsDialog.cpp" line="63"/>
         <source>Support our project</source>
-        <translation type="unfinished"></translation>
+        <translation>हमारी परियोजना का समर्थन करें</translation>
     </message>
 </context>
 <context>
@@ -1832,12 +1838,12 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/SyntaxModeSelector.cpp" line="65"/>
         <source>Select Language Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>भाषा मोड चुनें</translation>
     </message>
     <message>
         <location filename="../../src/preview/SyntaxModeSelector.cpp" line="79"/>
         <source>No matching languages</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई मेल खाती भाषा नहीं</translation>
     </message>
     <message>
         <location filename="../../src/preview/SyntaxModeSelector.cpp" line="97"/>
@@ -1845,122 +1851,122 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/preview/TextView.cpp" line="159"/>
         <location filename="../../src/preview/TextView.cpp" line="160"/>
         <source>Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>सादा टेक्स्ट</translation>
     </message>
     <message>
         <location filename="../../src/preview/SyntaxModeSelector.cpp" line="133"/>
         <location filename="../../src/preview/TextView.cpp" line="160"/>
         <source>Syntax highlighting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>सिंटैक्स हाइलाइटिंग: %1</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="57"/>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>ढूँढें</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="64"/>
         <source>Match Case (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>अक्षरों का केस मिलाएँ (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="66"/>
         <source>Match Whole Word (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>पूरा शब्द मिलाएँ (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="68"/>
         <source>Use Regular Expression (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>रेगुलर एक्सप्रेशन का उपयोग करें (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="83"/>
         <source>Previous Match (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>पिछला मिलान (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="86"/>
         <source>Next Match (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>अगला मिलान (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="89"/>
         <source>Close (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करें (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="207"/>
         <source>Invalid pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य पैटर्न</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="210"/>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई परिणाम नहीं</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="212"/>
         <source>%1 of %2+</source>
-        <translation type="unfinished"></translation>
+        <translation>%2+ में से %1</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="212"/>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 में से %1</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextView.cpp" line="127"/>
         <source>File list</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल सूची</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextView.cpp" line="143"/>
         <source>Word Wrap (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>शब्द रैप (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextView.cpp" line="151"/>
         <source>Find (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ढूँढें (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextView.cpp" line="209"/>
         <source>Text viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>टेक्स्ट व्यूअर</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="65"/>
         <location filename="../../src/preview/TextViewLoad.cpp" line="77"/>
         <location filename="../../src/preview/TextViewLoad.cpp" line="88"/>
         <source>File is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल उपलब्ध नहीं है.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="71"/>
         <location filename="../../src/preview/TextViewLoad.cpp" line="95"/>
         <source>There is not enough memory to show this file of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 की इस फ़ाइल को दिखाने के लिए पर्याप्त मेमोरी नहीं है.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="77"/>
         <location filename="../../src/preview/TextViewLoad.cpp" line="88"/>
         <source>File could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल पढ़ी नहीं जा सकी.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="81"/>
         <source>File is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल खाली है.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="112"/>
         <source>The whole file is loaded into memory: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>पूरी फ़ाइल मेमोरी में लोड की जाती है: %1.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewSidePanel.cpp" line="109"/>
         <source>%1, modified %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, संशोधित %2</translation>
     </message>
 </context>
 <context>
@@ -1968,7 +1974,7 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/UpdateNodesDialog.cpp" line="27"/>
         <source>Changes made</source>
-        <translation type="unfinished"></translation>
+        <translation>किए गए बदलाव</translation>
     </message>
 </context>
 <context>
@@ -1976,52 +1982,52 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="58"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>कार्य</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="59"/>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>आइटम</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="60"/>
         <source>Target path</source>
-        <translation type="unfinished"></translation>
+        <translation>लक्ष्य पथ</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="61"/>
         <source>Source path</source>
-        <translation type="unfinished"></translation>
+        <translation>स्रोत पथ</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="81"/>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>जोड़ा गया</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="82"/>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>हटाया गया</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="83"/>
         <source>Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थानांतरित</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="84"/>
         <source>Renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम बदला गया</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="85"/>
         <source>Link created</source>
-        <translation type="unfinished"></translation>
+        <translation>लिंक बनाया गया</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="86"/>
         <source>Fold created</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर बनाया गया</translation>
     </message>
 </context>
 <context>
@@ -2267,27 +2273,27 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/syntax/Definition.cpp" line="20"/>
         <source>Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>स्रोत कोड</translation>
     </message>
     <message>
         <location filename="../../src/preview/syntax/Definition.cpp" line="21"/>
         <source>Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>स्क्रिप्ट</translation>
     </message>
     <message>
         <location filename="../../src/preview/syntax/Definition.cpp" line="22"/>
         <source>Markup</source>
-        <translation type="unfinished"></translation>
+        <translation>मार्कअप</translation>
     </message>
     <message>
         <location filename="../../src/preview/syntax/Definition.cpp" line="23"/>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगरेशन</translation>
     </message>
     <message>
         <location filename="../../src/preview/syntax/Definition.cpp" line="24"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>अन्य</translation>
     </message>
 </context>
 </TS>
