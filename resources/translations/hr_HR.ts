@@ -6,179 +6,179 @@
     <message>
         <location filename="../../src/window/Actions.cpp" line="131"/>
         <source>New stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Novi stowbox</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="132"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novi</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="134"/>
         <source>Add files in stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj datoteke u stowbox</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="135"/>
         <source>Add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj datoteke</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="137"/>
         <source>Add directories in stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj mape u stowbox</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="138"/>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj mapu</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="139"/>
         <source>Remove selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloni odabrane stavke</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="140"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbriši</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="142"/>
         <source>Move selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Premjesti odabrane stavke</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="143"/>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Premjesti</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="144"/>
         <source>Save stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremi stowbox</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="145"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremi</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="147"/>
         <source>Create stowbox...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stvori stowbox...</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="148"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Stvori</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="149"/>
         <source>Extract stowbox in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Raspakiraj stowbox u...</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="150"/>
         <location filename="../../src/window/Actions.cpp" line="153"/>
         <source>Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Raspakiraj</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="152"/>
         <source>Extract selected items in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Raspakiraj odabrane stavke u...</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="154"/>
         <source>Search in stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretraži stowbox</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="155"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretraži</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="157"/>
         <source>About program %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O programu %1</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="158"/>
         <location filename="../../src/window/Actions.cpp" line="161"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacije</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="160"/>
         <source>Info about stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacije o stowboxu</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="163"/>
         <source>Run diagnostics...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokreni dijagnostiku...</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="164"/>
         <source>Rebuild indexes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponovno izgradi indekse...</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="165"/>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Svojstva</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="166"/>
         <source>Show log</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži zapisnik</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="168"/>
         <source>Support us</source>
-        <translation type="unfinished"></translation>
+        <translation>Podržite nas</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="169"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrška</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="170"/>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke...</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="171"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="173"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Izlaz</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="175"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Svijetla</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="176"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamna</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="177"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustavska</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="220"/>
         <source>The stowbox is a vault: extracting to disk is forbidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Stowbox je trezor: raspakiravanje na disk je zabranjeno</translation>
     </message>
 </context>
 <context>
@@ -186,57 +186,57 @@
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="54"/>
         <source>Author information</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaci o autoru</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="59"/>
         <source>Stowbox author details</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaci o autoru stowboxa</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="66"/>
         <source>Enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite svoje ime</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="67"/>
         <source>Enter copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite autorska prava</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="76"/>
         <source>You can use plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Možete koristiti običan tekst</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="76"/>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>ili</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="76"/>
         <source>HTML markup</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML oznake</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="79"/>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="80"/>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorska prava</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="81"/>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakti</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="82"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
 </context>
 <context>
@@ -244,12 +244,12 @@
     <message>
         <location filename="../../src/preview/ContainerFile.cpp" line="20"/>
         <source>The container file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka spremnika je samo za čitanje.</translation>
     </message>
     <message>
         <location filename="../../src/preview/ContainerFile.cpp" line="33"/>
         <source>File could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku nije moguće pročitati.</translation>
     </message>
 </context>
 <context>
@@ -257,37 +257,37 @@
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="203"/>
         <source>The query is too short to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upit je prekratak za pretraživanje.</translation>
     </message>
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="205"/>
         <source>&lt;b&gt;1&lt;/b&gt; item found</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronađena je &lt;b&gt;1&lt;/b&gt; stavka</translation>
     </message>
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="207"/>
         <source>&lt;b&gt;%1&lt;/b&gt; items found, first &lt;b&gt;%2&lt;/b&gt; shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronađeno stavki: &lt;b&gt;%1&lt;/b&gt;, prikazano je prvih &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="209"/>
         <source>&lt;b&gt;%1&lt;/b&gt; items found</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronađeno stavki: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="215"/>
         <source>Search for &lt;b&gt;&quot;%1&quot;&lt;/b&gt; in</source>
-        <translation type="unfinished"></translation>
+        <translation>Traženje &lt;b&gt;„%1“&lt;/b&gt; u</translation>
     </message>
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="218"/>
         <source>Search for &lt;b&gt;&quot;%1&quot;&lt;/b&gt; in this stowbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Traženje &lt;b&gt;„%1“&lt;/b&gt; u ovom stowboxu.</translation>
     </message>
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="244"/>
         <source>Search all</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretraži sve</translation>
     </message>
 </context>
 <context>
@@ -295,115 +295,118 @@
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="77"/>
         <source>Container options</source>
-        <translation type="unfinished"></translation>
+        <translation>Mogućnosti spremnika</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="89"/>
         <source>Name stowbox:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv stowboxa:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="94"/>
         <source>Path...</source>
-        <translation type="unfinished"></translation>
+        <translation>Putanja...</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="107"/>
         <source>Divide into parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Podijeli na dijelove</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="129"/>
         <source>Set password</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavi lozinku</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="130"/>
         <source>Author details</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaci o autoru</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="142"/>
         <source>Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Trezor</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="143"/>
         <source>Read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo za čitanje</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="147"/>
         <source>A vault is read-only plus no extraction: extract, extract-to and unpack-all are rejected, preview reads records into memory only, and modifying is forbidden as well. Checking a vault also sets and locks read-only. The flags cannot be removed later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trezor je samo za čitanje i ne dopušta raspakiravanje: raspakiravanje, raspakiravanje u i raspakiravanje svega se odbijaju, pregled čita zapise samo u memoriju, a izmjene su također zabranjene. Odabir trezora postavlja i zaključava i način samo za čitanje. Oznake se kasnije ne mogu ukloniti.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="152"/>
         <source>The stowbox cannot be modified after creation: adding, removing, renaming, moving and saving are rejected. Extracting, viewing and searching still work. The flag cannot be removed later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stowbox se nakon stvaranja ne može mijenjati: dodavanje, uklanjanje, preimenovanje, premještanje i spremanje se odbijaju. Raspakiravanje, pregledavanje i pretraživanje i dalje rade. Oznaka se kasnije ne može ukloniti.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="230"/>
         <source>No stowbox path</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema putanje stowboxa</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="230"/>
         <source>Enter or choose the path of the new stowbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite ili odaberite putanju novog stowboxa.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="240"/>
         <source>The path names a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Putanja označava mapu</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="241"/>
         <source>A folder exists at
 %1
 Choose another name for the stowbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na lokaciji
+%1
+postoji mapa. Odaberite drugi naziv za stowbox.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="247"/>
         <source>The file already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka već postoji</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="248"/>
         <source>%1
 already exists. Replace it with the new stowbox?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+već postoji. Zamijeniti je novim stowboxom?</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="265"/>
         <source>The part size is too small</source>
-        <translation type="unfinished"></translation>
+        <translation>Veličina dijela je premala</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="266"/>
         <source>A part must hold at least 1 Mb. Choose a larger size or turn off dividing into parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dio mora sadržavati najmanje 1 MB. Odaberite veću veličinu ili isključite dijeljenje na dijelove.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="274"/>
         <source>Create the stowbox as a vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>Stvoriti stowbox kao trezor?</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="277"/>
         <source>A vault forbids extracting its contents to disk and implies read-only. The flags are written to the container header and cannot be removed later — only repacking without them produces a modifiable copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trezor zabranjuje raspakiravanje svojeg sadržaja na disk i ujedno je samo za čitanje. Oznake se zapisuju u zaglavlje spremnika i kasnije se ne mogu ukloniti — samo ponovno pakiranje bez njih daje kopiju koja se može mijenjati.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="327"/>
         <source>Save Stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremi stowbox</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="328"/>
         <source>Stowboxes (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stowbox datoteke (*.%1)</translation>
     </message>
 </context>
 <context>
@@ -411,12 +414,12 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/DiagnosticDialog.cpp" line="16"/>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Dijagnostika</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/DiagnosticDialog.cpp" line="24"/>
         <source>The stowbox %1 is checked for integrity and errors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stowbox %1 provjerava se na cjelovitost i pogreške...</translation>
     </message>
 </context>
 <context>
@@ -424,22 +427,22 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/DonateCoinDialog.cpp" line="87"/>
         <source>Copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj adresu</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/DonateCoinDialog.cpp" line="102"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Iznos</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/DonateCoinDialog.cpp" line="120"/>
         <source>Generate QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Generiraj QR kod</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/DonateCoinDialog.cpp" line="145"/>
         <source>Failed to generate QR code.</source>
-        <translation type="unfinished"></translation>
+        <translation>QR kod nije moguće generirati.</translation>
     </message>
 </context>
 <context>
@@ -447,108 +450,108 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="87"/>
         <source>Create new directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Stvori novu mapu</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="87"/>
         <source>Enter name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite naziv:</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="88"/>
         <source>New directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova mapa</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="93"/>
         <source>The directory &quot;%1&quot; cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapu „%1“ nije moguće stvoriti.</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="103"/>
         <source>Create directory error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška pri stvaranju mape!</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="128"/>
         <source>Create in</source>
-        <translation type="unfinished"></translation>
+        <translation>Stvori u</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="129"/>
         <source>Symlink for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbolička poveznica za %1</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="141"/>
         <source>Create new symlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Stvori novu simboličku poveznicu</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="142"/>
         <source>Enter symlink name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite naziv simboličke poveznice:</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="153"/>
         <source>The symlink &quot;%1&quot; cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simboličku poveznicu „%1“ nije moguće stvoriti.</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="160"/>
         <source>Create symlink error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška pri stvaranju simboličke poveznice!</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="164"/>
         <source>Can&apos;t create symlink &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće stvoriti simboličku poveznicu „%1“</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="187"/>
         <source>Move to</source>
-        <translation type="unfinished"></translation>
+        <translation>Premjesti u</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="188"/>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Premjesti</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="227"/>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="243"/>
         <source>Failed to move files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke nije moguće premjestiti...</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="228"/>
         <source>A directory cannot be moved into itself or into its own subdirectory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa se ne može premjestiti u samu sebe ili u vlastitu podmapu:</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="30"/>
         <source>Follow the link</source>
-        <translation type="unfinished"></translation>
+        <translation>Slijedi poveznicu</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="45"/>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberi sve</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="51"/>
         <source>Create a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>Stvori simboličku poveznicu</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="56"/>
         <source>Create directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Stvori mapu</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerSearch.cpp" line="57"/>
         <source>Location: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokacija: %1</translation>
     </message>
 </context>
 <context>
@@ -556,7 +559,7 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/FileManagerDialog.cpp" line="50"/>
         <source>In root</source>
-        <translation type="unfinished"></translation>
+        <translation>U korijen</translation>
     </message>
 </context>
 <context>
@@ -564,38 +567,38 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="89"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="89"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Veličina</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="89"/>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmijenjeno</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="275"/>
         <location filename="../../src/browser/FilesModel.cpp" line="287"/>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preimenuj...</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="277"/>
         <source>The name &quot;%1&quot; cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv „%1“ nije moguće koristiti.</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="288"/>
         <source>The name &quot;%1&quot; could not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv „%1“ nije bilo moguće koristiti.</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="291"/>
         <source>It may already be taken in this directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Možda je već zauzet u ovoj mapi.</translation>
     </message>
 </context>
 <context>
@@ -603,80 +606,80 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="26"/>
         <source>Image is too large to preview (%1 × %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Slika je prevelika za pregled (%1 × %2).</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="33"/>
         <location filename="../../src/preview/ImageView.cpp" line="172"/>
         <location filename="../../src/preview/ImageView.cpp" line="179"/>
         <source>File is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka nije dostupna.</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="34"/>
         <location filename="../../src/preview/ImageView.cpp" line="179"/>
         <source>File could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku nije moguće pročitati.</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="35"/>
         <source>Unable to decode image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sliku nije moguće dekodirati.</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="78"/>
         <source>Previous file</source>
-        <translation type="unfinished"></translation>
+        <translation>Prethodna datoteka</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="79"/>
         <source>Next file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sljedeća datoteka</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="80"/>
         <source>Fit to window</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagodi prozoru</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="84"/>
         <source>Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Stvarna veličina</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="87"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Smanji</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="91"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zumiranje</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="93"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Povećaj</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="181"/>
         <source>File is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka je prazna.</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="199"/>
         <source>Image viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Preglednik slika</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="235"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="239"/>
         <source>The stowbox is a vault: its contents cannot be copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stowbox je trezor: njegov sadržaj nije moguće kopirati u međuspremnik.</translation>
     </message>
 </context>
 <context>
@@ -684,42 +687,42 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="96"/>
         <source>About program %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O programu %1</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="109"/>
         <source>Application version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzija aplikacije:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="110"/>
         <source>libVeltra version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzija libVeltra:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="111"/>
         <source>Release date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum izdanja:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="124"/>
         <source>Copyright © 2026 stowbox.org. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 stowbox.org. Sva prava pridržana.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="136"/>
         <source>Universal cross-platform stowbox with the ability to encrypt and compressed data</source>
-        <translation type="unfinished"></translation>
+        <translation>Univerzalni višeplatformski stowbox s mogućnošću šifriranja i sažimanja podataka</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="141"/>
         <source>What&apos;s new in %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Novosti u verziji %1:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="154"/>
         <source>License agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencni ugovor</translation>
     </message>
 </context>
 <context>
@@ -727,72 +730,72 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="76"/>
         <source>%1 - properties</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – svojstva</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="102"/>
         <source>Not define</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije određeno</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="104"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="106"/>
         <source>Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="108"/>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Poveznica</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="109"/>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta:</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="121"/>
         <source>Contains:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sadrži:</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="121"/>
         <source>Catalogs: %1; Files: %2; Links: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Mape: %1; datoteke: %2; poveznice: %3</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="125"/>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veličina:</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="126"/>
         <source>%1 (%2B)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 B)</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="129"/>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Putanja:</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="132"/>
         <source>Link to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poveznica na:</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="134"/>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Neodređeno</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="136"/>
         <source>Modified:</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmijenjeno:</translation>
     </message>
 </context>
 <context>
@@ -800,88 +803,88 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="49"/>
         <source>About stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>O stowboxu</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="64"/>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzija:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="66"/>
         <source>System:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustav:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="68"/>
         <source>Create:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stvoreno:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="70"/>
         <source>Update:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ažurirano:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="72"/>
         <source>File dates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumi datoteka:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="72"/>
         <source>modification time</source>
-        <translation type="unfinished"></translation>
+        <translation>vrijeme izmjene</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="72"/>
         <source>packing time</source>
-        <translation type="unfinished"></translation>
+        <translation>vrijeme pakiranja</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="74"/>
         <source>Encryption:</source>
-        <translation type="unfinished"></translation>
+        <translation>Šifriranje:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="74"/>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="76"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>da</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="76"/>
         <source>Read-only:</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo za čitanje:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="78"/>
         <source>Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trezor:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="78"/>
         <source>extracting to disk is forbidden</source>
-        <translation type="unfinished"></translation>
+        <translation>raspakiravanje na disk je zabranjeno</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="80"/>
         <source>Author:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="82"/>
         <source>Contacts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakti:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="84"/>
         <source>Copyright:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorska prava:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="89"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
 </context>
 <context>
@@ -890,27 +893,27 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/dialogs/LicenseDialog.cpp" line="101"/>
         <location filename="../../src/dialogs/LicenseDialog.cpp" line="125"/>
         <source>License agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencni ugovor</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/LicenseDialog.cpp" line="116"/>
         <source>License text is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst licence nije dostupan.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/LicenseDialog.cpp" line="127"/>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jezik:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/LicenseDialog.cpp" line="129"/>
         <source>Accept the agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Prihvati ugovor</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/LicenseDialog.cpp" line="131"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbaci</translation>
     </message>
 </context>
 <context>
@@ -918,17 +921,17 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/window/LogModel.cpp" line="104"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta</translation>
     </message>
     <message>
         <location filename="../../src/window/LogModel.cpp" line="105"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijeme</translation>
     </message>
     <message>
         <location filename="../../src/window/LogModel.cpp" line="106"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Poruka</translation>
     </message>
 </context>
 <context>
@@ -936,34 +939,35 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/window/LogViewerDialog.cpp" line="40"/>
         <source>Viewing logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregled zapisnika</translation>
     </message>
     <message>
         <location filename="../../src/window/LogViewerDialog.cpp" line="67"/>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremi u datoteku</translation>
     </message>
     <message>
         <location filename="../../src/window/LogViewerDialog.cpp" line="136"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="145"/>
         <source>Save logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremi zapisnike</translation>
     </message>
     <message>
         <location filename="../../src/window/LogViewerDialog.cpp" line="137"/>
         <source>Logs (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisnici (*.%1)</translation>
     </message>
     <message>
         <location filename="../../src/window/LogViewerDialog.cpp" line="145"/>
         <source>The log could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisnik nije moguće spremiti.</translation>
     </message>
     <message>
         <location filename="../../src/window/LogViewerDialog.cpp" line="148"/>
         <source>Nothing was written to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ništa nije zapisano u:
+%1</translation>
     </message>
 </context>
 <context>
@@ -971,12 +975,12 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/MainInfoWidget.cpp" line="64"/>
         <source>Drag files or stowbox here,</source>
-        <translation type="unfinished"></translation>
+        <translation>Povucite datoteke ili stowbox ovamo,</translation>
     </message>
     <message>
         <location filename="../../src/browser/MainInfoWidget.cpp" line="65"/>
         <source>or select the desired actions from the control panel</source>
-        <translation type="unfinished"></translation>
+        <translation>ili odaberite željene radnje na upravljačkoj ploči</translation>
     </message>
 </context>
 <context>
@@ -984,223 +988,225 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [samo za čitanje]</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindow.cpp" line="117"/>
         <source>%1 [vault]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [trezor]</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
         <location filename="../../src/window/MainWindowDragOut.cpp" line="51"/>
         <source>Extract files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Raspakiraj datoteke...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowDragOut.cpp" line="44"/>
         <source>Parts of the stowbox are missing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostaju dijelovi stowboxa: %1</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="45"/>
         <source>Are you sure you want to reset all changes and create a new stowbox?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeste li sigurni da želite odbaciti sve promjene i stvoriti novi stowbox?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="49"/>
         <source>Are you sure you want to close the stowbox and create a new stowbox?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeste li sigurni da želite zatvoriti stowbox i stvoriti novi stowbox?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="54"/>
         <source>Crete new stowbox?</source>
-        <translation type="unfinished"></translation>
+        <translation>Stvoriti novi stowbox?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="60"/>
         <source>Open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori datoteke</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="73"/>
         <source>Open directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori mapu</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="88"/>
         <source>The stowbox into which you want to add files is divided into parts. Files will be added directly to the container and written to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stowbox u koji želite dodati datoteke podijeljen je na dijelove. Datoteke će se dodati izravno u spremnik i zapisati na disk.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="90"/>
         <location filename="../../src/window/MainWindowFileList.cpp" line="216"/>
         <source>The operation will take some time. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Postupak će potrajati. Nastaviti?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="91"/>
         <source>Adding files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodavanje datoteka</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="97"/>
         <source>Scanning files in a directory...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregledavanje datoteka u mapi...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="97"/>
         <source>File preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>Priprema datoteka</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="109"/>
         <location filename="../../src/window/MainWindowFileList.cpp" line="120"/>
         <source>Failed to add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodavanje nije uspjelo...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="110"/>
         <source>Failed to add the following paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Sljedeće putanje nije bilo moguće dodati</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="122"/>
         <source>Failed to add the following items</source>
-        <translation type="unfinished"></translation>
+        <translation>Sljedeće stavke nije bilo moguće dodati</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="146"/>
         <source>New files will be append to %1.%2.&lt;br&gt;Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nove datoteke bit će dodane u %1.%2.&lt;br&gt;Nastaviti?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="148"/>
         <source>Some files will be removed from %1.%2.&lt;br&gt;Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Neke datoteke bit će uklonjene iz %1.%2.&lt;br&gt;Nastaviti?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="150"/>
         <source>The changes made will be written to %1.%2.&lt;br&gt;Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Napravljene promjene bit će zapisane u %1.%2.&lt;br&gt;Nastaviti?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="154"/>
         <location filename="../../src/window/MainWindowFileList.cpp" line="175"/>
         <source>Save stowbox...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremi stowbox...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="187"/>
         <source>Save stowbox error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška pri spremanju stowboxa!</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="188"/>
         <source>Can&apos;t save stowbox. Path: 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stowbox nije moguće spremiti. Putanja: 
+%1</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stowbox iz kojeg želite izbrisati datoteke podijeljen je na dijelove. Datoteke će se izbrisati izravno iz spremnika i zapisati na disk.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="217"/>
         <source>Deleting files</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisanje datoteka</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="230"/>
         <source>Delete...</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbriši...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="232"/>
         <source>The following items will be removed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sljedeće stavke bit će uklonjene:</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="242"/>
         <source>Delete files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbriši datoteke...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="253"/>
         <source>Failed to delete...</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisanje nije uspjelo...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="254"/>
         <source>Failed to remove the following items</source>
-        <translation type="unfinished"></translation>
+        <translation>Sljedeće stavke nije bilo moguće ukloniti</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowLater.cpp" line="68"/>
         <source>Failed to unpack files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke nije bilo moguće raspakirati...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="25"/>
         <source>Are you sure you want to reset all changes and open %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeste li sigurni da želite odbaciti sve promjene i otvoriti %1?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="27"/>
         <source>Are you sure you want to close the stowbox and open %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeste li sigurni da želite zatvoriti stowbox i otvoriti %1?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="29"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novi</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="38"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Lozinka</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="38"/>
         <source>Enter password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite lozinku:</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="45"/>
         <source>Loading stowbox...</source>
-        <translation type="unfinished"></translation>
+        <translation>Učitavanje stowboxa...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="71"/>
         <source>This stowbox was created by an older application version</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj stowbox stvoren je starijom verzijom aplikacije</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="72"/>
         <source>The container format of previous versions is not supported: create a new archive with this version. The exact reason is in the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format spremnika prethodnih verzija nije podržan: stvorite novu arhivu ovom verzijom. Točan razlog nalazi se u zapisniku.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="75"/>
         <source>Read stowbox error</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreška pri čitanju stowboxa</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="76"/>
         <source>Can&apos;t read stowbox: 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stowbox nije moguće pročitati: 
+%1</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="77"/>
         <source>Possible reasons: a wrong password, a damaged container, or a container written by a newer library version — the latter happens when the shell is rolled back to an older build, and updating the application opens it again. The exact reason is in the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mogući razlozi: pogrešna lozinka, oštećen spremnik ili spremnik zapisan novijom verzijom biblioteke — ovo posljednje događa se kad se program vrati na stariju verziju, a ažuriranje aplikacije ponovno ga otvara. Točan razlog nalazi se u zapisniku.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="94"/>
         <source>Enter password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponovno unesite lozinku</translation>
     </message>
 </context>
 <context>
@@ -1208,83 +1214,83 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/MediaAudioPage.cpp" line="87"/>
         <source>Vinyl</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinil</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaAudioPage.cpp" line="88"/>
         <source>Particles</source>
-        <translation type="unfinished"></translation>
+        <translation>Čestice</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaAudioPage.cpp" line="89"/>
         <source>Radial spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Radijalni spektar</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaAudioPage.cpp" line="90"/>
         <source>Oscilloscope</source>
-        <translation type="unfinished"></translation>
+        <translation>Osciloskop</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaAudioPage.cpp" line="91"/>
         <source>No animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez animacije</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="159"/>
         <source>Previous file</source>
-        <translation type="unfinished"></translation>
+        <translation>Prethodna datoteka</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="160"/>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprodukcija/pauza</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="161"/>
         <source>Next file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sljedeća datoteka</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="180"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Položaj</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="190"/>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Isključi zvuk</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="197"/>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Glasnoća</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="199"/>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijeli zaslon</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="45"/>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="100"/>
         <source>File is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka nije dostupna.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="56"/>
         <source>File could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku nije moguće pročitati.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="116"/>
         <source>Media player</source>
-        <translation type="unfinished"></translation>
+        <translation>Medijski reproduktor</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="185"/>
         <source>Unable to play media.</source>
-        <translation type="unfinished"></translation>
+        <translation>Medij nije moguće reproducirati.</translation>
     </message>
 </context>
 <context>
@@ -1292,32 +1298,32 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/window/MenuBar.cpp" line="65"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka</translation>
     </message>
     <message>
         <location filename="../../src/window/MenuBar.cpp" line="66"/>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Naredbe</translation>
     </message>
     <message>
         <location filename="../../src/window/MenuBar.cpp" line="67"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri</translation>
     </message>
     <message>
         <location filename="../../src/window/MenuBar.cpp" line="68"/>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoć</translation>
     </message>
     <message>
         <location filename="../../src/window/MenuBar.cpp" line="69"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Jezik</translation>
     </message>
     <message>
         <location filename="../../src/window/MenuBar.cpp" line="70"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
 </context>
 <context>
@@ -1325,47 +1331,47 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="71"/>
         <source>Open with</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori pomoću</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="90"/>
         <source>Unknown file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznata datoteka</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="93"/>
         <source>This file type is not recognized. Choose how to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova vrsta datoteke nije prepoznata. Odaberite kako je otvoriti.</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="109"/>
         <source>Text viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Preglednik teksta</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="109"/>
         <source>Open as plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori kao običan tekst</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="110"/>
         <source>Image viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Preglednik slika</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="110"/>
         <source>Open as an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori kao sliku</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="111"/>
         <source>Media player</source>
-        <translation type="unfinished"></translation>
+        <translation>Medijski reproduktor</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="111"/>
         <source>Open as audio/video</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori kao zvuk/video</translation>
     </message>
 </context>
 <context>
@@ -1373,112 +1379,112 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/window/ProgressBarBuffers.cpp" line="43"/>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>čitanje</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarBuffers.cpp" line="43"/>
         <source>write</source>
-        <translation type="unfinished"></translation>
+        <translation>pisanje</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarBuffers.cpp" line="45"/>
         <source>Buffer: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Međuspremnik: %1 %2</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarBuffers.cpp" line="47"/>
         <source>Max: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks.: %1</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="175"/>
         <source>Processed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrađeno: %1</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="179"/>
         <source>Speed: %1/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Brzina: %1/s</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="183"/>
         <source>Ratio: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Omjer: %1%</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="195"/>
         <source>Attention !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozor!!!</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="196"/>
         <source>Do you really want to cancel? &lt;br&gt;All operations will be interrupted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Želite li doista odustati? &lt;br&gt;Sve će radnje biti prekinute!</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="214"/>
         <source>Interrupted...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekinuto...</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="70"/>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="70"/>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="71"/>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="71"/>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="72"/>
         <source>months</source>
-        <translation type="unfinished"></translation>
+        <translation>mj.</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="72"/>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>g.</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="73"/>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="73"/>
         <source>minute</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="74"/>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="74"/>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="75"/>
         <source>month</source>
-        <translation type="unfinished"></translation>
+        <translation>mj.</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="75"/>
         <source>year</source>
-        <translation type="unfinished"></translation>
+        <translation>g.</translation>
     </message>
 </context>
 <context>
@@ -1546,30 +1552,30 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/OpenPreview.cpp" line="57"/>
         <source>The file %1 is large: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka %1 je velika: %2.</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenPreview.cpp" line="59"/>
         <source>Opening it takes at least %1 of memory. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Za otvaranje je potrebno najmanje %1 memorije. Nastaviti?</translation>
     </message>
     <message>
         <location filename="../../src/window/LogModel.cpp" line="24"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="58"/>
         <source>INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>INFO</translation>
     </message>
     <message>
         <location filename="../../src/window/LogModel.cpp" line="25"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="59"/>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>UPOZORENJE</translation>
     </message>
     <message>
         <location filename="../../src/window/LogModel.cpp" line="26"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="60"/>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>POGREŠKA</translation>
     </message>
 </context>
 <context>
@@ -1588,7 +1594,7 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/window/LogViewerDialog.cpp" line="85"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="149"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>U redu</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerDialog.cpp" line="90"/>
@@ -1596,24 +1602,24 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="38"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="73"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="295"/>
         <source>Show more...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži više...</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenPreview.cpp" line="61"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="198"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenPreview.cpp" line="62"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="199"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
 </context>
 <context>
@@ -1621,17 +1627,17 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/SearchFilesModel.cpp" line="46"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv</translation>
     </message>
     <message>
         <location filename="../../src/browser/SearchFilesModel.cpp" line="46"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Veličina</translation>
     </message>
     <message>
         <location filename="../../src/browser/SearchFilesModel.cpp" line="46"/>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmijenjeno</translation>
     </message>
 </context>
 <context>
@@ -1639,7 +1645,7 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/window/SearchLine.cpp" line="14"/>
         <source>Srearch...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretraži...</translation>
     </message>
 </context>
 <context>
@@ -1647,32 +1653,32 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="35"/>
         <source>Setting encryption options</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavljanje mogućnosti šifriranja</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="50"/>
         <source>Password mismatch!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lozinke se ne podudaraju!</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="57"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lozinka:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="58"/>
         <source>Confirm password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdite lozinku:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="60"/>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži lozinku</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="70"/>
         <source>Encryption size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veličina šifriranja:</translation>
     </message>
 </context>
 <context>
@@ -1680,138 +1686,138 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="24"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="31"/>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="98"/>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="32"/>
         <source>Stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Stowbox</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="50"/>
         <source>The part size is too small</source>
-        <translation type="unfinished"></translation>
+        <translation>Veličina dijela je premala</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="52"/>
         <source>A part must hold at least 1 Mb. Choose a larger default part size, or 0 to create stowboxes without parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dio mora sadržavati najmanje 1 MB. Odaberite veću zadanu veličinu dijela ili 0 za stvaranje stowboxa bez dijelova.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="77"/>
         <source>Reset to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrati na zadano</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="77"/>
         <source>Reset settings to default?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vratiti postavke na zadane?</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="79"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="80"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="103"/>
         <source>Attention!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozor!</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="104"/>
         <source>Changing the settings in this window may break the stowbox during creation. When changing these parameters, you must understand why you are doing this and what result you want to get.&lt;br&gt;If unsuccessful, you can return to the default settings by clicking the appropriate button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Promjena postavki u ovom prozoru može oštetiti stowbox tijekom stvaranja. Kada mijenjate ove parametre, morate razumjeti zašto to činite i kakav rezultat želite postići.&lt;br&gt;Ako ne uspije, možete se vratiti na zadane postavke pritiskom na odgovarajući gumb.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="111"/>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne prikazuj ponovno</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="86"/>
         <source>Stowbox author details</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaci o autoru stowboxa</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="88"/>
         <source>Enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite svoje ime</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="90"/>
         <source>Enter copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite autorska prava</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="99"/>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorska prava</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="100"/>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakti</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="101"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="112"/>
         <source>Stowbox settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke stowboxa</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="114"/>
         <source>Enable memory optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Omogući optimizaciju memorije</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="120"/>
         <source>Default compression method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadana metoda sažimanja:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="130"/>
         <source>Split into parts by default:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadano dijeljenje na dijelove:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="131"/>
         <source>Maximum stowbox size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Najveća veličina stowboxa:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="132"/>
         <source>Minimum size of one block:</source>
-        <translation type="unfinished"></translation>
+        <translation>Najmanja veličina jednog bloka:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="133"/>
         <source>Maximum size of one block:</source>
-        <translation type="unfinished"></translation>
+        <translation>Najveća veličina jednog bloka:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="134"/>
         <source>Maximum cache size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Najveća veličina predmemorije:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="145"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadano</translation>
     </message>
 </context>
 <context>
@@ -1819,12 +1825,12 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/SupportUsDialog.cpp" line="54"/>
         <source>Support us</source>
-        <translation type="unfinished"></translation>
+        <translation>Podržite nas</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SupportUsDialog.cpp" line="63"/>
         <source>Support our project</source>
-        <translation type="unfinished"></translation>
+        <translation>Podržite naš projekt</translation>
     </message>
 </context>
 <context>
@@ -1832,12 +1838,12 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/SyntaxModeSelector.cpp" line="65"/>
         <source>Select Language Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite jezični način</translation>
     </message>
     <message>
         <location filename="../../src/preview/SyntaxModeSelector.cpp" line="79"/>
         <source>No matching languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema odgovarajućih jezika</translation>
     </message>
     <message>
         <location filename="../../src/preview/SyntaxModeSelector.cpp" line="97"/>
@@ -1845,122 +1851,122 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/preview/TextView.cpp" line="159"/>
         <location filename="../../src/preview/TextView.cpp" line="160"/>
         <source>Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Običan tekst</translation>
     </message>
     <message>
         <location filename="../../src/preview/SyntaxModeSelector.cpp" line="133"/>
         <location filename="../../src/preview/TextView.cpp" line="160"/>
         <source>Syntax highlighting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Isticanje sintakse: %1</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="57"/>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Traži</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="64"/>
         <source>Match Case (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlikuj velika i mala slova (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="66"/>
         <source>Match Whole Word (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo cijele riječi (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="68"/>
         <source>Use Regular Expression (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Koristi regularni izraz (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="83"/>
         <source>Previous Match (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prethodni pogodak (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="86"/>
         <source>Next Match (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sljedeći pogodak (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="89"/>
         <source>Close (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="207"/>
         <source>Invalid pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Neispravan uzorak</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="210"/>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema rezultata</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="212"/>
         <source>%1 of %2+</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 od %2+</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="212"/>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 od %2</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextView.cpp" line="127"/>
         <source>File list</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis datoteka</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextView.cpp" line="143"/>
         <source>Word Wrap (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prelamanje redaka (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextView.cpp" line="151"/>
         <source>Find (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Traži (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextView.cpp" line="209"/>
         <source>Text viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Preglednik teksta</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="65"/>
         <location filename="../../src/preview/TextViewLoad.cpp" line="77"/>
         <location filename="../../src/preview/TextViewLoad.cpp" line="88"/>
         <source>File is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka nije dostupna.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="71"/>
         <location filename="../../src/preview/TextViewLoad.cpp" line="95"/>
         <source>There is not enough memory to show this file of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema dovoljno memorije za prikaz ove datoteke od %1.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="77"/>
         <location filename="../../src/preview/TextViewLoad.cpp" line="88"/>
         <source>File could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku nije moguće pročitati.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="81"/>
         <source>File is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka je prazna.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="112"/>
         <source>The whole file is loaded into memory: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijela se datoteka učitava u memoriju: %1.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewSidePanel.cpp" line="109"/>
         <source>%1, modified %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, izmijenjeno %2</translation>
     </message>
 </context>
 <context>
@@ -1968,7 +1974,7 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/UpdateNodesDialog.cpp" line="27"/>
         <source>Changes made</source>
-        <translation type="unfinished"></translation>
+        <translation>Napravljene promjene</translation>
     </message>
 </context>
 <context>
@@ -1976,52 +1982,52 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="58"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Radnja</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="59"/>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavka</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="60"/>
         <source>Target path</source>
-        <translation type="unfinished"></translation>
+        <translation>Odredišna putanja</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="61"/>
         <source>Source path</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvorna putanja</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="81"/>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="82"/>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uklonjeno</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="83"/>
         <source>Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Premješteno</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="84"/>
         <source>Renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Preimenovano</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="85"/>
         <source>Link created</source>
-        <translation type="unfinished"></translation>
+        <translation>Poveznica stvorena</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="86"/>
         <source>Fold created</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa stvorena</translation>
     </message>
 </context>
 <context>
@@ -2267,27 +2273,27 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/syntax/Definition.cpp" line="20"/>
         <source>Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvorni kod</translation>
     </message>
     <message>
         <location filename="../../src/preview/syntax/Definition.cpp" line="21"/>
         <source>Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skripte</translation>
     </message>
     <message>
         <location filename="../../src/preview/syntax/Definition.cpp" line="22"/>
         <source>Markup</source>
-        <translation type="unfinished"></translation>
+        <translation>Označni jezici</translation>
     </message>
     <message>
         <location filename="../../src/preview/syntax/Definition.cpp" line="23"/>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracija</translation>
     </message>
     <message>
         <location filename="../../src/preview/syntax/Definition.cpp" line="24"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostalo</translation>
     </message>
 </context>
 </TS>
