@@ -6,179 +6,179 @@
     <message>
         <location filename="../../src/window/Actions.cpp" line="131"/>
         <source>New stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny stowbox</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="132"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="134"/>
         <source>Add files in stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til filer i stowbox</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="135"/>
         <source>Add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til filer</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="137"/>
         <source>Add directories in stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til mapper i stowbox</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="138"/>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til mappe</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="139"/>
         <source>Remove selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern valgte elementer</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="140"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Slett</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="142"/>
         <source>Move selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytt valgte elementer</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="143"/>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytt</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="144"/>
         <source>Save stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre stowbox</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="145"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="147"/>
         <source>Create stowbox...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opprett stowbox...</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="148"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Opprett</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="149"/>
         <source>Extract stowbox in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakk ut stowbox til...</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="150"/>
         <location filename="../../src/window/Actions.cpp" line="153"/>
         <source>Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakk ut</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="152"/>
         <source>Extract selected items in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakk ut valgte elementer til...</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="154"/>
         <source>Search in stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Søk i stowbox</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="155"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Søk</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="157"/>
         <source>About program %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Om programmet %1</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="158"/>
         <location filename="../../src/window/Actions.cpp" line="161"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="160"/>
         <source>Info about stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Info om stowbox</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="163"/>
         <source>Run diagnostics...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kjør diagnostikk...</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="164"/>
         <source>Rebuild indexes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bygg indekser på nytt...</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="165"/>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskaper</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="166"/>
         <source>Show log</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis logg</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="168"/>
         <source>Support us</source>
-        <translation type="unfinished"></translation>
+        <translation>Støtt oss</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="169"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Støtt</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="170"/>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Innstillinger...</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="171"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Innstillinger</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="173"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Avslutt</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="175"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Lyst</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="176"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Mørkt</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="177"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="220"/>
         <source>The stowbox is a vault: extracting to disk is forbidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne stowboxen er et hvelv: utpakking til disk er forbudt</translation>
     </message>
 </context>
 <context>
@@ -186,57 +186,57 @@
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="54"/>
         <source>Author information</source>
-        <translation type="unfinished"></translation>
+        <translation>Opplysninger om forfatter</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="59"/>
         <source>Stowbox author details</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfatteropplysninger for stowbox</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="66"/>
         <source>Enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn navnet ditt</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="67"/>
         <source>Enter copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn opphavsrett</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="76"/>
         <source>You can use plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan bruke ren tekst</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="76"/>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>eller</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="76"/>
         <source>HTML markup</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-markering</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="79"/>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfatter</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="80"/>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Opphavsrett</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="81"/>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakter</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/AuthorEditDialod.cpp" line="82"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
 </context>
 <context>
@@ -244,12 +244,12 @@
     <message>
         <location filename="../../src/preview/ContainerFile.cpp" line="20"/>
         <source>The container file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beholderfilen er skrivebeskyttet.</translation>
     </message>
     <message>
         <location filename="../../src/preview/ContainerFile.cpp" line="33"/>
         <source>File could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kunne ikke leses.</translation>
     </message>
 </context>
 <context>
@@ -257,37 +257,37 @@
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="203"/>
         <source>The query is too short to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Søket er for kort.</translation>
     </message>
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="205"/>
         <source>&lt;b&gt;1&lt;/b&gt; item found</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;1&lt;/b&gt; element funnet</translation>
     </message>
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="207"/>
         <source>&lt;b&gt;%1&lt;/b&gt; items found, first &lt;b&gt;%2&lt;/b&gt; shown</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; elementer funnet, de første &lt;b&gt;%2&lt;/b&gt; vises</translation>
     </message>
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="209"/>
         <source>&lt;b&gt;%1&lt;/b&gt; items found</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; elementer funnet</translation>
     </message>
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="215"/>
         <source>Search for &lt;b&gt;&quot;%1&quot;&lt;/b&gt; in</source>
-        <translation type="unfinished"></translation>
+        <translation>Søk etter &lt;b&gt;«%1»&lt;/b&gt; i</translation>
     </message>
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="218"/>
         <source>Search for &lt;b&gt;&quot;%1&quot;&lt;/b&gt; in this stowbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Søk etter &lt;b&gt;«%1»&lt;/b&gt; i denne stowboxen.</translation>
     </message>
     <message>
         <location filename="../../src/browser/ControlPanel.cpp" line="244"/>
         <source>Search all</source>
-        <translation type="unfinished"></translation>
+        <translation>Søk i alt</translation>
     </message>
 </context>
 <context>
@@ -295,115 +295,118 @@
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="77"/>
         <source>Container options</source>
-        <translation type="unfinished"></translation>
+        <translation>Beholderalternativer</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="89"/>
         <source>Name stowbox:</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn på stowbox:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="94"/>
         <source>Path...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bane...</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="107"/>
         <source>Divide into parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Del opp i deler</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="129"/>
         <source>Set password</source>
-        <translation type="unfinished"></translation>
+        <translation>Angi passord</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="130"/>
         <source>Author details</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfatteropplysninger</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="142"/>
         <source>Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvelv</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="143"/>
         <source>Read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivebeskyttet</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="147"/>
         <source>A vault is read-only plus no extraction: extract, extract-to and unpack-all are rejected, preview reads records into memory only, and modifying is forbidden as well. Checking a vault also sets and locks read-only. The flags cannot be removed later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et hvelv er skrivebeskyttet og tillater ingen utpakking: pakk ut, pakk ut til og pakk ut alt avvises, forhåndsvisningen leser bare oppføringer inn i minnet, og endringer er også forbudt. Når hvelv velges, settes og låses også skrivebeskyttelse. Flaggene kan ikke fjernes senere.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="152"/>
         <source>The stowbox cannot be modified after creation: adding, removing, renaming, moving and saving are rejected. Extracting, viewing and searching still work. The flag cannot be removed later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne stowboxen kan ikke endres etter at den er opprettet: tillegg, fjerning, omdøping, flytting og lagring avvises. Utpakking, visning og søk fungerer fortsatt. Flagget kan ikke fjernes senere.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="230"/>
         <source>No stowbox path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen bane for stowbox</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="230"/>
         <source>Enter or choose the path of the new stowbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn eller velg banen til den nye stowboxen.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="240"/>
         <source>The path names a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Banen peker på en mappe</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="241"/>
         <source>A folder exists at
 %1
 Choose another name for the stowbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finnes en mappe i
+%1
+Velg et annet navn for denne stowboxen.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="247"/>
         <source>The file already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen finnes allerede</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="248"/>
         <source>%1
 already exists. Replace it with the new stowbox?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+finnes allerede. Vil du erstatte den med den nye stowboxen?</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="265"/>
         <source>The part size is too small</source>
-        <translation type="unfinished"></translation>
+        <translation>Delstørrelsen er for liten</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="266"/>
         <source>A part must hold at least 1 Mb. Choose a larger size or turn off dividing into parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>En del må romme minst 1 MB. Velg en større størrelse, eller slå av oppdeling i deler.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="274"/>
         <source>Create the stowbox as a vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du opprette denne stowboxen som et hvelv?</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="277"/>
         <source>A vault forbids extracting its contents to disk and implies read-only. The flags are written to the container header and cannot be removed later — only repacking without them produces a modifiable copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et hvelv forbyr utpakking av innholdet til disk og er samtidig skrivebeskyttet. Flaggene skrives i beholderens hode og kan ikke fjernes senere — bare en ompakking uten dem gir en kopi som kan endres.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="327"/>
         <source>Save Stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre stowbox</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CreateStowboxDialog.cpp" line="328"/>
         <source>Stowboxes (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stowbox-filer (*.%1)</translation>
     </message>
 </context>
 <context>
@@ -411,12 +414,12 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/DiagnosticDialog.cpp" line="16"/>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostikk</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/DiagnosticDialog.cpp" line="24"/>
         <source>The stowbox %1 is checked for integrity and errors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stowbox %1 kontrolleres for integritet og feil...</translation>
     </message>
 </context>
 <context>
@@ -424,22 +427,22 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/DonateCoinDialog.cpp" line="87"/>
         <source>Copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier adresse</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/DonateCoinDialog.cpp" line="102"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Beløp</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/DonateCoinDialog.cpp" line="120"/>
         <source>Generate QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Generer QR-kode</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/DonateCoinDialog.cpp" line="145"/>
         <source>Failed to generate QR code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke generere QR-koden.</translation>
     </message>
 </context>
 <context>
@@ -447,108 +450,108 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="87"/>
         <source>Create new directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Opprett ny mappe</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="87"/>
         <source>Enter name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn navn:</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="88"/>
         <source>New directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny mappe</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="93"/>
         <source>The directory &quot;%1&quot; cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen «%1» kan ikke opprettes.</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="103"/>
         <source>Create directory error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Feil ved oppretting av mappe!</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="128"/>
         <source>Create in</source>
-        <translation type="unfinished"></translation>
+        <translation>Opprett i</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="129"/>
         <source>Symlink for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolsk lenke til %1</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="141"/>
         <source>Create new symlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Opprett ny symbolsk lenke</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="142"/>
         <source>Enter symlink name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn navn på symbolsk lenke:</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="153"/>
         <source>The symlink &quot;%1&quot; cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den symbolske lenken «%1» kan ikke opprettes.</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="160"/>
         <source>Create symlink error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Feil ved oppretting av symbolsk lenke!</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="164"/>
         <source>Can&apos;t create symlink &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke opprette den symbolske lenken «%1»</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="187"/>
         <source>Move to</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytt til</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="188"/>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytt</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="227"/>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="243"/>
         <source>Failed to move files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke flytte filene...</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerCommands.cpp" line="228"/>
         <source>A directory cannot be moved into itself or into its own subdirectory:</source>
-        <translation type="unfinished"></translation>
+        <translation>En mappe kan ikke flyttes inn i seg selv eller inn i en av sine egne undermapper:</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="30"/>
         <source>Follow the link</source>
-        <translation type="unfinished"></translation>
+        <translation>Følg lenken</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="45"/>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Merk alt</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="51"/>
         <source>Create a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>Opprett en symbolsk lenke</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="56"/>
         <source>Create directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Opprett mappe</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerSearch.cpp" line="57"/>
         <source>Location: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plassering: %1</translation>
     </message>
 </context>
 <context>
@@ -556,7 +559,7 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/FileManagerDialog.cpp" line="50"/>
         <source>In root</source>
-        <translation type="unfinished"></translation>
+        <translation>I roten</translation>
     </message>
 </context>
 <context>
@@ -564,38 +567,38 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="89"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="89"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="89"/>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Endret</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="275"/>
         <location filename="../../src/browser/FilesModel.cpp" line="287"/>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gi nytt navn...</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="277"/>
         <source>The name &quot;%1&quot; cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Navnet «%1» kan ikke brukes.</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="288"/>
         <source>The name &quot;%1&quot; could not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Navnet «%1» kunne ikke brukes.</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="291"/>
         <source>It may already be taken in this directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det kan allerede være i bruk i denne mappen.</translation>
     </message>
 </context>
 <context>
@@ -603,80 +606,80 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="26"/>
         <source>Image is too large to preview (%1 × %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildet er for stort til forhåndsvisning (%1 × %2).</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="33"/>
         <location filename="../../src/preview/ImageView.cpp" line="172"/>
         <location filename="../../src/preview/ImageView.cpp" line="179"/>
         <source>File is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen er ikke tilgjengelig.</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="34"/>
         <location filename="../../src/preview/ImageView.cpp" line="179"/>
         <source>File could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kunne ikke leses.</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="35"/>
         <source>Unable to decode image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke dekode bildet.</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="78"/>
         <source>Previous file</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige fil</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="79"/>
         <source>Next file</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste fil</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="80"/>
         <source>Fit to window</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilpass til vinduet</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="84"/>
         <source>Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktisk størrelse</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="87"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom ut</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="91"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="93"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom inn</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="181"/>
         <source>File is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen er tom.</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="199"/>
         <source>Image viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildeviser</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="235"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="239"/>
         <source>The stowbox is a vault: its contents cannot be copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne stowboxen er et hvelv: innholdet kan ikke kopieres til utklippstavlen.</translation>
     </message>
 </context>
 <context>
@@ -684,42 +687,42 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="96"/>
         <source>About program %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Om programmet %1</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="109"/>
         <source>Application version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programversjon:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="110"/>
         <source>libVeltra version:</source>
-        <translation type="unfinished"></translation>
+        <translation>libVeltra-versjon:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="111"/>
         <source>Release date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utgivelsesdato:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="124"/>
         <source>Copyright © 2026 stowbox.org. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 stowbox.org. Med enerett.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="136"/>
         <source>Universal cross-platform stowbox with the ability to encrypt and compressed data</source>
-        <translation type="unfinished"></translation>
+        <translation>Universell stowbox på tvers av plattformer med kryptering og komprimering av data</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="141"/>
         <source>What&apos;s new in %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nytt i %1:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="154"/>
         <source>License agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisensavtale</translation>
     </message>
 </context>
 <context>
@@ -727,72 +730,72 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="76"/>
         <source>%1 - properties</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – egenskaper</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="102"/>
         <source>Not define</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke bestemt</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="104"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="106"/>
         <source>Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappe</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="108"/>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lenke</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="109"/>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type:</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="121"/>
         <source>Contains:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inneholder:</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="121"/>
         <source>Catalogs: %1; Files: %2; Links: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapper: %1; Filer: %2; Lenker: %3</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="125"/>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse:</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="126"/>
         <source>%1 (%2B)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 B)</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="129"/>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bane:</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="132"/>
         <source>Link to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lenke til:</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="134"/>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubestemt</translation>
     </message>
     <message>
         <location filename="../../src/browser/InfoFileDialog.cpp" line="136"/>
         <source>Modified:</source>
-        <translation type="unfinished"></translation>
+        <translation>Endret:</translation>
     </message>
 </context>
 <context>
@@ -800,88 +803,88 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="49"/>
         <source>About stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Om stowbox</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="64"/>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versjon:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="66"/>
         <source>System:</source>
-        <translation type="unfinished"></translation>
+        <translation>System:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="68"/>
         <source>Create:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opprettet:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="70"/>
         <source>Update:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppdatert:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="72"/>
         <source>File dates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fildatoer:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="72"/>
         <source>modification time</source>
-        <translation type="unfinished"></translation>
+        <translation>endringstidspunkt</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="72"/>
         <source>packing time</source>
-        <translation type="unfinished"></translation>
+        <translation>pakketidspunkt</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="74"/>
         <source>Encryption:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kryptering:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="74"/>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="76"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="76"/>
         <source>Read-only:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivebeskyttet:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="78"/>
         <source>Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvelv:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="78"/>
         <source>extracting to disk is forbidden</source>
-        <translation type="unfinished"></translation>
+        <translation>utpakking til disk er forbudt</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="80"/>
         <source>Author:</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfatter:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="82"/>
         <source>Contacts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakter:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="84"/>
         <source>Copyright:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opphavsrett:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="89"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
 </context>
 <context>
@@ -890,27 +893,27 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/dialogs/LicenseDialog.cpp" line="101"/>
         <location filename="../../src/dialogs/LicenseDialog.cpp" line="125"/>
         <source>License agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisensavtale</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/LicenseDialog.cpp" line="116"/>
         <source>License text is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisensteksten er ikke tilgjengelig.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/LicenseDialog.cpp" line="127"/>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Språk:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/LicenseDialog.cpp" line="129"/>
         <source>Accept the agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Godta avtalen</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/LicenseDialog.cpp" line="131"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvis</translation>
     </message>
 </context>
 <context>
@@ -918,17 +921,17 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/window/LogModel.cpp" line="104"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location filename="../../src/window/LogModel.cpp" line="105"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid</translation>
     </message>
     <message>
         <location filename="../../src/window/LogModel.cpp" line="106"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Melding</translation>
     </message>
 </context>
 <context>
@@ -936,34 +939,35 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/window/LogViewerDialog.cpp" line="40"/>
         <source>Viewing logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Visning av logger</translation>
     </message>
     <message>
         <location filename="../../src/window/LogViewerDialog.cpp" line="67"/>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre til fil</translation>
     </message>
     <message>
         <location filename="../../src/window/LogViewerDialog.cpp" line="136"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="145"/>
         <source>Save logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre logger</translation>
     </message>
     <message>
         <location filename="../../src/window/LogViewerDialog.cpp" line="137"/>
         <source>Logs (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger (*.%1)</translation>
     </message>
     <message>
         <location filename="../../src/window/LogViewerDialog.cpp" line="145"/>
         <source>The log could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggen kunne ikke lagres.</translation>
     </message>
     <message>
         <location filename="../../src/window/LogViewerDialog.cpp" line="148"/>
         <source>Nothing was written to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingenting ble skrevet til:
+%1</translation>
     </message>
 </context>
 <context>
@@ -971,12 +975,12 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/MainInfoWidget.cpp" line="64"/>
         <source>Drag files or stowbox here,</source>
-        <translation type="unfinished"></translation>
+        <translation>Dra filer eller en stowbox hit,</translation>
     </message>
     <message>
         <location filename="../../src/browser/MainInfoWidget.cpp" line="65"/>
         <source>or select the desired actions from the control panel</source>
-        <translation type="unfinished"></translation>
+        <translation>eller velg ønskede handlinger i kontrollpanelet</translation>
     </message>
 </context>
 <context>
@@ -984,223 +988,225 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [skrivebeskyttet]</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindow.cpp" line="117"/>
         <source>%1 [vault]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [hvelv]</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
         <location filename="../../src/window/MainWindowDragOut.cpp" line="51"/>
         <source>Extract files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakk ut filer...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowDragOut.cpp" line="44"/>
         <source>Parts of the stowbox are missing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deler av denne stowboxen mangler: %1</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="45"/>
         <source>Are you sure you want to reset all changes and create a new stowbox?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil forkaste alle endringer og opprette en ny stowbox?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="49"/>
         <source>Are you sure you want to close the stowbox and create a new stowbox?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil lukke denne stowboxen og opprette en ny stowbox?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="54"/>
         <source>Crete new stowbox?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du opprette en ny stowbox?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="60"/>
         <source>Open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne filer</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="73"/>
         <source>Open directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne mappe</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="88"/>
         <source>The stowbox into which you want to add files is divided into parts. Files will be added directly to the container and written to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stowboxen du vil legge til filer i, er delt opp i deler. Filene legges direkte til i beholderen og skrives til disken.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="90"/>
         <location filename="../../src/window/MainWindowFileList.cpp" line="216"/>
         <source>The operation will take some time. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Handlingen vil ta litt tid. Vil du fortsette?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="91"/>
         <source>Adding files</source>
-        <translation type="unfinished"></translation>
+        <translation>Legger til filer</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="97"/>
         <source>Scanning files in a directory...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skanner filer i en mappe...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="97"/>
         <source>File preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>Forberedelse av filer</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="109"/>
         <location filename="../../src/window/MainWindowFileList.cpp" line="120"/>
         <source>Failed to add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke legge til...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="110"/>
         <source>Failed to add the following paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Følgende baner kunne ikke legges til</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="122"/>
         <source>Failed to add the following items</source>
-        <translation type="unfinished"></translation>
+        <translation>Følgende elementer kunne ikke legges til</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="146"/>
         <source>New files will be append to %1.%2.&lt;br&gt;Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nye filer legges til i %1.%2.&lt;br&gt;Vil du fortsette?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="148"/>
         <source>Some files will be removed from %1.%2.&lt;br&gt;Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Noen filer fjernes fra %1.%2.&lt;br&gt;Vil du fortsette?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="150"/>
         <source>The changes made will be written to %1.%2.&lt;br&gt;Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Endringene som er gjort, skrives til %1.%2.&lt;br&gt;Vil du fortsette?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="154"/>
         <location filename="../../src/window/MainWindowFileList.cpp" line="175"/>
         <source>Save stowbox...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre stowbox...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="187"/>
         <source>Save stowbox error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Feil ved lagring av stowbox!</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="188"/>
         <source>Can&apos;t save stowbox. Path: 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke lagre denne stowboxen. Bane: 
+%1</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stowboxen du vil slette filer fra, er delt opp i deler. Filene slettes direkte fra beholderen og skrives til disken.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="217"/>
         <source>Deleting files</source>
-        <translation type="unfinished"></translation>
+        <translation>Sletter filer</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="230"/>
         <source>Delete...</source>
-        <translation type="unfinished"></translation>
+        <translation>Slett...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="232"/>
         <source>The following items will be removed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Følgende elementer fjernes:</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="242"/>
         <source>Delete files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Slett filer...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="253"/>
         <source>Failed to delete...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke slette...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="254"/>
         <source>Failed to remove the following items</source>
-        <translation type="unfinished"></translation>
+        <translation>Følgende elementer kunne ikke fjernes</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowLater.cpp" line="68"/>
         <source>Failed to unpack files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke pakke ut filene...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="25"/>
         <source>Are you sure you want to reset all changes and open %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil forkaste alle endringer og åpne %1?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="27"/>
         <source>Are you sure you want to close the stowbox and open %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil lukke denne stowboxen og åpne %1?</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="29"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="38"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passord</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="38"/>
         <source>Enter password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn passord:</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="45"/>
         <source>Loading stowbox...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laster inn stowbox...</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="71"/>
         <source>This stowbox was created by an older application version</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne stowboxen ble opprettet med en eldre programversjon</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="72"/>
         <source>The container format of previous versions is not supported: create a new archive with this version. The exact reason is in the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beholderformatet fra tidligere versjoner støttes ikke: opprett et nytt arkiv med denne versjonen. Den nøyaktige årsaken står i loggen.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="75"/>
         <source>Read stowbox error</source>
-        <translation type="unfinished"></translation>
+        <translation>Feil ved lesing av stowbox</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="76"/>
         <source>Can&apos;t read stowbox: 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke lese denne stowboxen: 
+%1</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="77"/>
         <source>Possible reasons: a wrong password, a damaged container, or a container written by a newer library version — the latter happens when the shell is rolled back to an older build, and updating the application opens it again. The exact reason is in the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mulige årsaker: feil passord, en skadet beholder eller en beholder skrevet av en nyere biblioteksversjon — det siste skjer når programmet er rullet tilbake til en eldre versjon, og en oppdatering av programmet åpner den igjen. Den nøyaktige årsaken står i loggen.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="94"/>
         <source>Enter password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn passordet på nytt</translation>
     </message>
 </context>
 <context>
@@ -1208,83 +1214,83 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/MediaAudioPage.cpp" line="87"/>
         <source>Vinyl</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinyl</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaAudioPage.cpp" line="88"/>
         <source>Particles</source>
-        <translation type="unfinished"></translation>
+        <translation>Partikler</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaAudioPage.cpp" line="89"/>
         <source>Radial spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Radialt spektrum</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaAudioPage.cpp" line="90"/>
         <source>Oscilloscope</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscilloskop</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaAudioPage.cpp" line="91"/>
         <source>No animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen animasjon</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="159"/>
         <source>Previous file</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige fil</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="160"/>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Spill av/pause</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="161"/>
         <source>Next file</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste fil</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="180"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posisjon</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="190"/>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Demp</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="197"/>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volum</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaView.cpp" line="199"/>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fullskjerm</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="45"/>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="100"/>
         <source>File is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen er ikke tilgjengelig.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="56"/>
         <source>File could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kunne ikke leses.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="116"/>
         <source>Media player</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediespiller</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="185"/>
         <source>Unable to play media.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke spille av mediet.</translation>
     </message>
 </context>
 <context>
@@ -1292,32 +1298,32 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/window/MenuBar.cpp" line="65"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil</translation>
     </message>
     <message>
         <location filename="../../src/window/MenuBar.cpp" line="66"/>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommandoer</translation>
     </message>
     <message>
         <location filename="../../src/window/MenuBar.cpp" line="67"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametere</translation>
     </message>
     <message>
         <location filename="../../src/window/MenuBar.cpp" line="68"/>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjelp</translation>
     </message>
     <message>
         <location filename="../../src/window/MenuBar.cpp" line="69"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Språk</translation>
     </message>
     <message>
         <location filename="../../src/window/MenuBar.cpp" line="70"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
 </context>
 <context>
@@ -1325,47 +1331,47 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="71"/>
         <source>Open with</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne med</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="90"/>
         <source>Unknown file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukjent fil</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="93"/>
         <source>This file type is not recognized. Choose how to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne filtypen gjenkjennes ikke. Velg hvordan den skal åpnes.</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="109"/>
         <source>Text viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstviser</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="109"/>
         <source>Open as plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne som ren tekst</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="110"/>
         <source>Image viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildeviser</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="110"/>
         <source>Open as an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne som bilde</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="111"/>
         <source>Media player</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediespiller</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenWithDialog.cpp" line="111"/>
         <source>Open as audio/video</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne som lyd/video</translation>
     </message>
 </context>
 <context>
@@ -1373,112 +1379,112 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/window/ProgressBarBuffers.cpp" line="43"/>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>lesing</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarBuffers.cpp" line="43"/>
         <source>write</source>
-        <translation type="unfinished"></translation>
+        <translation>skriving</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarBuffers.cpp" line="45"/>
         <source>Buffer: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Buffer: %1 %2</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarBuffers.cpp" line="47"/>
         <source>Max: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks.: %1</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="175"/>
         <source>Processed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandlet: %1</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="179"/>
         <source>Speed: %1/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Hastighet: %1/s</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="183"/>
         <source>Ratio: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Forhold: %1%</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="195"/>
         <source>Attention !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel!!!</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="196"/>
         <source>Do you really want to cancel? &lt;br&gt;All operations will be interrupted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du virkelig avbryte? &lt;br&gt;Alle operasjoner blir avbrutt!</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="214"/>
         <source>Interrupted...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbrutt...</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="70"/>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>sekunder</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="70"/>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutter</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="71"/>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>dager</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="71"/>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>timer</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="72"/>
         <source>months</source>
-        <translation type="unfinished"></translation>
+        <translation>måneder</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="72"/>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>år</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="73"/>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>sekund</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="73"/>
         <source>minute</source>
-        <translation type="unfinished"></translation>
+        <translation>minutt</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="74"/>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>time</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="74"/>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>dag</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="75"/>
         <source>month</source>
-        <translation type="unfinished"></translation>
+        <translation>måned</translation>
     </message>
     <message>
         <location filename="../../src/window/ProgressBarFile.cpp" line="75"/>
         <source>year</source>
-        <translation type="unfinished"></translation>
+        <translation>år</translation>
     </message>
 </context>
 <context>
@@ -1546,30 +1552,30 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/OpenPreview.cpp" line="57"/>
         <source>The file %1 is large: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 er stor: %2.</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenPreview.cpp" line="59"/>
         <source>Opening it takes at least %1 of memory. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Det kreves minst %1 minne for å åpne den. Vil du fortsette?</translation>
     </message>
     <message>
         <location filename="../../src/window/LogModel.cpp" line="24"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="58"/>
         <source>INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>INFO</translation>
     </message>
     <message>
         <location filename="../../src/window/LogModel.cpp" line="25"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="59"/>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>ADVARSEL</translation>
     </message>
     <message>
         <location filename="../../src/window/LogModel.cpp" line="26"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="60"/>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>FEIL</translation>
     </message>
 </context>
 <context>
@@ -1588,7 +1594,7 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/window/LogViewerDialog.cpp" line="85"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="149"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../src/browser/FileManagerDialog.cpp" line="90"/>
@@ -1596,24 +1602,24 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="38"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="73"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <location filename="../../src/browser/FilesModel.cpp" line="295"/>
         <source>Show more...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis mer...</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenPreview.cpp" line="61"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="198"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location filename="../../src/preview/OpenPreview.cpp" line="62"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="199"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nei</translation>
     </message>
 </context>
 <context>
@@ -1621,17 +1627,17 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/SearchFilesModel.cpp" line="46"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <location filename="../../src/browser/SearchFilesModel.cpp" line="46"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse</translation>
     </message>
     <message>
         <location filename="../../src/browser/SearchFilesModel.cpp" line="46"/>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Endret</translation>
     </message>
 </context>
 <context>
@@ -1639,7 +1645,7 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/window/SearchLine.cpp" line="14"/>
         <source>Srearch...</source>
-        <translation type="unfinished"></translation>
+        <translation>Søk...</translation>
     </message>
 </context>
 <context>
@@ -1647,32 +1653,32 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="35"/>
         <source>Setting encryption options</source>
-        <translation type="unfinished"></translation>
+        <translation>Innstillinger for kryptering</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="50"/>
         <source>Password mismatch!</source>
-        <translation type="unfinished"></translation>
+        <translation>Passordene samsvarer ikke!</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="57"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passord:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="58"/>
         <source>Confirm password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekreft passord:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="60"/>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis passord</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="70"/>
         <source>Encryption size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Krypteringsstørrelse:</translation>
     </message>
 </context>
 <context>
@@ -1680,138 +1686,138 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="24"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Innstillinger</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="31"/>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="98"/>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfatter</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="32"/>
         <source>Stowbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Stowbox</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="50"/>
         <source>The part size is too small</source>
-        <translation type="unfinished"></translation>
+        <translation>Delstørrelsen er for liten</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="52"/>
         <source>A part must hold at least 1 Mb. Choose a larger default part size, or 0 to create stowboxes without parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>En del må romme minst 1 MB. Velg en større standard delstørrelse, eller 0 for å opprette stowbox-filer uten deler.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="77"/>
         <source>Reset to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbakestill til standard</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="77"/>
         <source>Reset settings to default?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du tilbakestille innstillingene til standard?</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="79"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="80"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="103"/>
         <source>Attention!</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsel!</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="104"/>
         <source>Changing the settings in this window may break the stowbox during creation. When changing these parameters, you must understand why you are doing this and what result you want to get.&lt;br&gt;If unsuccessful, you can return to the default settings by clicking the appropriate button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endring av innstillingene i dette vinduet kan ødelegge stowboxen under opprettingen. Når du endrer disse parameterne, må du forstå hvorfor du gjør det og hvilket resultat du vil oppnå.&lt;br&gt;Hvis det mislykkes, kan du gå tilbake til standardinnstillingene med den tilhørende knappen.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="111"/>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke vis igjen</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="86"/>
         <source>Stowbox author details</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfatteropplysninger for stowbox</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="88"/>
         <source>Enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn navnet ditt</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="90"/>
         <source>Enter copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn opphavsrett</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="99"/>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Opphavsrett</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="100"/>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakter</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="101"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="112"/>
         <source>Stowbox settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Innstillinger for stowbox</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="114"/>
         <source>Enable memory optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå på minneoptimalisering</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="120"/>
         <source>Default compression method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard komprimeringsmetode:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="130"/>
         <source>Split into parts by default:</source>
-        <translation type="unfinished"></translation>
+        <translation>Del opp i deler som standard:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="131"/>
         <source>Maximum stowbox size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimal størrelse på stowbox:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="132"/>
         <source>Minimum size of one block:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minste størrelse på en blokk:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="133"/>
         <source>Maximum size of one block:</source>
-        <translation type="unfinished"></translation>
+        <translation>Største størrelse på en blokk:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="134"/>
         <source>Maximum cache size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimal hurtigbufferstørrelse:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SettingsDialogPages.cpp" line="145"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
 </context>
 <context>
@@ -1819,12 +1825,12 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/SupportUsDialog.cpp" line="54"/>
         <source>Support us</source>
-        <translation type="unfinished"></translation>
+        <translation>Støtt oss</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/SupportUsDialog.cpp" line="63"/>
         <source>Support our project</source>
-        <translation type="unfinished"></translation>
+        <translation>Støtt prosjektet vårt</translation>
     </message>
 </context>
 <context>
@@ -1832,12 +1838,12 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/SyntaxModeSelector.cpp" line="65"/>
         <source>Select Language Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg språkmodus</translation>
     </message>
     <message>
         <location filename="../../src/preview/SyntaxModeSelector.cpp" line="79"/>
         <source>No matching languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen samsvarende språk</translation>
     </message>
     <message>
         <location filename="../../src/preview/SyntaxModeSelector.cpp" line="97"/>
@@ -1845,122 +1851,122 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/preview/TextView.cpp" line="159"/>
         <location filename="../../src/preview/TextView.cpp" line="160"/>
         <source>Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ren tekst</translation>
     </message>
     <message>
         <location filename="../../src/preview/SyntaxModeSelector.cpp" line="133"/>
         <location filename="../../src/preview/TextView.cpp" line="160"/>
         <source>Syntax highlighting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntaksutheving: %1</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="57"/>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Finn</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="64"/>
         <source>Match Case (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skill mellom store og små bokstaver (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="66"/>
         <source>Match Whole Word (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bare hele ord (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="68"/>
         <source>Use Regular Expression (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruk regulært uttrykk (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="83"/>
         <source>Previous Match (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige treff (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="86"/>
         <source>Next Match (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste treff (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="89"/>
         <source>Close (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukk (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="207"/>
         <source>Invalid pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig mønster</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="210"/>
         <source>No results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen resultater</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="212"/>
         <source>%1 of %2+</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 av %2+</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextSearchBar.cpp" line="212"/>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 av %2</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextView.cpp" line="127"/>
         <source>File list</source>
-        <translation type="unfinished"></translation>
+        <translation>Filliste</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextView.cpp" line="143"/>
         <source>Word Wrap (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstbryting (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextView.cpp" line="151"/>
         <source>Find (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Finn (%1)</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextView.cpp" line="209"/>
         <source>Text viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstviser</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="65"/>
         <location filename="../../src/preview/TextViewLoad.cpp" line="77"/>
         <location filename="../../src/preview/TextViewLoad.cpp" line="88"/>
         <source>File is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen er ikke tilgjengelig.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="71"/>
         <location filename="../../src/preview/TextViewLoad.cpp" line="95"/>
         <source>There is not enough memory to show this file of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er ikke nok minne til å vise denne filen på %1.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="77"/>
         <location filename="../../src/preview/TextViewLoad.cpp" line="88"/>
         <source>File could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kunne ikke leses.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="81"/>
         <source>File is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen er tom.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="112"/>
         <source>The whole file is loaded into memory: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hele filen lastes inn i minnet: %1.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewSidePanel.cpp" line="109"/>
         <source>%1, modified %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, endret %2</translation>
     </message>
 </context>
 <context>
@@ -1968,7 +1974,7 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/UpdateNodesDialog.cpp" line="27"/>
         <source>Changes made</source>
-        <translation type="unfinished"></translation>
+        <translation>Endringer som er gjort</translation>
     </message>
 </context>
 <context>
@@ -1976,52 +1982,52 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="58"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Handling</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="59"/>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Element</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="60"/>
         <source>Target path</source>
-        <translation type="unfinished"></translation>
+        <translation>Målbane</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="61"/>
         <source>Source path</source>
-        <translation type="unfinished"></translation>
+        <translation>Kildebane</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="81"/>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagt til</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="82"/>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjernet</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="83"/>
         <source>Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyttet</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="84"/>
         <source>Renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Omdøpt</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="85"/>
         <source>Link created</source>
-        <translation type="unfinished"></translation>
+        <translation>Lenke opprettet</translation>
     </message>
     <message>
         <location filename="../../src/browser/UpdateNodesModel.cpp" line="86"/>
         <source>Fold created</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappe opprettet</translation>
     </message>
 </context>
 <context>
@@ -2267,27 +2273,27 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/syntax/Definition.cpp" line="20"/>
         <source>Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Kildekode</translation>
     </message>
     <message>
         <location filename="../../src/preview/syntax/Definition.cpp" line="21"/>
         <source>Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript</translation>
     </message>
     <message>
         <location filename="../../src/preview/syntax/Definition.cpp" line="22"/>
         <source>Markup</source>
-        <translation type="unfinished"></translation>
+        <translation>Markering</translation>
     </message>
     <message>
         <location filename="../../src/preview/syntax/Definition.cpp" line="23"/>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurasjon</translation>
     </message>
     <message>
         <location filename="../../src/preview/syntax/Definition.cpp" line="24"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Annet</translation>
     </message>
 </context>
 </TS>
