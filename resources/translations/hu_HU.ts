@@ -178,7 +178,7 @@
     <message>
         <location filename="../../src/window/Actions.cpp" line="220"/>
         <source>The stowbox is a vault: extracting to disk is forbidden</source>
-        <translation>A stowbox széf: a lemezre bontás tiltott</translation>
+        <translation>A stowbox széf: a lemezre való kibontás tiltott</translation>
     </message>
 </context>
 <context>
@@ -864,7 +864,7 @@ már létezik. Lecseréli az új stowboxra?</translation>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="78"/>
         <source>extracting to disk is forbidden</source>
-        <translation>a lemezre bontás tiltott</translation>
+        <translation>a lemezre való kibontás tiltott</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoStowboxDialog.cpp" line="80"/>
