@@ -654,7 +654,7 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="91"/>
         <source>Zoom</source>
-        <translation>Εστίαση</translation>
+        <translation>Ζουμ</translation>
     </message>
     <message>
         <location filename="../../src/preview/ImageView.cpp" line="93"/>
