@@ -280,6 +280,36 @@ INSTANTIATE_TEST_SUITE_P(Order, OpenOrder, ::testing::ValuesIn(orderCases),
                              return title;
                          });
 
+TEST(Open, PartWarningsOfTheNodesBeforeAMissingIndexAreGiven) {
+    // b lies in part 2, which is not there; index number 3 is missing.
+    testing::TempDir dir;
+    VeltraTree store;
+    Records records = base();
+    Veltra::Node& b = records.at(3);
+    b.place = Veltra::IN_PART;
+    b.part = 2;
+    b.size = b.length = 4;
+    records.partData[1][9] = "data";  // a split container with part 1 only
+    records.count = 4;
+    records.write(dir / "box.sbx", store.recorder.fw(), store.recorder.log());
+    store.recorder.clear();
+
+    EXPECT_FALSE(store->open(dir / "box.sbx"));
+    const std::string box = dir / "box.sbx";
+    const auto logged = store.recorder.records();
+    auto at = [&](const std::string& text) {
+        for (size_t i = 0; i < logged.size(); ++i)
+            if (logged[i].second.find(text) != std::string::npos) return i;
+        return logged.size();
+    };
+    const size_t warning = at("Partition 2 of container \"" + box + "\" is not found");
+    const size_t damage = at("Container \"" + box + "\" is damaged: node index 3 does not exist");
+    ASSERT_LT(warning, logged.size()) << store.recorder.text();
+    ASSERT_LT(damage, logged.size()) << store.recorder.text();
+    EXPECT_LT(warning, damage);
+    EXPECT_EQ(logged[warning].first, Log::WARNING);
+}
+
 TEST(Open, RebuildsTheTreeRaisesTheIdCounterAndKeepsAddresses) {
     testing::TempDir dir;
     VeltraTree store;
