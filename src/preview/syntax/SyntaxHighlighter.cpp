@@ -84,6 +84,18 @@ int numberEnd(const QString& text, int pos, bool* isFloat) {
   return pos;
 }
 
+// Whether a line that starts with nothing open may leave something open: only a
+// block comment, a multi-line string, a tag or a continued preprocessor line can,
+// and each needs its opening token on the line.
+bool mayLeaveOpen(const DefinitionData& d, const QString& text) {
+  for (const DelimitedRule& rule : d.blockComments)
+    if (text.contains(rule.open)) return true;
+  for (const DelimitedRule& rule : d.strings)
+    if (rule.multiline && text.contains(rule.open)) return true;
+  if (d.tags && text.contains(u'<')) return true;
+  return !d.preprocessor.isEmpty() && text.endsWith(u'\\');
+}
+
 }  // namespace
 
 SyntaxHighlighter::SyntaxHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {}
@@ -149,14 +161,19 @@ void SyntaxHighlighter::setState(int state) {
 // a block's layout is never touched here.
 void SyntaxHighlighter::scanStatesUpTo(int blockNumber) {
   if (_knownStates >= blockNumber) return;
+  const DefinitionData* d = _definition.data();
   QTextBlock block = document()->findBlockByNumber(_knownStates);
   while (block.isValid() && _knownStates < blockNumber) {
-    _stateBlock = block;
-    if (_definition.data())
-      highlightBlock(block.text());
-    else
+    const QString text = block.text();
+    if (!d) {
       block.setUserState(-1);
-    _stateBlock = QTextBlock();
+    } else if (block.previous().userState() <= 0 && !mayLeaveOpen(*d, text)) {
+      block.setUserState(0);  // what the full scan would find, at a fraction of its cost
+    } else {
+      _stateBlock = block;
+      highlightBlock(text);
+      _stateBlock = QTextBlock();
+    }
     block = block.next();
     ++_knownStates;
   }
