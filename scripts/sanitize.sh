@@ -70,7 +70,9 @@ if [ "$mode" = thread ] || [ "$mode" = both ]; then
   run_tree thread build-tsan "${tests[@]}" || status=1
 fi
 if [ "$mode" = address ] || [ "$mode" = both ]; then
-  export ASAN_OPTIONS="detect_leaks=0 abort_on_error=0" UBSAN_OPTIONS="print_stacktrace=1"
+  # Leak checking is off unless asked for (ASAN_OPTIONS=detect_leaks=1 ...): not
+  # every test has been run with it against the uninstrumented media stack.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0 abort_on_error=0}" UBSAN_OPTIONS="print_stacktrace=1"
   run_tree address build-asan "${address_tests[@]}" || status=1
 fi
 exit $status
