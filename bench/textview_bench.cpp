@@ -290,7 +290,7 @@ int main(int argc, char** argv) {
 
   const QString program = QCoreApplication::applicationFilePath();
   std::map<QString, std::map<QString, double>> results;
-  for (const QString subject : {QStringLiteral("container"), QStringLiteral("disk"), QStringLiteral("plain")})
+  for (const QString& subject : {QStringLiteral("container"), QStringLiteral("disk"), QStringLiteral("plain")})
     results[subject] = runChild(program, subject, work.path());
 
   const char* keys[] = {"firstPaint", "jumpToEnd", "pageMean", "pageMax", "findMiss", "findHits", "hits", "residentKiB"};

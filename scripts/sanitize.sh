@@ -4,6 +4,9 @@
 # (build-asan). Qt comes from Debian and is not instrumented, so reports whose
 # frames lie only in Qt's own code (its queued delivery) are suppressed by
 # scripts/tsan-qt.supp; a report with a frame of ours is never suppressed.
+# Without named tests the address tree runs every application test (the browser
+# across core resets, the progress window's forced cancel in MainWindow_test, ...),
+# SANITIZE_JOBS at a time.
 #
 #   scripts/sanitize.sh [thread|address|both] [test ...]
 set -euo pipefail
@@ -16,30 +19,47 @@ if [ ${#tests[@]} -eq 0 ]; then
   # The long packs of StowboxCoreCancel_test take minutes under the thread
   # sanitizer; it runs in the address tree only unless named.
   tests=(StowboxCoreRaces_test StowboxCoreDirect_test StowboxCoreTasks_test ContainerMediaDevice_test)
-  address_extra=(StowboxCoreCancel_test)
+  mapfile -t address_tests < <(find src -name '*_test.cpp' -printf '%f\n' | sed 's/\.cpp$//' | sort)
 else
-  address_extra=()
+  address_tests=("${tests[@]}")
 fi
 jobs=${SANITIZE_JOBS:-4}
 export CCACHE_DIR=${CCACHE_DIR:-/work/ccache} CCACHE_BASEDIR=${CCACHE_BASEDIR:-/work} CCACHE_NOHASHDIR=1
 
+# One test in its tree: its log beside the tree, a line naming what went wrong.
+run_one() {
+  local kind=$1 dir=$2 test=$3 log="$2/$3.log" failed=0
+  if ! bash src/testsupport/run-test.sh "$dir/src/$test" -silent >"$log" 2>&1; then
+    failed=1
+    echo "== $kind: $test FAILED (see $log)"
+  fi
+  if grep -q "WARNING: ThreadSanitizer\|ERROR: AddressSanitizer\|ERROR: LeakSanitizer\|runtime error:" "$log"; then
+    failed=1
+    echo "== $kind: $test REPORTED (see $log)"
+  fi
+  [ $failed -eq 0 ] && echo "== $kind: $test clean"
+  return $failed
+}
+
 run_tree() {
   local kind=$1 dir=$2
+  shift 2
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTOWBOX_SANITIZE="$kind" \
     -DSTOWBOX_LIB_TESTS=OFF -DSTOWBOX_BENCH=OFF \
     -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache >/dev/null
-  cmake --build "$dir" -j "$jobs" --target "${tests[@]}"
-  local failed=0
-  for test in "${tests[@]}"; do
-    echo "== $kind: $test"
-    if ! bash src/testsupport/run-test.sh "$dir/src/$test" -silent >"$dir/$test.log" 2>&1; then
-      failed=1
-      echo "FAILED (see $dir/$test.log)"
+  cmake --build "$dir" -j "$jobs" --target "$@"
+  local failed=0 running=0 test
+  for test in "$@"; do
+    run_one "$kind" "$dir" "$test" &
+    running=$((running + 1))
+    if [ $running -ge "$jobs" ]; then
+      wait -n || failed=1
+      running=$((running - 1))
     fi
-    if grep -q "WARNING: ThreadSanitizer\|ERROR: AddressSanitizer\|runtime error:" "$dir/$test.log"; then
-      failed=1
-      echo "REPORTED (see $dir/$test.log)"
-    fi
+  done
+  while [ $running -gt 0 ]; do
+    wait -n || failed=1
+    running=$((running - 1))
   done
   return $failed
 }
@@ -47,11 +67,12 @@ run_tree() {
 status=0
 if [ "$mode" = thread ] || [ "$mode" = both ]; then
   export TSAN_OPTIONS="suppressions=$root/scripts/tsan-qt.supp halt_on_error=0 second_deadlock_stack=1 report_signal_unsafe=0"
-  run_tree thread build-tsan || status=1
+  run_tree thread build-tsan "${tests[@]}" || status=1
 fi
 if [ "$mode" = address ] || [ "$mode" = both ]; then
-  export ASAN_OPTIONS="detect_leaks=0 abort_on_error=0" UBSAN_OPTIONS="print_stacktrace=1"
-  tests+=("${address_extra[@]}")
-  run_tree address build-asan || status=1
+  # Leak checking is off unless asked for (ASAN_OPTIONS=detect_leaks=1 ...): not
+  # every test has been run with it against the uninstrumented media stack.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0 abort_on_error=0}" UBSAN_OPTIONS="print_stacktrace=1"
+  run_tree address build-asan "${address_tests[@]}" || status=1
 fi
 exit $status

@@ -1,6 +1,7 @@
-// The code editor: gutter geometry, theme colours and extra selections. The gutter
-// width follows the digits of the block count only; keep it recomputed on block
-// count changes and full-viewport updates, never per paint.
+// The code editor: gutter geometry, theme colours, extra selections and colouring
+// of the painted lines. The gutter width follows the digits of the block count
+// only; keep it recomputed on block count changes and full-viewport updates, never
+// per paint.
 #include "preview/CodeEdit.h"
 
 #include <QFontDatabase>
@@ -21,6 +22,7 @@ CodeEdit::CodeEdit(QWidget* parent) : QPlainTextEdit(parent) {
   _lineNumberArea = new LineNumberArea(this);
   _lineNumberArea->setAttribute(Qt::WA_OpaquePaintEvent);
   _highlighter = new syntax::SyntaxHighlighter(document());
+  _highlighter->setOnDemand(true);
 
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font.setPointSize(12);
@@ -62,6 +64,28 @@ void CodeEdit::updateLineNumberArea(const QRect& rect, int dy) {
   else
     _lineNumberArea->update(0, rect.y(), _lineNumberArea->width(), rect.height());
   if (rect.contains(QRect(0, 0, viewport()->width(), viewport()->height()))) updateLineNumberAreaWidth();
+}
+
+// The blocks about to be painted, coloured first: the base paint then draws them
+// with their formats. The layout update the new formats cause asks for one more
+// paint, which finds nothing left to colour.
+void CodeEdit::colourVisibleBlocks() {
+  QTextBlock first = firstVisibleBlock();
+  if (!first.isValid() || !_highlighter) return;
+  const QPointF offset = contentOffset();
+  const int bottom = viewport()->height();
+  QTextBlock last = first;
+  for (QTextBlock block = first; block.isValid(); block = block.next()) {
+    if (!block.isVisible()) continue;
+    if (blockBoundingGeometry(block).translated(offset).top() > bottom) break;
+    last = block;
+  }
+  _highlighter->colourBlocks(first, last);
+}
+
+void CodeEdit::paintEvent(QPaintEvent* event) {
+  colourVisibleBlocks();
+  QPlainTextEdit::paintEvent(event);
 }
 
 void CodeEdit::resizeEvent(QResizeEvent* event) {
@@ -124,6 +148,7 @@ void CodeEdit::setSearchSelections(const QList<QTextCursor>& cursors) {
 
 void CodeEdit::setDefinition(const syntax::Definition& definition) {
   if (_highlighter) _highlighter->setDefinition(definition);
+  viewport()->update();
 }
 
 void CodeEdit::setTheme(const syntax::Theme& theme) {
@@ -151,10 +176,7 @@ void CodeEdit::setTheme(const syntax::Theme& theme) {
   viewport()->setPalette(themed);
   viewport()->setAutoFillBackground(true);
 
-  if (_highlighter) {
-    _highlighter->setTheme(theme);
-    _highlighter->rehighlight();
-  }
+  if (_highlighter) _highlighter->setTheme(theme);
   viewport()->update();
   _lineNumberArea->update();
   updateExtraSelections();

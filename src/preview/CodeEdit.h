@@ -1,7 +1,8 @@
 // The read-only text area of the text preview: fixed-pitch text with a line-number
 // gutter, syntax colouring, a current-line highlight and search-match highlights.
 // It knows no container or file: the window hands it text, definition, theme and
-// matches, and only through the calls below.
+// matches, and only through the calls below. Colouring follows the view: only the
+// blocks painted are coloured, so a large file costs no formats for unseen lines.
 #pragma once
 
 #include <QColor>
@@ -52,9 +53,12 @@ public:
   QColor currentLineNumberColor() const { return _currentLineNumberColor; }
 
 protected:
+  void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
 private:
+  void colourVisibleBlocks();
+
   LineNumberArea* _lineNumberArea = nullptr;
   syntax::SyntaxHighlighter* _highlighter = nullptr;
   QList<QTextCursor> _searchCursors;

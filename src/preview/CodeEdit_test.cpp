@@ -1,7 +1,8 @@
 // The code editor as a user meets it: gutter widths, one number per line also when
-// a line wraps, gutter clicks selecting the whole line, and the highlights a theme
-// gives or leaves out.
+// a line wraps, gutter clicks selecting the whole line, the highlights a theme
+// gives or leaves out, and colouring that follows the view.
 #include <QImage>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -39,6 +40,34 @@ QList<int> inkedRows(const QImage& image, QColor background) {
     }
   }
   return rows;
+}
+
+// The foreground colour of one position of one block, or 0.
+QRgb colourAt(const CodeEdit& editor, int blockNumber, int position) {
+  const QTextBlock block = editor.document()->findBlockByNumber(blockNumber);
+  for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+    if (position >= range.start && position < range.start + range.length &&
+        range.format.hasProperty(QTextFormat::ForegroundBrush))
+      return range.format.foreground().color().rgba();
+  }
+  return 0;
+}
+
+// 3000 lines of C++: a construct opened on the first line and closed on line 2000,
+// code after it.
+QString openedSource(const QString& opener = QStringLiteral("/* opened here"),
+                     const QString& filler = QStringLiteral("int inside%1;"),
+                     const QString& closer = QStringLiteral("*/ int closed;")) {
+  QStringList list{opener};
+  for (int i = 1; i < 2000; ++i) list << filler.arg(i);
+  list << closer;
+  for (int i = 2001; i < 3000; ++i) list << QStringLiteral("int after%1;").arg(i);
+  return list.join('\n');
+}
+
+void showAt(CodeEdit& editor, int line) {
+  editor.verticalScrollBar()->setValue(line);
+  editor.viewport()->repaint();
 }
 
 }  // namespace
@@ -145,6 +174,89 @@ private slots:
     QCOMPARE(editor.palette().color(QPalette::Base), QColor::fromRgba(dark.editorColor(syntax::Theme::BackgroundColor)));
     QCOMPARE(editor.palette().color(QPalette::Text), QColor::fromRgba(dark.textColor(syntax::Theme::Normal)));
     QVERIFY(editor.isReadOnly());
+  }
+
+  // Colouring on demand still carries a construct opened far above the lines shown.
+  void shownLinesAreColouredWithTheStateFromAbove_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("scrollTo");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("style");
+    const QString comment = openedSource();
+    const QString raw = openedSource("auto s = R\"(opened here", "int inside%1;", ")\"; int closed;");
+    const QString continued = openedSource("#define LONG \\", "  part%1 \\", "  end");
+    QTest::newRow("comment: top") << comment << 0 << 0 << int(syntax::Theme::Comment);
+    QTest::newRow("comment: deep inside") << comment << 1500 << 0 << int(syntax::Theme::Comment);
+    QTest::newRow("comment: after the close") << comment << 2000 << 3 << int(syntax::Theme::DataType);
+    QTest::newRow("comment: far below") << comment << 2900 << 0 << int(syntax::Theme::DataType);
+    QTest::newRow("raw string: deep inside") << raw << 1500 << 0 << int(syntax::Theme::String);
+    QTest::newRow("raw string: after the close") << raw << 2000 << 4 << int(syntax::Theme::DataType);
+    QTest::newRow("continued line: deep inside") << continued << 1500 << 3 << int(syntax::Theme::Preprocessor);
+    QTest::newRow("continued line: after it") << continued << 2500 << 0 << int(syntax::Theme::DataType);
+  }
+  void shownLinesAreColouredWithTheStateFromAbove() {
+    QFETCH(QString, source);
+    QFETCH(int, scrollTo);
+    QFETCH(int, position);
+    QFETCH(int, style);
+    const syntax::Theme theme = repository.defaultTheme(syntax::Repository::LightTheme);
+    CodeEdit editor;
+    editor.setTheme(theme);
+    editor.setDefinition(repository.definitionForName("C++"));
+    editor.resize(400, 300);
+    editor.setPlainText(source);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    showAt(editor, scrollTo);
+    QCOMPARE(colourAt(editor, scrollTo, position), theme.textColor(syntax::Theme::TextStyle(style)));
+    // Lines never shown carry no formats: a large file pays only for what was seen.
+    QVERIFY(editor.highlighter()->colouredBlockCount() < 100);
+    const int unseen = scrollTo > 1000 ? 700 : 2500;
+    QVERIFY(editor.document()->findBlockByNumber(unseen).layout()->formats().isEmpty());
+  }
+
+  void aNewDefinitionOrThemeRecoloursTheShownLines() {
+    const syntax::Theme light = repository.defaultTheme(syntax::Repository::LightTheme);
+    const syntax::Theme dark = repository.defaultTheme(syntax::Repository::DarkTheme);
+    CodeEdit editor;
+    editor.setTheme(light);
+    editor.setDefinition(repository.definitionForName("C++"));
+    editor.resize(400, 300);
+    editor.setPlainText(openedSource());
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    showAt(editor, 2500);
+    QCOMPARE(colourAt(editor, 2500, 0), light.textColor(syntax::Theme::DataType));
+
+    editor.setTheme(dark);
+    editor.viewport()->repaint();
+    QCOMPARE(colourAt(editor, 2500, 0), dark.textColor(syntax::Theme::DataType));
+
+    editor.setDefinition(syntax::Definition());
+    editor.viewport()->repaint();
+    QCOMPARE(colourAt(editor, 2500, 0), QRgb(0));
+
+    // Back to C++ from the top: the states are scanned again, not taken from before.
+    editor.setDefinition(repository.definitionForName("C++"));
+    showAt(editor, 1200);
+    QCOMPARE(colourAt(editor, 1200, 0), dark.textColor(syntax::Theme::Comment));
+  }
+
+  void newTextDropsTheOldColours() {
+    const syntax::Theme light = repository.defaultTheme(syntax::Repository::LightTheme);
+    CodeEdit editor;
+    editor.setTheme(light);
+    editor.setDefinition(repository.definitionForName("C++"));
+    editor.resize(400, 300);
+    editor.setPlainText(openedSource());
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    showAt(editor, 0);
+    QCOMPARE(colourAt(editor, 1, 0), light.textColor(syntax::Theme::Comment));
+    // The comment is gone: the same lines are code now.
+    editor.setPlainText(openedSource().replace(0, 2, QStringLiteral("//")));
+    showAt(editor, 0);
+    QCOMPARE(colourAt(editor, 1, 0), light.textColor(syntax::Theme::DataType));
   }
 };
 

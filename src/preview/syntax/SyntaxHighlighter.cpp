@@ -2,11 +2,15 @@
 // matches at a position wins (patterns, block comments, line comments, strings,
 // tags, numbers, words, operators). Block states: 0 nothing open; 1000 + i block
 // comment i; 2000 + i multi-line string i; 3000 inside a tag; 4000 a preprocessor
-// line continued with a backslash.
+// line continued with a backslash. On demand, the blocks before the ones shown
+// are scanned for their state alone (no formats), then the shown ones coloured.
 #include "preview/syntax/SyntaxHighlighter.h"
 
 #include <QColor>
+#include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
 
 #include "preview/syntax/DefinitionData.h"
 
@@ -80,6 +84,18 @@ int numberEnd(const QString& text, int pos, bool* isFloat) {
   return pos;
 }
 
+// Whether a line that starts with nothing open may leave something open: only a
+// block comment, a multi-line string, a tag or a continued preprocessor line can,
+// and each needs its opening token on the line.
+bool mayLeaveOpen(const DefinitionData& d, const QString& text) {
+  for (const DelimitedRule& rule : d.blockComments)
+    if (text.contains(rule.open)) return true;
+  for (const DelimitedRule& rule : d.strings)
+    if (rule.multiline && text.contains(rule.open)) return true;
+  if (d.tags && text.contains(u'<')) return true;
+  return !d.preprocessor.isEmpty() && text.endsWith(u'\\');
+}
+
 }  // namespace
 
 SyntaxHighlighter::SyntaxHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {}
@@ -89,11 +105,106 @@ SyntaxHighlighter::~SyntaxHighlighter() = default;
 void SyntaxHighlighter::setDefinition(const Definition& definition) {
   if (definition == _definition) return;
   _definition = definition;
-  rehighlight();
+  if (_onDemand) {
+    _knownStates = 0;
+    forgetColours();
+  } else {
+    rehighlight();
+  }
+}
+
+void SyntaxHighlighter::setOnDemand(bool on) {
+  if (on == _onDemand || !document()) return;
+  _onDemand = on;
+  QTextDocument* doc = document();
+  // The base class colours every changed block at once; on demand a change only
+  // marks where the known states end.
+  disconnect(doc, &QTextDocument::contentsChange, this, nullptr);
+  if (on) {
+    connect(doc, &QTextDocument::contentsChange, this, [this](int position, int, int) {
+      if (!_colouring) forgetFrom(position);
+    });
+    _knownStates = 0;
+    forgetColours();
+  } else {
+    connect(doc, SIGNAL(contentsChange(int,int,int)), this, SLOT(_q_reformatBlocks(int,int,int)));
+    rehighlight();
+  }
+}
+
+void SyntaxHighlighter::forgetFrom(int position) {
+  const QTextBlock block = document()->findBlock(position);
+  const int number = block.isValid() ? block.blockNumber() : document()->blockCount();
+  _knownStates = qMin(_knownStates, number);
+  if (int(_coloured.size()) > number) _coloured.resize(size_t(number));
+}
+
+// Blocks coloured before keep their old formats until they are shown again.
+void SyntaxHighlighter::forgetColours() { _coloured.clear(); }
+
+int SyntaxHighlighter::colouredBlockCount() const {
+  return int(std::count(_coloured.begin(), _coloured.end(), true));
+}
+
+int SyntaxHighlighter::previousState() const {
+  return _stateBlock.isValid() ? _stateBlock.previous().userState() : previousBlockState();
+}
+
+void SyntaxHighlighter::setState(int state) {
+  if (_stateBlock.isValid())
+    _stateBlock.setUserState(state);
+  else
+    setCurrentBlockState(state);
+}
+
+// Sets the user state of every block before blockNumber by scanning without formats:
+// a block's layout is never touched here.
+void SyntaxHighlighter::scanStatesUpTo(int blockNumber) {
+  if (_knownStates >= blockNumber) return;
+  const DefinitionData* d = _definition.data();
+  QTextBlock block = document()->findBlockByNumber(_knownStates);
+  while (block.isValid() && _knownStates < blockNumber) {
+    const QString text = block.text();
+    if (!d) {
+      block.setUserState(-1);
+    } else if (block.previous().userState() <= 0 && !mayLeaveOpen(*d, text)) {
+      block.setUserState(0);  // what the full scan would find, at a fraction of its cost
+    } else {
+      _stateBlock = block;
+      highlightBlock(text);
+      _stateBlock = QTextBlock();
+    }
+    block = block.next();
+    ++_knownStates;
+  }
+}
+
+bool SyntaxHighlighter::colourBlocks(const QTextBlock& first, const QTextBlock& last) {
+  if (!_onDemand || !first.isValid() || first.document() != document()) return false;
+  const int lastNumber = last.isValid() ? last.blockNumber() : first.blockNumber();
+  if (lastNumber < first.blockNumber()) return false;
+  // Every block to colour gets its state first, so that the base class, finding the
+  // state unchanged, stops at the block's end instead of running on to the end.
+  scanStatesUpTo(lastNumber + 1);
+  if (int(_coloured.size()) <= lastNumber) _coloured.resize(size_t(lastNumber) + 1, false);
+  bool changed = false;
+  _colouring = true;
+  QTextCursor batch(document());
+  batch.beginEditBlock();  // one layout update for the whole range
+  for (QTextBlock block = first; block.isValid() && block.blockNumber() <= lastNumber; block = block.next()) {
+    if (_coloured[size_t(block.blockNumber())]) continue;
+    rehighlightBlock(block);
+    _coloured[size_t(block.blockNumber())] = true;
+    changed = true;
+  }
+  batch.endEditBlock();
+  _colouring = false;
+  return changed;
 }
 
 void SyntaxHighlighter::setTheme(const Theme& theme) {
   _theme = theme;
+  if (_onDemand) forgetColours();
   for (int i = 0; i < Theme::TextStyleCount; ++i) {
     const QRgb rgb = theme.textColor(Theme::TextStyle(i));
     _formats[i] = QTextCharFormat();
@@ -103,6 +214,7 @@ void SyntaxHighlighter::setTheme(const Theme& theme) {
 }
 
 void SyntaxHighlighter::applyFormat(int start, int length, Theme::TextStyle style) {
+  if (_stateBlock.isValid()) return;
   if (length > 0 && _hasFormat[style]) setFormat(start, length, _formats[style]);
 }
 
@@ -149,7 +261,7 @@ void SyntaxHighlighter::highlightBlock(const QString& text) {
   const DefinitionData* d = _definition.data();
   if (!d) return;
   const int n = text.size();
-  int state = qMax(previousBlockState(), 0);
+  int state = qMax(previousState(), 0);
   int pos = 0;
 
   // Constructs left open by the previous block.
@@ -158,7 +270,7 @@ void SyntaxHighlighter::highlightBlock(const QString& text) {
     const int close = text.indexOf(rule.close);
     if (close < 0) {
       applyFormat(0, n, rule.style);
-      setCurrentBlockState(state);
+      setState(state);
       return;
     }
     pos = close + rule.close.size();
@@ -168,7 +280,7 @@ void SyntaxHighlighter::highlightBlock(const QString& text) {
     const int end = delimitedEnd(text, 0, rule);
     if (end < 0) {
       applyFormat(0, n, rule.style);
-      setCurrentBlockState(state);
+      setState(state);
       return;
     }
     applyFormat(0, end, rule.style);
@@ -176,13 +288,13 @@ void SyntaxHighlighter::highlightBlock(const QString& text) {
   } else if (state == tagState && d->tags) {
     const int end = scanTagBody(text, 0);
     if (end < 0) {
-      setCurrentBlockState(state);
+      setState(state);
       return;
     }
     pos = end;
   } else if (state == preprocessorState && !d->preprocessor.isEmpty()) {
     applyFormat(0, n, Theme::Preprocessor);
-    setCurrentBlockState(text.endsWith(u'\\') ? preprocessorState : 0);
+    setState(text.endsWith(u'\\') ? preprocessorState : 0);
     return;
   }
   state = 0;
@@ -322,7 +434,7 @@ void SyntaxHighlighter::highlightBlock(const QString& text) {
     ++pos;
   }
   flushOperators(qMin(pos, n));
-  setCurrentBlockState(state);
+  setState(state);
 }
 
 }  // namespace syntax

@@ -73,7 +73,10 @@ bool Veltra::store(const Node* node, Pyxa& target) {
                     [reader](uint64_t position, std::vector<char>& buffer) { return (*reader)(position, buffer); },
                     0);
             }
-            const std::string linkTarget = fs.realpath(sourcePath, true);
+            // A link file that is gone or no longer loads resolves to its
+            // own path, which is no target.
+            const std::string linkTarget =
+                fs.type(sourcePath, true) == Filesystem::LINK ? fs.realpath(sourcePath, true) : std::string();
             if (sourcePath.empty() || linkTarget.empty()) {
                 log->print("Symlink \"%s\" cannot be resolved", Log::ERROR, sourcePath.c_str());
                 return false;

@@ -95,6 +95,33 @@ TEST_F(StoreData, ALinkAddedAloneKeepsItsAbsoluteTarget) {
     EXPECT_FALSE(linkRecord(link).isRelative());
 }
 
+// A shell link that no longer loads when its data is stored has no target
+// to record: the node fails by name instead of pointing at its own path.
+TEST_F(StoreData, ALinkThatNoLongerResolvesFailsItsNode) {
+    struct {
+        const char* what;
+        void (*change)(const std::string& link);
+    } cases[] = {
+        {"link file removed", [](const std::string& link) { std::filesystem::remove(link); }},
+        {"link file overwritten", [](const std::string& link) { testing::writeFile(link, "plain text"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        recorder.clear();
+        store->clear();
+        std::filesystem::remove_all(at("src"));
+        write("src/t.txt", "t");
+        ASSERT_TRUE(store->fs.symlink(at("src/t.txt"), at("src/l")));
+        ASSERT_TRUE(store->add(at("src"), 0));
+        const Veltra::Node* link = listing().at("l");
+        c.change(at("src/l.lnk"));
+        EXPECT_FALSE(store->store(link, target));
+        EXPECT_TRUE(recorder.has("Symlink \"" + at("src/l.lnk") + "\" cannot be resolved", Log::ERROR))
+            << recorder.text();
+        EXPECT_FALSE(target.has(link->id));
+    }
+}
+
 TEST_F(StoreData, PreparedLinkRecordsAndMemoryDataAreTakenAsTheyAre) {
     write("src/a.txt", "abc");
     ASSERT_TRUE(store->add(at("src"), 0));

@@ -65,6 +65,59 @@ TEST_F(Apply, RefusalsAndTheirMessages) {
     EXPECT_NE(box().node(vault).second, nullptr);
 }
 
+// A container locked by its author's password: the stored nodes can be
+// neither removed nor stored again, and the container not saved, unless the
+// store holds the same author password.
+TEST_F(Apply, ALockedContainerRefusesChangesToStoredNodesAndSaving) {
+    put("a.txt", "alpha");
+    packAndOpen();
+    Pyxa::info_t author;
+    author.copyright = "the author";
+    std::string digest;  // the lock's record, as packing writes it
+    {
+        testsupport::VeltraTree maker;
+        maker->setAuthor(author, "secret");
+        digest = maker->copypass;
+    }
+    ASSERT_FALSE(digest.empty());
+    struct row_t {
+        const char* what;
+        bool lockRecord;       // "copypass" beside "editable" 0
+        const char* password;  // the store's author password, "" none
+        bool editable;
+    };
+    const row_t rows[] = {
+        {"locked without a password record", false, "", false},
+        {"locked, no password given", true, "", false},
+        {"locked, another password", true, "other", false},
+        {"locked, the author's password", true, "secret", true},
+    };
+    const char* refusal = "This container cannot be edited";
+    for (const row_t& row : rows) {
+        SCOPED_TRACE(row.what);
+        reopen();
+        box().meta.setByte("editable", 0);
+        if (row.lockRecord) box().meta.setText("copypass", digest);
+        if (*row.password) box().setAuthor(author, row.password);
+        store->recorder.clear();
+        const uint64_t stored = id("a.txt");
+
+        EXPECT_EQ(box().save(), row.editable);
+        EXPECT_EQ(logged(refusal), !row.editable);
+        store->recorder.clear();
+        // Adding a stored node fails either way; the lock is the reason
+        // given first.
+        EXPECT_FALSE(box().apply(stored, 1, 1, 0));
+        EXPECT_EQ(logged(refusal), !row.editable);
+        store->recorder.clear();
+        EXPECT_EQ(box().apply(stored, 2, 1, 0), row.editable);
+        EXPECT_EQ(logged(refusal), !row.editable);
+        EXPECT_EQ(box().node(stored).second == nullptr, row.editable);
+    }
+    reopen();
+    EXPECT_EQ(read("a.txt"), "alpha");  // no refused change reached the file
+}
+
 TEST_F(Apply, RemovingAnyChunkRemovesTheWholeFile) {
     put("big.bin", noise(100000, 3));
     put("small.txt", "small");

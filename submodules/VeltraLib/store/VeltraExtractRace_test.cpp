@@ -74,7 +74,9 @@ struct RaceBox {
     }
     // A run that fails names what it refused.
     void expectReported(bool ok) {
-        if (!ok) EXPECT_TRUE(box.recorder().has("is not extracted", Log::ERROR));
+        if (!ok) {
+            EXPECT_TRUE(box.recorder().has("is not extracted", Log::ERROR));
+        }
     }
     ExtractSandbox box;
     uint64_t last = 0;

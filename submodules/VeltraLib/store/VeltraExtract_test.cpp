@@ -128,6 +128,37 @@ TEST(ExtractFailures, AFileThatCannotBeWrittenFailsItsNodeAndLeavesNothing) {
     }
 }
 
+// The same faults in one chunk of a chunked file: the file fails as a
+// whole, and the next run replaces what the failed one left (a kept file of
+// chunks is what a continued run completes).
+TEST(ExtractFailures, AChunkThatCannotBeWrittenFailsItsFileAndTheNextRunMakesItWhole) {
+    using platform::faults::Step;
+    struct case_t {
+        const char* what;
+        Step step;
+        const char* message;
+    };
+    const std::vector<case_t> cases = {
+        {"create", Step::CREATE, "Failed to create file \""},
+        {"size", Step::RESIZE, "Failed to set size 5 for file \""},
+        {"write", Step::WRITE, "Failed to write "},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExtractSandbox b;
+        const uint64_t x = b.chunked(0, "x", "abcde", 2);
+        b.seal();
+        platform::faults::failNext(c.step, EIO);
+        const bool ok = b->extract(x);
+        platform::faults::clear();
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(b.recorder().has(c.message, Log::ERROR)) << b.recorder().text();
+        EXPECT_TRUE(b.recorder().has("x.bin\" is not extracted", Log::ERROR)) << b.recorder().text();
+        ASSERT_TRUE(b->extract(x));
+        EXPECT_EQ(testing::readFile(b.dest + "/x.bin"), "abcde");
+    }
+}
+
 TEST_F(Extract, ChunksWrittenInAnyOrderMakeOneFullFile) {
     const uint64_t head = box.chunked(0, "big", "abcdefghijklm", 5);
     box.seal();

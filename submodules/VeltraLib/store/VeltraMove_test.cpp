@@ -35,6 +35,7 @@ public:
 
     VeltraTree store;
     uint64_t docs = 0, a = 0, sub = 0, other = 0, big = 0;
+    uint64_t orphan = 0;  // made by the tests that need it
 };
 
 TEST_F(VeltraMove, MkdirRefusals) {
@@ -115,6 +116,17 @@ TEST_F(VeltraMove, DirectoryMovesWithItsContents) {
 
 TEST_F(VeltraMove, RefusalsLeaveTheTreeAlone) {
     const uint64_t clash = store.file(other, "A", "TXT", 1);
+    // A later chunk whose file is gone: the move has no chunks to carry.
+    Veltra::Node lost;
+    lost.kind = Veltra::NODE_FILE;
+    lost.name = "lost";
+    lost.size = 12;
+    lost.offset = 5;
+    lost.length = 5;
+    lost.index = 1;
+    lost.first = 999;
+    lost.place = Veltra::IN_CONTAINER;
+    orphan = store.put(0, lost);
     struct Case {
         const char* what;
         uint64_t VeltraMove::*node;
@@ -130,6 +142,8 @@ TEST_F(VeltraMove, RefusalsLeaveTheTreeAlone) {
          "Directory where the files need to be moved was not found in the file system"},
         {"name taken in other case", &VeltraMove::a, &VeltraMove::other,
          "Name \"a.txt\" is already taken in the directory"},
+        {"chunk without its file", &VeltraMove::orphan, &VeltraMove::other,
+         "File chunks not found in the file system"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -227,7 +227,11 @@ bool Veltra::open(const std::string& containerPath) {
     };
     // The index records first: (id, parent) of every node. More index
     // numbers than the map has entries cannot all exist, so a huge count
-    // ends at the first missing one without taking memory for it.
+    // ends at the first missing one without taking memory for it. A missing
+    // number is reported only after the nodes listed before it are built:
+    // a damaged head among them comes first in index order, and their
+    // "nodes" callbacks and part warnings are given as a walk in index order
+    // would give them.
     const uint64_t numbers = std::min<uint64_t>(count, meta.size() + 1);
     std::vector<std::pair<uint64_t, uint64_t>> listed;
     uint64_t missing = numbers < count ? numbers : count;  // count: none missing
@@ -248,7 +252,6 @@ bool Veltra::open(const std::string& containerPath) {
             if (id != 0) listed.emplace_back(id, RecordBatch::number(pair, 8));
         }
     }
-    if (missing != count) return damaged("Container \"%s\" is damaged: node index %llu does not exist", missing);
 
     uint64_t mismatch = 0;  // a node whose head names another id
     {
@@ -341,6 +344,7 @@ bool Veltra::open(const std::string& containerPath) {
         }
     }
     if (mismatch != 0) return damaged("Container \"%s\" is damaged: header of node %llu does not match", mismatch);
+    if (missing != count) return damaged("Container \"%s\" is damaged: node index %llu does not exist", missing);
 
     if (!validateLocked()) {
         log->print("Container \"%s\" is damaged", Log::ERROR, resolved.c_str());

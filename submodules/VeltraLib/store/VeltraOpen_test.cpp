@@ -191,6 +191,125 @@ INSTANTIATE_TEST_SUITE_P(Rules, OpenRecords, ::testing::ValuesIn(cases),
                              return title;
                          });
 
+// The records are read node by node in index order: what a damaged
+// container reports is the first broken record in that order, and the
+// "nodes" callback has named exactly the nodes read before it.
+struct OrderCase {
+    const char* title;
+    std::function<void(Records&)> change;
+    std::string message;              // the one error naming the damage ("" when it opens)
+    std::vector<std::string> named;   // "nodes" callbacks, in order
+};
+
+void PrintTo(const OrderCase& c, std::ostream* out) { *out << c.title; }
+
+class OpenOrder : public ::testing::TestWithParam<OrderCase> {};
+
+void breakHead(EXIF& map, Framework& fw, uint64_t parent, uint64_t id) {
+    Veltra::Node other;
+    other.id = 99;
+    map.setHead(fw.format("head_%llu_%llu", ull(parent), ull(id)), Veltra::encodeHead(other));
+}
+
+TEST_P(OpenOrder, ReportsTheFirstDamageAfterNamingTheNodesBeforeIt) {
+    const OrderCase& c = GetParam();
+    testing::TempDir dir;
+    VeltraTree store;
+    Records records = base();
+    c.change(records);
+    records.write(dir / "box.sbx", store.recorder.fw(), store.recorder.log());
+    store.recorder.clear();
+    std::vector<std::string> named;
+    store->callbacks.set<Veltra::NodesFn>("nodes", [&](const std::string& text) { named.push_back(text); });
+
+    const bool opened = store->open(dir / "box.sbx");
+    EXPECT_EQ(opened, c.message.empty()) << store.recorder.text();
+    EXPECT_EQ(named, c.named);
+    if (!c.message.empty()) {
+        EXPECT_TRUE(store.recorder.has(c.message, Log::ERROR)) << store.recorder.text();
+        // One damage, one message about records (validation adds its own
+        // line before the closing "is damaged").
+        size_t damaged = 0;
+        for (const auto& [level, text] : store.recorder.records())
+            if (level == Log::ERROR && text.find("is damaged: ") != std::string::npos) ++damaged;
+        EXPECT_LE(damaged, 1u);
+        EXPECT_TRUE(store->tree.empty());
+    }
+}
+
+const OrderCase orderCases[] = {
+    {"sound", [](Records&) {}, "", {"docs", "a.txt", "b"}},
+    {"index missing after every node", [](Records& r) { r.count = 4; },
+     "is damaged: node index 3 does not exist", {"docs", "a.txt", "b"}},
+    {"index missing in the middle",
+     [](Records& r) { r.tamper = [](EXIF& map, Framework& fw) { map.erase(fw.format("index_%llu", 1ull)); }; },
+     "is damaged: node index 1 does not exist", {"docs"}},
+    {"head broken before a missing index",
+     [](Records& r) {
+         r.count = 4;
+         r.tamper = [](EXIF& map, Framework& fw) { breakHead(map, fw, 1, 2); };
+     },
+     "is damaged: header of node 2 does not match", {"docs"}},
+    {"index missing before a broken head",
+     [](Records& r) {
+         r.tamper = [](EXIF& map, Framework& fw) {
+             map.erase(fw.format("index_%llu", 0ull));
+             breakHead(map, fw, 0, 3);
+         };
+     },
+     "is damaged: node index 0 does not exist", {}},
+    {"head missing", [](Records& r) {
+         r.tamper = [](EXIF& map, Framework& fw) { map.erase(fw.format("head_%llu_%llu", 0ull, 3ull)); };
+     },
+     "is damaged: header of node 3 does not match", {"docs", "a.txt"}},
+    {"short pair skipped among the rest",
+     [](Records& r) {
+         r.tamper = [](EXIF& map, Framework& fw) { map.setBytes(fw.format("index_%llu", 1ull), {2, 0, 0, 0}); };
+     },
+     "", {"docs", "b"}},
+    // Validation runs after every node is read.
+    {"tree rule broken", [](Records& r) { r.at(3).kind = 7; }, "Node 3 has an unknown type",
+     {"docs", "a.txt", "b"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Order, OpenOrder, ::testing::ValuesIn(orderCases),
+                         [](const ::testing::TestParamInfo<OrderCase>& info) {
+                             std::string title = info.param.title;
+                             for (char& c : title)
+                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return title;
+                         });
+
+TEST(Open, PartWarningsOfTheNodesBeforeAMissingIndexAreGiven) {
+    // b lies in part 2, which is not there; index number 3 is missing.
+    testing::TempDir dir;
+    VeltraTree store;
+    Records records = base();
+    Veltra::Node& b = records.at(3);
+    b.place = Veltra::IN_PART;
+    b.part = 2;
+    b.size = b.length = 4;
+    records.partData[1][9] = "data";  // a split container with part 1 only
+    records.count = 4;
+    records.write(dir / "box.sbx", store.recorder.fw(), store.recorder.log());
+    store.recorder.clear();
+
+    EXPECT_FALSE(store->open(dir / "box.sbx"));
+    const std::string box = dir / "box.sbx";
+    const auto logged = store.recorder.records();
+    auto at = [&](const std::string& text) {
+        for (size_t i = 0; i < logged.size(); ++i)
+            if (logged[i].second.find(text) != std::string::npos) return i;
+        return logged.size();
+    };
+    const size_t warning = at("Partition 2 of container \"" + box + "\" is not found");
+    const size_t damage = at("Container \"" + box + "\" is damaged: node index 3 does not exist");
+    ASSERT_LT(warning, logged.size()) << store.recorder.text();
+    ASSERT_LT(damage, logged.size()) << store.recorder.text();
+    EXPECT_LT(warning, damage);
+    EXPECT_EQ(logged[warning].first, Log::WARNING);
+}
+
 TEST(Open, RebuildsTheTreeRaisesTheIdCounterAndKeepsAddresses) {
     testing::TempDir dir;
     VeltraTree store;

@@ -15,6 +15,9 @@ namespace orvik {
 bool Veltra::rename(uint64_t id, const std::string& newName) {
     if (!writable()) return false;
     if (newName.empty()) return false;
+    // The name is judged before the node is looked up: a refused name is
+    // reported whether or not the node exists.
+    if (!naming::allowed(*this, newName)) return false;
     try {
         // Declared before the lock: its undo takes `access` itself.
         NameGuard undo(*this);

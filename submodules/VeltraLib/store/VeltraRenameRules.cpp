@@ -8,7 +8,14 @@
 namespace orvik::naming {
 
 bool acceptable(const Veltra& store, const std::string& fullName, uint64_t parent) {
-    if (Veltra::nameAllowed(fullName, "") && !(parent == 0 && fullName == RESUME_FILE_NAME)) return true;
+    if (!allowed(store, fullName)) return false;
+    if (!(parent == 0 && fullName == RESUME_FILE_NAME)) return true;
+    store.log->print("Name \"%s\" is not allowed", Log::ERROR, fullName.c_str());
+    return false;
+}
+
+bool allowed(const Veltra& store, const std::string& fullName) {
+    if (Veltra::nameAllowed(fullName, "")) return true;
     store.log->print("Name \"%s\" is not allowed", Log::ERROR, fullName.c_str());
     return false;
 }

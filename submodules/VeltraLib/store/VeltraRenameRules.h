@@ -21,6 +21,9 @@ inline constexpr const char* RESUME_FILE_NAME = ".veltra-extract";
 // False, after "Name \"%s\" is not allowed" (error), for a full name that
 // nameAllowed refuses or that is the resume file's name under the root.
 bool acceptable(const Veltra& store, const std::string& fullName, uint64_t parent);
+// The half of acceptable() that needs no parent: for a caller that must
+// judge the name before it knows where the node lies.
+bool allowed(const Veltra& store, const std::string& fullName);
 
 // True when `parent` is the root or an existing directory or secrets node
 // that can take a new child; false after "Specified node %llu does not exist

@@ -33,6 +33,7 @@ public:
 
     VeltraTree store;
     uint64_t docs = 0, a = 0, other = 0, big = 0, link = 0;
+    uint64_t absent = 999;  // no node has this id
 };
 
 TEST_F(VeltraRename, NewNameSplitsByKind) {
@@ -104,14 +105,23 @@ TEST_F(VeltraRename, RefusalsLeaveTheTreeAlone) {
         {"resume file name at the top", &VeltraRename::big, ".veltra-extract",
          "Name \".veltra-extract\" is not allowed"},
         {"empty", &VeltraRename::a, "", ""},
+        // The name is judged first: its refusal is told even for no node.
+        {"refused name of a missing node", &VeltraRename::absent, "a:b", "Name \"a:b\" is not allowed"},
+        {"empty name of a missing node", &VeltraRename::absent, "", ""},
+        {"missing node", &VeltraRename::absent, "x.txt", ""},
+        {"resume file name of a missing node", &VeltraRename::absent, ".veltra-extract", ""},
+    };
+    auto nameOf = [&](uint64_t id) {
+        const Veltra::Node* node = store->node(id).second;
+        return node ? node->fullName() : std::string("<none>");
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         store.recorder.clear();
         const uint64_t id = this->*c.node;
-        const std::string before = at(id).fullName();
+        const std::string before = nameOf(id);
         EXPECT_FALSE(store->rename(id, c.text));
-        EXPECT_EQ(at(id).fullName(), before);
+        EXPECT_EQ(nameOf(id), before);
         if (*c.message) EXPECT_TRUE(store.recorder.has(c.message, Log::ERROR));
         else EXPECT_TRUE(store.recorder.empty());
     }
