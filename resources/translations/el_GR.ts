@@ -717,7 +717,7 @@ already exists. Replace it with the new stowbox?</source>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="141"/>
         <source>What&apos;s new in %1:</source>
-        <translation>Τι νέο υπάρχει στην %1:</translation>
+        <translation>Τι νέο υπάρχει στην έκδοση %1:</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/InfoDialog.cpp" line="154"/>
