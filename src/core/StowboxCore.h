@@ -260,7 +260,7 @@ private:
 
     // --- Task bodies (worker thread, `_mutex` held) ---
     void runAddFiles(bool append, quint64 generation);        // StowboxCoreAdd.cpp
-    bool applyAdded(const AddItem& entry, const QFileInfo& info);  // StowboxCoreAdd.cpp
+    bool applyAdded(const AddItem& entry, const QFileInfo& info, bool addSucceeded);  // StowboxCoreAdd.cpp
     void runRemove(quint64 generation);                       // StowboxCoreRemove.cpp
     void runExtractFiles(bool isDrop, quint64 generation);    // StowboxCoreExtractItems.cpp
     // One item into `_path` through a staging directory of its own; the result
@@ -308,6 +308,9 @@ private:
     // container: -1 none, 0 failed, 1 saved. Written by the worker before its
     // finished signal, read by the finished slot.
     std::atomic<int> _splitSave{-1};
+    // The last append applied something, also where its entries are false
+    // (the add refused part of a directory). Same hand-over as `_splitSave`.
+    std::atomic<bool> _appendApplied{false};
 
     orvik::Framework* _framework = nullptr;
     orvik::Log* _log = nullptr;
