@@ -17,6 +17,8 @@ PACKAGES=(
   libxkbcommon-dev
   # media back end
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+  # media fixtures of the preview tests (lavfi test pattern and sine)
+  ffmpeg
   # fonts and a virtual display for running the window headless
   fonts-dejavu-core fonts-dejavu-extra xvfb imagemagick
   # pointer and keyboard through the X test extension, for the drag-out test

@@ -15,7 +15,7 @@ tests=("$@")
 if [ ${#tests[@]} -eq 0 ]; then
   # The long packs of StowboxCoreCancel_test take minutes under the thread
   # sanitizer; it runs in the address tree only unless named.
-  tests=(StowboxCoreRaces_test StowboxCoreDirect_test StowboxCoreTasks_test)
+  tests=(StowboxCoreRaces_test StowboxCoreDirect_test StowboxCoreTasks_test ContainerMediaDevice_test)
   address_extra=(StowboxCoreCancel_test)
 else
   address_extra=()

@@ -8,6 +8,7 @@
 #include "browser/MainInfoWidget.h"
 #include "browser/SearchFilesModel.h"
 #include "browser/TreeView.h"
+#include "browser/WinDrag.h"
 #include "core/AppSettings.h"
 #include "core/Application.h"
 #include "preview/OpenPreview.h"
@@ -45,6 +46,10 @@ FileManager::FileManager(QWidget* parent)
     _treeView->setModel(filesModel);
     _treeView->setItemDelegate(&_delegate);
     searchModel->setTreeView(_treeView.get());
+    _dragManager = std::make_unique<WinDrag>(this);
+    TreeView::dragHandler = [manager = _dragManager.get()](const QModelIndexList& indexes) {
+        manager->acceptDropFiles(indexes);
+    };
 
     _locationLabel = std::make_unique<QLabel>();
     QFont labelFont = _locationLabel->font();
@@ -101,6 +106,8 @@ FileManager::FileManager(QWidget* parent)
 FileManager::~FileManager()
 {
     // Reverse order of creation: the tree goes before the panels, the icon provider last.
+    TreeView::dragHandler = nullptr;
+    _dragManager.reset();
     _locationLabel.reset();
     _treeView.reset();
     _controlPanel.reset();

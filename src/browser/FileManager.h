@@ -22,6 +22,7 @@ class MainInfoWidget;
 class QLabel;
 class QVBoxLayout;
 class TreeView;
+class WinDrag;
 
 class FileManager : public QWidget
 {
@@ -84,12 +85,17 @@ private:
     QStandardItem* rootStandardItem() const;
     void showBrowseRoot(QStandardItem* item);
     QWidget* previewParent() const;
+    // The item commands' boxes and dialogs belong to the window holding the browser.
+    QWidget* ownerWidget() const;
+    // Back from the search hits to the tree, at the directory shown before.
+    void leaveSearchView();
 
     std::unique_ptr<FileIconProvider> _iconProvider;
     std::unique_ptr<MainInfoWidget> _mainInfoWidget;
     std::unique_ptr<ControlPanel> _controlPanel;
     std::unique_ptr<TreeView> _treeView;
     std::unique_ptr<QLabel> _locationLabel;
+    std::unique_ptr<WinDrag> _dragManager;
     QList<Root> _rootHistory;
     QVBoxLayout* _layout = nullptr;
     FileDelegate _delegate;

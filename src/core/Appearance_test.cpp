@@ -270,6 +270,7 @@ private slots:
         app()->setLanguage(QLocale(code));
 
         QCOMPARE(app()->appearance()->loadedTranslation(), ":/languages/" + code + ".qm");
+        QVERIFY(QCoreApplication::translate("QObject", "The name cannot be empty.") != QLatin1String("The name cannot be empty."));
         QCOMPARE(changes.count(), 1);
         QCOMPARE(settings->mainGroup().language, code);
         QCOMPARE(settings->mainGroup().locale.name(), code);
@@ -282,6 +283,9 @@ private slots:
         app()->setLanguage(QLocale(QStringLiteral("ru_RU")));
         QCOMPARE(QCoreApplication::translate("QObject", "Kb"), QStringLiteral("Кб"));
         QCOMPARE(SizeUnitNameMap.value(AppSettings::DataSize::Kb), QStringLiteral("Кб"));
+        QCOMPARE(QCoreApplication::translate("QObject", "%1 KB"), QStringLiteral("%1 Кб"));
+        QCOMPARE(QCoreApplication::translate("changelog", "Added support for Linux OS"),
+                 QStringLiteral("Добавлена поддержка ОС Linux"));
 
         QSignalSpy changes(app(), &Application::languageChanged);
         for (const QString& author : {QStringLiteral("first"), QStringLiteral("second")}) {

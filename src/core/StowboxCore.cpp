@@ -225,7 +225,10 @@ void StowboxCore::runTask(Task task, quint64 generation) {
     case Create: runCreate(generation); break;
     case Load: runLoad(generation); break;
     case Extract: runExtract(generation); break;
+    case Remove: runRemove(generation); break;
     case AppendFiles: runAddFiles(true, generation); break;
+    case ExtractFiles: runExtractFiles(false, generation); break;
+    case DropFiles: runExtractFiles(true, generation); break;
     case Diagnostic: runDiagnostic(generation); break;
     case RebuildIndexes: runRebuildIndexes(generation); break;
     case Move: runMove(); break;

@@ -263,6 +263,17 @@ private:
     bool applyAdded(const AddItem& entry, const QFileInfo& info);  // StowboxCoreAdd.cpp
     void runRemove(quint64 generation);                       // StowboxCoreRemove.cpp
     void runExtractFiles(bool isDrop, quint64 generation);    // StowboxCoreExtractItems.cpp
+    // One item into `_path` through a staging directory of its own; the result
+    // names the file written.
+    bool extractItem(quint64 id, const QString& written);      // StowboxCoreExtractItems.cpp
+    // Node ids of browser cells, each once, none inside another (StowboxCoreRemove.cpp).
+    QList<quint64> selectedNodes(const QList<QStandardItem*>& items) const;
+    // A split container keeps nothing pending: tasks 6 and 7 save it at their
+    // end (StowboxCoreRemove.cpp). Worker thread, `_mutex` held.
+    void saveSplitChanges();
+    // GUI thread: drops the pending changes the split save wrote, or shows
+    // them as unsaved when it failed.
+    void settleSplitSave();
     void runLoad(quint64 generation);                         // StowboxCoreOpen.cpp
     void runCreate(quint64 generation);                       // StowboxCoreSave.cpp
     void runSave(quint64 generation);                         // StowboxCoreSave.cpp
@@ -293,6 +304,10 @@ private:
     quint64 _moveTarget = 0;       // _mutex
     bool _moveResult = false;      // _mutex
     bool _moveDone = false;        // _mutex
+    // Outcome of the save that ended the last remove or append on a split
+    // container: -1 none, 0 failed, 1 saved. Written by the worker before its
+    // finished signal, read by the finished slot.
+    std::atomic<int> _splitSave{-1};
 
     orvik::Framework* _framework = nullptr;
     orvik::Log* _log = nullptr;

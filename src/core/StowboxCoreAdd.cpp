@@ -58,6 +58,8 @@ bool StowboxCore::addFiles(const QStringList& paths, const QModelIndex& parent) 
 void StowboxCore::runAddFiles(bool append, quint64 generation) {
     QMap<QString, bool> result;
     const qsizetype count = _addQueue.size();
+    bool addedAny = false;
+    _splitSave = -1;
     while (!_addQueue.isEmpty()) {
         const AddItem entry = _addQueue.takeFirst();
         if (_abandon) {
@@ -79,7 +81,9 @@ void StowboxCore::runAddFiles(bool append, quint64 generation) {
         bool done = (info.isDir() || info.isFile()) && _veltra->add(entry.path.toStdString(), entry.node);
         if (append && done) done = applyAdded(entry, info);
         result.insert(entry.path, done);
+        addedAny |= done;
     }
+    if (append && addedAny) saveSplitChanges();
     finish(generation, [&] {
         if (append)
             emit appendFilesFinished(result);

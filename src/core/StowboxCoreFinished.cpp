@@ -7,6 +7,8 @@
 #include "browser/FilesModel.h"
 #include "browser/SearchFilesModel.h"
 
+#include <QStandardItem>
+
 namespace {
 
 bool anyTrue(const QMap<QString, bool>& result) {
@@ -29,8 +31,7 @@ void StowboxCore::onAppendFilesFinished(QMap<QString, bool> result) {
     _filesModel->reloadModelPart(_addParent);
     _filesModel->sort(0, Qt::AscendingOrder);
     if (isSplitStowbox()) {
-        std::lock_guard<std::mutex> guard(_updateLock);
-        _updateNodes.clear();
+        settleSplitSave();
         return;
     }
     if (_state != Modified) changeState(Modified);
@@ -43,11 +44,16 @@ void StowboxCore::onRemoveFilesFinished(QMap<StowboxCore::NodePair, bool> result
         byPath.insert(it.key().path, it.value());
         if (it.value()) removed.append(it.key().id);
     }
-    // The rows of removed nodes go with the remove task's own step (the
-    // browser models' removal members), which this branch does not build yet.
-    Q_UNUSED(removed);
+    if (!removed.isEmpty()) {
+        for (QStandardItem* item : _filesModel->itemsForNodes(removed)) _filesModel->removeItem(item);
+        _searchFilesModel->removeNodes(removed);
+    }
+    // The windows see the result with the state from before the removal.
     emit removeFilesFinished(byPath);
-    if (isSplitStowbox()) return;
+    if (isSplitStowbox()) {
+        settleSplitSave();
+        return;
+    }
     if (_state == Unchanged) changeState(Modified);
 }
 
@@ -55,7 +61,12 @@ void StowboxCore::onExtractStowboxFinished(bool result) {
     if (result) reset();
 }
 
-void StowboxCore::onSaveStowboxFinished(bool) {
+void StowboxCore::onSaveStowboxFinished(bool result) {
+    if (!result) {
+        // Nothing was committed: the changes stay pending so Save can be retried.
+        if (_state == Unchanged) changeState(Modified);
+        return;
+    }
     {
         std::lock_guard<std::mutex> guard(_updateLock);
         _updateNodes.clear();

@@ -2,10 +2,12 @@
 // resets: the shape the media reader gives the core. Meant for the thread
 // sanitizer (scripts/sanitize.sh); in a plain build it checks nothing crashes.
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
+#include <stop_token>
 #include <thread>
 
 #include "core/StowboxCore.h"
@@ -27,52 +29,73 @@ private slots:
 
         StowboxCore core;
         CoreSignals signals_(&core);
-        std::atomic<bool> stop{false};
         std::atomic<quint64> node{0};
         std::atomic<int> reads{0};
-        std::thread reader([&] {
+        // Joined on every way out, a failed check included.
+        std::jthread reader([&](std::stop_token stop) {
             QByteArray data;
-            while (!stop) {
+            while (!stop.stop_requested()) {
                 core.readRange(data, node.load(), 0, 65536);
                 ++reads;
                 std::this_thread::yield();
             }
         });
 
+        // Waits for the finished signal of this kind the last call started.
+        // An abandoned task may have finished just before its hard reset
+        // began: that signal is legitimately on its way, so it is drained
+        // first and never taken for the next task's.
+        qsizetype mark = 0;
+        auto started = [&] { mark = signals_.finished.size(); };
+        auto settle = [&] { QCoreApplication::processEvents(); };
+        auto finishedOk = [&](const QString& kind) {
+            const bool arrived = QTest::qWaitFor([&] {
+                for (qsizetype i = mark; i < signals_.finished.size(); ++i)
+                    if (signals_.finished[i].signal == kind) return true;
+                return false;
+            }, 60000);
+            if (!arrived) return false;
+            for (qsizetype i = mark; i < signals_.finished.size(); ++i)
+                if (signals_.finished[i].signal == kind) return signals_.finished[i].result;
+            return false;
+        };
+
         auto openBox = [&] {
-            const int before = int(signals_.finished.size());
+            started();
             core.loadStowbox(box.path);
-            QVERIFY(signals_.waitFinished(before + 1));
-            QVERIFY(signals_.finished.last().result);
+            QVERIFY(finishedOk("load"));
             node = core.findChild(0, "top.bin")->id;
         };
 
         openBox();
+        started();
         core.extractStowbox(dir.path() + "/out", 0);  // extracts while reads go on, then resets
-        QVERIFY(signals_.waitFinished(2));
-        QVERIFY(signals_.finished.last().result);
+        QVERIFY(finishedOk("extract"));
 
         openBox();
         core.extractStowbox(dir.path() + "/out2", 0);
         core.hardReset();  // abandons the extraction under the reader
+        settle();
 
         // A pack beside the reads, then a hard reset of the next pack.
+        started();
         QVERIFY(core.addFiles({many}));
-        QVERIFY(signals_.waitFinished(int(signals_.finished.size()) + 1));
+        QVERIFY(finishedOk("add"));
+        started();
         core.setDir(dir.path() + "/packed");
         core.saveStowbox();
-        QVERIFY(signals_.waitFinished(int(signals_.finished.size()) + 1));
-        QVERIFY(signals_.finished.last().result);
+        QVERIFY(finishedOk("create"));
 
         openBox();
         core.reset();
+        started();
         QVERIFY(core.addFiles({many}));
-        QVERIFY(signals_.waitFinished(int(signals_.finished.size()) + 1));
+        QVERIFY(finishedOk("add"));
         core.setDir(dir.path() + "/abandoned");
         core.saveStowbox();
         core.hardReset();
 
-        stop = true;
+        reader.request_stop();
         reader.join();
         QVERIFY(reads > 0);
         QCOMPARE(core.state(), StowboxCore::Nothing);

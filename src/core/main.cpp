@@ -13,6 +13,8 @@
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(messageHandler);
+    // This Qt's FFmpeg media back end crashes at play when no audio device exists.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

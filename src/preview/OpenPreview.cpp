@@ -14,9 +14,11 @@
 #include "core/UiHelpers.h"
 #include "preview/CreatePreviewSession.h"
 #include "preview/ImageView.h"
+#include "preview/MediaViewInstance.h"
 #include "preview/OpenWithDialog.h"
 #include "preview/PreviewGeneration.h"
 #include "preview/PreviewSession.h"
+#include "preview/TextView.h"
 #include "store/Veltra.h"
 
 namespace {
@@ -24,6 +26,8 @@ namespace {
 QMap<PreviewKind, PreviewFactory>& factories() {
   static QMap<PreviewKind, PreviewFactory> map = {
       {PreviewKind::Image, [](quint64 id, PreviewSession* session) -> QWidget* { return new ImageView(id, session); }},
+      {PreviewKind::Text, [](quint64 id, PreviewSession* session) -> QWidget* { return new TextView(id, session); }},
+      {PreviewKind::Media, openMediaPreview},
   };
   return map;
 }

@@ -3,7 +3,9 @@
 // progress to it, and the log window. Commands live in MainWindow<Commands>.cpp.
 #include "window/MainWindow.h"
 
+#include "browser/DragManager.h"
 #include "browser/FileManager.h"
+#include "browser/UpdateNodesDialog.h"
 #include "core/AppSettings.h"
 #include "window/Actions.h"
 #include "window/LogViewerDialog.h"
@@ -18,7 +20,10 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 
-MainWindow::ChangesViewer MainWindow::changesViewer;
+MainWindow::ChangesViewer MainWindow::changesViewer = [](QWidget* parent) {
+    UpdateNodesDialog dialog(parent);
+    dialog.exec();
+};
 
 MainWindow::MainWindow()
     : QMainWindow(nullptr)
@@ -207,12 +212,16 @@ void MainWindow::execOrPend(QMessageBox* box)
 void MainWindow::enterEvent(QEnterEvent* event)
 {
     qDebug() << "MainWindow::enterEvent";
+    if (dragManager)
+        dragManager->setCursorInside(true);
     QMainWindow::enterEvent(event);
 }
 
 void MainWindow::leaveEvent(QEvent* event)
 {
     qDebug() << "MainWindow::leaveEvent";
+    if (dragManager)
+        dragManager->setCursorInside(false);
     QMainWindow::leaveEvent(event);
 }
 
@@ -247,6 +256,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
 {
+    if (dragManager)
+        dragManager->nativeEvent(eventType, message, result);
     return QMainWindow::nativeEvent(eventType, message, result);
 }
 

@@ -62,6 +62,7 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -126,6 +127,8 @@ private:
     // The extraction options dialog; false when declined (deleteParts unchanged).
     bool askExtractionOptions(bool& deleteParts);
     void showMissingParts(const QList<int>& parts);
+    // The drop extraction of a drag-out (MainWindowDragOut.cpp); true when queued.
+    bool queueDropExtraction(const QString& directory, const QList<QStandardItem*>& items);
 
     MainButtonsLayout* _buttonsLayout = nullptr;
     FileManager* _fileManager = nullptr;

@@ -5,6 +5,8 @@
 // open, or onto a read-only or vault container.
 #include "window/MainWindow.h"
 
+#include "browser/DragManager.h"
+
 #include <QDebug>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -47,6 +49,13 @@ void MainWindow::openFile(const QUrl& url)
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     qDebug() << "MainWindow::dragEnterEvent";
+    if (dragManager)
+        dragManager->reportDragEnter();
+    // Our own drag-out never drops here: the items would be extracted onto themselves.
+    if (dragManager && dragManager->drag()) {
+        event->ignore();
+        return;
+    }
     if (_progressBarDialog || !event->mimeData()->hasUrls()
         || stowCore->searchStatus() != StowboxCore::SearchStatus::Off)
         return;
@@ -56,12 +65,14 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 void MainWindow::dragLeaveEvent(QDragLeaveEvent* event)
 {
     qDebug() << "MainWindow::dragLeaveEvent";
+    if (dragManager)
+        dragManager->reportDragLeave();
     QMainWindow::dragLeaveEvent(event);
 }
 
 void MainWindow::dropEvent(QDropEvent* event)
 {
-    if (_progressBarDialog) {
+    if (_progressBarDialog || (dragManager && dragManager->drag())) {
         event->ignore();
         return;
     }

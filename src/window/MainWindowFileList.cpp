@@ -21,9 +21,6 @@
 
 namespace {
 
-// Switched on when the core's removal task lands.
-constexpr bool coreHasRemovalTask = false;
-
 QStringList failedKeys(const QMap<QString, bool>& result)
 {
     QStringList failed;
@@ -240,14 +237,10 @@ void MainWindow::onDeleteActionTriggered()
     box.setDefaultButton(QMessageBox::Cancel);
     if (box.exec() != QMessageBox::Yes)
         return;
-    // The core's removal task (task 6) is still to come; until it is defined the
-    // command ends after the question.
-    if constexpr (coreHasRemovalTask) {
-        if (!stowCore->removeFiles(items))
-            return;
-        showProgress({true, tr("Delete files..."), names.value(0), quint16(items.size()), 1,
-                      [] { stowCore->interrupt(); }});
-    }
+    if (!stowCore->removeFiles(items))
+        return;
+    showProgress({true, tr("Delete files..."), names.value(0), quint16(items.size()), 1,
+                  [] { stowCore->interrupt(); }});
 }
 
 void MainWindow::onRemoveFilesFinished(QMap<QString, bool> result)

@@ -22,12 +22,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-void MainWindow::onDropItemsActionTriggered()
-{
-    // The drag-out manager that names the drop directory is still to come; without
-    // it there is nothing to extract into.
-}
-
 void MainWindow::onExtractFilesFinished(QMap<QString, bool> result, QString path, bool isDrop)
 {
     dropProgress();

@@ -8,6 +8,7 @@
 #include "browser/FileIconProvider.h"
 #include "browser/FileManager.h"
 #include "browser/FilesModel.h"
+#include "browser/SearchFilesModel.h"
 #include "browser/TreeView.h"
 #include "core/AppSettings.h"
 #include "core/Application.h"
@@ -110,6 +111,8 @@ private slots:
     void addingToASplitContainerAsksFirst();
     void theSaveQuestionFollowsTheChanges();
     void markupNamesAreShownAsWritten();
+    void deletingSearchHits();
+    void aCancelledDelete();
     void showLogTwiceLeavesOneWindow();
 
     void endToEndAddAFolderSaveAndReopen();
@@ -592,6 +595,81 @@ void MainWindowTest::markupNamesAreShownAsWritten()
     QCOMPARE(progress.fileLabel()->textFormat(), Qt::PlainText);
     QTest::qWait(50);
     QVERIFY(!watcher.touched());
+}
+
+void MainWindowTest::deletingSearchHits()
+{
+    CoreSignals signals_(_core);
+    _window->open(box(Kind::Plain).path);
+    QVERIFY(waitLoad(signals_));
+    _core->search(QStringLiteral("txt"));
+    QCOMPARE(_core->searchStatus(), StowboxCore::SearchStatus::Shown);
+    SearchFilesModel* hits = _core->searchFilesModel().data();
+    const int shown = hits->rowCount();
+    QVERIFY(shown > 0);
+    QList<quint64> ids;
+    for (int row = 0; row < shown; ++row)
+        ids.append(hits->item(row, 0)->data(Qt::UserRole + 2).toULongLong());
+
+    _window->fileManager()->treeView()->selectAll();
+    signals_.clear();
+    BoxScript script({BoxScript::standard(QMessageBox::Yes)});
+    _actions->deleteAction()->trigger();
+    BOXES_DONE(script);
+    QCOMPARE(script.last().title, QStringLiteral("Delete..."));
+    QVERIFY(script.last().text.contains(QStringLiteral("a.txt")));
+    QVERIFY(_window->progressBarDialog());
+    QVERIFY(_window->progressBarDialog()->isCancelable());
+    QVERIFY(signals_.waitFinished());
+    QTest::qWait(20);
+    BOXES_DONE(script);  // every hit removed: no failure box
+    QVERIFY(!_window->progressBarDialog());
+    QCOMPARE(_core->state(), StowboxCore::Modified);
+    // The state change ends the search; the hits are gone from the store.
+    for (const quint64 id : ids)
+        QVERIFY(_core->veltra()->node(id).second == nullptr);
+    QVERIFY(!topNames().contains(QStringLiteral("empty.txt")));
+}
+
+void MainWindowTest::aCancelledDelete()
+{
+    CoreSignals signals_(_core);
+    _window->open(box(Kind::Plain).path);
+    QVERIFY(waitLoad(signals_));
+    TreeView* tree = _window->fileManager()->treeView();
+
+    // Cancel at the question: nothing is queued.
+    tree->selectAll();
+    const QStringList before = topNames();
+    signals_.clear();
+    BoxScript no({BoxScript::standard(QMessageBox::Cancel)});
+    _actions->deleteAction()->trigger();
+    BOXES_DONE(no);
+    QTest::qWait(50);
+    QVERIFY(signals_.finished.isEmpty());
+    QVERIFY(!_window->progressBarDialog());
+    QCOMPARE(topNames(), before);
+    QCOMPARE(_core->state(), StowboxCore::Unchanged);
+
+    // Cancel in the progress window once the first item is under way: that
+    // item goes, the rest are reported as not removed.
+    const QMetaObject::Connection cancel = connect(
+        _core, &StowboxCore::progressChanged, _core, [] { stowCore->interrupt(); }, Qt::DirectConnection);
+    tree->selectAll();
+    BoxScript yes({BoxScript::standard(QMessageBox::Yes), BoxScript::standard(QMessageBox::Ok)});
+    _actions->deleteAction()->trigger();
+    QVERIFY(_window->progressBarDialog());
+    QVERIFY(_window->progressBarDialog()->isCancelable());
+    QVERIFY(signals_.waitFinished());
+    disconnect(cancel);
+    QTRY_COMPARE_WITH_TIMEOUT(yes.seen().size(), 2, 10000);
+    BOXES_DONE(yes);
+    QCOMPARE(yes.last().title, QStringLiteral("Failed to delete..."));
+    QCOMPARE(yes.last().icon, QMessageBox::Warning);
+    QCOMPARE(topNames().size(), before.size() - 1);
+    for (const QString& name : topNames())
+        QVERIFY2(yes.last().text.contains(name.toHtmlEscaped()), qPrintable(name));
+    QCOMPARE(_core->state(), StowboxCore::Modified);
 }
 
 void MainWindowTest::showLogTwiceLeavesOneWindow()

@@ -55,20 +55,71 @@ output_window::output_window(std::vector<char>& out, uint64_t limit, uint64_t in
 
 char* output_window::room(uint64_t& avail) {
     const uint64_t cap = limit_ + 1;
-    if (used_ >= out_.size()) {
-        if (out_.size() >= cap) {
-            avail = 0;
-            return nullptr;
-        }
-        const uint64_t grown = std::max<uint64_t>(out_.size() * 2, out_.size() + 64 * 1024);
-        out_.resize(std::min(grown, cap));
+    if (used_ < out_.size()) {
+        avail = std::min<uint64_t>(out_.size() - used_, MAX_PIECE);
+        return out_.data() + used_;
     }
-    avail = std::min<uint64_t>(out_.size() - used_, MAX_PIECE);
-    return out_.data() + used_;
+    if (used_ >= cap) {
+        avail = 0;
+        return nullptr;
+    }
+    if (blocks_.empty() || blocks_.back().fill == blocks_.back().size) {
+        // Steps grow with the output but stay bounded, so the last block
+        // wastes little and no step ever doubles what is held.
+        constexpr uint64_t SMALLEST = 64 * 1024, LARGEST = 64 << 20;
+        const uint64_t step = std::min<uint64_t>(std::max<uint64_t>(used_ / 4, SMALLEST), LARGEST);
+        block_t block;
+        block.size = std::min(step, cap - used_);
+        // Not zeroed: the decoder writes every byte that counts.
+        block.data.reset(new char[block.size]);
+        blocks_.push_back(std::move(block));
+    }
+    block_t& block = blocks_.back();
+    avail = std::min<uint64_t>(block.size - block.fill, MAX_PIECE);
+    return block.data.get() + block.fill;
+}
+
+void output_window::advance(uint64_t n) {
+    used_ += n;
+    if (!blocks_.empty()) blocks_.back().fill += n;
+}
+
+std::vector<char> output_window::last(uint64_t count) const {
+    count = std::min(count, used_);
+    std::vector<char> tail(count);
+    uint64_t missing = count;
+    for (auto block = blocks_.rbegin(); block != blocks_.rend() && missing > 0; ++block) {
+        const uint64_t take = std::min(missing, block->fill);
+        std::copy(block->data.get() + block->fill - take, block->data.get() + block->fill,
+                  tail.begin() + std::ptrdiff_t(missing - take));
+        missing -= take;
+    }
+    if (missing > 0) {
+        const uint64_t inFirst = std::min<uint64_t>(used_, out_.size());
+        std::copy(out_.begin() + std::ptrdiff_t(inFirst - missing), out_.begin() + std::ptrdiff_t(inFirst),
+                  tail.begin());
+    }
+    return tail;
+}
+
+void output_window::close() {
+    if (blocks_.empty()) {
+        out_.resize(used_);
+        return;
+    }
+    // One allocation of the final size; its pages are touched only as the
+    // blocks are copied in, and each block goes as soon as it is copied.
+    out_.reserve(used_);
+    for (block_t& block : blocks_) {
+        out_.insert(out_.end(), block.data.get(), block.data.get() + block.fill);
+        block.data.reset();
+    }
+    blocks_.clear();
 }
 
 void output_window::discard() {
     used_ = 0;
+    blocks_.clear();
     std::vector<char>().swap(out_);
 }
 

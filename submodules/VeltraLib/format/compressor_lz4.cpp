@@ -42,6 +42,9 @@ bool decompress(const char* data, uint64_t size, std::vector<char>& out, Log* lo
     // A limit close to the input size is usually the exact size: try it first.
     if (cap <= 16 * size + 65536) capacity = cap;
     for (;;) {
+        // A failed try leaves nothing worth keeping: the old buffer goes
+        // before the larger one is made, never both at once.
+        std::vector<char>().swap(out);
         out.resize(capacity);
         const int result = LZ4_decompress_safe(data, out.data(), int(size), int(capacity));
         if (result > 0) {

@@ -96,6 +96,9 @@ bool decompress(const char* data, uint64_t size, std::vector<char>& out, Log* lo
     // The indexes were checked against the limit; the buffer still only grows
     // as output appears, in steps of at most 1 MiB beyond the first.
     constexpr uint64_t STEP = 1 << 20;
+    // The size is known: reserved once, so growing never copies what is
+    // there; only the pages written are ever touched.
+    out.reserve(total);
     out.resize(std::min<uint64_t>(total, std::max<uint64_t>(STEP, 64 * std::min<uint64_t>(size, MAX_PIECE))));
     uint64_t written = 0;
     stream.next_in = bytes;

@@ -5,6 +5,7 @@
 // format/coder*.cpp includes this.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "format/compressor.h"
@@ -72,25 +73,36 @@ uint64_t initialRoom(uint64_t inputSize, uint64_t limit, uint64_t declared = 0);
 
 // A decoder's output, grown as it is produced and never past limit + 1 bytes:
 // the one byte beyond the limit is what tells "exactly the limit" from "over".
+// Output past the first buffer goes into blocks of bounded size that close()
+// joins once, each block freed as soon as it is copied: growing one buffer
+// by copies would hold the output twice, near twice the limit at its peak.
 class output_window {
 public:
     output_window(std::vector<char>& out, uint64_t limit, uint64_t initial);
 
-    // Free room after what was produced, growing the buffer when it is full.
+    // Free room after what was produced, growing the output when it is full.
     // Returns null (avail 0) only once limit + 1 bytes are held.
     char* room(uint64_t& avail);
-    void advance(uint64_t n) { used_ += n; }
+    void advance(uint64_t n);
     uint64_t used() const { return used_; }
     bool over() const { return used_ > limit_; }
-    // Cuts the buffer to what was produced.
-    void close() { out_.resize(used_); }
+    // The last `count` bytes produced (fewer when less was), in order.
+    std::vector<char> last(uint64_t count) const;
+    // Leaves `out` holding exactly what was produced.
+    void close();
     // Drops everything (failure).
     void discard();
 
 private:
+    struct block_t {
+        std::unique_ptr<char[]> data;
+        uint64_t size = 0;
+        uint64_t fill = 0;
+    };
     std::vector<char>& out_;
     uint64_t limit_;
     uint64_t used_ = 0;
+    std::vector<block_t> blocks_;
 };
 
 // Largest piece handed to a library whose sizes are 32-bit.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <lzma.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 #include <zstd.h>
 
@@ -426,6 +428,44 @@ TEST_F(CompressorTest, HostileDeclaredSizesAllocateNothingLikeTheClaim) {
     EXPECT_FALSE(codec.decompress(zstdFrame.data(), zstdFrame.size(), compressor::ZSTD, out, 0));
     EXPECT_FALSE(codec.decompress(gzipMember.data(), gzipMember.size(), compressor::GZIP, out, 0));
     EXPECT_LT(peakResidentKiB() - before, 64u * 1024) << "KiB of peak growth";
+}
+
+// Output far beyond what its input size lets the decoder trust up front
+// grows in bounded steps: one call peaks near the output size, never near
+// twice it. Each decode runs in a child process, which reports its peak.
+TEST_F(CompressorTest, OneDecodePeaksNearItsOutputSize) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer keeps freed blocks in quarantine: peaks say nothing there.
+    GTEST_SKIP() << "peak memory is not measured under AddressSanitizer";
+#endif
+    constexpr uint64_t SIZE = 96ull << 20;
+    for (uint8_t method : {compressor::ZSTD, compressor::GZIP}) {
+        SCOPED_TRACE(int(method));
+        bytes packed;
+        {
+            const bytes zeros(SIZE, 0);
+            ASSERT_TRUE(codec.compress(zeros.data(), zeros.size(), method, packed));
+        }
+        int channel[2];
+        ASSERT_EQ(::pipe(channel), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(channel[0]);
+            const uint64_t before = peakResidentKiB();
+            bytes out;
+            const bool ok = codec.decompress(packed.data(), packed.size(), method, out, 0) && out.size() == SIZE;
+            const int64_t growth = ok ? int64_t(peakResidentKiB() - before) : -1;
+            (void)!::write(channel[1], &growth, sizeof growth);
+            ::_exit(0);
+        }
+        ::close(channel[1]);
+        int64_t growth = -1;
+        if (::read(channel[0], &growth, sizeof growth) != sizeof growth) growth = -1;
+        ::close(channel[0]);
+        ::waitpid(child, nullptr, 0);
+        ASSERT_GE(growth, 0) << "the child did not decode";
+        EXPECT_LT(uint64_t(growth), SIZE / 1024 * 3 / 2) << "KiB of peak growth";
+    }
 }
 
 }  // namespace

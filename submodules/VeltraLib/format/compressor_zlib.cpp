@@ -144,7 +144,8 @@ bool decompressAny(wrapper_t wrapper, const char* data, uint64_t size, uint16_t 
             if (stream.avail_in == 0 || wrapper == wrapper_t::ZLIB) break;
             if (wrapper == wrapper_t::GZIP) {
                 if (inflateReset(&stream) != Z_OK) return fail("Error initializing decompression stream");
-            } else if (!carryWindow(stream, out.data(), window.used())) {
+            } else if (const std::vector<char> recent = window.last(32768);
+                       !carryWindow(stream, recent.data(), recent.size())) {
                 return fail("Sliding window cannot be carried over the final block");
             }
             continue;

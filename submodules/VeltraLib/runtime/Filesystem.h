@@ -205,10 +205,15 @@ public:
     // the canonical target, its parent directory (with trailing separator) as
     // working directory and its name up to the first dot as description.
     bool symlink(std::string_view target, std::string_view link) const;
+    // The bytes symlink() writes for target; "" when the target has no
+    // canonical form. For writers that place the file themselves.
+    std::string shellLinkBytes(std::string_view target) const;
 
     // Sets extended attributes (Linux "user." namespace); the result is the
     // number of entries not set.
     uint64_t setXattrs(std::string_view path, const std::vector<xattr_t>& attributes) const;
+    // The same through an open handle, so no path is looked up again.
+    uint64_t setXattrs(native_t file, const std::vector<xattr_t>& attributes) const;
     // The extended attributes of the "user." namespace, names without the
     // namespace; empty when there are none or they cannot be read.
     std::vector<xattr_t> xattrs(std::string_view path) const;

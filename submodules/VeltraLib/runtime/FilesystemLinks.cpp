@@ -4,6 +4,7 @@
 #include "runtime/Filesystem.h"
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
+#include "runtime/platform/Beneath.h"
 #include "runtime/platform/File.h"
 #include "runtime/platform/Path.h"
 #include "runtime/platform/ShellLink.h"
@@ -85,22 +86,29 @@ bool Filesystem::hardlink(std::string_view existing, std::string_view newLink) c
     return platform::hardLink(existing, newLink);
 }
 
+std::string Filesystem::shellLinkBytes(std::string_view target) const {
+    if (target.empty()) return {};
+    std::string full = realpath(target, true);
+    if (full.empty()) return {};
+    size_t at = platform::lastSeparator(full);
+    if (at == std::string::npos) return {};
+    platform::ShellLink fields;
+    fields.target = full;
+    fields.workingDirectory = full.substr(0, at + 1);
+    std::string_view component = platform::leaf(full);
+    fields.description = std::string(component.substr(0, component.find('.')));
+    return platform::encodeShellLink(fields);
+}
+
 bool Filesystem::symlink(std::string_view target, std::string_view link) const {
     try {
         if (target.empty() || link.empty()) return false;
-        std::string full = realpath(target, true);
-        if (full.empty()) return false;
-        size_t at = platform::lastSeparator(full);
-        if (at == std::string::npos) return false;
-        platform::ShellLink fields;
-        fields.target = full;
-        fields.workingDirectory = full.substr(0, at + 1);
-        std::string_view component = platform::leaf(full);
-        fields.description = std::string(component.substr(0, component.find('.')));
+        const std::string bytes = shellLinkBytes(target);
+        if (bytes.empty()) return false;
         std::string file = realpath(link, false);
         if (file.empty()) return false;
         if (!isLinkName(file)) file = framework_->format("%s.lnk", file.c_str());
-        return platform::writeShellLink(file, fields);
+        return platform::replaceFile(file, bytes);
     } catch (const std::exception& error) {
         logException(error);
         return false;
@@ -113,6 +121,16 @@ uint64_t Filesystem::setXattrs(std::string_view path, const std::vector<xattr_t>
     for (const auto& [name, value] : attributes) {
         bool valid = !full.empty() && !name.empty() && name.find('\0') == std::string::npos;
         if (!valid || !platform::setExtendedAttribute(full, std::string(XATTR_NAMESPACE) + name, value))
+            ++missed;
+    }
+    return missed;
+}
+
+uint64_t Filesystem::setXattrs(native_t file, const std::vector<xattr_t>& attributes) const {
+    uint64_t missed = 0;
+    for (const auto& [name, value] : attributes) {
+        bool valid = file != INVALID_HANDLE && !name.empty() && name.find('\0') == std::string::npos;
+        if (!valid || !platform::Beneath::setExtendedAttribute(file, std::string(XATTR_NAMESPACE) + name, value))
             ++missed;
     }
     return missed;

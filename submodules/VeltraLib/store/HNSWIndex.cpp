@@ -22,7 +22,20 @@ void appendU64(std::vector<char>& out, uint64_t value) {
     for (size_t i = 0; i < 8; ++i) out.push_back(char(uint8_t(value >> (8 * i))));
 }
 
+// Offset of the element count C in the graph's own head.
+constexpr size_t GRAPH_COUNT_AT = 16;
+
 }  // namespace
+
+uint64_t graphElements(const char* value, size_t size, size_t tail) {
+    if (tail > size || size - tail < COUNT + GRAPH_COUNT_AT + 8) return 0;
+    const uint64_t elements = readU64(value + tail);
+    // M sizes the graph's room; C is what the graph reader checks against
+    // the bytes before it allocates a thing. The writer stores M equal to C,
+    // so an M above C is forged, and could reserve gigabytes for nothing.
+    const uint64_t counted = readU64(value + tail + COUNT + GRAPH_COUNT_AT);
+    return elements <= counted ? elements : 0;
+}
 
 void error(Log* log, const char* message) {
     if (log) log->print("%s", Log::ERROR, message);
@@ -73,7 +86,7 @@ bool readParents(const char* value, size_t size, Parents& parents, size_t& tail,
 bool readGraph(const char* value, size_t size, size_t tail, uint64_t nodes, uint64_t kind,
                HNSW& graph, uint64_t& indexed, Log* log) {
     const size_t rest = size - tail;
-    const uint64_t elements = rest > COUNT ? readU64(value + tail) : 0;
+    const uint64_t elements = graphElements(value, size, tail);
     if (elements == 0 || elements > nodes) {
         error(log, "Search index data is broken");
         return false;
@@ -106,8 +119,10 @@ void prepareGraph(const EXIF& meta, HNSW& graph) {
         if (count == 0 || (value.size - COUNT) / PAIR < count) return;
         const size_t tail = COUNT + PAIR * count;
         const size_t rest = value.size - tail;
-        const uint64_t elements = rest > COUNT ? readU64(value.data + tail) : 0;
-        if (elements == 0) return;
+        // Read before the tree is checked: the count must be one the bytes
+        // that follow can hold, or nothing is read ahead.
+        const uint64_t elements = graphElements(value.data, value.size, tail);
+        if (elements == 0 || elements > count) return;
         graph.prepare(value.data + tail + COUNT, rest - COUNT, elements, dimensions(kind));
     } catch (const std::exception&) {
         // The index step reads the record itself.

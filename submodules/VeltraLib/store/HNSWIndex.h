@@ -47,6 +47,10 @@ std::vector<char> write(const Parents& parents, HNSW& graph);
 // them. False with "Index data is broken" for a short header, N = 0 or N
 // too large for the value.
 bool readParents(const char* value, size_t size, Parents& parents, size_t& tail, Log* log);
+// The graph's element count M after the pairs that end at `tail`, or 0 when
+// it is missing or more than the serialised graph itself counts (so no
+// room is ever sized by a count its bytes do not back).
+uint64_t graphElements(const char* value, size_t size, size_t tail);
 // The graph after the pairs: M must be above 0 and not above `nodes`;
 // indexed = M on success. False with "Search index data is broken".
 bool readGraph(const char* value, size_t size, size_t tail, uint64_t nodes, uint64_t kind,

@@ -307,6 +307,10 @@ public:
     bool isVault();
     bool writable();
     void setLimits(uint64_t maxBox, uint32_t maxFrame, uint32_t minFrame, int32_t maxCache);
+    // The cache capacity the format objects take. A negative `maxCache` is
+    // the signed form of a count above 2 GiB, never a request for the
+    // default, so its unsigned value is handed on.
+    uint32_t cacheCapacity() const { return static_cast<uint32_t>(maxCache); }
     void setThreadCount(uint16_t count);
     void setContinue(bool value) { resumeContinue = value; }
     void setVault(bool value) { vault = value; }
@@ -399,6 +403,10 @@ public:
     static std::vector<std::string> pathParts(const std::string& path);
     // Deletes the part files a pack made obsolete (succeeded) or left behind.
     void sweepParts(bool succeeded, uint32_t previousLast);
+    // The node reached from the root along a container path ("a\\b"), names
+    // compared ignoring case; 0 at a missing component. Takes `access` shared.
+    uint64_t lookup(const std::string& path) const;
+    uint64_t lookupLocked(const std::string& path) const;
     // Path lookup inside the container that passes over missing components.
     const std::pair<const uint64_t, Node>* resolvePath(const std::string& path) const;
     const std::pair<const uint64_t, Node>* resolvePathLocked(const std::string& path) const;

@@ -119,7 +119,7 @@ bool Veltra::store(const Node* node, Pyxa& target) {
             part.setMethod(method);
             part.setCallback([this](uint64_t bytes, Pyxa::event_t event) { onBuffer(bytes, event); });
             part.setPassword(password, salt, keyBits);
-            part.setLimits(maxBox, maxFrame, minFrame, maxCache < 0 ? 0u : uint32_t(maxCache));
+            part.setLimits(maxBox, maxFrame, minFrame, cacheCapacity());
             part.setFile(partPath(node->part));
             GateHold gate(this->gate, Gate::READ);
             part.read(node->id, data);

@@ -2,6 +2,7 @@
 // nodes, restored after the data and the hard links are written.
 
 #include "runtime/Log.h"
+#include "runtime/platform/File.h"
 #include "store/VeltraExtractRun.h"
 
 namespace orvik {
@@ -17,14 +18,22 @@ void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
         default: return;
     }
     if (inSecrets(node->id)) return;
-    const std::string relative = extraction::relativePath(*this, node);
+    std::string relative = extraction::relativePath(*this, node);
     if (relative.empty() || !extraction::plainPath(*this, relative)) return;
-    std::string target = workDir + relative;
-    if (node->kind == NODE_LINK) target = linkPath(target);
+    if (node->kind == NODE_LINK) relative = linkPath(relative);
+    auto disk = extraction::disk(*this);
+    if (!disk) return;
     // Nothing is changed through a symbolic link, or on something else
-    // than what was extracted.
-    if (extraction::entryOf(target) != expected) return;
-    if (node->kind == NODE_LINK && fs.type(target, true) != Filesystem::LINK) return;
+    // than what was extracted: the entry is opened below the destination's
+    // descriptor without following any link, and every change goes through
+    // that descriptor.
+    const int file = disk->openEntry(
+        relative, expected == entry_t::DIRECTORY ? platform::Kind::DIRECTORY : platform::Kind::REGULAR);
+    if (file < 0) return;
+    if (node->kind == NODE_LINK && fs.type(workDir + relative, true) != Filesystem::LINK) {
+        platform::close(file);
+        return;
+    }
 
     auto list = attrLists.find(node->id);
     if (list != attrLists.end()) {
@@ -40,11 +49,15 @@ void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
                 else ++attrsFailed;
             }
             // The file system layer puts every name into the "user." namespace.
-            if (!values.empty()) attrsFailed += fs.setXattrs(target, values);
+            if (!values.empty()) attrsFailed += fs.setXattrs(file, values);
         }
     }
-    if (applyAttributes && node->attributes != 0) fs.setAttributes(target, node->attributes, false);
-    if (node->time != 0 && meta.has("mtime")) fs.setMtime(target, node->time, false);
+    // Read-only is the one attribute bit this system holds; a directory
+    // keeps its modes (a read-only directory here would refuse its entries).
+    if (applyAttributes && node->attributes != 0 && expected == entry_t::REGULAR)
+        platform::Beneath::setReadOnly(file, (node->attributes & Filesystem::ATTRIBUTE_READONLY) != 0);
+    if (node->time != 0 && meta.has("mtime")) platform::Beneath::setModified(file, node->time);
+    platform::close(file);
 }
 
 void Veltra::reportAttributes() {

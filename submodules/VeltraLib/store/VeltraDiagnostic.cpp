@@ -7,6 +7,7 @@
 
 #include "runtime/Log.h"
 #include "store/Veltra.h"
+#include "store/VeltraCoverage.h"
 
 namespace orvik {
 
@@ -30,11 +31,22 @@ uint8_t Veltra::diagnostic() {
         return *partCache.emplace(file, std::move(object)).first->second;
     };
 
+    // Chunks that do not cover their file damage every node of it, however
+    // intact each record is on its own (by the file's first-chunk id).
+    std::map<uint64_t, bool> covering;
+    auto covers = [&](const Node& node) {
+        if (node.kind != NODE_FILE) return true;
+        const uint64_t head = node.first != 0 ? node.first : node.id;
+        auto known = covering.find(head);
+        if (known != covering.end()) return known->second;
+        return covering[head] = extraction::chunksCoverLocked(*this, node.id);
+    };
+
     uint64_t intact = 0;
     for (const auto& [id, node] : byId) {
         if (interrupted()) return 0;
         if (!node) continue;
-        bool good = true;
+        bool good = covers(*node);
         const bool hasData = (node->kind == NODE_FILE && node->length > 0) || node->kind == NODE_LINK;
         if (hasData) {
             std::vector<char> data;
@@ -61,7 +73,7 @@ uint8_t Veltra::diagnostic() {
                 }
                 default: break;  // data held in memory is not in any container
             }
-            good = node->kind == NODE_LINK ? !data.empty() : data.size() == node->length;
+            good = good && (node->kind == NODE_LINK ? !data.empty() : data.size() == node->length);
         }
         if (good) {
             ++intact;

@@ -42,9 +42,12 @@ void makeDirectory(Veltra& store, const std::string& relative) {
         makeRoot(store);
         return;
     }
-    const std::string target = store.workDir + relative;
-    if (extraction::isDirectory(target)) return;
-    if (store.checkDestination(relative)) store.fs.makePath(target);
+    makeRoot(store);
+    auto disk = extraction::disk(store);
+    if (!disk || extraction::kindBelow(*disk, relative) == extraction::entry_t::DIRECTORY) return;
+    // Made from the destination's descriptor one directory at a time, so a
+    // directory swapped for a link after the check is never followed.
+    if (store.checkDestination(relative)) disk->makeDirectories(relative);
 }
 
 // The directory that node `id` needs on disk.
@@ -241,7 +244,9 @@ bool Veltra::extract(uint64_t id) {
                 resumeActive = false;
             }
         }
-        if (finished && extraction::isRegularFile(resumePath())) platform::removeFile(resumePath());
+        auto disk = extraction::disk(*this);
+        if (finished && disk && extraction::kindBelow(*disk, extraction::RESUME_NAME) == extraction::entry_t::REGULAR)
+            disk->remove(extraction::RESUME_NAME);
     }
 
     if (interrupted()) return false;

@@ -33,9 +33,73 @@ bool linkFileFree(Veltra& store, const std::string& target) {
     return false;
 }
 
+// The link file is placed below the destination's descriptor under a
+// temporary name and renamed over whatever had its name.
 bool linkWritten(Veltra& store, const std::string& pointTo, const std::string& target) {
-    if (!linkFileFree(store, target) || !store.fs.symlink(pointTo, target)) return false;
+    if (!linkFileFree(store, target)) return false;
+    const std::string relative = extraction::below(store, target);
+    auto disk = extraction::disk(store);
+    const std::string bytes = store.fs.shellLinkBytes(pointTo);
+    if (relative.empty() || !disk || bytes.empty() || !disk->replace(Veltra::linkPath(relative), bytes))
+        return false;
     return store.fs.type(Veltra::linkPath(target), true) == Filesystem::LINK;
+}
+
+// A new empty file in place of whatever had the name.
+bool emptyFileMade(Veltra& store, const std::string& target) {
+    const std::string relative = extraction::below(store, target);
+    auto disk = extraction::disk(store);
+    const int file = relative.empty() || !disk ? platform::INVALID_FILE : disk->create(relative);
+    if (file < 0) return false;
+    platform::close(file);
+    return true;
+}
+
+// Opens the destination file for the first piece of a node. An existing
+// entry is replaced, never written through: the old file may have other
+// names outside the destination. The one exception is a file of chunks
+// this run already made, or one a continued run finds intact and owned by
+// no other name, whose further chunks go into it.
+int openForData(Veltra& store, const Node* node, const std::string& target) {
+    const std::string relative = extraction::below(store, target);
+    auto disk = extraction::disk(store);
+    if (relative.empty() || !disk) {
+        store.log->print("Failed to create file \"%s\"", Log::ERROR, target.c_str());
+        return platform::INVALID_FILE;
+    }
+    auto fresh = [&]() {
+        const int file = disk->create(relative);
+        if (file < 0) {
+            store.log->print("Failed to create file \"%s\"", Log::ERROR, target.c_str());
+            return platform::INVALID_FILE;
+        }
+        if (!platform::Beneath::resize(file, node->size)) {
+            store.log->print("Failed to set size %llu for file \"%s\"", Log::ERROR,
+                             (unsigned long long)node->size, target.c_str());
+            platform::close(file);
+            disk->remove(relative);  // made just now: nothing of a wrong size stays
+            return platform::INVALID_FILE;
+        }
+        return file;
+    };
+    if (!node->isChunk()) return fresh();
+    // Chunks of one file may be written by several workers: the file is
+    // made and sized once, under its own lock.
+    Veltra::ExtractionRun* run = store.extraction.get();
+    std::shared_ptr<std::mutex> lock;
+    if (run) lock = run->fileLock(relative);
+    std::unique_lock<std::mutex> guard(lock ? *lock : store.linksLock);
+    if (run && run->claimed(relative)) return disk->openFile(relative, platform::Access::READ_WRITE);
+    platform::Status status;
+    if (run && run->continued && disk->status(relative, status) && status.kind == platform::Kind::REGULAR &&
+        status.links == 1 && status.size == node->size) {
+        const int file = disk->openFile(relative, platform::Access::READ_WRITE);
+        if (file >= 0 && run) run->claim(relative);
+        if (file >= 0) return file;
+    }
+    const int file = fresh();
+    if (file >= 0 && run) run->claim(relative);
+    return file;
 }
 
 // One piece of a file's data; the handle is kept across the pieces of one
@@ -49,27 +113,22 @@ bool writePiece(Veltra& store, const Node* node, const std::string& target, cons
             return false;
         }
         const bool chunk = node->isChunk();
-        bool sized = true;
-        if (offset == 0) {
-            if (chunk) {
-                // Chunks of one file may be written by several workers: the
-                // file is sized once to the whole file, under its own lock.
-                std::shared_ptr<std::mutex> lock;
-                if (store.extraction) lock = store.extraction->fileLock(target);
-                std::unique_lock<std::mutex> guard(lock ? *lock : store.linksLock);
-                platform::Status status;
-                const bool ready = platform::status(target, status, false) &&
-                                   status.kind == platform::Kind::REGULAR && status.size == node->size;
-                sized = ready || store.fs.resize(target, node->size, handle);
+        int file = handle ? *handle : platform::INVALID_FILE;
+        bool own = false;
+        if (file < 0) {
+            if (offset == 0) {
+                file = openForData(store, node, target);
             } else {
-                sized = store.fs.resize(target, node->size, handle);
+                const std::string relative = extraction::below(store, target);
+                auto disk = extraction::disk(store);
+                if (!relative.empty() && disk) file = disk->openFile(relative, platform::Access::READ_WRITE);
             }
-            if (!sized)
-                store.log->print("Failed to set size %llu for file \"%s\"", Log::ERROR,
-                                 (unsigned long long)node->size, target.c_str());
+            if (handle) *handle = file;
+            else own = true;
         }
         const uint64_t position = offset + (chunk ? node->offset : 0);
-        written = sized && store.fs.write(target, data, size, 0, int64_t(position), handle);
+        written = file >= 0 && platform::Beneath::write(file, data, size, position);
+        if (own && file >= 0) platform::close(file);
         if (written) {
             store.resumeAccumulate(node, data, size, offset);
             store.fireNodes(target);
@@ -151,7 +210,7 @@ bool fromSource(Veltra& store, const Node* node, const std::string& target, uint
         const std::string resolved = store.fs.realpath(sourcePath, true);
         return !resolved.empty() && linkWritten(store, resolved, target);
     }
-    if (node->length == 0) return node->isChunk() || store.fs.resize(target, 0);
+    if (node->length == 0) return node->isChunk() || emptyFileMade(store, target);
     std::vector<char> bytes;
     if (!store.readSource(node, sourcePath, bytes)) return false;
     return store.writeData(node, target, bytes.data(), bytes.size(), 0, total);
@@ -171,7 +230,7 @@ bool Veltra::extractNode(const Node* node, Pyxa& source, const std::string& targ
     if (node->kind != NODE_FILE) return true;
     if (node->length == 0) {
         if (node->isChunk()) return true;
-        if (fs.resize(target, 0)) return true;
+        if (emptyFileMade(*this, target)) return true;
         log->print("Failed to create file \"%s\"", Log::ERROR, target.c_str());
         log->print("\"%s\" cannot be extracted from the container", Log::ERROR, target.c_str());
         return false;
@@ -200,16 +259,42 @@ bool Veltra::extractNode(const Node* node, Pyxa& source, const std::string& targ
                 piece.size = whole.size();
             }
         }
-        ok = piece.data && piece.size != 0 &&
+        // A record longer than its node would write past the node's share
+        // of the file: refused before a byte of it is written.
+        ok = piece.data && piece.size != 0 && piece.size <= node->length - written &&
              writePiece(*this, node, target, piece.data, piece.size, written, total, handle);
         if (ok) written += piece.size;
     }
     if (ok && written == node->length) return true;
     log->print("\"%s\" cannot be extracted from the container", Log::ERROR, target.c_str());
+    // A file of one node that got fewer bytes than its size is this run's
+    // own new file: it goes, rather than stay with a made-up size.
+    if (!node->isChunk() && *handle >= 0) {
+        platform::close(*handle);
+        *handle = platform::INVALID_FILE;
+        auto disk = extraction::disk(*this);
+        const std::string relative = extraction::below(*this, target);
+        if (disk && !relative.empty()) disk->remove(relative);
+    }
     return false;
 }
 
 void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
+    // A batch called on its own (outside extract) still needs the state of
+    // a run: the destination's descriptor and the chunked files it made.
+    struct OwnRun {
+        explicit OwnRun(Veltra& store) : store(store) {
+            if (!store.extraction) {
+                store.extraction = std::make_shared<ExtractionRun>();
+                owned = true;
+            }
+        }
+        ~OwnRun() {
+            if (owned) store.extraction.reset();
+        }
+        Veltra& store;
+        bool owned = false;
+    } scope(*this);
     std::map<std::string, std::vector<const Node*>> partGroups;
     auto destination = [this](const Node* node) {
         const std::string relative = extraction::relativePath(*this, node);
@@ -233,7 +318,9 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
         if (excluded(*node) || hardLinks.count(node->id)) continue;
         const std::string relative = extraction::relativePath(*this, node);
         const std::string target = relative.empty() ? std::string() : workDir + relative;
-        if (relative.empty() || !checkDestination(relative)) {
+        // Checked before any file is made: chunks that leave a gap, overlap
+        // or claim a size their data does not fill make no file at all.
+        if (relative.empty() || !extraction::covered(*this, *node) || !checkDestination(relative)) {
             failed(node, target);
             continue;
         }
@@ -276,7 +363,7 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
         setupPart(object, part);
         // The frame cache needs no more room than the part's largest frame.
         const uint64_t largest = object.maxFrameSize();
-        const uint64_t setting = maxCache <= 0 ? Pyxa::DEFAULT_CACHE : uint64_t(maxCache);
+        const uint64_t setting = cacheCapacity() == 0 ? Pyxa::DEFAULT_CACHE : cacheCapacity();
         if (largest != 0 && largest < setting)
             object.setLimits(maxBox, maxFrame, minFrame, uint32_t(largest));
         for (const Node* node : nodes) {

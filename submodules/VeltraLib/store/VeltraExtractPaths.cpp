@@ -8,6 +8,7 @@
 #include "runtime/Log.h"
 #include "runtime/platform/File.h"
 #include "runtime/platform/Path.h"
+#include "store/VeltraCoverage.h"
 #include "store/VeltraExtractRun.h"
 
 namespace orvik {
@@ -19,7 +20,72 @@ std::shared_ptr<std::mutex> Veltra::ExtractionRun::fileLock(const std::string& p
     return lock;
 }
 
+bool Veltra::ExtractionRun::claim(const std::string& relative) {
+    std::lock_guard<std::mutex> guard(locksLock);
+    return made.insert(relative).second;
+}
+
+bool Veltra::ExtractionRun::claimed(const std::string& relative) {
+    std::lock_guard<std::mutex> guard(locksLock);
+    return made.count(relative) != 0;
+}
+
+int Veltra::ExtractionRun::coverage(uint64_t head) {
+    std::lock_guard<std::mutex> guard(locksLock);
+    auto known = covering.find(head);
+    return known == covering.end() ? -1 : int(known->second);
+}
+
+bool Veltra::ExtractionRun::note(uint64_t head, bool whole) {
+    std::lock_guard<std::mutex> guard(locksLock);
+    return covering.emplace(head, whole).second;
+}
+
 namespace extraction {
+
+std::shared_ptr<const platform::Beneath> disk(Veltra& store) {
+    Veltra::ExtractionRun* run = store.extraction.get();
+    if (!run) return platform::Beneath::open(store.workDir);
+    std::lock_guard<std::mutex> guard(run->diskLock);
+    // Kept once it opened: every later step of the run works below the
+    // directory the run started with.
+    if (!run->disk) run->disk = platform::Beneath::open(store.workDir);
+    return run->disk;
+}
+
+bool covered(Veltra& store, const Veltra::Node& node) {
+    if (node.kind != Veltra::NODE_FILE) return true;
+    const uint64_t head = node.first != 0 ? node.first : node.id;
+    Veltra::ExtractionRun* run = store.extraction.get();
+    if (run && run->coverage(head) >= 0) return run->coverage(head) == 1;
+    bool whole = false;
+    std::string name;
+    {
+        std::shared_lock<std::shared_mutex> guard(store.access);
+        whole = chunksCoverLocked(store, node.id);
+        if (!whole) name = store.pathLocked(head, false);
+    }
+    const bool first = !run || run->note(head, whole);
+    if (!whole && first) store.log->print("Data of file \"%s\" is incomplete", Log::ERROR, name.c_str());
+    return whole;
+}
+
+std::string below(const Veltra& store, const std::string& target) {
+    const std::string& root = store.workDir;
+    if (root.empty() || target.size() <= root.size() || target.compare(0, root.size(), root) != 0 ||
+        target[root.size()] != platform::separator)
+        return {};
+    return target.substr(root.size());
+}
+
+entry_t kindBelow(const platform::Beneath& disk, const std::string& relative) {
+    platform::Status status;
+    if (!disk.status(relative, status)) return entry_t::MISSING;
+    if ((status.mode & 0170000) == 0120000) return entry_t::SYMBOLIC_LINK;
+    if (status.kind == platform::Kind::DIRECTORY) return entry_t::DIRECTORY;
+    if (status.kind == platform::Kind::REGULAR) return entry_t::REGULAR;
+    return entry_t::OTHER;
+}
 
 namespace {
 
@@ -59,7 +125,9 @@ void findRefusedNames(Veltra& store, Veltra::ExtractionRun& run) {
                 continue;
             }
             const std::string name = diskName(child);
-            if (run.whole && directory == 0 && name == RESUME_NAME) {
+            // Refused on every road: a single node of this name would become
+            // a file that a later whole run takes for its resume file.
+            if (directory == 0 && name == RESUME_NAME) {
                 run.refused[id] = store.fw->format(
                     "Node %llu is named like the extraction resume file \"%s\"", (unsigned long long)id,
                     name.c_str());
@@ -196,8 +264,10 @@ bool Veltra::checkDestination(const std::string& relative) {
         }
         if (entry == extraction::entry_t::MISSING) return true;  // nothing below it exists either
         if (entry != extraction::entry_t::REGULAR || fs.type(prefix, true) != Filesystem::LINK) continue;
-        // A shell link: refused on the way, replaced at the end.
-        if (!last || !fs.remove(prefix)) {
+        // A shell link: refused on the way, replaced at the end (removed
+        // below the destination's descriptor, never by its path again).
+        auto root = extraction::disk(*this);
+        if (!last || !root || !root->remove(prefix.substr(workDir.size()))) {
             log->print("Path \"%s\" leads through a symbolic link \"%s\"", Log::ERROR, relative.c_str(),
                        prefix.c_str());
             return false;

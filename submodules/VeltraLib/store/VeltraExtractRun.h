@@ -20,6 +20,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "runtime/platform/Beneath.h"
 #include "store/Veltra.h"
 
 namespace orvik {
@@ -28,6 +29,8 @@ struct Veltra::ExtractionRun {
     // The run extracts the whole container (id 0): the resume file lives
     // in the destination, so a top-level node of its name is refused.
     bool whole = false;
+    // The run goes on from a resume file it found (resumeBegin).
+    bool continued = false;
 
     // Nodes refused for their own name, with the reason logged once.
     std::unordered_map<uint64_t, std::string> refused;
@@ -39,9 +42,26 @@ struct Veltra::ExtractionRun {
     // in parallel.
     std::shared_ptr<std::mutex> fileLock(const std::string& path);
 
+    // The destination, opened once when the run first needs it; every write
+    // of the run is made below this descriptor (diskLock).
+    std::shared_ptr<const platform::Beneath> disk;
+    std::mutex diskLock;
+
+    // Files of chunked nodes this run made afresh (fileLock of the file
+    // held): their later chunks are written into them, not over them.
+    bool claim(const std::string& relative);
+    bool claimed(const std::string& relative);
+
+    // Whether the chunks of a file cover it exactly, by the file's
+    // first-chunk id: -1 while not yet known. note() is true the first time.
+    int coverage(uint64_t head);
+    bool note(uint64_t head, bool whole);
+
 private:
     std::mutex locksLock;
     std::map<std::string, std::shared_ptr<std::mutex>> locks;
+    std::set<std::string> made;                   // locksLock
+    std::unordered_map<uint64_t, bool> covering;  // locksLock
 };
 
 namespace extraction {
@@ -83,9 +103,24 @@ std::vector<std::string> components(const std::string& relative);
 // link and no component but the last is a shell link. Changes nothing.
 bool plainPath(const Veltra& store, const std::string& relative);
 
+// The destination opened for this run (the run's, or one of its own when
+// no run is going); null when it is not a directory that opens.
+std::shared_ptr<const platform::Beneath> disk(Veltra& store);
+
+// True when the chunks of the node's file cover it exactly (VeltraCoverage.h);
+// otherwise logs "Data of file \"%s\" is incomplete" once per file and run.
+// Takes `access` shared.
+bool covered(Veltra& store, const Veltra::Node& node);
+
+// The part of a destination path below the destination ("/a/b"), or "" when
+// the path does not lie there.
+std::string below(const Veltra& store, const std::string& target);
+
 // Kind of a path seen without following a symbolic link (one lstat).
 enum class entry_t : uint8_t { MISSING, SYMBOLIC_LINK, DIRECTORY, REGULAR, OTHER };
 entry_t entryOf(const std::string& path);
+// Kind of an entry below the destination, seen without following any link.
+entry_t kindBelow(const platform::Beneath& disk, const std::string& relative);
 bool isDirectory(const std::string& path);
 bool isRegularFile(const std::string& path);  // a symbolic link is not one
 bool exists(const std::string& path);         // also a dangling symbolic link

@@ -9,6 +9,7 @@
 #include <set>
 #include <thread>
 
+#include "runtime/platform/Beneath.h"
 #include "runtime/platform/File.h"
 #include "runtime/platform/ShellLink.h"
 #include "store/testsupport/ExtractSandbox.h"
@@ -94,6 +95,39 @@ TEST_F(Extract, AContainerOfSecretsOnlyLeavesTheDestinationAsItWas) {
     EXPECT_TRUE(box.snapshot(box.dest).empty());
 }
 
+// The system refusing to create, size or write a file (made to fail through
+// the platform layer: the suite runs as root, which no mode stops).
+TEST(ExtractFailures, AFileThatCannotBeWrittenFailsItsNodeAndLeavesNothing) {
+    using platform::faults::Step;
+    struct case_t {
+        const char* what;
+        Step step;
+        const char* message;
+    };
+    const std::vector<case_t> cases = {
+        {"create", Step::CREATE, "Failed to create file \""},
+        {"size", Step::RESIZE, "Failed to set size 5 for file \""},
+        {"write", Step::WRITE, "Failed to write 5 bytes to file \""},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExtractSandbox b;
+        const uint64_t x = b.file(0, "x", "txt", "xxxxx");
+        const uint64_t y = b.file(0, "y", "txt", "yy");
+        b.seal();
+        platform::faults::failNext(c.step, EIO);
+        const bool ok = b->extract(x);
+        platform::faults::clear();
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(b.recorder().has(c.message, Log::ERROR));
+        EXPECT_TRUE(b.recorder().has("x.txt\" is not extracted", Log::ERROR));
+        EXPECT_FALSE(testing::exists(b.dest + "/x.txt"));
+        // The fault was one call only: the next file is written.
+        EXPECT_TRUE(b->extract(y));
+        EXPECT_EQ(testing::readFile(b.dest + "/y.txt"), "yy");
+    }
+}
+
 TEST_F(Extract, ChunksWrittenInAnyOrderMakeOneFullFile) {
     const uint64_t head = box.chunked(0, "big", "abcdefghijklm", 5);
     box.seal();
@@ -120,6 +154,17 @@ TEST_F(Extract, RefusedRunsWriteNothing) {
          "Node 999 does not exist"},
         {"no destination", [](ExtractSandbox& b) { b.file(0, "x", "txt", "x"); return uint64_t(0); },
          "Export not possible", true},
+        // A later whole run would take such a file for its resume file.
+        {"single file named like the resume file",
+         [](ExtractSandbox& b) { return b.file(0, ".veltra-extract", "", "fake"); },
+         "is named like the extraction resume file \".veltra-extract\""},
+        {"single directory named like the resume file",
+         [](ExtractSandbox& b) {
+             const uint64_t d = b.directory(0, ".veltra-extract");
+             b.file(d, "in", "txt", "x");
+             return d;
+         },
+         "is named like the extraction resume file"},
     };
     for (const refusal_t& c : cases) {
         SCOPED_TRACE(c.what);
@@ -329,6 +374,7 @@ TEST_F(Extract, PartsAreReleasedOnlyAfterACleanRun) {
     const uint64_t lost = box.file(0, "lost", "bin", "");
     box->byId[lost]->place = Veltra::IN_MEMORY;
     box->byId[lost]->length = 3;
+    box->byId[lost]->size = 3;
     EXPECT_FALSE(box->extract(0));
     EXPECT_TRUE(box.recorder().has("has no data in the container", Log::ERROR));
     for (uint32_t part : {2u, 3u, 4u}) EXPECT_TRUE(testing::exists(parts[part])) << part;

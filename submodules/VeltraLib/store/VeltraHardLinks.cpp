@@ -45,29 +45,37 @@ void Veltra::restoreHardLinks(const std::vector<const Node*>& nodes) {
             continue;
         }
 
+        auto disk = extraction::disk(*this);
+        if (!disk) {
+            failed();
+            continue;
+        }
+        // Both names are reached below the destination's descriptor, so a
+        // directory swapped for a link meanwhile fails the link instead of
+        // leading it elsewhere.
         std::string existing;
         if (auto copy = originCopies.find(origin); copy != originCopies.end()) {
             existing = copy->second;
         } else if (listed.count(origin)) {
             const std::string originRelative = extraction::relativePath(*this, origin, false);
-            if (!originRelative.empty() && extraction::plainPath(*this, originRelative) &&
-                extraction::isRegularFile(workDir + originRelative))
-                existing = workDir + originRelative;
+            if (!originRelative.empty() && extraction::kindBelow(*disk, originRelative) == extraction::entry_t::REGULAR)
+                existing = originRelative;
         }
 
         // Only a file or a link is replaced by the hard link: a directory of
         // that name is somebody's tree and stays.
-        if (extraction::isDirectory(destination)) {
+        const extraction::entry_t present = extraction::kindBelow(*disk, relative);
+        if (present == extraction::entry_t::DIRECTORY) {
             log->print("\"%s\" is a directory: it is not replaced by a hard link", Log::ERROR,
                        destination.c_str());
             failed();
             continue;
         }
-        if (extraction::exists(destination) && !platform::removeFile(destination)) {
+        if (present != extraction::entry_t::MISSING && !disk->remove(relative)) {
             failed();
             continue;
         }
-        if (!existing.empty() && fs.hardlink(existing, destination)) continue;
+        if (!existing.empty() && disk->hardLink(existing, relative)) continue;
 
         // No file to link to, or the system refused: copy the data.
         const std::set<uint64_t> pieces = chunks(origin);
@@ -87,13 +95,13 @@ void Veltra::restoreHardLinks(const std::vector<const Node*>& nodes) {
         extracted[origin] = relative;
         extractBatch(std::move(batch), bytes);
         extracted.erase(origin);
-        const bool copied = !abort && extraction::isRegularFile(destination);
+        const bool copied = !abort && extraction::kindBelow(*disk, relative) == extraction::entry_t::REGULAR;
         if (!copied || failedBefore) abort = true;
         if (!copied) {
             log->print("\"%s\" is not extracted", Log::ERROR, destination.c_str());
             continue;
         }
-        if (!listed.count(origin)) originCopies.emplace(origin, destination);
+        if (!listed.count(origin)) originCopies.emplace(origin, relative);
     }
 }
 

@@ -162,6 +162,12 @@ TEST(VeltraOptions, ThreadCountAndLimits) {
     EXPECT_EQ(store->maxFrame, 65536u);
     EXPECT_EQ(store->minFrame, 16u);
     EXPECT_EQ(store->maxCache, -5);
+    // A negative capacity is a count above 2 GiB in its signed form.
+    for (const auto& [given, handed] : std::vector<std::pair<int32_t, uint32_t>>{
+             {0, 0u}, {1 << 30, 1u << 30}, {-5, 4294967291u}, {int32_t(3u << 30), 3u << 30}}) {
+        store->setLimits(1 << 20, 65536, 16, given);
+        EXPECT_EQ(store->cacheCapacity(), handed) << given;
+    }
     EXPECT_FALSE(store->isSplit());
     store->meta.setByte("segmentation", 0);
     EXPECT_FALSE(store->isSplit());

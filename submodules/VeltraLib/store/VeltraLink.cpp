@@ -36,25 +36,6 @@ uint64_t recordTarget(const Veltra& store, const std::vector<char>& record) {
     return 0;
 }
 
-// The node reached from the root along a container path ("a\\b"), names
-// compared ignoring case; 0 at a missing component.
-uint64_t lookupLocked(const Veltra& store, const std::string& path) {
-    uint64_t current = 0;
-    for (const std::string& piece : Veltra::pathParts(path)) {
-        auto children = store.tree.find(current);
-        if (children == store.tree.end()) return 0;
-        uint64_t next = 0;
-        for (const auto& [id, child] : children->second)
-            if (child.index == 0 && store.fw->compare(child.fullName(), piece)) {
-                next = id;
-                break;
-            }
-        if (next == 0) return 0;
-        current = next;
-    }
-    return current;
-}
-
 // A link still on disk (a ".lnk" file): its target's node when the target
 // lies inside the tree the link was added with.
 uint64_t sourceTarget(Veltra& store, const Veltra::Node& node) {
@@ -74,7 +55,7 @@ uint64_t sourceTarget(Veltra& store, const Veltra::Node& node) {
     }
     const uint64_t inside = Veltra::isInsidePath(root, target) ? store.sources.find(target) : 0;
     if (inside == 0) return 0;
-    return lookupLocked(store, store.pathLocked(inside, true));
+    return store.lookupLocked(store.pathLocked(inside, true));
 }
 
 }  // namespace

@@ -177,6 +177,28 @@ std::string Veltra::partName(uint32_t part) const {
     return fw->format("%s%s%s_%u.%s", directory.c_str(), separator, name.c_str(), part, PART_EXTENSION);
 }
 
+uint64_t Veltra::lookup(const std::string& path) const {
+    std::shared_lock<std::shared_mutex> guard(access);
+    return lookupLocked(path);
+}
+
+uint64_t Veltra::lookupLocked(const std::string& path) const {
+    uint64_t current = 0;
+    for (const std::string& piece : pathParts(path)) {
+        auto children = tree.find(current);
+        if (children == tree.end()) return 0;
+        uint64_t next = 0;
+        for (const auto& [id, child] : children->second)
+            if (child.index == 0 && fw->compare(child.fullName(), piece)) {
+                next = id;
+                break;
+            }
+        if (next == 0) return 0;
+        current = next;
+    }
+    return current;
+}
+
 uint32_t Veltra::lastPart() {
     uint32_t last = 0;
     {

@@ -125,6 +125,15 @@ TEST_F(VeltraLookup, NamesAreFoundAndTakenIgnoringCase) {
     EXPECT_TRUE(store->nameFree("big", "bin", 0, big));  // chunks of the same file do not count
 }
 
+TEST_F(VeltraLookup, LookupFollowsNamesFromTheRoot) {
+    const std::vector<std::pair<std::string, uint64_t>> cases = {
+        {"docs\\a.txt", a},     {"\\docs\\a.txt", a}, {"DOCS\\A.TXT", a}, {"docs\\made\\b.txt", b},
+        {"big.bin", big},        {"link", linkId},       {"docs\\none.txt", 0}, {"none\\a.txt", 0},
+        {"docs\\a.txt\\x", 0},
+    };
+    for (const auto& [path, id] : cases) EXPECT_EQ(store->lookup(path), id) << path;
+}
+
 TEST_F(VeltraLookup, Sizes) {
     EXPECT_EQ(store->size(0), 10u + 20u + 30u + 12u);  // chunks once each, links nothing
     EXPECT_EQ(store->size(big + 1), 12u);               // a chunk gives the file size

@@ -54,8 +54,7 @@ void Veltra::setLimits(uint64_t box, uint32_t frame, uint32_t tail, int32_t cach
     maxFrame = frame;
     minFrame = tail;
     maxCache = cache;
-    // A negative capacity means nothing sensible: the format layer's default.
-    pyxa.setLimits(box, frame, tail, cache < 0 ? 0u : uint32_t(cache));
+    pyxa.setLimits(box, frame, tail, cacheCapacity());
 }
 
 void Veltra::setThreadCount(uint16_t count) {

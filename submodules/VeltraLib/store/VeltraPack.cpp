@@ -138,7 +138,7 @@ bool Veltra::pack() {
     container.setReadOnly(readOnly);
     // A refused key size would write the data without encryption.
     if (!container.setPassword(password, salt, keyBits)) return false;
-    container.setLimits(maxBox, maxFrame, minFrame, maxCache < 0 ? 0u : uint32_t(maxCache));
+    container.setLimits(maxBox, maxFrame, minFrame, cacheCapacity());
     container.setThreads(threads);
     if (!container.create()) return false;
 

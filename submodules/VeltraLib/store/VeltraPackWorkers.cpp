@@ -126,7 +126,7 @@ void Veltra::packParts(std::vector<Node*> queue, uint32_t part, uint64_t bytes) 
             abort = true;  // never write a part without the encryption asked for
             return;
         }
-        object.setLimits(maxBox, partFrameSize(*this), minFrame, maxCache < 0 ? 0u : uint32_t(maxCache));
+        object.setLimits(maxBox, partFrameSize(*this), minFrame, cacheCapacity());
         object.setThreads(gate.enabled() ? threads : 1);
         {
             std::lock_guard<std::mutex> guard(writtenLock);
@@ -163,12 +163,26 @@ void Veltra::packParts(std::vector<Node*> queue, uint32_t part, uint64_t bytes) 
 
         uint64_t pending = 0;
         uint64_t rawFlushed = 0, storedFlushed = 0;  // of this worker, for the ratio
+        // A full part is saved at once, but the next number is taken only
+        // when a node goes into it: the container's header names the
+        // highest part, and a number with no file behind it would name a
+        // part that never existed.
+        bool full = false;
         for (Node* node : queue) {
             if (interrupted()) {
                 rollback.undo();
                 return;
             }
             if (!node) continue;
+            if (full) {
+                part = uint32_t(++partCounter);
+                partFileName = partName(part);
+                object.setFile(partFileName);
+                object.setUid(uid);
+                object.setPart(part, 0);
+                partBytes = 0;
+                full = false;
+            }
             rollback.save(*node);
             if (storeNode(*this, node, object)) {
                 place(*this, node, IN_PART, part, partFileName);
@@ -193,16 +207,11 @@ void Veltra::packParts(std::vector<Node*> queue, uint32_t part, uint64_t bytes) 
             if (partBytes < partSize) continue;
             if (!savePart()) return;
             if (interrupted()) return;
-            part = uint32_t(++partCounter);
-            partFileName = partName(part);
-            object.setFile(partFileName);
-            object.setUid(uid);
-            object.setPart(part, 0);
-            partBytes = 0;
+            full = true;
         }
         // A part whose nodes hold no data (directories, empty files) is still
         // written: its nodes name it, and opening looks for it.
-        if (object.isLoaded() || placed != 0) {
+        if (!full && (object.isLoaded() || placed != 0)) {
             GateHold hold(gate, Gate::FLUSH);
             savePart();
         }

@@ -86,9 +86,9 @@ TEST_F(Pack, BatchesGoToWorkersAndPartsRollOverAtThePartSize) {
     auto partOf = [&](size_t i) { return tree->node(ids[i]).second->part; };
     EXPECT_EQ(partOf(0), 1u);
     EXPECT_EQ(partOf(1), 1u);
-    // The first worker rolled over into the next free number: 3 or 4, as
-    // the second worker may have rolled over first.
-    EXPECT_TRUE(partOf(2) == 3u || partOf(2) == 4u) << partOf(2);
+    // The first worker rolled over into the next number; the second one's
+    // part was full with its last node, so it took none.
+    EXPECT_EQ(partOf(2), 3u);
     EXPECT_EQ(partOf(3), partOf(2));
     EXPECT_EQ(partOf(4), 2u);
     EXPECT_EQ(partOf(5), 2u);
@@ -99,6 +99,36 @@ TEST_F(Pack, BatchesGoToWorkersAndPartsRollOverAtThePartSize) {
         EXPECT_EQ(tree->node(id).second->address, out / ("box_" + std::to_string(tree->node(id).second->part) + ".sbp"));
     }
     EXPECT_EQ(text(tree->read(ids[3])), SampleTree::pattern(512 * KiB, 4));
+}
+
+TEST_F(Pack, TheHeaderNamesOnlyPartsThatWereWritten) {
+    // Workers whose last node fills their part exactly: no number may be
+    // taken for a part that then gets no node.
+    struct case_t {
+        size_t files;
+        uint64_t size;
+    };
+    for (const case_t& c : {case_t{4, 512 * KiB}, case_t{6, 512 * KiB}, case_t{8, 256 * KiB}}) {
+        SCOPED_TRACE(std::to_string(c.files) + " files of " + std::to_string(c.size));
+        testing::TempDir dir;
+        VeltraTree store;
+        store->setPath(dir.path(), "box");
+        store->frameSize("1MB");
+        store->setThreadCount(2);
+        for (size_t i = 0; i < c.files; ++i) {
+            const std::string bytes = SampleTree::pattern(c.size, uint32_t(i + 1));
+            const uint64_t id = store.file(0, "f" + std::to_string(i), "bin", c.size, Veltra::IN_MEMORY);
+            store->memory[id].assign(bytes.begin(), bytes.end());
+        }
+        ASSERT_TRUE(store->pack());
+        Pyxa header(&store.recorder.fw(), store.recorder.log());
+        uint32_t part = 0, parts = 0;
+        std::string uid;
+        ASSERT_TRUE(header.part(dir / "box.sbx", part, parts, uid));
+        const std::vector<std::string> files = partFiles(dir.path());
+        EXPECT_EQ(parts, files.size());
+        EXPECT_EQ(files.back(), "box_" + std::to_string(parts) + ".sbp");
+    }
 }
 
 TEST_F(Pack, PartsOfCompressibleDataStayNearThePartSize) {

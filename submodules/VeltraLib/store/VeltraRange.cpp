@@ -59,7 +59,7 @@ void Veltra::setupPart(Pyxa& object, const std::string& partPathText) {
     object.setMethod(method);
     object.setCallback([this](uint64_t bytes, Pyxa::event_t event) { onBuffer(bytes, event); });
     object.setPassword(password, salt, keyBits);
-    object.setLimits(maxBox, maxFrame, minFrame, maxCache < 0 ? 0u : uint32_t(maxCache));
+    object.setLimits(maxBox, maxFrame, minFrame, cacheCapacity());
     object.setFile(partPathText);
 }
 

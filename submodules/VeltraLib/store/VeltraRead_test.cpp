@@ -158,7 +158,10 @@ TEST_F(Reads, AMissingPartFailsItsChunksAndIsFoundAgainWhenBack) {
     EXPECT_TRUE(store.recorder.has("Data of file \"\\parted\" cannot be obtained", Log::ERROR));
     EXPECT_FALSE(store->read(10, 2, 4, out));
     EXPECT_TRUE(out.empty());
-    EXPECT_EQ(store->diagnostic(), 12 * 100 / 13);  // 13 nodes, one unreadable
+    // 13 nodes: one unreadable, and the two chunks of "gap", which leave
+    // bytes of their file out however intact each record is.
+    EXPECT_EQ(store->diagnostic(), 10 * 100 / 13);
+    EXPECT_TRUE(store.recorder.has("\"\\gap\" damaged node", Log::ERROR));
     EXPECT_TRUE(store.recorder.has("\"" + part + "\" container does not exist", Log::ERROR));
     EXPECT_TRUE(store.recorder.has("\"\\parted\" damaged node", Log::ERROR));
 

@@ -64,8 +64,8 @@ uint32_t crcOf(uint32_t crc, const char* data, uint64_t size) {
 
 // The whole file when it is a regular file (not a symbolic link) of at most
 // `cap` bytes; "" otherwise.
-std::string readCapped(const std::string& path, uint64_t cap) {
-    const int file = platform::open(path, platform::Access::READ, false, true);
+std::string readCapped(const platform::Beneath& disk, const std::string& relative, uint64_t cap) {
+    const int file = disk.openFile(relative, platform::Access::READ);
     if (file < 0) return {};
     std::string content;
     uint64_t size = 0, done = 0;
@@ -79,8 +79,9 @@ std::string readCapped(const std::string& path, uint64_t cap) {
 
 // CRC-32 of `size` bytes at `offset` of the file, read without following a
 // link; false when fewer bytes are there.
-bool crcAt(const std::string& path, uint64_t offset, uint64_t size, uint32_t& crc) {
-    const int file = platform::open(path, platform::Access::READ, false, true);
+bool crcAt(const platform::Beneath& disk, const std::string& relative, uint64_t offset, uint64_t size,
+           uint32_t& crc) {
+    const int file = disk.openFile(relative, platform::Access::READ);
     if (file < 0) return false;
     std::vector<char> piece(std::min(size, CHECK_PIECE));
     crc = 0;
@@ -96,6 +97,10 @@ bool crcAt(const std::string& path, uint64_t offset, uint64_t size, uint32_t& cr
     return ok;
 }
 
+bool isRegular(const platform::Beneath& disk, const std::string& relative) {
+    return extraction::kindBelow(disk, relative) == extraction::entry_t::REGULAR;
+}
+
 }  // namespace
 
 std::string Veltra::resumePath() const {
@@ -104,8 +109,8 @@ std::string Veltra::resumePath() const {
 
 bool Veltra::resumeLoad() {
     if (workDir.empty() || uid.empty()) return false;
-    const std::string file = resumePath();
-    if (!extraction::isRegularFile(file)) return false;
+    auto disk = extraction::disk(*this);
+    if (!disk || !isRegular(*disk, extraction::RESUME_NAME)) return false;
     // A line is at most 53 bytes; a file far beyond what the tree could
     // have written is not ours.
     uint64_t nodes = 0;
@@ -114,7 +119,7 @@ bool Veltra::resumeLoad() {
         nodes = byId.size();
     }
     const uint64_t cap = std::max<uint64_t>(uint64_t(1) << 20, 64 * (nodes + 2));
-    const std::string content = readCapped(file, cap);
+    const std::string content = readCapped(*disk, extraction::RESUME_NAME, cap);
     if (content.empty()) return false;
     const std::vector<std::string> lines = split(content, '\n');
     const std::vector<std::string> header = split(lines.front(), '\t');
@@ -142,6 +147,7 @@ bool Veltra::resumeBegin(uint64_t records, uint64_t bytes) {
             running.clear();
             resumeActive = true;
         }
+        if (extraction) extraction->continued = true;
         resumeHide();
         return true;
     }
@@ -153,13 +159,19 @@ bool Veltra::resumeBegin(uint64_t records, uint64_t bytes) {
         resumeBytes = bytes;
         resumeActive = true;
     }
-    const std::string file = resumePath();
     // Only an old resume file is replaced: a directory or a symbolic link of
     // that name is not ours to delete, and the run goes without the file.
-    bool ready = !extraction::exists(file) || (extraction::isRegularFile(file) && platform::removeFile(file));
+    auto disk = extraction::disk(*this);
+    const extraction::entry_t present =
+        disk ? extraction::kindBelow(*disk, extraction::RESUME_NAME) : extraction::entry_t::OTHER;
+    bool ready = present == extraction::entry_t::MISSING || present == extraction::entry_t::REGULAR;
     const std::string line = fw->format("VELTRA-EXTRACT\t1\t%s\t%llu\t%llu\n", toHex(uid).c_str(),
                                         (unsigned long long)records, (unsigned long long)bytes);
-    ready = ready && fs.write(file, line.data(), line.size(), 0, 0);
+    if (ready) {
+        const int file = disk->create(extraction::RESUME_NAME);
+        ready = file >= 0 && platform::writeAt(file, line.data(), line.size(), 0);
+        if (file >= 0) platform::close(file);
+    }
     if (!ready) {
         std::lock_guard<std::mutex> guard(resumeLock);
         resumeActive = false;
@@ -185,13 +197,17 @@ bool Veltra::resumeCheck(const Node* node, const std::string& target) {
         }
         // A line only vouches for the node's own data length.
         if (recorded.first != node->length) return false;
+        const std::string relative = extraction::below(*this, target);
+        auto disk = extraction::disk(*this);
         platform::Status status;
-        if (!platform::status(target, status, false) || status.kind != platform::Kind::REGULAR ||
-            status.size != node->size)
+        // A file with another name elsewhere is not one this run made: it is
+        // written again, as a file of its own.
+        if (relative.empty() || !disk || !disk->status(relative, status) ||
+            status.kind != platform::Kind::REGULAR || status.links != 1 || status.size != node->size)
             return false;
         if (recorded.first == 0 || !verifyCrc) return true;
         uint32_t crc = 0;
-        return crcAt(target, node->offset, recorded.first, crc) && crc == recorded.second;
+        return crcAt(*disk, relative, node->offset, recorded.first, crc) && crc == recorded.second;
     } catch (const std::exception& error) {
         log->print("%s for filename %s", Log::ERROR, error.what(), target.c_str());
         return false;
@@ -219,7 +235,14 @@ bool Veltra::resumeWrite(uint64_t id, uint64_t size, uint32_t crc) {
     std::lock_guard<std::mutex> guard(resumeLock);
     if (!resumeActive) return false;
     if (resumeEntries.count(id)) return true;
-    if (!fs.write(resumePath(), line.data(), line.size(), 2, 0)) return false;
+    // Appended below the destination's descriptor, never through a link.
+    auto disk = extraction::disk(*this);
+    const int file = disk ? disk->openFile(extraction::RESUME_NAME, platform::Access::WRITE) : platform::INVALID_FILE;
+    if (file < 0) return false;
+    uint64_t end = 0;
+    const bool appended = platform::fileSize(file, end) && platform::writeAt(file, line.data(), line.size(), end);
+    platform::close(file);
+    if (!appended) return false;
     resumeEntries[id] = {size, crc};
     return true;
 }
@@ -252,6 +275,8 @@ bool Veltra::discardResume() {
     }
     bool result = true;
     std::set<std::string> handled;
+    auto disk = extraction::disk(*this);
+    if (!disk) return false;
     for (uint64_t id : ids) {
         const Node* node = this->node(id).second;
         if (!node || hardLinks.count(id) || (node->kind != NODE_FILE && node->kind != NODE_LINK)) continue;
@@ -259,14 +284,17 @@ bool Veltra::discardResume() {
         if (relative.empty() || !extraction::plainPath(*this, relative)) continue;
         // Exactly the file the run wrote: the link file of a link, the file
         // itself otherwise (never "x.txt.lnk" for a file "x.txt").
-        const std::string destination = workDir + relative;
-        const std::string victim = node->kind == NODE_LINK ? linkPath(destination) : destination;
-        if (!handled.insert(victim).second || !extraction::exists(victim)) continue;
-        // Only a file is deleted: never a directory tree or a symbolic link.
-        if (!extraction::isRegularFile(victim) || !platform::removeFile(victim)) result = false;
+        const std::string victim = node->kind == NODE_LINK ? linkPath(relative) : relative;
+        if (!handled.insert(victim).second) continue;
+        const extraction::entry_t present = extraction::kindBelow(*disk, victim);
+        if (present == extraction::entry_t::MISSING) continue;
+        // Only a file is deleted, and below the destination's descriptor:
+        // never a directory tree, a symbolic link or anything a link leads to.
+        if (present != extraction::entry_t::REGULAR || !disk->remove(victim)) result = false;
     }
-    const std::string file = resumePath();
-    const bool removed = !extraction::exists(file) || (extraction::isRegularFile(file) && platform::removeFile(file));
+    const extraction::entry_t file = extraction::kindBelow(*disk, extraction::RESUME_NAME);
+    const bool removed = file == extraction::entry_t::MISSING ||
+                         (file == extraction::entry_t::REGULAR && disk->remove(extraction::RESUME_NAME));
     {
         std::lock_guard<std::mutex> guard(resumeLock);
         resumeEntries.clear();

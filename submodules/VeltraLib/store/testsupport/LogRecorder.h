@@ -39,6 +39,13 @@ public:
                    record.second.find(part) != std::string::npos;
         });
     }
+    // Every record, one a line, for a failing assertion to show.
+    std::string text() const {
+        std::lock_guard lock(mutex_);
+        std::string out;
+        for (const auto& record : records_) out += record.second + "\n";
+        return out;
+    }
     bool empty() const {
         std::lock_guard lock(mutex_);
         return records_.empty();

@@ -1,0 +1,316 @@
+// Figures of the text preview on a 90 MB generated source file: the text view over
+// the container (packed with the application's default settings), the same view
+// over the file on disk (a new file list still reads its sources), and a plain
+// QPlainTextEdit loading the file, each in a process of its own so that resident
+// memory is its own. Rule: every figure is measured here, never asserted; the
+// goals are printed beside them.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "core/AppSettings.h"
+#include "core/StowboxCore.h"
+#include "preview/CodeEdit.h"
+#include "preview/PreviewGeneration.h"
+#include "preview/TextView.h"
+#include "store/Veltra.h"
+
+namespace {
+
+constexpr qint64 targetSize = 90LL * 1000 * 1000;
+const char* const fileName = "generated.cpp";
+const char* const missQuery = "qqzzxx_no_such_word";
+const char* const hitQuery = "NEEDLE_MARK";
+
+double ms(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
+
+qint64 residentKiB() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  // A size of 0 is what /proc reports: read it whole.
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.simplified().split(' ').value(1).toLongLong();
+  return 0;
+}
+
+// Source-like lines; ten hits of the marker in the last thousand lines.
+bool generate(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  QByteArray block;
+  qint64 written = 0;
+  int line = 0;
+  int markers = 0;
+  while (written < targetSize) {
+    block.clear();
+    for (int i = 0; i < 4096 && written + block.size() < targetSize; ++i, ++line) {
+      const bool marker = written + block.size() > targetSize - 60000 && line % 97 == 0 && markers < 10;
+      switch (line % 6) {
+        case 0: block += "// step " + QByteArray::number(line) + " of the generated pipeline\n"; break;
+        case 1: block += "static int value" + QByteArray::number(line) + " = compute(" + QByteArray::number(line % 977) + ", 0x1f);\n"; break;
+        case 2: block += "if (value" + QByteArray::number(line - 1) + " > limit) { return \"too large\"; }\n"; break;
+        case 3: block += "    for (int i = 0; i < " + QByteArray::number(line % 61) + "; ++i) total += table[i];\n"; break;
+        case 4: block += "    std::string name = \"item_" + QByteArray::number(line) + "\";\n"; break;
+        default: block += "}\n"; break;
+      }
+      if (marker) {
+        block.insert(block.size() - 1, QByteArray(" // ") + hitQuery);
+        ++markers;
+      }
+    }
+    if (file.write(block) != block.size()) return false;
+    written += block.size();
+  }
+  return true;
+}
+
+bool waitFor(const std::function<bool()>& done, int ms = 600000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
+}
+
+bool pack(const QString& source, const QString& directory) {
+  bool added = false, created = false, createdOk = false;
+  QObject context;
+  QObject::connect(stowCore, &StowboxCore::addFilesFinished, &context, [&] { added = true; });
+  QObject::connect(stowCore, &StowboxCore::createStowboxFinished, &context, [&](bool ok, const QString&) {
+    created = true;
+    createdOk = ok;
+  });
+  if (!stowCore->addFiles({source}) || !waitFor([&] { return added; })) return false;
+  const AppSettings::Parameters& parameters = appSettings->parametersGroup();
+  stowCore->setOptimize(parameters.optimize);
+  stowCore->setLimits(quint64(parameters.maxBox), parameters.maxFrame, parameters.minFrame, parameters.maxCache);
+  stowCore->setFrameSize(quint64(parameters.defaultSplitSize), QStringLiteral("B"));
+  stowCore->setName(QStringLiteral("bench"));
+  stowCore->setDir(directory);
+  stowCore->saveStowbox();
+  return waitFor([&] { return created; }) && createdOk;
+}
+
+bool openContainer(const QString& path) {
+  bool done = false, ok = false;
+  QObject context;
+  QObject::connect(stowCore, &StowboxCore::loadStowboxFinished, &context, [&](bool result, const QString&) {
+    done = true;
+    ok = result;
+  });
+  stowCore->loadStowbox(path);
+  return waitFor([&] { return done; }) && ok && waitFor([] { return stowCore->state() == StowboxCore::Unchanged; });
+}
+
+bool listFromDisk(const QString& source) {
+  bool added = false;
+  QObject context;
+  QObject::connect(stowCore, &StowboxCore::addFilesFinished, &context, [&] { added = true; });
+  return stowCore->addFiles({source}) && waitFor([&] { return added; });
+}
+
+class PaintProbe : public QObject {
+public:
+  bool painted = false;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted = true;
+    return false;
+  }
+};
+
+struct Scrolling {
+  double jumpToEnd = 0;
+  double pageMean = 0;
+  double pageMax = 0;
+};
+
+Scrolling scroll(QPlainTextEdit* editor) {
+  Scrolling figures;
+  QScrollBar* bar = editor->verticalScrollBar();
+  QElapsedTimer timer;
+  timer.start();
+  bar->setValue(bar->maximum());
+  editor->viewport()->repaint();
+  figures.jumpToEnd = ms(timer);
+  bar->setValue(bar->maximum() / 2);
+  editor->viewport()->repaint();
+  std::vector<double> pages;
+  for (int i = 0; i < 100; ++i) {
+    timer.restart();
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    editor->viewport()->repaint();
+    pages.push_back(ms(timer));
+  }
+  double sum = 0;
+  for (double page : pages) sum += page;
+  figures.pageMean = sum / double(pages.size());
+  figures.pageMax = *std::max_element(pages.begin(), pages.end());
+  return figures;
+}
+
+// The plain editor's own find from the start: every hit, then the miss that ends it.
+std::pair<double, int> plainFind(QPlainTextEdit* editor, const QString& query) {
+  QElapsedTimer timer;
+  timer.start();
+  editor->moveCursor(QTextCursor::Start);
+  int hits = 0;
+  while (editor->find(query)) ++hits;
+  return {ms(timer), hits};
+}
+
+std::pair<double, int> viewFind(TextView* view, const QString& query) {
+  QTextCursor start(view->editor()->document());
+  view->editor()->setTextCursor(start);
+  view->findField()->blockSignals(true);
+  view->findField()->setText(query);
+  view->findField()->blockSignals(false);
+  QElapsedTimer timer;
+  timer.start();
+  view->runFind();
+  return {ms(timer), int(view->matches().size())};
+}
+
+void print(const char* key, double value) { std::printf("RESULT %s=%.3f\n", key, value); }
+
+int runSubject(const QString& subject, const QString& work) {
+  AppSettings settings;
+  StowboxCore core;
+  PreviewGeneration::instance();
+  const QString source = QDir(work).filePath(fileName);
+  quint64 id = 0;
+  if (subject == QLatin1String("container")) {
+    if (!openContainer(QDir(work).filePath(QStringLiteral("bench.sbx")))) return 2;
+    id = stowCore->findChild(0, QString::fromLatin1(fileName))->id;
+  } else if (subject == QLatin1String("disk")) {
+    if (!listFromDisk(source)) return 2;
+    id = stowCore->findChild(0, QString::fromLatin1(fileName))->id;
+  }
+  QCoreApplication::processEvents();
+  const qint64 before = residentKiB();
+
+  PaintProbe probe;
+  QElapsedTimer timer;
+  timer.start();
+  if (subject == QLatin1String("plain")) {
+    QPlainTextEdit editor;
+    editor.setReadOnly(true);
+    editor.resize(900, 700);
+    editor.viewport()->installEventFilter(&probe);
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly)) return 2;
+    editor.setPlainText(QString::fromUtf8(file.readAll()));
+    editor.show();
+    waitFor([&] { return probe.painted; });
+    print("firstPaint", ms(timer));
+    print("residentKiB", double(residentKiB() - before));
+    const Scrolling figures = scroll(&editor);
+    print("jumpToEnd", figures.jumpToEnd);
+    print("pageMean", figures.pageMean);
+    print("pageMax", figures.pageMax);
+    const auto miss = plainFind(&editor, QString::fromLatin1(missQuery));
+    const auto hit = plainFind(&editor, QString::fromLatin1(hitQuery));
+    print("findMiss", miss.first);
+    print("findHits", hit.first);
+    print("hits", hit.second);
+    return 0;
+  }
+
+  auto* view = new TextView(id, nullptr);
+  view->editor()->viewport()->installEventFilter(&probe);
+  view->show();
+  waitFor([&] { return probe.painted; });
+  print("firstPaint", ms(timer));
+  print("residentKiB", double(residentKiB() - before));
+  if (!view->isLoaded()) return 3;
+  const Scrolling figures = scroll(view->editor());
+  print("jumpToEnd", figures.jumpToEnd);
+  print("pageMean", figures.pageMean);
+  print("pageMax", figures.pageMax);
+  const auto miss = viewFind(view, QString::fromLatin1(missQuery));
+  const auto hit = viewFind(view, QString::fromLatin1(hitQuery));
+  print("findMiss", miss.first);
+  print("findHits", hit.first);
+  print("hits", hit.second);
+  delete view;
+  return 0;
+}
+
+std::map<QString, double> runChild(const QString& program, const QString& subject, const QString& work) {
+  QProcess child;
+  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  child.start(program, {QStringLiteral("--subject"), subject, QStringLiteral("--work"), work});
+  child.waitForFinished(-1);
+  std::map<QString, double> figures;
+  for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+    if (!line.startsWith("RESULT ")) continue;
+    const QList<QByteArray> pair = line.mid(7).split('=');
+    if (pair.size() == 2) figures[QString::fromLatin1(pair[0])] = pair[1].toDouble();
+  }
+  if (child.exitCode() != 0) std::printf("subject %s ended with %d\n", qPrintable(subject), child.exitCode());
+  return figures;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const QStringList arguments = app.arguments();
+  const int subjectAt = int(arguments.indexOf(QStringLiteral("--subject")));
+  const int workAt = int(arguments.indexOf(QStringLiteral("--work")));
+  if (subjectAt > 0 && workAt > 0) return runSubject(arguments.value(subjectAt + 1), arguments.value(workAt + 1));
+
+  QTemporaryDir work;
+  const QString source = work.filePath(QString::fromLatin1(fileName));
+  QElapsedTimer timer;
+  timer.start();
+  if (!generate(source)) return 1;
+  std::printf("generated %s: %lld bytes in %.0f ms\n", fileName, QFileInfo(source).size(), ms(timer));
+  {
+    AppSettings settings;
+    StowboxCore core;
+    timer.restart();
+    if (!pack(source, work.path())) return 1;
+    std::printf("packed with the default settings in %.0f ms: %lld bytes\n", ms(timer),
+                QFileInfo(work.filePath(QStringLiteral("bench.sbx"))).size());
+  }
+
+  const QString program = QCoreApplication::applicationFilePath();
+  std::map<QString, std::map<QString, double>> results;
+  for (const QString subject : {QStringLiteral("container"), QStringLiteral("disk"), QStringLiteral("plain")})
+    results[subject] = runChild(program, subject, work.path());
+
+  const char* keys[] = {"firstPaint", "jumpToEnd", "pageMean", "pageMax", "findMiss", "findHits", "hits", "residentKiB"};
+  std::printf("\n%-12s %14s %14s %14s\n", "figure", "container", "disk", "plain editor");
+  for (const char* key : keys) {
+    std::printf("%-12s %14.1f %14.1f %14.1f\n", key, results["container"][key], results["disk"][key],
+                results["plain"][key]);
+  }
+  auto& c = results["container"];
+  auto& d = results["disk"];
+  auto& p = results["plain"];
+  std::printf("\ngoals:\n");
+  std::printf("  first paint %.0f ms <= 1.5 x disk %.0f ms: %s\n", c["firstPaint"], d["firstPaint"],
+              c["firstPaint"] <= 1.5 * d["firstPaint"] ? "met" : "missed");
+  std::printf("  scroll repaint max %.1f ms < 50 ms: %s\n", c["pageMax"], c["pageMax"] < 50 ? "met" : "missed");
+  std::printf("  search without hits %.0f ms <= 2 x plain %.0f ms: %s\n", c["findMiss"], p["findMiss"],
+              c["findMiss"] <= 2 * p["findMiss"] ? "met" : "missed");
+  std::printf("  search with ten hits %.0f ms <= 2 x plain %.0f ms: %s\n", c["findHits"], p["findHits"],
+              c["findHits"] <= 2 * p["findHits"] ? "met" : "missed");
+  std::printf("  resident memory %.0f KiB <= 1.2 x plain %.0f KiB: %s\n", c["residentKiB"], p["residentKiB"],
+              c["residentKiB"] <= 1.2 * p["residentKiB"] ? "met" : "missed");
+  return 0;
+}

@@ -1,0 +1,182 @@
+// Screenshots of the browser's dialogs under a real display, light and dark:
+// the context menu, the properties of a file, a directory and a link, the
+// directory chooser and the pending changes. Runs only with STOWBOX_SHOTS set
+// to the folder for the pictures (and an X display): it checks nothing else.
+#include "browser/FileIconProvider.h"
+#include "browser/FileManager.h"
+#include "browser/FileManagerDialog.h"
+#include "browser/FilesModel.h"
+#include "browser/InfoFileDialog.h"
+#include "browser/TreeView.h"
+#include "browser/UpdateNodesDialog.h"
+#include "core/AppSettings.h"
+#include "core/Application.h"
+#include "core/StowboxCore.h"
+#include "runtime/Framework.h"
+#include "runtime/Log.h"
+#include "store/Veltra.h"
+#include "testsupport/ContainerFixtures.h"
+#include "window/Actions.h"
+#include "window/MainWindow.h"
+
+#include <QMenu>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class BrowserScreensTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void shots_data();
+    void shots();
+
+private:
+    void shoot(const QString& name);
+    QModelIndex row(const QString& path);
+    quint64 idOf(const QString& path) { return row(path).data(Qt::UserRole + 2).toULongLong(); }
+
+    QString _shots;
+    QTemporaryDir _dir;
+    AppSettings* _settings = nullptr;
+    StowboxCore* _core = nullptr;
+    Actions* _actions = nullptr;
+    MainWindow* _window = nullptr;
+};
+
+void BrowserScreensTest::initTestCase()
+{
+    _shots = qEnvironmentVariable("STOWBOX_SHOTS");
+    if (_shots.isEmpty())
+        QSKIP("STOWBOX_SHOTS is not set");
+    QDir().mkpath(_shots);
+    const QString source = _dir.filePath("src");
+    fixtures::writeFile(source + "/Holiday photos/beach.jpg", QByteArray(250000, 'j'));
+    fixtures::writeFile(source + "/Holiday photos/hotel.png", QByteArray(120000, 'p'));
+    fixtures::writeFile(source + "/Holiday photos/2023/old.jpg", QByteArray(1000, 'o'));
+    fixtures::writeFile(source + "/Documents/report.pdf", QByteArray(1002003, 'r'));
+    fixtures::writeFile(source + "/Documents/notes <b>draft</b>.txt", "notes");
+    fixtures::writeFile(source + "/music.mp3", QByteArray(40000, 'm'));
+    {
+        orvik::Framework framework;
+        orvik::Log log(&framework, "");
+        orvik::Veltra store(&framework, &log);
+        QVERIFY(store.fs.symlink((source + "/Documents/report.pdf").toStdString(), (source + "/report link").toStdString()));
+        store.frameSize("10MB");
+        store.setPath(_dir.filePath("box").toStdString(), "holiday");
+        QVERIFY(store.add(source.toStdString(), 0) && store.pack());
+    }
+    _settings = new AppSettings;
+    FileIconProvider::setWorkDir(QDir(_dir.path()));
+    _core = new StowboxCore;
+    _actions = new Actions;
+    _window = new MainWindow;
+    _window->setGeometry(20, 20, 1000, 620);
+    _window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(_window));
+    QSignalSpy loaded(_core, &StowboxCore::loadStowboxFinished);
+    _core->loadStowbox(_dir.filePath("box/holiday.sbx"));
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 20000);
+    QTRY_COMPARE(_core->state(), StowboxCore::Unchanged);
+}
+
+void BrowserScreensTest::cleanupTestCase()
+{
+    delete _window;
+    delete _actions;
+    delete _core;
+    delete _settings;
+}
+
+QModelIndex BrowserScreensTest::row(const QString& path)
+{
+    FilesModel* model = _core->filesModel().data();
+    QModelIndex current;
+    for (const QString& part : path.split('/')) {
+        model->reloadModelPart(current);
+        QModelIndex next;
+        for (int r = 0; r < model->rowCount(current); ++r)
+            if (model->index(r, 0, current).data().toString() == part)
+                next = model->index(r, 0, current);
+        current = next;
+    }
+    return current;
+}
+
+void BrowserScreensTest::shoot(const QString& name)
+{
+    QTest::qWait(300);
+    const QString path = QDir(_shots).filePath(name + QStringLiteral(".png"));
+    QCOMPARE(QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path}), 0);
+}
+
+void BrowserScreensTest::shots_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void BrowserScreensTest::shots()
+{
+    QFETCH(bool, dark);
+    const QString theme = dark ? "dark" : "light";
+    auto* app = qobject_cast<Application*>(QCoreApplication::instance());
+    app->applyColorScheme(dark ? Application::ColorScheme::Dark : Application::ColorScheme::Light);
+    TreeView* tree = _window->fileManager()->treeView();
+
+    // The context menu over a file row.
+    const QModelIndex music = row("music.mp3");
+    tree->selectionModel()->select(music, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QCursor::setPos(tree->viewport()->mapToGlobal(tree->visualRect(music).center()));
+    QTimer::singleShot(400, this, [&] {
+        shoot("menu-" + theme);
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    emit tree->customContextMenuRequested(tree->visualRect(music).center());
+
+    for (const QString& path : {QString("Documents/report.pdf"), QString("Holiday photos"), QString("report link")}) {
+        InfoFileDialog dialog(_core->veltra()->node(idOf(path)).second, _window, {});
+        dialog.move(200, 120);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        shoot("properties-" + QString(path).section('/', -1).replace(' ', '-') + "-" + theme);
+    }
+
+    {
+        QStandardItem* photos = _core->filesModel()->itemFromIndex(row("Holiday photos/2023"));
+        FileManagerDialog chooser(photos, tr("Move to"), _window);
+        chooser.setWindowTitle("Move");
+        chooser.move(250, 60);
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+        shoot("chooser-" + theme);
+    }
+
+    // A few changes of every kind, then the list of them.
+    if (!dark) {
+        QVERIFY(_core->createFold("New <b>directory"));
+        QVERIFY(_core->rename(_core->filesModel()->itemFromIndex(row("music.mp3")), "song.mp3"));
+        QStandardItem* docs = _core->filesModel()->itemFromIndex(row("Documents"));
+        QVERIFY(_core->createLink("beach link", _core->filesModel()->itemFromIndex(row("Holiday photos/beach.jpg")), docs));
+        QVERIFY(_core->move(_core->filesModel()->itemFromIndex(row("Holiday photos/hotel.png")), docs));
+    }
+    UpdateNodesDialog changes(_window);
+    changes.move(10, 10);
+    changes.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&changes));
+    shoot("changes-" + theme);
+}
+
+int main(int argc, char** argv)
+{
+    Application application(argc, argv);
+    BrowserScreensTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "BrowserScreens_test.moc"

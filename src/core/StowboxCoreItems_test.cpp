@@ -1,0 +1,434 @@
+// Removing and extracting items through the core on packed fixtures: results
+// by path and by the file written, rows and pending changes after the finished
+// slot, interrupts, replacement of an existing entry in the destination (put
+// back when the move fails), drop extraction, the vault refusal, and the save
+// that ends a change of a split container.
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardItem>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "browser/FilesModel.h"
+#include "browser/SearchFilesModel.h"
+#include "core/StowboxCore.h"
+#include "platform/FileOperations.h"
+#include "testsupport/ContainerFixtures.h"
+#include "testsupport/CoreSignals.h"
+
+using fixtures::Kind;
+
+namespace {
+
+constexpr int nodeRole = Qt::UserRole + 2;
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// Staging directories the extraction made; a user's "~TMP" is not one.
+QStringList stagingLeft(const QString& dir) {
+    return QDir(dir).entryList({QStringLiteral("~TMP-*")}, QDir::AllEntries | QDir::Hidden | QDir::System);
+}
+
+// Fails the move of a staged item onto `target`, nothing else.
+class FailingPlacement : public platform::FileOperations {
+public:
+    explicit FailingPlacement(QString target) : _target(std::move(target)) {}
+    bool rename(const QString& from, const QString& to) override {
+        if (to == _target && !QFileInfo(from).fileName().startsWith(QStringLiteral("~old"))) return false;
+        return platform::FileOperations::rename(from, to);
+    }
+
+private:
+    QString _target;
+};
+
+// What one item task reported, received queued on the GUI thread.
+struct Reported {
+    QMap<QString, bool> result;
+    QString path;
+    bool isDrop = false;
+    int count = 0;
+};
+
+}  // namespace
+
+class StowboxCoreItemsTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir _dir;
+    fixtures::Container _plain;
+    int _serial = 0;
+
+    QString freshDir() { return _dir.filePath(QStringLiteral("out-%1").arg(++_serial)); }
+
+    bool open(StowboxCore& core, const QString& path) {
+        CoreSignals signals_(&core);
+        core.loadStowbox(path);
+        return signals_.waitFinished() && signals_.finished.first().result;
+    }
+
+    // The loaded row of a "/"-joined path, loading the directories on the way.
+    static QStandardItem* row(StowboxCore& core, const QString& path) {
+        FilesModel* model = core.filesModel().data();
+        QStandardItem* current = model->invisibleRootItem();
+        for (const QString& part : path.split('/')) {
+            if (current != model->invisibleRootItem()) model->reloadModelPart(current->index());
+            QStandardItem* next = nullptr;
+            for (int r = 0; r < current->rowCount(); ++r)
+                if (current->child(r, 0)->text() == part) next = current->child(r, 0);
+            if (next == nullptr) return nullptr;
+            current = next;
+        }
+        return current;
+    }
+
+    static bool hasRow(StowboxCore& core, quint64 id) { return !core.filesModel()->itemsForNodes({id}).isEmpty(); }
+
+    static Reported* watchExtraction(StowboxCore& core, QObject* context) {
+        auto* reported = new Reported;
+        QObject::connect(&core, &StowboxCore::extractFilesFinished, context,
+                         [reported](const QMap<QString, bool>& result, const QString& path, bool isDrop) {
+                             *reported = {result, path, isDrop, reported->count + 1};
+                         });
+        return reported;
+    }
+
+    // Runs an item extraction and waits for its result.
+    bool extract(StowboxCore& core, const QString& dest, const QList<QStandardItem*>& items, Reported& out,
+                 bool isDrop = false) {
+        QObject context;
+        QScopedPointer<Reported> reported(watchExtraction(core, &context));
+        if (!core.extractFiles(dest, items, isDrop)) return false;
+        QDeadlineTimer deadline(30000);
+        while (reported->count == 0 && !deadline.hasExpired()) QTest::qWait(5);
+        out = *reported;
+        return reported->count > 0;
+    }
+
+private slots:
+    void initTestCase() {
+        _plain = fixtures::makeContainer(_dir.filePath("plain"), Kind::Plain);
+        QVERIFY(!_plain.path.isEmpty());
+    }
+
+    void removeReportsByPathAndUpdatesRowsAndChanges_data() {
+        QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("a file") << QStringList{"docs/a.txt"} << QStringList{"/docs/a.txt"};
+        // The file lies inside the directory: only the directory is queued.
+        QTest::newRow("a directory with its file")
+            << QStringList{"docs/inner/c.md", "docs"} << QStringList{"/docs"};
+        QTest::newRow("files of two levels") << QStringList{"top.bin", "docs/b.txt", "empty.txt"}
+                                             << QStringList{"/docs/b.txt", "/empty.txt", "/top.bin"};
+    }
+    void removeReportsByPathAndUpdatesRowsAndChanges() {
+        QFETCH(QStringList, selected);
+        QFETCH(QStringList, keys);
+        StowboxCore core;
+        QVERIFY(open(core, _plain.path));
+        QList<QStandardItem*> items;
+        QList<quint64> ids;
+        for (const QString& path : selected) {
+            QStandardItem* item = row(core, path);
+            QVERIFY2(item, qPrintable(path));
+            items.append(item);
+            ids.append(item->data(nodeRole).toULongLong());
+        }
+        CoreSignals signals_(&core);
+        QMap<QString, bool> reported;
+        StowboxCore::State stateSeen = StowboxCore::Initial;
+        connect(&core, &StowboxCore::removeFilesFinished, this, [&](const QMap<QString, bool>& result) {
+            reported = result;
+            stateSeen = core.state();
+        });
+        QVERIFY(core.removeFiles(items));
+        QVERIFY(signals_.waitFinished());
+
+        QCOMPARE(reported.keys(), keys);
+        QVERIFY(!reported.values().contains(false));
+        // Receivers see the state from before the removal; then it is 3.
+        QCOMPARE(stateSeen, StowboxCore::Unchanged);
+        QCOMPARE(core.state(), StowboxCore::Modified);
+        for (const quint64 id : ids) QVERIFY(!hasRow(core, id));
+        for (const quint64 id : ids) QVERIFY(core.veltra()->node(id).second == nullptr);
+
+        QStringList changed;
+        for (const UpdateNode& change : core.updateNodes()) {
+            QCOMPARE(change.type, UpdateNode::Removed);
+            QCOMPARE(change.targetPath, change.sourcePath);
+            QCOMPARE(change.targetName, change.sourceName);
+            changed.append(change.sourcePath == "/" ? "/" + change.sourceName
+                                                    : change.sourcePath + "/" + change.sourceName);
+        }
+        changed.sort();
+        QCOMPARE(changed, keys);
+    }
+
+    void removeOfSearchHitsTakesTheirRows() {
+        StowboxCore core;
+        QVERIFY(open(core, _plain.path));
+        core.search(QStringLiteral("txt"));
+        SearchFilesModel* hits = core.searchFilesModel().data();
+        QList<QStandardItem*> items;
+        for (int r = 0; r < hits->rowCount(); ++r)
+            if (hits->item(r, 0)->text() == "a.txt" || hits->item(r, 0)->text() == "b.txt")
+                items.append(hits->item(r, 0));
+        QCOMPARE(items.size(), 2);
+        const int before = hits->rowCount();
+        CoreSignals signals_(&core);
+        QVERIFY(core.removeFiles(items));
+        QVERIFY(signals_.waitFinished());
+        QCOMPARE(hits->rowCount(), before - 2);
+        QVERIFY(core.findChild(core.findChild(0, "docs")->id, "a.txt") == nullptr);
+        QCOMPARE(core.state(), StowboxCore::Modified);
+    }
+
+    void removeOfAnEmptyListQueuesNothing() {
+        StowboxCore core;
+        QVERIFY(!core.removeFiles({}));
+        QVERIFY(!core.extractFiles(freshDir(), {}));
+    }
+
+    void interruptReportsTheRestFailed() {
+        StowboxCore core;
+        QVERIFY(open(core, _plain.path));
+        QList<QStandardItem*> items{row(core, "top.bin"), row(core, "empty.txt"), row(core, "docs/a.txt")};
+        QList<quint64> ids;
+        for (QStandardItem* item : items) ids.append(item->data(nodeRole).toULongLong());
+        // The first item's step stops the loop: that item goes on, the rest fail.
+        connect(&core, &StowboxCore::progressChanged, &core, [&core] { core.interrupt(); }, Qt::DirectConnection);
+        QMap<QString, bool> reported;
+        connect(&core, &StowboxCore::removeFilesFinished, this,
+                [&](const QMap<QString, bool>& result) { reported = result; });
+        CoreSignals signals_(&core);
+        QVERIFY(core.removeFiles(items));
+        QVERIFY(signals_.waitFinished());
+        QCOMPARE(reported.size(), 3);
+        QCOMPARE(reported.values().count(true), 1);
+        QCOMPARE(core.updateNodes().size(), 1);
+        // Items go in the order chosen: the first one is gone, the others stay.
+        QVERIFY(core.veltra()->node(ids[0]).second == nullptr);
+        QVERIFY(!hasRow(core, ids[0]));
+        QVERIFY(hasRow(core, ids[1]) && hasRow(core, ids[2]));
+
+        // A later extraction starts afresh: the interrupt is cleared by its setter.
+        disconnect(&core, &StowboxCore::progressChanged, &core, nullptr);
+        Reported out;
+        QVERIFY(extract(core, freshDir(), {row(core, "docs")}, out));
+        QCOMPARE(out.result.value("docs"), true);
+    }
+
+    void extractionReplacesTheEntryOfItsName_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("existingIsDir");
+        QTest::newRow("a file over a directory") << "docs/a.txt" << "a.txt" << true;
+        QTest::newRow("a directory over a file") << "docs" << "docs" << false;
+        QTest::newRow("a file over a file") << "top.bin" << "top.bin" << false;
+        QTest::newRow("a directory over a directory") << "docs/inner" << "inner" << true;
+    }
+    void extractionReplacesTheEntryOfItsName() {
+        QFETCH(QString, item);
+        QFETCH(QString, key);
+        QFETCH(bool, existingIsDir);
+        const QString dest = freshDir();
+        const QString taken = dest + "/" + key;
+        if (existingIsDir)
+            QVERIFY(fixtures::writeFile(taken + "/old/stale.txt", "stale"));
+        else
+            QVERIFY(fixtures::writeFile(taken, "stale"));
+        // The user's own "~TMP" is not ours to touch.
+        QVERIFY(fixtures::writeFile(dest + "/~TMP/mine.txt", "mine"));
+
+        StowboxCore core;
+        QVERIFY(open(core, _plain.path));
+        Reported out;
+        QVERIFY(extract(core, dest, {row(core, item)}, out));
+        QCOMPARE(out.result.keys(), QStringList{key});
+        QCOMPARE(out.result.value(key), true);
+        QCOMPARE(out.path, QDir::toNativeSeparators(dest));
+        QCOMPARE(out.isDrop, false);
+
+        const QString source = _plain.source + "/" + item;
+        if (QFileInfo(source).isDir()) {
+            QVERIFY(QFileInfo(taken).isDir());
+            QVERIFY(!QFileInfo::exists(taken + "/old"));
+            for (const QString& file : _plain.files)
+                if (file.startsWith(item + "/"))
+                    QCOMPARE(contents(taken + "/" + file.mid(item.size() + 1)), contents(_plain.source + "/" + file));
+        } else {
+            QVERIFY(QFileInfo(taken).isFile());
+            QCOMPARE(contents(taken), contents(source));
+        }
+        QCOMPARE(contents(dest + "/~TMP/mine.txt"), QByteArray("mine"));
+        QCOMPARE(stagingLeft(dest), QStringList());
+        QCOMPARE(core.state(), StowboxCore::Unchanged);
+    }
+
+    void extractionReplacesALinkWithoutFollowingIt() {
+        const QString dest = freshDir();
+        const QString outside = _dir.filePath("outside-%1").arg(_serial);
+        QVERIFY(fixtures::writeFile(outside + "/keep.txt", "keep"));
+        QVERIFY(QDir().mkpath(dest));
+        QVERIFY(QFile::link(outside, dest + "/docs"));
+
+        StowboxCore core;
+        QVERIFY(open(core, _plain.path));
+        Reported out;
+        QVERIFY(extract(core, dest, {row(core, "docs")}, out));
+        QCOMPARE(out.result.value("docs"), true);
+        QVERIFY(!QFileInfo(dest + "/docs").isSymLink());
+        QVERIFY(QFileInfo(dest + "/docs/a.txt").isFile());
+        QCOMPARE(contents(outside + "/keep.txt"), QByteArray("keep"));
+        QVERIFY(!QFileInfo::exists(outside + "/a.txt"));
+        QCOMPARE(stagingLeft(dest), QStringList());
+    }
+
+    void failedMovePutsTheOldEntryBack() {
+        const QString dest = freshDir();
+        QVERIFY(fixtures::writeFile(dest + "/docs/old.txt", "old"));
+        FailingPlacement failing(dest + "/docs");
+        platform::FileOperations* previous = platform::setFileOperations(&failing);
+        StowboxCore core;
+        bool opened = open(core, _plain.path);
+        Reported out;
+        const bool queued = opened && extract(core, dest, {row(core, "docs")}, out);
+        platform::setFileOperations(previous);
+        QVERIFY(queued);
+        QCOMPARE(out.result.value("docs"), false);
+        QCOMPARE(contents(dest + "/docs/old.txt"), QByteArray("old"));
+        QVERIFY(!QFileInfo::exists(dest + "/docs/a.txt"));
+        QCOMPARE(stagingLeft(dest), QStringList());
+    }
+
+    void aLinkIsWrittenOnceUnderItsLinkName() {
+        StowboxCore core;
+        QVERIFY(open(core, _plain.path));
+        QStandardItem* target = row(core, "docs/a.txt");
+        QVERIFY(target);
+        const quint64 link = core.createLink(QStringLiteral("to-a"), target);
+        QVERIFY(link != 0);
+        QStandardItem cell(QStringLiteral("to-a"));
+        cell.setData(link, nodeRole);
+        const QString dest = freshDir();
+        Reported out;
+        QVERIFY(extract(core, dest, {&cell}, out));
+        QCOMPARE(out.result.keys(), QStringList{"to-a.lnk"});
+        QCOMPARE(out.result.value("to-a.lnk"), true);
+        const QStringList entries = QDir(dest).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QCOMPARE(entries, QStringList{"to-a.lnk"});
+    }
+
+    void dropExtractionSaysSo() {
+        StowboxCore core;
+        QVERIFY(open(core, _plain.path));
+        const QString dest = freshDir();
+        Reported out;
+        QVERIFY(extract(core, dest, {row(core, "top.bin"), row(core, "docs/b.txt")}, out, true));
+        QCOMPARE(out.isDrop, true);
+        QCOMPARE(out.count, 1);
+        QCOMPARE(out.result.keys(), (QStringList{"b.txt", "top.bin"}));
+        QVERIFY(!out.result.values().contains(false));
+        QCOMPARE(contents(dest + "/b.txt"), contents(_plain.source + "/docs/b.txt"));
+    }
+
+    void interruptedExtractionReportsTheRestFailed() {
+        StowboxCore core;
+        QVERIFY(open(core, _plain.path));
+        connect(&core, &StowboxCore::progressChanged, &core,
+                [&core](short, const QString& text, ushort step) {
+                    if (step == 1 && !text.isEmpty()) core.interrupt();
+                },
+                Qt::DirectConnection);
+        const QString dest = freshDir();
+        Reported out;
+        QVERIFY(extract(core, dest, {row(core, "top.bin"), row(core, "empty.txt"), row(core, "docs")}, out));
+        QCOMPARE(out.result.size(), 3);
+        QCOMPARE(out.result.values().count(true), 1);
+        QCOMPARE(QDir(dest).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 1);
+    }
+
+    void aVaultRefusesExtraction() {
+        const fixtures::Container vault = fixtures::makeContainer(_dir.filePath("vault"), Kind::Vault);
+        QVERIFY(!vault.path.isEmpty());
+        StowboxCore core;
+        QVERIFY(open(core, vault.path));
+        const QString dest = freshDir();
+        Reported out;
+        QVERIFY(extract(core, dest, {row(core, "docs/a.txt")}, out));
+        QCOMPARE(out.result.value("a.txt", true), false);
+        QVERIFY(!QFileInfo::exists(dest + "/a.txt"));
+        QCOMPARE(stagingLeft(dest), QStringList());
+    }
+
+    void removalFromANewListKeepsItsState() {
+        const QString source = _dir.filePath("new-list");
+        QVERIFY(fixtures::writeFile(source + "/one.txt", "1"));
+        QVERIFY(fixtures::writeFile(source + "/two.txt", "2"));
+        StowboxCore core;
+        CoreSignals signals_(&core);
+        QVERIFY(core.addFiles({source}));
+        QVERIFY(signals_.waitFinished());
+        QCOMPARE(core.state(), StowboxCore::NewList);
+        QVERIFY(core.removeFiles({row(core, "new-list/one.txt")}));
+        QVERIFY(signals_.waitFinished(2));
+        QCOMPARE(core.state(), StowboxCore::NewList);
+        QVERIFY(row(core, "new-list/one.txt") == nullptr);
+        QVERIFY(row(core, "new-list/two.txt") != nullptr);
+    }
+
+    void aFailedSaveKeepsTheChangesPending() {
+        StowboxCore core;
+        QVERIFY(open(core, _plain.path));
+        QVERIFY(core.createFold(QStringLiteral("fresh")));
+        QCOMPARE(core.state(), StowboxCore::Modified);
+        QVERIFY(QMetaObject::invokeMethod(&core, "onSaveStowboxFinished", Q_ARG(bool, false)));
+        QCOMPARE(core.state(), StowboxCore::Modified);
+        QCOMPARE(core.updateNodes().size(), 1);
+        QVERIFY(QMetaObject::invokeMethod(&core, "onSaveStowboxFinished", Q_ARG(bool, true)));
+        QCOMPARE(core.state(), StowboxCore::Unchanged);
+        QVERIFY(core.updateNodes().isEmpty());
+    }
+
+    // A split container has no pending state: each change is saved at once and
+    // is there when the container is opened again.
+    void splitChangesAreSavedByTheirTasks() {
+        const fixtures::Container split = fixtures::makeContainer(_dir.filePath("split"), Kind::Split);
+        QVERIFY(!split.path.isEmpty());
+        const QString added = _dir.filePath("split-added/new.txt");
+        QVERIFY(fixtures::writeFile(added, "appended to a split container"));
+        {
+            StowboxCore core;
+            QVERIFY(open(core, split.path));
+            CoreSignals signals_(&core);
+            QVERIFY(core.removeFiles({row(core, "notes.txt")}));
+            QVERIFY(signals_.waitFinished());
+            QCOMPARE(core.state(), StowboxCore::Unchanged);
+            QVERIFY(core.updateNodes().isEmpty());
+            QVERIFY(core.addFiles({added}));
+            QVERIFY(signals_.waitFinished(2));
+            QCOMPARE(signals_.finished.last().signal, QStringLiteral("append"));
+            QVERIFY(signals_.finished.last().result);
+            QCOMPARE(core.state(), StowboxCore::Unchanged);
+            QVERIFY(core.updateNodes().isEmpty());
+        }
+        StowboxCore again;
+        QVERIFY(open(again, split.path));
+        QVERIFY(again.findChild(0, "notes.txt") == nullptr);
+        const orvik::Veltra::Node* node = again.findChild(0, "new.txt");
+        QVERIFY(node != nullptr);
+        QByteArray data;
+        QVERIFY(again.readFile(data, node->id));
+        QCOMPARE(data, QByteArray("appended to a split container"));
+    }
+};
+
+QTEST_MAIN(StowboxCoreItemsTest)
+#include "StowboxCoreItems_test.moc"

@@ -1,0 +1,298 @@
+// The media device: a sliding window over one container file, filled by a reader
+// thread of its own and served to the player on whatever thread it calls. The
+// device keeps its own position under its mutex, so pos, seek, atEnd and
+// bytesAvailable agree with readData whoever calls them. Log lines are formatted
+// under the mutex and written after it is released. No readyRead: the player's
+// random-access source pushes a piece on every readyRead, unasked, and such a
+// piece makes it take the file as invalid now and then.
+#include "preview/ContainerMediaDevice.h"
+
+#include <QThread>
+#include <QtDebug>
+
+#include <cstring>
+
+#include "core/StowboxCore.h"
+#include "preview/MediaViewLog.h"
+#include "preview/PreviewGeneration.h"
+#include "store/Veltra.h"
+
+namespace {
+
+const QString deviceTag = QStringLiteral("[dev]");
+using Lock = std::unique_lock<std::mutex>;
+constexpr std::chrono::milliseconds waitStep(ContainerMediaDevice::waitStepMs);
+
+}  // namespace
+
+ContainerMediaDevice::Source ContainerMediaDevice::coreSource() {
+  // Node ids of an older generation may name nodes of another container.
+  const int generation = PreviewGeneration::current();
+  Source source;
+  source.lookup = [generation](quint64 nodeId) {
+    NodeFacts facts;
+    if (!PreviewGeneration::isCurrent(generation) || !stowCore || nodeId == 0) return facts;
+    orvik::Veltra* store = stowCore->veltra();
+    if (!store) return facts;
+    const auto [parent, node] = store->node(nodeId);
+    if (!node || node->kind != orvik::Veltra::NODE_FILE) return facts;
+    facts.isFile = true;
+    facts.fileSize = qint64(node->size);
+    facts.storeSize = store->size(nodeId);
+    return facts;
+  };
+  source.readRange = [generation](QByteArray& out, quint64 nodeId, quint64 offset, quint64 length) {
+    out.clear();
+    if (!PreviewGeneration::isCurrent(generation) || !stowCore) return false;
+    const bool result = stowCore->readRange(out, nodeId, offset, length);
+    return result && PreviewGeneration::isCurrent(generation);
+  };
+  return source;
+}
+
+ContainerMediaDevice::ContainerMediaDevice(quint64 nodeId, QObject* parent)
+    : ContainerMediaDevice(nodeId, coreSource(), parent) {}
+
+ContainerMediaDevice::ContainerMediaDevice(quint64 nodeId, Source source, QObject* parent)
+    : QIODevice(parent), _nodeId(nodeId), _source(std::move(source)) {}
+
+ContainerMediaDevice::~ContainerMediaDevice() { close(); }
+
+void ContainerMediaDevice::mediaLog(const QString& message) { writeMediaLog(mediaLogLine(deviceTag, message)); }
+
+bool ContainerMediaDevice::open(OpenMode mode) {
+  if (!(mode & ReadOnly)) return false;
+  const NodeFacts facts = _source.lookup ? _source.lookup(_nodeId) : NodeFacts{};
+  if (!facts.isFile || facts.fileSize <= 0) return false;
+  mediaLog(QStringLiteral("open node=%1 head.size=%2 (veltra.size()=%3)")
+               .arg(_nodeId).arg(facts.fileSize).arg(facts.storeSize));
+  {
+    Lock locker(_mutex);
+    _fileSize = facts.fileSize;
+    _buffer.clear();
+    _bufferStart = _readPos = _position = 0;
+    _eof = _readFailed = _stopRequested = false;
+    _firstPiece = true;
+  }
+  if (!QIODevice::open(ReadOnly | Unbuffered)) return false;
+  Lock locker(_mutex);
+  if (_readerThread) return true;
+  _readerThread = QThread::create([this] { fillLoop(); });
+  _readerThread->setObjectName(QStringLiteral("media reader"));
+  _readerThread->start(QThread::InheritPriority);
+  return true;
+}
+
+void ContainerMediaDevice::close() {
+  QThread* reader = nullptr;
+  {
+    Lock locker(_mutex);
+    _stopRequested = true;
+    _dataReady.notify_all();
+    _wantMore.notify_all();
+    reader = std::exchange(_readerThread, nullptr);
+  }
+  // Joined without a limit: the reader ends after its current range read.
+  if (reader) {
+    reader->wait();
+    delete reader;
+  }
+  if (isOpen()) QIODevice::close();
+  Lock locker(_mutex);
+  _buffer.clear();
+  _buffer.squeeze();
+  _bufferStart = _readPos = _position = 0;
+}
+
+qint64 ContainerMediaDevice::size() const {
+  Lock locker(_mutex);
+  return _fileSize;
+}
+
+qint64 ContainerMediaDevice::pos() const {
+  Lock locker(_mutex);
+  return _position;
+}
+
+bool ContainerMediaDevice::atEnd() const {
+  if (!isOpen()) return true;
+  Lock locker(_mutex);
+  return _position >= _fileSize;
+}
+
+qint64 ContainerMediaDevice::bytesAvailable() const {
+  Lock locker(_mutex);
+  return qMax<qint64>(0, _fileSize - _position);
+}
+
+bool ContainerMediaDevice::seek(qint64 pos) {
+  MediaLogBatch log;
+  Lock locker(_mutex);
+  if (pos < 0 || pos > _fileSize) return false;
+  const qint64 end = windowEndLocked();
+  if (pos < _bufferStart || pos > end)
+    restartLocked(pos);
+  else
+    _readPos = pos;
+  _position = pos;
+  const bool result = QIODevice::seek(pos);
+  log.add(deviceTag, QStringLiteral("seek pos=%1 buffered=[%2..%3]").arg(pos).arg(_bufferStart).arg(end));
+  _wantMore.notify_all();
+  return result;
+}
+
+void ContainerMediaDevice::setBufferTarget(qint64 bytes) {
+  Lock locker(_mutex);
+  _bufferTarget = qMax(bytes, minimumTarget);
+  _wantMore.notify_all();
+}
+
+qint64 ContainerMediaDevice::bufferTarget() const {
+  Lock locker(_mutex);
+  return _bufferTarget;
+}
+
+qint64 ContainerMediaDevice::bufferedEnd() const {
+  Lock locker(_mutex);
+  return _eof ? _fileSize : windowEndLocked();
+}
+
+void ContainerMediaDevice::releaseBuffer() {
+  Lock locker(_mutex);
+  _buffer.clear();
+  _buffer.squeeze();
+  _bufferStart = _readPos;
+  _wantMore.notify_all();
+}
+
+qint64 ContainerMediaDevice::bufferStart() const {
+  Lock locker(_mutex);
+  return _bufferStart;
+}
+
+qint64 ContainerMediaDevice::bufferLength() const {
+  Lock locker(_mutex);
+  return _buffer.size();
+}
+
+bool ContainerMediaDevice::readFailed() const {
+  Lock locker(_mutex);
+  return _readFailed;
+}
+
+bool ContainerMediaDevice::reachedEnd() const {
+  Lock locker(_mutex);
+  return _eof;
+}
+
+bool ContainerMediaDevice::readerRunning() const {
+  Lock locker(_mutex);
+  return _readerThread != nullptr;
+}
+
+void ContainerMediaDevice::restartLocked(qint64 offset) {
+  _buffer.clear();
+  _bufferStart = _readPos = offset;
+  _eof = _readFailed = false;
+  _firstPiece = true;
+  _wantMore.notify_all();
+}
+
+qint64 ContainerMediaDevice::writeData(const char*, qint64) { return -1; }
+
+qint64 ContainerMediaDevice::readData(char* data, qint64 maxlen) {
+  if (maxlen < 1) return 0;
+  MediaLogBatch log;
+  Lock locker(_mutex);
+  const qint64 p = _position;
+  if (p >= _fileSize) return 0;
+  // The player's random-access source takes a short piece for the end of the
+  // stream, so a read is filled up to maxlen or the file's end while the reader
+  // keeps up; only a failure or close returns less.
+  const qint64 wanted = qMin(maxlen, _fileSize - p);
+  if (p < _bufferStart || p >= windowEndLocked()) restartLocked(p);
+  qint64 done = 0;
+  while (done < wanted) {
+    const qint64 at = p + done;
+    while (at < _bufferStart || at >= windowEndLocked()) {
+      if (_stopRequested) return done > 0 ? done : -1;
+      if (_readFailed) {
+        if (done > 0) return done;
+        log.add(deviceTag, QStringLiteral("readData -> -1 (error) at %1").arg(at));
+        return -1;
+      }
+      if (_eof) {
+        if (done > 0) return done;
+        log.add(deviceTag, QStringLiteral("readData -> 0 (eof) at %1 size=%2").arg(at).arg(_fileSize));
+        return 0;
+      }
+      _wantMore.notify_all();
+      _dataReady.wait_for(locker, waitStep);
+      // The wait released the mutex: a seek or releaseBuffer of another thread
+      // may have moved the window away meanwhile.
+      if (at < _bufferStart || at > windowEndLocked()) restartLocked(at);
+    }
+    const qint64 n = qMin(windowEndLocked() - at, wanted - done);
+    std::memcpy(data + done, _buffer.constData() + (at - _bufferStart), size_t(n));
+    done += n;
+    _readPos = _position = p + done;
+    if (done < wanted) _wantMore.notify_all();
+  }
+  if (_readPos - _bufferStart > trimThreshold) {
+    const qint64 drop = _readPos - _bufferStart - keptBehind;
+    _buffer.remove(0, drop);
+    _bufferStart += drop;
+  }
+  if (windowEndLocked() - _readPos < _bufferTarget) _wantMore.notify_all();
+  return done;
+}
+
+void ContainerMediaDevice::fillLoop() {
+  for (;;) {
+    MediaLogBatch log;
+    qint64 failedAt = -1;
+    {
+      Lock locker(_mutex);
+      if (_stopRequested) return;
+      const qint64 next = windowEndLocked();
+      // Waits only with no line pending: lines are written after the unlock.
+      if (_readFailed || _eof) {
+        if (log.isEmpty()) _wantMore.wait_for(locker, waitStep);
+        continue;
+      }
+      if (next >= _fileSize) {
+        _eof = true;
+        _dataReady.notify_all();
+        continue;
+      }
+      if (next - _readPos >= _bufferTarget) {
+        _wantMore.wait_for(locker, waitStep);
+        continue;
+      }
+      const qint64 length = qMin(_firstPiece ? firstPieceSize : chunkSize, _fileSize - next);
+      locker.unlock();
+      QByteArray chunk;
+      const bool ok = _source.readRange ? _source.readRange(chunk, _nodeId, quint64(next), quint64(length)) : false;
+      locker.lock();
+      if (_stopRequested) return;
+      // The window was restarted meanwhile: the chunk belongs to no window.
+      if (windowEndLocked() != next) continue;
+      if (ok && !chunk.isEmpty()) {
+        if (chunk.size() > _fileSize - next) chunk.truncate(_fileSize - next);
+        _buffer.append(chunk);
+        _firstPiece = false;
+        log.add(deviceTag, QStringLiteral("read off=%1 got=%2 buffered=%3/%4")
+                               .arg(next).arg(chunk.size()).arg(_buffer.size()).arg(_bufferTarget));
+      } else {
+        // No bytes below the file size is a damaged file, not its end: the
+        // player must see an error, never a shorter file.
+        log.add(deviceTag, ok ? QStringLiteral("read EMPTY at offset %1 below size=%2 -> failed").arg(next).arg(_fileSize)
+                              : QStringLiteral("read FAILED at offset %1").arg(next));
+        _readFailed = true;
+        failedAt = next;
+      }
+      _dataReady.notify_all();
+    }
+    if (failedAt >= 0) qWarning() << "ContainerMediaDevice: read failed at offset" << failedAt << "node" << _nodeId;
+  }
+}

@@ -1,0 +1,103 @@
+// A read-only, random-access device that streams one file of the open container
+// to the media player: a reader thread of its own fills a sliding in-memory
+// window through ranged reads, and the player's reads are served from it. Rule:
+// every call is correct on any thread (the player may read on the GUI thread);
+// a read returns 0 only at the real end of the file, and the reader never holds
+// the mutex while it waits for the container.
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+
+class QThread;
+
+class ContainerMediaDevice : public QIODevice {
+  Q_OBJECT
+public:
+  // What the device learns of its node when it opens, copied out of the store.
+  struct NodeFacts {
+    bool isFile = false;   // the node exists and is a file
+    qint64 fileSize = 0;
+    quint64 storeSize = 0; // the store's size of the node, for the log only
+  };
+  // Where the bytes come from. The default goes through the core and refuses
+  // once the core was reset after the source was made; tests hand in stubs.
+  struct Source {
+    std::function<NodeFacts(quint64 nodeId)> lookup;
+    std::function<bool(QByteArray& out, quint64 nodeId, quint64 offset, quint64 length)> readRange;
+  };
+  static Source coreSource();
+
+  static constexpr qint64 chunkSize = 0x800000;      // 8 MiB
+  static constexpr qint64 firstPieceSize = 0x100000; // 1 MiB, right after a restart
+  static constexpr qint64 initialTarget = 0x2000000; // 32 MiB
+  static constexpr qint64 minimumTarget = 0x800000;  // 8 MiB
+  static constexpr qint64 trimThreshold = 0x2000000; // 32 MiB
+  static constexpr qint64 keptBehind = 0x400000;     // 4 MiB
+  static constexpr int waitStepMs = 100;
+
+  ContainerMediaDevice(quint64 nodeId, QObject* parent = nullptr);
+  ContainerMediaDevice(quint64 nodeId, Source source, QObject* parent = nullptr);
+  ~ContainerMediaDevice() override;
+
+  bool isSequential() const override { return false; }
+  bool open(OpenMode mode) override;
+  void close() override;
+  qint64 size() const override;
+  qint64 pos() const override;
+  bool seek(qint64 pos) override;
+  bool atEnd() const override;
+  qint64 bytesAvailable() const override;
+
+  quint64 nodeId() const { return _nodeId; }
+  void setBufferTarget(qint64 bytes);
+  qint64 bufferTarget() const;
+  // The file size once the end was reached, else the window's end.
+  qint64 bufferedEnd() const;
+  // Gives the window's memory back (the end of the media was played).
+  void releaseBuffer();
+
+  // The window as it stands, for the window's tests and the benchmark.
+  qint64 bufferStart() const;
+  qint64 bufferLength() const;
+  bool readFailed() const;
+  bool reachedEnd() const;
+  bool readerRunning() const;
+
+  // One "[dev]" line into the media log (the caller holds no lock of ours).
+  static void mediaLog(const QString& message);
+
+protected:
+  qint64 readData(char* data, qint64 maxlen) override;
+  qint64 writeData(const char* data, qint64 len) override;
+
+private:
+  void fillLoop();
+  // Empties the window and starts it at `offset`; `_mutex` held.
+  void restartLocked(qint64 offset);
+  qint64 windowEndLocked() const { return _bufferStart + _buffer.size(); }
+
+  const quint64 _nodeId;
+  const Source _source;
+  qint64 _fileSize = 0;  // written by open before the reader starts
+
+  // Standard types rather than Qt's: ThreadSanitizer follows their waits, so
+  // it checks this class for real and reports no false double locks.
+  mutable std::mutex _mutex;
+  std::condition_variable _dataReady;  // _mutex
+  std::condition_variable _wantMore;   // _mutex
+  QByteArray _buffer;         // _mutex
+  qint64 _bufferStart = 0;    // _mutex
+  qint64 _readPos = 0;        // _mutex
+  qint64 _position = 0;       // _mutex: the device position the player sees
+  bool _eof = false;          // _mutex
+  bool _readFailed = false;   // _mutex
+  bool _stopRequested = false;  // _mutex
+  bool _firstPiece = true;    // _mutex: the next range read is the short one
+  QThread* _readerThread = nullptr;  // _mutex
+  qint64 _bufferTarget = initialTarget;  // _mutex
+};

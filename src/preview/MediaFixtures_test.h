@@ -1,0 +1,42 @@
+// Media files for the media tests, made at test time with ffmpeg's lavfi test
+// sources (a picture pattern and a sine tone). Rule: tests only; an absent
+// ffmpeg makes the caller skip, it never fails a test.
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+
+namespace mediatest {
+
+inline bool haveFfmpeg() { return !QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty(); }
+
+// Runs ffmpeg with the arguments and returns the output file's bytes (empty
+// on failure).
+inline QByteArray ffmpeg(const QString& dir, const QString& name, const QStringList& arguments) {
+  const QString out = dir + "/" + name;
+  QProcess process;
+  process.start(QStringLiteral("ffmpeg"), QStringList{"-v", "error", "-y"} + arguments + QStringList{out});
+  if (!process.waitForFinished(120000) || process.exitCode() != 0) return {};
+  QFile file(out);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline QStringList videoArguments(int seconds, bool withSound, int rate = 25) {
+  QStringList arguments{"-f", "lavfi", "-i", QStringLiteral("testsrc2=size=160x120:rate=%1").arg(rate)};
+  if (withSound) arguments << QStringList{"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100"};
+  arguments << QStringList{"-t", QString::number(seconds), "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"};
+  if (withSound) arguments << QStringList{"-c:a", "aac", "-b:a", "48k"};
+  arguments << QStringList{"-movflags", "+faststart"};
+  return arguments;
+}
+
+inline QStringList toneArguments(int seconds) {
+  return {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100", "-t", QString::number(seconds)};
+}
+
+}  // namespace mediatest

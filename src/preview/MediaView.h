@@ -1,0 +1,178 @@
+// The one media window: plays an audio or video file of the open container
+// straight out of it through a ContainerMediaDevice, steps through its preview
+// session, and offers seeking, volume, full screen with a floating tool bar and
+// a play/pause overlay. Rule: the player is stopped and its source detached
+// before a device is closed or deleted; after a reset of the core the window
+// holds no device and no node id of the old container.
+#pragma once
+
+#include <QDialog>
+#include <QMediaPlayer>
+#include <QPointer>
+
+class ClickSlider;
+class ContainerMediaDevice;
+class PreviewSession;
+class QAudioOutput;
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPropertyAnimation;
+class QShortcut;
+class QStackedLayout;
+class QTimer;
+class QToolButton;
+class QVBoxLayout;
+class QVideoWidget;
+
+class MediaView : public QDialog {
+  Q_OBJECT
+public:
+  enum Page { VideoPage = 0, AudioPage = 1, MessagePage = 2 };
+
+  MediaView(quint64 nodeId, PreviewSession* previewSession, QWidget* parent = nullptr);
+  ~MediaView() override;
+
+  // Shows another file; a null session keeps the current one.
+  void openMedia(quint64 nodeId, PreviewSession* previewSession);
+
+  // What the window shows, for tests, the benchmark and screenshots.
+  quint64 nodeId() const { return _nodeId; }
+  int currentPage() const;
+  QString message() const;
+  QString timeText() const;
+  qint64 durationMs() const { return _durationMs; }
+  bool isFullScreenState() const { return _fullScreen; }
+  ContainerMediaDevice* device() const { return _device; }
+  QMediaPlayer* player() const { return _player; }
+  QAudioOutput* audioOutput() const { return _audioOutput; }
+  PreviewSession* previewSession() const { return _previewSession; }
+  QWidget* toolbar() const { return _toolbar; }
+  QWidget* overlay() const { return _osd; }
+  QVideoWidget* videoWidget() const { return _videoWidget; }
+  QWidget* audioPage() const { return _audioPage; }
+  QToolButton* previousButton() const { return _prevButton; }
+  QToolButton* nextButton() const { return _nextButton; }
+  QToolButton* muteButton() const { return _muteButton; }
+  ClickSlider* positionSlider() const { return _positionSlider; }
+  ClickSlider* volumeSlider() const { return _volumeSlider; }
+  QProgressBar* bufferBar() const { return _bufferBar; }
+
+public slots:
+  void onPreviousMedia();
+  void onNextMedia();
+  void onPlayPause();
+  void onPositionMoved(int position);
+  void onVolumeChanged(int value);
+  void onMuteToggled(bool muted);
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+private:
+  friend class MediaViewTester;
+
+  // Building (MediaView.cpp).
+  void buildToolbar(QWidget* host);
+  void buildOverlay();
+  void buildShortcuts();
+  void connectPlayer();
+  // The audio page: the icon-and-name panel (MediaViewAudioPage.cpp).
+  void buildAudioPage();
+  void updateFileLabels();
+  void updateComboVisibility();
+  void placeVisualizerCombo();
+  void audioPlaybackHook(QMediaPlayer::PlaybackState state);
+  void audioPositionHook(qint64 position);
+  // Loading and the player's reports (MediaViewPlayback.cpp).
+  void openCurrentFile();
+  void loadNode(quint64 nodeId);
+  void detachDevice();
+  void showMessage(const QString& text);
+  void setPage(Page page);
+  void updateTitle();
+  void updateStepButtons();
+  void startPlaybackIfReady();
+  void onMediaStatusChanged(QMediaPlayer::MediaStatus status);
+  void onPlaybackStateChanged(QMediaPlayer::PlaybackState state);
+  void onDurationChanged(qint64 duration);
+  void onPlayerPositionChanged(qint64 position);
+  void onPlayerError(QMediaPlayer::Error error, const QString& text);
+  void onStoreReset();
+  void updateTimeLabel();
+  void updateSeekEnabled();
+  void applyReadAheadTarget();
+  void refreshBufferBar();
+  void restoreVolume();
+  void saveVolume();
+  void log(const QString& message) const;
+  // Keys, wheel and clicks (MediaViewControls.cpp).
+  void seekBy(qint64 milliseconds);
+  void changeVolumeBy(int step);
+  bool isPictureWidget(QObject* watched) const;
+  bool isToolbarWidget(QObject* watched) const;
+  // Full screen and the floating tool bar (MediaViewFullScreen.cpp).
+  void toggleFullScreen();
+  void fullScreenChanged();
+  void placeToolbar();
+  void wakeControls();
+  void hideControls();
+  // Icons, the overlay and the style (MediaViewStyle.cpp).
+  QToolButton* makeToolButton(int standardPixmap, const QString& toolTip);
+  QIcon tintedIcon(int standardPixmap) const;
+  static QIcon fullScreenIcon(bool fullScreen);
+  static QPixmap osdPixmap(bool playing);
+  void showOsd(bool playing);
+  void centreOsd();
+  void applyStyle();
+  void updatePlayIcon();
+  void updateMuteIcon();
+
+  QStackedLayout* _pages = nullptr;
+  QWidget* _stackHost = nullptr;
+  QVideoWidget* _videoWidget = nullptr;
+  QWidget* _infoPanel = nullptr;
+  QWidget* _audioPage = nullptr;
+  QVBoxLayout* _audioLayout = nullptr;
+  QWidget* _toolbar = nullptr;
+  QVBoxLayout* _columnLayout = nullptr;
+  QPropertyAnimation* _toolbarFade = nullptr;
+  QLabel* _messageLabel = nullptr;
+  QToolButton* _prevButton = nullptr;
+  QToolButton* _playButton = nullptr;
+  QToolButton* _nextButton = nullptr;
+  QToolButton* _muteButton = nullptr;
+  QToolButton* _fullScreenButton = nullptr;
+  ClickSlider* _positionSlider = nullptr;
+  QProgressBar* _bufferBar = nullptr;
+  QLabel* _timeLabel = nullptr;
+  ClickSlider* _volumeSlider = nullptr;
+  QWidget* _osd = nullptr;
+  QLabel* _osdLabel = nullptr;
+  QPropertyAnimation* _osdFade = nullptr;
+  quint64 _nodeId = 0;
+  PreviewSession* _previewSession = nullptr;
+  QLabel* _iconLabel = nullptr;
+  QLabel* _nameLabel = nullptr;
+  QVBoxLayout* _mainLayout = nullptr;
+  QMediaPlayer* _player = nullptr;
+  QAudioOutput* _audioOutput = nullptr;
+  ContainerMediaDevice* _device = nullptr;
+  QList<QShortcut*> _shortcuts;
+  QTimer* _bufferTimer = nullptr;
+  QTimer* _clickTimer = nullptr;
+  QTimer* _hideTimer = nullptr;
+  QString _accent;
+  qint64 _durationMs = 0;
+  bool _geometryRestored = false;
+  bool _sliderPressed = false;
+  bool _autoPlayPending = false;
+  bool _fullScreen = false;
+  bool _swallowRelease = false;
+};

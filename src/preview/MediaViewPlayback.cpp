@@ -1,0 +1,248 @@
+// Loading files into the media window and what the player reports back: pages,
+// auto play, the end of the media, the time label, the read-ahead target, the
+// buffering bar, volume and mute, and a reset of the core. Rule: stop the
+// player and detach the device from it before the device is closed or deleted.
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSettings>
+#include <QStackedLayout>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+
+#include "browser/FileIconProvider.h"
+#include "core/StowboxCore.h"
+#include "preview/ClickSlider.h"
+#include "preview/ContainerMediaDevice.h"
+#include "preview/MediaView.h"
+#include "preview/MediaViewLog.h"
+#include "preview/MediaViewRules.h"
+#include "preview/PreviewSession.h"
+
+namespace {
+
+QString fileNameOf(quint64 nodeId) { return stowCore && nodeId != 0 ? stowCore->fileName(nodeId) : QString(); }
+
+}  // namespace
+
+void MediaView::log(const QString& message) const { writeMediaLog(mediaLogLine(QString(), message)); }
+
+void MediaView::openMedia(quint64 nodeId, PreviewSession* previewSession) {
+  if (previewSession && previewSession != _previewSession) {
+    delete _previewSession;
+    _previewSession = previewSession;
+    _previewSession->setParent(this);
+  }
+  loadNode(nodeId);
+  raise();
+  activateWindow();
+}
+
+void MediaView::openCurrentFile() {
+  if (_nodeId == 0) {
+    showMessage(tr("File is not available."));
+    return;
+  }
+  const QString name = fileNameOf(_nodeId);
+  _device = new ContainerMediaDevice(_nodeId, this);
+  if (_device->open(QIODevice::ReadOnly)) {
+    _autoPlayPending = true;
+    _player->setSourceDevice(_device, QUrl::fromLocalFile(name));
+    log(QStringLiteral("setSourceDevice(stream) file=%1").arg(name));
+  } else {
+    log(QStringLiteral("device open FAILED file=%1 node=%2").arg(name).arg(_nodeId));
+    showMessage(tr("File could not be read."));
+  }
+}
+
+void MediaView::detachDevice() {
+  _player->stop();
+  _player->setSourceDevice(nullptr, QUrl());
+  if (!_device) return;
+  // Joined here, so no reader of this device outlives the container it reads.
+  _device->close();
+  _device->deleteLater();
+  _device = nullptr;
+}
+
+void MediaView::loadNode(quint64 nodeId) {
+  detachDevice();
+  _nodeId = nodeId;
+  _durationMs = 0;
+  _autoPlayPending = true;
+  _positionSlider->setRange(0, 0);
+  _positionSlider->setValue(0);
+  _bufferBar->setValue(0);
+  setPage(VideoPage);
+  updateTitle();
+  updateFileLabels();
+  updateTimeLabel();
+  openCurrentFile();
+  updateStepButtons();
+}
+
+void MediaView::onStoreReset() {
+  // The container this window read from is gone: its ids may name nodes of
+  // the next one, so nothing of it is kept.
+  detachDevice();
+  _nodeId = 0;
+  _durationMs = 0;
+  _autoPlayPending = false;
+  // Its ids name nodes of the closed container: stepping stays off until the
+  // next media file brings a session of its own.
+  delete _previewSession;
+  _previewSession = nullptr;
+  _positionSlider->setRange(0, 0);
+  _bufferBar->setValue(0);
+  updateTimeLabel();
+  showMessage(tr("File is not available."));
+  updateStepButtons();
+}
+
+void MediaView::showMessage(const QString& text) {
+  _messageLabel->setText(text);
+  setPage(MessagePage);
+}
+
+void MediaView::setPage(Page page) {
+  _pages->setCurrentIndex(page);
+  updateComboVisibility();
+}
+
+void MediaView::updateTitle() {
+  const QString name = fileNameOf(_nodeId);
+  setWindowTitle(name.isEmpty() ? tr("Media player") : name);
+  if (fileIconProvider && !name.isEmpty()) setWindowIcon(fileIconProvider->fileIcon(QFileInfo(name)));
+}
+
+void MediaView::updateStepButtons() {
+  const bool stepping = _previewSession && _previewSession->count() > 1;
+  _prevButton->setEnabled(stepping && _previewSession->hasPrevious());
+  _nextButton->setEnabled(stepping && _previewSession->hasNext());
+}
+
+void MediaView::onNextMedia() {
+  if (!_previewSession || !_previewSession->next()) return;
+  loadNode(_previewSession->currentId());
+}
+
+void MediaView::onPreviousMedia() {
+  if (!_previewSession || !_previewSession->previous()) return;
+  loadNode(_previewSession->currentId());
+}
+
+void MediaView::startPlaybackIfReady() {
+  if (!_autoPlayPending || !isVisible()) return;
+  const QMediaPlayer::MediaStatus status = _player->mediaStatus();
+  if (status != QMediaPlayer::LoadedMedia && status != QMediaPlayer::BufferedMedia) return;
+  _autoPlayPending = false;
+  _player->play();
+}
+
+void MediaView::onMediaStatusChanged(QMediaPlayer::MediaStatus status) {
+  log(QStringLiteral("mediaStatus=%1 hasVideo=%2 duration=%3 state=%4")
+          .arg(int(status)).arg(_player->hasVideo() ? 1 : 0).arg(_player->duration()).arg(int(_player->playbackState())));
+  startPlaybackIfReady();
+  if (status == QMediaPlayer::LoadedMedia && !_player->hasVideo()) {
+    setPage(AudioPage);
+  } else if (status == QMediaPlayer::EndOfMedia) {
+    if (_device) {
+      _device->releaseBuffer();
+      refreshBufferBar();
+    }
+    if (_previewSession && _previewSession->hasNext()) QTimer::singleShot(0, this, &MediaView::onNextMedia);
+  }
+}
+
+void MediaView::onPlaybackStateChanged(QMediaPlayer::PlaybackState state) {
+  updatePlayIcon();
+  if (state == QMediaPlayer::PlayingState) showOsd(true);
+  if (state == QMediaPlayer::PausedState) showOsd(false);
+  audioPlaybackHook(state);
+}
+
+void MediaView::onPlayerPositionChanged(qint64 position) {
+  if (!_sliderPressed) _positionSlider->setValue(int(qMin<qint64>(position, INT_MAX)));
+  updateTimeLabel();
+  audioPositionHook(position);
+}
+
+void MediaView::onDurationChanged(qint64 duration) {
+  _durationMs = qMax<qint64>(0, duration);
+  _positionSlider->setRange(0, int(qMin<qint64>(_durationMs, INT_MAX)));
+  updateSeekEnabled();
+  updateTimeLabel();
+  applyReadAheadTarget();
+}
+
+void MediaView::updateSeekEnabled() { _positionSlider->setEnabled(_durationMs > 0 && _player->isSeekable()); }
+
+void MediaView::onPlayerError(QMediaPlayer::Error error, const QString& text) {
+  if (error == QMediaPlayer::NoError) return;
+  log(QStringLiteral("player ERROR code=%1: %2").arg(int(error)).arg(text));
+  showMessage(tr("Unable to play media.") + QLatin1Char('\n') + text);
+}
+
+void MediaView::updateTimeLabel() {
+  const qint64 position = _sliderPressed ? _positionSlider->value() : (_player ? _player->position() : 0);
+  _timeLabel->setText(QStringLiteral("%1 / %2").arg(mediaTimeText(position), mediaTimeText(_durationMs)));
+}
+
+void MediaView::applyReadAheadTarget() {
+  if (!_device || _durationMs <= 0 || _device->size() <= 0) return;
+  const qint64 target = mediaReadAheadTarget(_device->size(), _durationMs);
+  _device->setBufferTarget(target);
+  log(QStringLiteral("buffer target=%1 bytes (~%2s, duration=%3ms, size=%4)")
+          .arg(target).arg(60).arg(_durationMs).arg(_device->size()));
+}
+
+void MediaView::refreshBufferBar() {
+  if (!_device) return;
+  const qint64 size = _device->size();
+  _bufferBar->setValue(size > 0 ? int(qBound(qint64(0), _device->bufferedEnd() * 1000 / size, qint64(1000))) : 0);
+}
+
+void MediaView::onPlayPause() {
+  if (_player->playbackState() == QMediaPlayer::PlayingState)
+    _player->pause();
+  else
+    _player->play();
+}
+
+void MediaView::onPositionMoved(int position) {
+  if (_player->isSeekable()) _player->setPosition(position);
+  updateTimeLabel();
+}
+
+void MediaView::onVolumeChanged(int value) {
+  _audioOutput->setVolume(qBound(0.0, value / 100.0, 1.0));
+  saveVolume();
+}
+
+void MediaView::onMuteToggled(bool muted) {
+  _audioOutput->setMuted(muted);
+  updateMuteIcon();
+  saveVolume();
+}
+
+void MediaView::saveVolume() {
+  QSettings settings(QStringLiteral("Stowbox"), QStringLiteral("Stowbox"));
+  settings.setValue(QStringLiteral("Media/volume"), _volumeSlider->value());
+  settings.setValue(QStringLiteral("Media/muted"), _audioOutput->isMuted());
+}
+
+void MediaView::restoreVolume() {
+  QSettings settings(QStringLiteral("Stowbox"), QStringLiteral("Stowbox"));
+  const int volume = qBound(0, settings.value(QStringLiteral("Media/volume"), 100).toInt(), 100);
+  const bool muted = settings.value(QStringLiteral("Media/muted"), false).toBool();
+  // Signals blocked: restoring must not write the values back half-done.
+  const QSignalBlocker volumeBlock(_volumeSlider);
+  const QSignalBlocker muteBlock(_muteButton);
+  _volumeSlider->setValue(volume);
+  _audioOutput->setVolume(qBound(0.0, volume / 100.0, 1.0));
+  _audioOutput->setMuted(muted);
+  _muteButton->setChecked(muted);
+  updateMuteIcon();
+}

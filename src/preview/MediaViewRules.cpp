@@ -1,0 +1,24 @@
+// The media window's rules as plain functions.
+#include "preview/MediaViewRules.h"
+
+#include <QtGlobal>
+
+QString mediaTimeText(qint64 ms) {
+  const qint64 seconds = qMax<qint64>(0, ms) / 1000;
+  const qint64 hours = seconds / 3600, minutes = seconds / 60 % 60, rest = seconds % 60;
+  if (hours > 0)
+    return QStringLiteral("%1:%2:%3").arg(hours).arg(minutes, 2, 10, QLatin1Char('0')).arg(rest, 2, 10, QLatin1Char('0'));
+  return QStringLiteral("%1:%2").arg(minutes, 2, 10, QLatin1Char('0')).arg(rest, 2, 10, QLatin1Char('0'));
+}
+
+qint64 mediaReadAheadTarget(qint64 sizeBytes, qint64 durationMs) {
+  if (sizeBytes <= 0 || durationMs <= 0) return 0;
+  const qint64 target = sizeBytes / durationMs * 60000 + sizeBytes % durationMs * 60000 / durationMs;
+  return qBound(qint64(0x800000), target, qint64(0x8000000));
+}
+
+qint64 mediaSeekStepMs(bool hasVideo, qint64 durationMs) {
+  return hasVideo && durationMs > 300000 ? 30000 : 10000;
+}
+
+int mediaWheelSteps(int angleDeltaY) { return angleDeltaY / 120; }

@@ -1,0 +1,16 @@
+// The media window's small rules, kept apart so they are stated once: the time
+// text, the read-ahead target from the bit rate, the key seek step and the
+// wheel's volume steps. Rule: pure functions, no state.
+#pragma once
+
+#include <QString>
+
+// "mm:ss" below an hour, "h:mm:ss" from one; a negative time counts as 0.
+QString mediaTimeText(qint64 ms);
+// About 60 seconds of the file at its average bit rate, within 8 MiB..128 MiB;
+// 0 when there is nothing to go by.
+qint64 mediaReadAheadTarget(qint64 sizeBytes, qint64 durationMs);
+// Left and Right: 30 s on a video longer than 5 minutes, else 10 s.
+qint64 mediaSeekStepMs(bool hasVideo, qint64 durationMs);
+// Whole notches of a wheel turn, rounded toward zero.
+int mediaWheelSteps(int angleDeltaY);

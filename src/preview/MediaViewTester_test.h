@@ -1,0 +1,17 @@
+// Test access to the media window's timers and handlers. Rule: tests only.
+#pragma once
+
+#include <QTimer>
+
+#include "preview/MediaView.h"
+
+class MediaViewTester {
+public:
+  explicit MediaViewTester(MediaView* view) : _view(view) {}
+  QTimer* hideTimer() const { return _view->_hideTimer; }
+  QTimer* clickTimer() const { return _view->_clickTimer; }
+  void reportDuration(qint64 duration) { _view->onDurationChanged(duration); }
+
+private:
+  MediaView* _view;
+};

@@ -1,0 +1,487 @@
+// The media window over a real container of media files made with ffmpeg: the
+// pages for video, audio and errors, playback and the end of the media, the
+// preview session, volume and mute across windows, the read-ahead target, the
+// keys, the wheel, clicks, full screen with its floating tool bar, and a reset
+// of the core while a video plays.
+#include <QApplication>
+#include <QAudioOutput>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QSettings>
+#include <QTest>
+#include <QToolButton>
+#include <QVideoWidget>
+#include <QWheelEvent>
+
+#include "core/AppSettings.h"
+#include "core/StowboxCore.h"
+#include "preview/ClickSlider.h"
+#include "preview/ContainerMediaDevice.h"
+#include "preview/MediaFixtures_test.h"
+#include "preview/MediaView.h"
+#include "preview/MediaViewRules.h"
+#include "preview/MediaViewTester_test.h"
+#include "preview/PreviewFixture_test.h"
+#include "preview/PreviewGeneration.h"
+#include "preview/PreviewSession.h"
+
+namespace {
+
+// Before the application object: the FFmpeg back end of this Qt crashes
+// without an audio device.
+const bool backendChosen = (qputenv("QT_MEDIA_BACKEND", "gstreamer"), true);
+
+constexpr int loadTimeout = 30000;
+
+quint64 idOf(const QString& name) { return previewtest::topLevelId(name); }
+
+PreviewSession* sessionOf(const QStringList& names, int start) {
+  QList<quint64> ids;
+  for (const QString& name : names) ids << idOf(name);
+  return new PreviewSession(ids, start);
+}
+
+bool playing(MediaView* view) { return view->player()->playbackState() == QMediaPlayer::PlayingState; }
+
+void sendWheel(QWidget* target, int delta) {
+  const QPointF at(target->width() / 2.0, target->height() / 2.0);
+  QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(target, &event);
+}
+
+void sendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button) {
+  const QPointF at(target->width() / 2.0, target->height() / 2.0);
+  QMouseEvent event(type, at, target->mapToGlobal(at), button,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &event);
+}
+
+}  // namespace
+
+class MediaViewTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir;
+  StowboxCore* core = nullptr;
+  AppSettings* settings = nullptr;
+  QMap<QString, QByteArray> files;
+
+  // A shown window on one file, playing (or failed) once loaded.
+  std::unique_ptr<MediaView> show(const QString& name, PreviewSession* session = nullptr) {
+    auto view = std::make_unique<MediaView>(idOf(name), session);
+    view->show();
+    view->activateWindow();
+    return view;
+  }
+
+private slots:
+  void initTestCase();
+  void cleanupTestCase();
+  void init();
+  void timeTextTable_data();
+  void timeTextTable();
+  void readAheadTargetTable_data();
+  void readAheadTargetTable();
+  void aVideoPlaysOnTheVideoPage();
+  void audioShowsTheAudioPage_data();
+  void audioShowsTheAudioPage();
+  void failuresShowTheMessagePage_data();
+  void failuresShowTheMessagePage();
+  void theEndOfMediaMovesOnOrStopsAtTheLastFile();
+  void openMediaWithANullSessionKeepsTheSession();
+  void volumeAndMuteSurviveANewWindow();
+  void aNegativeDurationCountsAsZero();
+  void keysSeekAndChangeTheVolume_data();
+  void keysSeekAndChangeTheVolume();
+  void keysToggleMuteFullScreenAndClose();
+  void wheelNotchesChangeTheVolume_data();
+  void wheelNotchesChangeTheVolume();
+  void singleClickTogglesPlaybackDoubleClickFullScreen();
+  void theFloatingToolbarHidesAndReturns();
+  void valueAtPositionFollowsTheGroove_data();
+  void valueAtPositionFollowsTheGroove();
+  void aResetWhileAVideoPlaysStopsAndJoins();
+};
+
+void MediaViewTest::initTestCase() {
+  if (!mediatest::haveFfmpeg()) QSKIP("ffmpeg is not installed");
+  // Every test home is new: keep GStreamer's plugin registry beside the test
+  // executable, or each run scans every plugin again.
+  if (!qEnvironmentVariableIsSet("GST_REGISTRY"))
+    qputenv("GST_REGISTRY", QFile::encodeName(QCoreApplication::applicationDirPath() + "/gst-registry.bin"));
+  settings = new AppSettings();
+  core = new StowboxCore();
+  PreviewGeneration::instance();
+  const QString d = dir.path();
+  using namespace mediatest;
+  files["clip.mp4"] = ffmpeg(d, "clip.mp4", videoArguments(30, true));
+  files["next.mp4"] = ffmpeg(d, "next.mp4", videoArguments(2, true));
+  files["silent.mp4"] = ffmpeg(d, "silent.mp4", videoArguments(2, false));
+  files["long.mp4"] = ffmpeg(d, "long.mp4", videoArguments(360, false, 1));
+  files["tone.mp3"] = ffmpeg(d, "tone.mp3", toneArguments(2));
+  files["tone.wav"] = ffmpeg(d, "tone.wav", toneArguments(2));
+  files["tone.flac"] = ffmpeg(d, "tone.flac", toneArguments(2));
+  files["tone.ogg"] = ffmpeg(d, "tone.ogg", toneArguments(2) + QStringList{"-c:a", "libvorbis"});
+  files["tone.opus"] = ffmpeg(d, "tone.opus", toneArguments(2));
+  files["a.mp3"] = ffmpeg(d, "a.mp3", toneArguments(1));
+  files["b.mp3"] = ffmpeg(d, "b.mp3", toneArguments(1));
+  for (auto it = files.begin(); it != files.end(); ++it) QVERIFY2(!it.value().isEmpty(), qPrintable(it.key()));
+  files["cut.mp4"] = files["clip.mp4"].left(files["clip.mp4"].size() * 6 / 10);
+  QByteArray noise(200000, 0);
+  for (int i = 0; i < noise.size(); ++i) noise[i] = char((i * 7919 + i / 13) & 0xff);
+  files["bad.mp4"] = noise;
+  QVERIFY(previewtest::openFixture(d, "media", files));
+}
+
+void MediaViewTest::cleanupTestCase() {
+  delete core;
+  delete settings;
+}
+
+void MediaViewTest::init() {
+  QSettings store(QStringLiteral("Stowbox"), QStringLiteral("Stowbox"));
+  store.setValue(QStringLiteral("Media/volume"), 100);
+  store.setValue(QStringLiteral("Media/muted"), false);
+}
+
+void MediaViewTest::timeTextTable_data() {
+  QTest::addColumn<qint64>("ms");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("zero") << qint64(0) << "00:00";
+  QTest::newRow("negative") << qint64(-4000) << "00:00";
+  QTest::newRow("under a second") << qint64(999) << "00:00";
+  QTest::newRow("59.9 s") << qint64(59999) << "00:59";
+  QTest::newRow("ten minutes") << qint64(600000) << "10:00";
+  QTest::newRow("59:59") << qint64(3599999) << "59:59";
+  QTest::newRow("one hour") << qint64(3600000) << "1:00:00";
+  QTest::newRow("1:02:05") << qint64(3725000) << "1:02:05";
+  QTest::newRow("over ten hours") << qint64(36000000 + 61000) << "10:01:01";
+}
+
+void MediaViewTest::timeTextTable() {
+  QFETCH(qint64, ms);
+  QFETCH(QString, text);
+  QCOMPARE(mediaTimeText(ms), text);
+}
+
+void MediaViewTest::readAheadTargetTable_data() {
+  QTest::addColumn<qint64>("size");
+  QTest::addColumn<qint64>("duration");
+  QTest::addColumn<qint64>("target");
+  QTest::newRow("600 MB over 10 minutes") << qint64(600000000) << qint64(600000) << qint64(60000000);
+  QTest::newRow("3 MB over 3 minutes") << qint64(3000000) << qint64(180000) << qint64(0x800000);
+  QTest::newRow("20 GB over 2 hours") << qint64(20000000000) << qint64(7200000) << qint64(0x8000000);
+  QTest::newRow("no duration") << qint64(3000000) << qint64(0) << qint64(0);
+}
+
+void MediaViewTest::readAheadTargetTable() {
+  QFETCH(qint64, size);
+  QFETCH(qint64, duration);
+  QFETCH(qint64, target);
+  QCOMPARE(mediaReadAheadTarget(size, duration), target);
+}
+
+void MediaViewTest::aVideoPlaysOnTheVideoPage() {
+  auto view = show("clip.mp4", sessionOf({"clip.mp4", "next.mp4"}, 0));
+  QTRY_VERIFY_WITH_TIMEOUT(playing(view.get()), loadTimeout);
+  QCOMPARE(view->currentPage(), int(MediaView::VideoPage));
+  QCOMPARE(view->windowTitle(), QString("clip.mp4"));
+  QTRY_VERIFY(view->durationMs() > 29000);
+  QVERIFY(view->positionSlider()->isEnabled());
+  QCOMPARE(view->device()->bufferTarget(),
+           mediaReadAheadTarget(files["clip.mp4"].size(), view->durationMs()));
+  QVERIFY(view->timeText().endsWith(" / 00:30"));
+  QVERIFY(!view->previousButton()->isEnabled());
+  QVERIFY(view->nextButton()->isEnabled());
+  QTRY_COMPARE(view->bufferBar()->value(), 1000);  // a small file is read whole
+}
+
+void MediaViewTest::audioShowsTheAudioPage_data() {
+  QTest::addColumn<QString>("name");
+  for (const char* name : {"tone.mp3", "tone.wav", "tone.flac", "tone.ogg", "tone.opus"}) QTest::newRow(name) << name;
+}
+
+void MediaViewTest::audioShowsTheAudioPage() {
+  QFETCH(QString, name);
+  auto view = show(name);
+  QTRY_VERIFY_WITH_TIMEOUT(playing(view.get()), loadTimeout);
+  QTRY_COMPARE(view->currentPage(), int(MediaView::AudioPage));
+  const auto labels = view->audioPage()->findChildren<QLabel*>();
+  QVERIFY(std::any_of(labels.begin(), labels.end(), [&](QLabel* label) { return label->text() == name; }));
+  QVERIFY(!view->previousButton()->isEnabled());
+  QVERIFY(!view->nextButton()->isEnabled());
+}
+
+void MediaViewTest::failuresShowTheMessagePage_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<quint64>("nodeId");
+  QTest::addColumn<QString>("start");
+  QTest::newRow("no file") << QString() << quint64(0) << "File is not available.";
+  QTest::newRow("no such node") << QString() << quint64(987654321) << "File could not be read.";
+  QTest::newRow("not media") << "bad.mp4" << quint64(0) << "Unable to play media.\n";
+}
+
+void MediaViewTest::failuresShowTheMessagePage() {
+  QFETCH(QString, name);
+  QFETCH(quint64, nodeId);
+  QFETCH(QString, start);
+  MediaView view(name.isEmpty() ? nodeId : idOf(name), nullptr);
+  view.show();
+  QTRY_COMPARE_WITH_TIMEOUT(view.currentPage(), int(MediaView::MessagePage), loadTimeout);
+  QVERIFY2(view.message().startsWith(start), qPrintable(view.message()));
+  QCOMPARE(view.windowTitle(), name.isEmpty() ? QString("Media player") : name);
+}
+
+void MediaViewTest::theEndOfMediaMovesOnOrStopsAtTheLastFile() {
+  auto view = show("a.mp3", sessionOf({"a.mp3", "b.mp3"}, 0));
+  QTRY_VERIFY_WITH_TIMEOUT(playing(view.get()), loadTimeout);
+  const quint64 second = idOf("b.mp3");
+  QTRY_COMPARE_WITH_TIMEOUT(view->nodeId(), second, loadTimeout);
+  QTRY_VERIFY_WITH_TIMEOUT(playing(view.get()), loadTimeout);
+  QVERIFY(view->previousButton()->isEnabled());
+  QVERIFY(!view->nextButton()->isEnabled());
+  QTRY_COMPARE_WITH_TIMEOUT(view->player()->mediaStatus(), QMediaPlayer::EndOfMedia, loadTimeout);
+  QTest::qWait(300);
+  QCOMPARE(view->nodeId(), second);
+  QVERIFY(!playing(view.get()));
+  QCOMPARE(view->device()->bufferLength(), qint64(0));  // given back at the end
+  QCOMPARE(view->bufferBar()->value(), 1000);
+}
+
+void MediaViewTest::openMediaWithANullSessionKeepsTheSession() {
+  auto view = show("clip.mp4", sessionOf({"clip.mp4", "next.mp4", "silent.mp4"}, 1));
+  QPointer<PreviewSession> session = view->previewSession();
+  QVERIFY(view->previousButton()->isEnabled() && view->nextButton()->isEnabled());
+  view->openMedia(idOf("silent.mp4"), nullptr);
+  QCOMPARE(view->previewSession(), session.data());
+  QCOMPARE(view->nodeId(), idOf("silent.mp4"));
+  QVERIFY(view->previousButton()->isEnabled() && view->nextButton()->isEnabled());
+  // A new session replaces (and deletes) the old one; one entry turns stepping off.
+  view->openMedia(idOf("tone.mp3"), sessionOf({"tone.mp3"}, 0));
+  QVERIFY(session.isNull());
+  QVERIFY(!view->previousButton()->isEnabled() && !view->nextButton()->isEnabled());
+  QTRY_VERIFY_WITH_TIMEOUT(playing(view.get()), loadTimeout);
+}
+
+void MediaViewTest::volumeAndMuteSurviveANewWindow() {
+  {
+    MediaView first(idOf("tone.mp3"), nullptr);
+    first.volumeSlider()->setValue(35);
+    first.muteButton()->setChecked(true);
+    QCOMPARE(first.audioOutput()->volume(), 0.35f);
+    QVERIFY(first.audioOutput()->isMuted());
+  }
+  MediaView second(idOf("tone.mp3"), nullptr);
+  QCOMPARE(second.volumeSlider()->value(), 35);
+  QVERIFY(second.muteButton()->isChecked());
+  QVERIFY(second.audioOutput()->isMuted());
+  QCOMPARE(second.audioOutput()->volume(), 0.35f);
+  QSettings store(QStringLiteral("Stowbox"), QStringLiteral("Stowbox"));
+  QCOMPARE(store.value("Media/volume").toInt(), 35);
+  QCOMPARE(store.value("Media/muted").toBool(), true);
+}
+
+void MediaViewTest::aNegativeDurationCountsAsZero() {
+  auto view = show("clip.mp4");
+  QTRY_VERIFY_WITH_TIMEOUT(playing(view.get()), loadTimeout);
+  QTRY_VERIFY(view->positionSlider()->isEnabled());
+  MediaViewTester(view.get()).reportDuration(-5);
+  QCOMPARE(view->durationMs(), qint64(0));
+  QCOMPARE(view->positionSlider()->maximum(), 0);
+  QVERIFY(!view->positionSlider()->isEnabled());
+  QVERIFY(view->timeText().endsWith(" / 00:00"));
+}
+
+void MediaViewTest::keysSeekAndChangeTheVolume_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<qint64>("from");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<qint64>("to");
+  QTest::newRow("Left on a 6-minute video: 30 s") << "long.mp4" << qint64(120000) << int(Qt::Key_Left) << qint64(90000);
+  QTest::newRow("Right on a 6-minute video: 30 s") << "long.mp4" << qint64(120000) << int(Qt::Key_Right) << qint64(150000);
+  QTest::newRow("Left on a 30 s video: 10 s") << "clip.mp4" << qint64(20000) << int(Qt::Key_Left) << qint64(10000);
+  QTest::newRow("Right 5 s before the end: the end") << "clip.mp4" << qint64(25000) << int(Qt::Key_Right) << qint64(-1);
+  QTest::newRow("Left at 3 s: the start") << "clip.mp4" << qint64(3000) << int(Qt::Key_Left) << qint64(0);
+}
+
+void MediaViewTest::keysSeekAndChangeTheVolume() {
+  QFETCH(QString, name);
+  QFETCH(qint64, from);
+  QFETCH(int, key);
+  QFETCH(qint64, to);
+  auto view = show(name);
+  QTRY_VERIFY_WITH_TIMEOUT(playing(view.get()), loadTimeout);
+  QTRY_VERIFY(view->player()->isSeekable() && view->durationMs() > 0);
+  view->player()->pause();
+  QTRY_COMPARE(view->player()->playbackState(), QMediaPlayer::PausedState);
+  view->player()->setPosition(from);
+  QTRY_VERIFY(qAbs(view->player()->position() - from) < 1500);
+  const qint64 expected = to < 0 ? view->durationMs() : to;
+  const qint64 before = view->player()->position();
+  QVERIFY(QTest::qWaitForWindowActive(view.get()));
+  QTest::keyClick(view.get(), Qt::Key(key));
+  QTRY_VERIFY2(qAbs(view->player()->position() - (expected + (before - from))) < 1500,
+               qPrintable(QString::number(view->player()->position())));
+  // Volume keys stop at the ends.
+  view->volumeSlider()->setValue(98);
+  QTest::keyClick(view.get(), Qt::Key_Up);
+  QCOMPARE(view->volumeSlider()->value(), 100);
+  view->volumeSlider()->setValue(3);
+  QTest::keyClick(view.get(), Qt::Key_Down);
+  QCOMPARE(view->volumeSlider()->value(), 0);
+  QCOMPARE(view->audioOutput()->volume(), 0.0f);
+}
+
+void MediaViewTest::keysToggleMuteFullScreenAndClose() {
+  auto view = show("silent.mp4");
+  QVERIFY(QTest::qWaitForWindowActive(view.get()));
+  QTest::keyClick(view.get(), Qt::Key_M);
+  QVERIFY(view->muteButton()->isChecked());
+  QVERIFY(view->audioOutput()->isMuted());
+  QTest::keyClick(view.get(), Qt::Key_M);
+  QVERIFY(!view->audioOutput()->isMuted());
+  QTest::keyClick(view.get(), Qt::Key_F);
+  QTRY_VERIFY(view->isFullScreenState());
+  QTest::keyClick(view.get(), Qt::Key_Escape);
+  QTRY_VERIFY(!view->isFullScreenState());
+  QVERIFY(view->isVisible());
+  QTest::keyClick(view.get(), Qt::Key_Escape);
+  QTRY_VERIFY(!view->isVisible());
+}
+
+void MediaViewTest::wheelNotchesChangeTheVolume_data() {
+  QTest::addColumn<int>("delta");
+  QTest::addColumn<int>("volume");
+  QTest::newRow("one notch") << 120 << 55;
+  QTest::newRow("two notches") << 240 << 60;
+  QTest::newRow("half a notch") << 60 << 50;
+  QTest::newRow("one notch down") << -120 << 45;
+}
+
+void MediaViewTest::wheelNotchesChangeTheVolume() {
+  QFETCH(int, delta);
+  QFETCH(int, volume);
+  MediaView view(idOf("silent.mp4"), nullptr);
+  view.show();
+  const QList<QWidget*> targets{view.videoWidget(), view.audioPage(), view.toolbar(), view.positionSlider(), &view};
+  for (QWidget* target : targets) {
+    view.volumeSlider()->setValue(50);
+    const int position = view.positionSlider()->value();
+    sendWheel(target, delta);
+    QCOMPARE(view.volumeSlider()->value(), volume);
+    QCOMPARE(view.positionSlider()->value(), position);
+  }
+}
+
+void MediaViewTest::singleClickTogglesPlaybackDoubleClickFullScreen() {
+  auto view = show("clip.mp4");
+  QTRY_VERIFY_WITH_TIMEOUT(playing(view.get()), loadTimeout);
+  QWidget* picture = view->videoWidget();
+  // A single click pauses once the double-click time has passed.
+  sendMouse(picture, QEvent::MouseButtonPress, Qt::LeftButton);
+  sendMouse(picture, QEvent::MouseButtonRelease, Qt::LeftButton);
+  QVERIFY(MediaViewTester(view.get()).clickTimer()->isActive());
+  QTRY_COMPARE(view->player()->playbackState(), QMediaPlayer::PausedState);
+  // A double click changes full screen and leaves playback alone.
+  sendMouse(picture, QEvent::MouseButtonPress, Qt::LeftButton);
+  sendMouse(picture, QEvent::MouseButtonRelease, Qt::LeftButton);
+  sendMouse(picture, QEvent::MouseButtonPress, Qt::LeftButton);
+  sendMouse(picture, QEvent::MouseButtonDblClick, Qt::LeftButton);
+  sendMouse(picture, QEvent::MouseButtonRelease, Qt::LeftButton);
+  QTRY_VERIFY(view->isFullScreenState());
+  QTest::qWait(2 * MediaViewTester(view.get()).clickTimer()->interval());
+  QCOMPARE(view->player()->playbackState(), QMediaPlayer::PausedState);
+  // The right button does nothing.
+  sendMouse(picture, QEvent::MouseButtonRelease, Qt::RightButton);
+  QVERIFY(!MediaViewTester(view.get()).clickTimer()->isActive());
+  view->showNormal();
+  QTRY_VERIFY(!view->isFullScreenState());
+}
+
+void MediaViewTest::theFloatingToolbarHidesAndReturns() {
+  auto view = show("silent.mp4");
+  MediaViewTester tester(view.get());
+  QWidget* toolbar = view->toolbar();
+  QVERIFY(!toolbar->isWindow());
+  view->showFullScreen();
+  QTRY_VERIFY(view->isFullScreenState());
+  QVERIFY(toolbar->isWindow());
+  QVERIFY(toolbar->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+  QVERIFY(toolbar->isVisible());
+  QCOMPARE(toolbar->width(), view->width() - 16);
+  QVERIFY(tester.hideTimer()->isActive());
+  QCOMPARE(tester.hideTimer()->interval(), 3000);
+  tester.hideTimer()->setInterval(50);
+  tester.hideTimer()->start();
+  QTRY_COMPARE(toolbar->windowOpacity(), 0.0);
+  QCOMPARE(view->videoWidget()->cursor().shape(), Qt::BlankCursor);
+  QVERIFY(toolbar->isVisible());
+  // Movement brings both back.
+  tester.hideTimer()->setInterval(3000);
+  sendMouse(view->videoWidget(), QEvent::MouseMove, Qt::NoButton);
+  QTRY_COMPARE(toolbar->windowOpacity(), 1.0);
+  QCOMPARE(view->videoWidget()->cursor().shape(), Qt::ArrowCursor);
+  // Back to the window: the tool bar returns into the column.
+  view->showNormal();
+  QTRY_VERIFY(!view->isFullScreenState());
+  QVERIFY(!toolbar->isWindow());
+  QVERIFY(toolbar->isVisible());
+  QVERIFY(!tester.hideTimer()->isActive());
+}
+
+void MediaViewTest::valueAtPositionFollowsTheGroove_data() {
+  QTest::addColumn<bool>("inverted");
+  QTest::newRow("plain") << false;
+  QTest::newRow("inverted") << true;
+}
+
+void MediaViewTest::valueAtPositionFollowsTheGroove() {
+  QFETCH(bool, inverted);
+  ClickSlider slider(Qt::Horizontal);
+  slider.setRange(0, 1000);
+  slider.setInvertedAppearance(inverted);
+  slider.resize(300, 20);
+  slider.show();
+  const int low = inverted ? 1000 : 0, high = inverted ? 0 : 1000;
+  QCOMPARE(slider.valueAtPosition(QPoint(-50, 10)), low);
+  QCOMPARE(slider.valueAtPosition(QPoint(0, 10)), low);
+  QCOMPARE(slider.valueAtPosition(QPoint(299, 10)), high);
+  QCOMPARE(slider.valueAtPosition(QPoint(900, 10)), high);
+  QVERIFY(qAbs(slider.valueAtPosition(QPoint(150, 10)) - 500) <= 5);
+  // A press jumps there and a drag follows; an empty range is a plain slider.
+  QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(75, 10));
+  QCOMPARE(slider.value(), slider.valueAtPosition(QPoint(75, 10)));
+  QVERIFY(slider.isSliderDown());
+  QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(75, 10));
+  QVERIFY(!slider.isSliderDown());
+  slider.setRange(0, 0);
+  QTest::mouseClick(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(200, 10));
+  QCOMPARE(slider.value(), 0);
+}
+
+void MediaViewTest::aResetWhileAVideoPlaysStopsAndJoins() {
+  auto view = show("clip.mp4", sessionOf({"clip.mp4", "next.mp4"}, 0));
+  QTRY_VERIFY_WITH_TIMEOUT(playing(view.get()), loadTimeout);
+  QPointer<ContainerMediaDevice> device = view->device();
+  QVERIFY(device && device->readerRunning());
+  stowCore->reset();
+  QVERIFY(!view->device());
+  QVERIFY(!device || !device->readerRunning());
+  QCOMPARE(view->player()->playbackState(), QMediaPlayer::StoppedState);
+  QCOMPARE(view->currentPage(), int(MediaView::MessagePage));
+  QCOMPARE(view->message(), QString("File is not available."));
+  QCOMPARE(view->nodeId(), quint64(0));
+  QVERIFY(!view->previewSession());
+  QVERIFY(!view->previousButton()->isEnabled() && !view->nextButton()->isEnabled());
+  view->onNextMedia();
+  QCOMPARE(view->nodeId(), quint64(0));
+  // The next container's file opens and plays in the same window.
+  QVERIFY(previewtest::openFixture(dir.path(), "again", {{"next.mp4", files["next.mp4"]}}));
+  view->openMedia(idOf("next.mp4"), nullptr);
+  QTRY_VERIFY_WITH_TIMEOUT(playing(view.get()), loadTimeout);
+  QCOMPARE(view->currentPage(), int(MediaView::VideoPage));
+}
+
+QTEST_MAIN(MediaViewTest)
+#include "MediaView_test.moc"

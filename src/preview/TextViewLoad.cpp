@@ -1,0 +1,165 @@
+// Loading a file into the text view and switching between files, with the line
+// each file was left at. Rule: a file whose bytes, text and document would not fit
+// in memory is refused with a message before anything large is allocated, and an
+// allocation that fails anyway ends in the same message, never in a crash.
+#include "preview/TextView.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolButton>
+
+#include <new>
+
+#include "core/StowboxCore.h"
+#include "core/UiHelpers.h"
+#include "platform/AvailableMemory.h"
+#include "preview/CodeEdit.h"
+#include "preview/ContainerFile.h"
+#include "preview/PreviewGeneration.h"
+#include "preview/PreviewSession.h"
+#include "preview/SyntaxModeSelector.h"
+#include "preview/TextViewDecode.h"
+#include "store/Veltra.h"
+
+namespace {
+
+// The bytes, their UTF-16 text and the editor's document live side by side.
+constexpr quint64 memoryFactor = 4;
+
+std::function<quint64()>& memoryProbe() {
+  static std::function<quint64()> probe;
+  return probe;
+}
+
+quint64 availableMemory() { return memoryProbe() ? memoryProbe()() : availableMemoryBytes(); }
+
+bool fitsInMemory(quint64 size) {
+  const quint64 available = availableMemory();
+  if (available == 0) return true;  // not known: the allocation itself decides
+  return size <= available / memoryFactor;
+}
+
+}  // namespace
+
+void TextView::setAvailableMemoryProbe(std::function<quint64()> probe) { memoryProbe() = std::move(probe); }
+
+void TextView::setLoadedControls(bool loaded) {
+  _loaded = loaded;
+  _syntaxButton->setEnabled(loaded);
+  _findButton->setEnabled(loaded);
+  _wordWrapButton->setEnabled(loaded);
+}
+
+void TextView::showLoadMessage(const QString& text) {
+  setLoadedControls(false);
+  setDefinitionByName(QString());
+  _editor->setPlainText(text);
+}
+
+void TextView::loadCurrentFile() {
+  _noteLabel->hide();
+  if (_currentNodeId == 0 || !stowCore || stale()) {
+    showLoadMessage(tr("File is not available."));
+    return;
+  }
+  const QString fileName = stowCore->fileName(_currentNodeId);
+  const qint64 size = stowCore->veltra() ? qint64(stowCore->veltra()->size(_currentNodeId)) : 0;
+  if (size > 0 && !fitsInMemory(quint64(size))) {
+    showLoadMessage(tr("There is not enough memory to show this file of %1.").arg(formatSize(quint64(size))));
+    return;
+  }
+
+  ContainerFile file(_currentNodeId, size);
+  if (!file.open(QIODevice::ReadOnly)) {
+    showLoadMessage(file.stale() ? tr("File is not available.") : tr("File could not be read."));
+    return;
+  }
+  if (size == 0) {
+    showLoadMessage(tr("File is empty."));
+    return;
+  }
+  try {
+    QByteArray bytes(size, Qt::Uninitialized);
+    if (file.read(bytes.data(), size) != size) {
+      bytes = QByteArray();
+      showLoadMessage(file.stale() ? tr("File is not available.") : tr("File could not be read."));
+      return;
+    }
+    file.close();
+    showText(fileName, std::move(bytes));
+  } catch (const std::bad_alloc&) {
+    _editor->clear();
+    showLoadMessage(tr("There is not enough memory to show this file of %1.").arg(formatSize(quint64(size))));
+  }
+}
+
+void TextView::showText(const QString& fileName, QByteArray bytes) {
+  const qint64 size = bytes.size();
+  const syntax::Definition detected = syntaxRepository().definitionForFileName(fileName);
+  _detectedDefinition = detected.isValid() ? detected.name() : QString();
+  setDefinitionByName(_detectedDefinition);
+
+  _editor->setPlainText(decodeText(std::move(bytes)));
+  QTextCursor start(_editor->document());
+  start.movePosition(QTextCursor::Start);
+  _editor->setTextCursor(start);
+
+  setLoadedControls(true);
+  if (size > noteThreshold) {
+    _noteLabel->setText(tr("The whole file is loaded into memory: %1.").arg(formatSize(quint64(size))));
+    _noteLabel->show();
+  }
+}
+
+void TextView::openFile(quint64 nodeId) {
+  if (nodeId == 0 || nodeId == _currentNodeId) return;
+  // After a reset the id may name a file of another container.
+  if (stale()) return;
+  rememberFirstVisibleLine();
+  if (_previewSession) {
+    const int position = _previewSession->indexOf(nodeId);
+    if (position >= 0) _previewSession->setCurrentIndex(position);
+  }
+  _currentNodeId = nodeId;
+  updateTitle();
+  loadCurrentFile();
+
+  const int line = _rememberedLines.value(nodeId, 1);
+  if (_loaded && line > 1) {
+    const QTextBlock block = _editor->document()->findBlockByNumber(line - 1);
+    if (block.isValid()) {
+      _editor->setTextCursor(QTextCursor(block));
+      if (!scrollToLine(line)) scheduleScrollToLine(nodeId, line, 0);
+    }
+  }
+  selectCurrentFileRow();
+}
+
+int TextView::firstVisibleLine() const { return _editor->cursorForPosition(QPoint(0, 0)).blockNumber() + 1; }
+
+void TextView::rememberFirstVisibleLine() {
+  if (_currentNodeId == 0 || !_loaded) return;
+  _rememberedLines.insert(_currentNodeId, firstVisibleLine());
+}
+
+bool TextView::scrollToLine(int line) {
+  QScrollBar* bar = _editor->verticalScrollBar();
+  if (bar->maximum() < line - 1) return false;
+  bar->setValue(line - 1);
+  return true;
+}
+
+void TextView::scheduleScrollToLine(quint64 nodeId, int line, int attempt) {
+  QTimer::singleShot(0, this, [this, nodeId, line, attempt] {
+    if (_currentNodeId != nodeId || !_loaded) return;
+    QScrollBar* bar = _editor->verticalScrollBar();
+    if (bar->maximum() < line - 1 && attempt < 3) {
+      scheduleScrollToLine(nodeId, line, attempt + 1);
+      return;
+    }
+    bar->setValue(line - 1);
+  });
+}

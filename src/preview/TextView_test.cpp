@@ -1,0 +1,345 @@
+// The text view as a user meets it: decoding, the load messages (with the memory
+// refusal), the side panel's stored width, the line kept per file, the file list,
+// the Escape order, Alt+Z, theme changes and the stale rule after a core reset.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolButton>
+
+#include "core/AppSettings.h"
+#include "core/Application.h"
+#include "platform/AvailableMemory.h"
+#include "preview/CodeEdit.h"
+#include "preview/PreviewGeneration.h"
+#include "preview/PreviewSession.h"
+#include "preview/SyntaxModeSelector.h"
+#include "preview/TextView.h"
+#include "preview/TextViewDecode.h"
+#include "preview/TextViewFixture_test.h"
+
+namespace {
+
+QByteArray numberedLines(int count) {
+  QByteArray text;
+  for (int i = 1; i <= count; ++i) text += "line " + QByteArray::number(i) + "\n";
+  return text;
+}
+
+QSettings* settingsStore() {
+  return new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Stowbox"), QStringLiteral("Stowbox"));
+}
+
+void storeSidePanel(bool visible, int width) {
+  std::unique_ptr<QSettings> settings(settingsStore());
+  settings->setValue("TextView/sidePanelVisible", visible);
+  settings->setValue("TextView/sidePanelWidth", width);
+  settings->sync();
+}
+
+int storedWidth() {
+  std::unique_ptr<QSettings> settings(settingsStore());
+  return settings->value("TextView/sidePanelWidth").toInt();
+}
+
+PreviewSession* sessionOf(const QStringList& names, int start) {
+  QList<quint64> ids;
+  for (const QString& name : names) ids << textviewtest::idOf(name);
+  return new PreviewSession(ids, start);
+}
+
+void showAndWait(QWidget* window) {
+  window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+}  // namespace
+
+class TextViewTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir;
+  StowboxCore* core = nullptr;
+  AppSettings* settings = nullptr;
+
+private slots:
+  void initTestCase() {
+    settings = new AppSettings();
+    core = new StowboxCore();
+    PreviewGeneration::instance();
+    QVERIFY(textviewtest::openContainer(dir.path(), "texts",
+                                        {{"notes.txt", numberedLines(1000)},
+                                         {"other.txt", "other file\n"},
+                                         {"empty.txt", QByteArray()},
+                                         {"bom.txt", "\xEF\xBB\xBF"},
+                                         {"code.cpp", "int main() { return 0; }\n"}}));
+  }
+  void cleanupTestCase() {
+    delete core;
+    delete settings;
+  }
+
+  void decodeText_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("null");
+    QTest::newRow("the byte-order mark is dropped") << QByteArray("\xEF\xBB\xBF" "abc") << "abc" << false;
+    QTest::newRow("the byte-order mark alone gives nothing") << QByteArray("\xEF\xBB\xBF") << QString() << true;
+    QTest::newRow("2 replacements in 100 units: the local code page")
+        << QByteArray(98, 'a') + "\xFF\xFF" << QString(98, 'a') + QString::fromUtf8("ÿÿ") << false;
+    QTest::newRow("1 replacement in 100 units stays UTF-8")
+        << QByteArray(99, 'a') + "\xFF" << QString(99, 'a') + QChar(0xFFFD) << false;
+    QTest::newRow("CR LF and lone CR become LF") << QByteArray("a\r\nb\rc\n") << "a\nb\nc\n" << false;
+    QTest::newRow("Windows-1252 quotes") << QByteArray("\x93q\x94") << QString::fromUtf8("“q”") << false;
+    QTest::newRow("valid UTF-8 stays") << QByteArray("caf\xC3\xA9") << QString::fromUtf8("café") << false;
+  }
+  void decodeText() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(bool, null);
+    const QString decoded = ::decodeText(bytes);
+    QCOMPARE(decoded, text);
+    QCOMPARE(decoded.isNull(), null);
+  }
+
+  void loadMessages_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<quint64>("memory");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("loaded");
+    const quint64 unknown = 0;
+    QTest::newRow("no node id") << QString() << unknown << "File is not available." << false;
+    QTest::newRow("a node that does not exist") << "missing" << unknown << "File could not be read." << false;
+    QTest::newRow("an empty file") << "empty.txt" << unknown << "File is empty." << false;
+    QTest::newRow("the byte-order mark alone is loaded") << "bom.txt" << unknown << QString() << true;
+    QTest::newRow("too little memory for four times the size")
+        << "notes.txt" << quint64(4 * 8893 - 1) << "There is not enough memory to show this file of 9 KB." << false;
+    QTest::newRow("just enough memory") << "other.txt" << quint64(4 * 11) << "other file\n" << true;
+  }
+  void loadMessages() {
+    QFETCH(QString, name);
+    QFETCH(quint64, memory);
+    QFETCH(QString, shown);
+    QFETCH(bool, loaded);
+    if (name == "notes.txt") QCOMPARE(core->veltra()->size(textviewtest::idOf(name)), quint64(8893));
+    TextView::setAvailableMemoryProbe(memory ? std::function<quint64()>([memory] { return memory; }) : nullptr);
+    const quint64 id = name.isEmpty() ? 0 : name == "missing" ? 987654321 : textviewtest::idOf(name);
+    TextView view(id, nullptr);
+    TextView::setAvailableMemoryProbe(nullptr);
+    QCOMPARE(view.editor()->toPlainText(), shown);
+    QCOMPARE(view.isLoaded(), loaded);
+    QCOMPARE(view.findButton()->isEnabled(), loaded);
+    QCOMPARE(view.wordWrapButton()->isEnabled(), loaded);
+    QCOMPARE(view.syntaxButton()->isEnabled(), loaded);
+    QVERIFY(view.sidePanelToggle()->isEnabled());
+    QVERIFY(view.currentDefinition().isEmpty());
+    QVERIFY(view.noteLabel()->isHidden());
+  }
+
+  void theSystemReportsAvailableMemory() {
+#if defined(Q_OS_LINUX) || defined(Q_OS_WIN)
+    QVERIFY(availableMemoryBytes() > 0);
+#endif
+  }
+
+  void aLoadDetectsTheDefinitionAndPutsTheCaretAtTheStart() {
+    TextView view(textviewtest::idOf("code.cpp"), nullptr);
+    QCOMPARE(view.detectedDefinition(), syntaxRepository().definitionForFileName("code.cpp").name());
+    QVERIFY(!view.currentDefinition().isEmpty());
+    QCOMPARE(view.editor()->textCursor().position(), 0);
+    QCOMPARE(view.windowTitle(), QString("code.cpp"));
+  }
+
+  void storedWidthsBelowTheMinimumAreRaised_data() {
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("used");
+    QTest::newRow("50 is used as 160") << 50 << 160;
+    QTest::newRow("300 stays") << 300 << 300;
+  }
+  void storedWidthsBelowTheMinimumAreRaised() {
+    QFETCH(int, stored);
+    QFETCH(int, used);
+    storeSidePanel(true, stored);
+    TextView view(textviewtest::idOf("other.txt"), sessionOf({"notes.txt", "other.txt"}, 1));
+    QCOMPARE(view.sidePanelWidth(), used);
+    QVERIFY(view.isSidePanelVisible());
+    QVERIFY(view.sidePanelToggle()->isChecked());
+    showAndWait(&view);
+    QCOMPARE(view.splitter()->sizes().first(), used);
+  }
+
+  void theWidthIsWrittenOnlyWhileThePanelIsShown() {
+    storeSidePanel(true, 300);
+    {
+      TextView view(textviewtest::idOf("other.txt"), nullptr);
+      showAndWait(&view);
+      view.sidePanelToggle()->toggle();  // hidden, and saved
+      QVERIFY(!view.sidePanel()->isVisible());
+      {
+        std::unique_ptr<QSettings> store(settingsStore());
+        store->setValue("TextView/sidePanelWidth", 333);
+        store->sync();
+      }
+      view.resize(view.width() - 50, view.height());
+    }
+    QCOMPARE(storedWidth(), 333);
+    {
+      std::unique_ptr<QSettings> store(settingsStore());
+      QCOMPARE(store->value("TextView/sidePanelVisible").toBool(), false);
+    }
+    {
+      TextView view(textviewtest::idOf("other.txt"), nullptr);
+      showAndWait(&view);
+      view.sidePanelToggle()->toggle();  // shown: the width goes with it
+      QVERIFY(view.sidePanel()->isVisible());
+    }
+    QCOMPARE(storedWidth(), 333);
+    std::unique_ptr<QSettings> store(settingsStore());
+    QCOMPARE(store->value("TextView/sidePanelVisible").toBool(), true);
+  }
+
+  void theFileListHoldsTheSessionWithNamesAndToolTips() {
+    TextView view(textviewtest::idOf("other.txt"), sessionOf({"notes.txt", "other.txt", "code.cpp"}, 1));
+    QStandardItemModel* model = view.fileListModel();
+    QCOMPARE(model->rowCount(), 3);
+    QCOMPARE(model->index(0, 0).data().toString(), QString("notes.txt"));
+    QCOMPARE(model->index(1, 0).data(Qt::UserRole + 10).toULongLong(), textviewtest::idOf("other.txt"));
+    QVERIFY(model->index(0, 0).data(Qt::ToolTipRole).toString().startsWith("9 KB, modified "));
+    QCOMPARE(model->index(2, 0).data(Qt::SizeHintRole).toSize(), QSize(160, 24));
+    QCOMPARE(view.fileList()->currentIndex().row(), 1);
+    QVERIFY(!(model->item(0)->flags() & Qt::ItemIsEditable));
+
+    TextView alone(textviewtest::idOf("other.txt"), nullptr);
+    QCOMPARE(alone.fileListModel()->rowCount(), 0);
+    QVERIFY(alone.isLoaded());
+  }
+
+  void theLineLeftIsRestoredWhenComingBack_data() {
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("window shown") << true;
+    QTest::newRow("window hidden while switching (queued tries)") << false;
+  }
+  void theLineLeftIsRestoredWhenComingBack() {
+    QFETCH(bool, shown);
+    storeSidePanel(false, 220);
+    auto* session = sessionOf({"notes.txt", "other.txt"}, 0);
+    TextView view(textviewtest::idOf("notes.txt"), session);
+    showAndWait(&view);
+    view.editor()->verticalScrollBar()->setValue(119);
+    QCOMPARE(view.firstVisibleLine(), 120);
+    if (!shown) view.hide();
+
+    view.openFile(textviewtest::idOf("other.txt"));
+    QCOMPARE(session->currentIndex(), 1);
+    QCOMPARE(view.editor()->toPlainText(), QString("other file\n"));
+    view.openFile(textviewtest::idOf("notes.txt"));
+    QCOMPARE(session->currentIndex(), 0);
+    QCOMPARE(view.fileList()->currentIndex().row(), 0);
+    QCOMPARE(view.editor()->textCursor().blockNumber(), 119);
+    QCOMPARE(view.editor()->textCursor().positionInBlock(), 0);
+    if (!shown) showAndWait(&view);
+    QTRY_COMPARE(view.editor()->verticalScrollBar()->value(), 119);
+    QCOMPARE(view.firstVisibleLine(), 120);
+  }
+
+  void clickingTheCurrentRowDoesNothing() {
+    TextView view(textviewtest::idOf("notes.txt"), sessionOf({"notes.txt", "other.txt"}, 0));
+    showAndWait(&view);
+    view.editor()->verticalScrollBar()->setValue(40);
+    QTextCursor caret(view.editor()->document()->findBlockByNumber(45));
+    view.editor()->setTextCursor(caret);
+    const QModelIndex current = view.fileListModel()->index(0, 0);
+    emit view.fileList()->clicked(current);
+    emit view.fileList()->activated(current);
+    QCOMPARE(view.editor()->textCursor().blockNumber(), 45);
+    QCOMPARE(view.editor()->verticalScrollBar()->value(), 40);
+
+    emit view.fileList()->clicked(view.fileListModel()->index(1, 0));
+    QCOMPARE(view.currentNodeId(), textviewtest::idOf("other.txt"));
+    QCOMPARE(view.windowTitle(), QString("other.txt"));
+  }
+
+  void escapeClosesThePopupThenTheFindBarThenTheWindow() {
+    TextView view(textviewtest::idOf("notes.txt"), nullptr);
+    showAndWait(&view);
+    view.openFindBar();
+    view.showSyntaxPopup();
+    QVERIFY(view.syntaxPopup()->isVisible());
+    QTest::keyClick(&view, Qt::Key_Escape);
+    QVERIFY(!view.syntaxPopup()->isVisible());
+    QVERIFY(view.findBar()->isVisible());
+    QVERIFY(view.isVisible());
+    QTest::keyClick(view.findField(), Qt::Key_Escape);
+    QVERIFY(!view.findBar()->isVisible());
+    QVERIFY(view.isVisible());
+    QTest::keyClick(&view, Qt::Key_Escape);
+    QVERIFY(!view.isVisible());
+  }
+
+  void altZTogglesWordWrapOnlyWhileEnabled_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("wraps");
+    QTest::newRow("a loaded file") << "notes.txt" << true;
+    QTest::newRow("a load message") << "empty.txt" << false;
+  }
+  void altZTogglesWordWrapOnlyWhileEnabled() {
+    QFETCH(QString, name);
+    QFETCH(bool, wraps);
+    TextView view(textviewtest::idOf(name), nullptr);
+    showAndWait(&view);
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    QTest::keyClick(view.editor(), Qt::Key_Z, Qt::AltModifier);
+    QCOMPARE(view.wordWrapButton()->isChecked(), wraps);
+    QCOMPARE(view.editor()->lineWrapMode(), wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  }
+
+  void aThemeChangeRecoloursEditorAndNote() {
+    auto* app = qobject_cast<Application*>(QCoreApplication::instance());
+    QVERIFY(app);
+    app->setColorScheme(Application::ColorScheme::Light);
+    TextView view(textviewtest::idOf("notes.txt"), nullptr);
+    const syntax::Theme light = syntaxRepository().defaultTheme(syntax::Repository::LightTheme);
+    const syntax::Theme dark = syntaxRepository().defaultTheme(syntax::Repository::DarkTheme);
+    QCOMPARE(view.editor()->palette().color(QPalette::Base).rgba(), light.editorColor(syntax::Theme::BackgroundColor));
+    QVERIFY(view.noteLabel()->styleSheet().contains(AppSettings::secondaryTextColor().name()));
+
+    app->setColorScheme(Application::ColorScheme::Dark);
+    QTRY_COMPARE(view.editor()->palette().color(QPalette::Base).rgba(), dark.editorColor(syntax::Theme::BackgroundColor));
+    QVERIFY(isDarkPalette());
+    QVERIFY(view.noteLabel()->styleSheet().contains(QColor(Qt::gray).name()));
+
+    app->setColorScheme(Application::ColorScheme::Light);
+    QTRY_COMPARE(view.editor()->palette().color(QPalette::Base).rgba(), light.editorColor(syntax::Theme::BackgroundColor));
+    QVERIFY(view.noteLabel()->styleSheet().contains(QColor("#6F6F6F").name()));
+  }
+
+  // Last: it resets the core.
+  void afterAResetTheListIsDisabledAndNoIdIsReadAgain() {
+    const quint64 notes = textviewtest::idOf("notes.txt");
+    const quint64 other = textviewtest::idOf("other.txt");
+    TextView view(notes, sessionOf({"notes.txt", "other.txt"}, 0));
+    QVERIFY(view.fileList()->isEnabled());
+    core->reset();
+    QVERIFY(!view.fileList()->isEnabled());
+    view.openFile(other);
+    QCOMPARE(view.currentNodeId(), notes);
+    QVERIFY(view.editor()->toPlainText().startsWith("line 1\n"));
+    QVERIFY(view.isLoaded());
+  }
+};
+
+// The theme signal belongs to the application object, so it replaces the plain
+// QApplication that QTEST_MAIN would make.
+int main(int argc, char** argv) {
+  Application application(argc, argv);
+  TextViewTest test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "TextView_test.moc"

@@ -1,0 +1,39 @@
+#pragma once
+
+// The motion rules three visualizers share: the frame step (never more than
+// 0.1 s, however late a tick comes), the level follower with its rise and fall
+// time constants, and the bass kick detector.
+// Rule: all are pure functions of their inputs and the step dt.
+
+#include <QColor>
+
+#include "preview/AudioLevelsAnalyzer.h"
+#include "preview/VisualizerClock.h"
+
+// The levels as displayed, following the pushed ones.
+struct ShownLevels {
+    float bass = 0.0f;
+    float mid = 0.0f;
+    float treble = 0.0f;
+    float peak = 0.0f;
+};
+
+// Seconds since lastTickMs, limited to [0, 0.1]; lastTickMs moves to now.
+double frameStep(const VisualizerClock& clock, qint64& lastTickMs);
+
+void followLevels(ShownLevels& shown, const AudioLevels& target, double dt);
+
+// A bass rise of more than 0.1 adds rise x gain (at most 1); the pulse then
+// fades with a 0.45 s time constant.
+void detectKick(float& kick, float& previousBass, float targetBass, double dt, float gain);
+
+// Paint helpers.
+inline double clamp01(double x) { return x < 0.0 ? 0.0 : (x > 1.0 ? 1.0 : x); }
+inline QColor withAlpha(QColor color, double alpha) {
+    color.setAlphaF(static_cast<float>(alpha));
+    return color;
+}
+inline const QColor& defaultAccent() {
+    static const QColor accent(0x42, 0xA5, 0xF5);
+    return accent;
+}

@@ -1,0 +1,115 @@
+// Oscilloscope visualizer: trace window, grid and the glowing trace.
+// Rule: samples outside [-1, 1] are drawn at the edges of the trace band.
+
+#include "preview/VisualizerScope.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <algorithm>
+
+ScopeVisualizer::ScopeVisualizer(QWidget* parent) : AudioVisualizer(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+    _frameTimer = new QTimer(this);
+    _frameTimer->setInterval(16);
+    connect(_frameTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+}
+
+void ScopeVisualizer::setAccentColor(const QColor& color) {
+    if (!color.isValid()) return;
+    _accent = color;
+    update();
+}
+
+void ScopeVisualizer::showEvent(QShowEvent* event) {
+    AudioVisualizer::showEvent(event);
+    _frameTimer->start();
+}
+
+void ScopeVisualizer::hideEvent(QHideEvent* event) {
+    AudioVisualizer::hideEvent(event);
+    _frameTimer->stop();
+}
+
+ScopeVisualizer::Window ScopeVisualizer::traceWindow(const QList<float>& samples) {
+    const qsizetype n = samples.size();
+    qsizetype start = 0;
+    if (n > TraceLength) {
+        for (qsizetype i = 1; i < n - TraceLength; ++i) {
+            if (samples[i - 1] <= 0.0f && samples[i] > 0.0f) {
+                start = i;
+                break;
+            }
+        }
+    }
+    return {start, std::min<qsizetype>(n - start, TraceLength)};
+}
+
+void ScopeVisualizer::paintEvent(QPaintEvent*) {
+    const double w = width(), h = height();
+    const double m = std::min(w, h);
+    if (m < 8) return;
+    const QPointF c(w / 2, h / 2);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    QRadialGradient background(c, 0.85 * m);
+    background.setColorAt(0.0, QColor(0x10, 0x14, 0x18));
+    background.setColorAt(1.0, QColor(0x05, 0x07, 0x09));
+    painter.fillRect(rect(), background);
+
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(255, 255, 255, 14), 1.0));
+    for (int k = 1; k <= 5; ++k) painter.drawLine(QPointF(0, k * h / 6), QPointF(w, k * h / 6));
+    for (int k = 1; k <= 7; ++k) painter.drawLine(QPointF(k * w / 8, 0), QPointF(k * w / 8, h));
+    painter.setPen(QPen(QColor(255, 255, 255, 28), 1.0));
+    painter.drawLine(QPointF(0, h / 2), QPointF(w, h / 2));
+    if (m < 16) return;
+
+    const Window window = traceWindow(_waveform);
+    if (window.count < 2) {
+        painter.setPen(QPen(withAlpha(_accent, 0.45), 1.6));
+        painter.drawLine(QPointF(8, h / 2), QPointF(w - 8, h / 2));
+        return;
+    }
+
+    const double band = 0.36 * h;
+    QPainterPath trace;
+    for (qsizetype j = 0; j < window.count; ++j) {
+        const double s = std::clamp(_waveform[window.start + j], -1.0f, 1.0f);
+        const QPointF point(j * w / double(window.count - 1), h / 2 - s * band);
+        if (j == 0) trace.moveTo(point);
+        else trace.lineTo(point);
+    }
+
+    const double e = std::max<double>(_playing ? 0.12 : 0.0, _target.peak);
+    QPainterPath fill = trace;
+    fill.lineTo(w, h / 2 + band);
+    fill.lineTo(0, h / 2 + band);
+    fill.closeSubpath();
+    QLinearGradient fillGradient(QPointF(0, h / 2 - band), QPointF(0, h / 2 + band));
+    fillGradient.setColorAt(0.0, withAlpha(_accent, clamp01(0.3 + 0.2 * e)));
+    fillGradient.setColorAt(0.5, withAlpha(_accent, 0.05));
+    fillGradient.setColorAt(1.0, withAlpha(_accent, 0.0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fillGradient);
+    painter.drawPath(fill);
+
+    struct Pass {
+        int lighter;
+        double alpha;
+        double width;
+    };
+    const Pass passes[3] = {{120, clamp01(0.1 + 0.1 * e), std::max(0.03 * m, 8.0)},
+                            {135, clamp01(0.3 + 0.25 * e), std::max(0.013 * m, 3.5)},
+                            {175, 0.95, std::max(0.0045 * m, 1.6)}};
+    painter.setBrush(Qt::NoBrush);
+    for (const Pass& pass : passes) {
+        painter.setPen(QPen(withAlpha(_accent.lighter(pass.lighter), pass.alpha), pass.width, Qt::SolidLine,
+                            Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(trace);
+    }
+}

@@ -1,0 +1,351 @@
+// Paths below one open directory, walked without ever following a link:
+// openat2 with RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS where the kernel has
+// it, else one openat(O_NOFOLLOW | O_DIRECTORY) per component. Every change
+// is made on the descriptors the walk gave, never on a path named again.
+
+#include "runtime/platform/Beneath.h"
+
+#include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+
+#include "runtime/platform/Path.h"
+
+namespace orvik::platform {
+
+namespace {
+
+// Cleared for good once the kernel (or a filter in front of it) says the
+// call is not there; every later walk goes component by component.
+std::atomic<bool> openat2Usable{true};
+
+std::atomic<int> faultLeft[3];
+std::atomic<int> faultError[3];
+
+bool injected(faults::Step step) {
+    const int index = int(step);
+    int left = faultLeft[index].load();
+    while (left > 0)
+        if (faultLeft[index].compare_exchange_weak(left, left - 1)) {
+            errno = faultError[index].load();
+            return true;
+        }
+    return false;
+}
+
+void closeKeepingError(int file) {
+    const int saved = errno;
+    ::close(file);
+    errno = saved;
+}
+
+int duplicate(int file) { return ::fcntl(file, F_DUPFD_CLOEXEC, 0); }
+
+// One call for the whole way; -1 with errno, or -2 when the walk must go
+// component by component instead.
+int openBeneath(int root, const std::string& joined) {
+    if (!openat2Usable.load()) return -2;
+#ifdef SYS_openat2
+    struct open_how how {};
+    how.flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+    long file;
+    do {
+        file = ::syscall(SYS_openat2, root, joined.c_str(), &how, sizeof how);
+    } while (file < 0 && errno == EINTR);
+    if (file >= 0) return int(file);
+    if (errno == ENOSYS || errno == EPERM || errno == E2BIG || errno == EINVAL) {
+        openat2Usable = false;
+        return -2;
+    }
+    // EAGAIN: a rename raced the walk; the slow way gives a firm answer.
+    if (errno == EAGAIN) return -2;
+    return -1;
+#else
+    (void)root;
+    (void)joined;
+    openat2Usable = false;
+    return -2;
+#endif
+}
+
+int openDirectoryAt(int directory, const std::string& name) {
+    int file;
+    do {
+        file = ::openat(directory, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    } while (file < 0 && errno == EINTR);
+    return file;
+}
+
+int walk(int root, const std::vector<std::string>& parts, size_t count, bool make) {
+    if (count == 0) return duplicate(root);
+    std::string joined;
+    for (size_t i = 0; i < count; ++i) {
+        if (i) joined += '/';
+        joined += parts[i];
+    }
+    const int fast = openBeneath(root, joined);
+    if (fast >= 0 || (fast == -1 && !(make && errno == ENOENT))) return fast;
+    int current = duplicate(root);
+    for (size_t i = 0; current >= 0 && i < count; ++i) {
+        int next = openDirectoryAt(current, parts[i]);
+        if (next < 0 && errno == ENOENT && make) {
+            if (::mkdirat(current, parts[i].c_str(), 0777) == 0 || errno == EEXIST)
+                next = openDirectoryAt(current, parts[i]);
+        }
+        closeKeepingError(current);
+        current = next;
+    }
+    return current;
+}
+
+bool matches(int file, Kind expected) {
+    struct ::stat info {};
+    if (::fstat(file, &info) != 0) return false;
+    const bool ok = expected == Kind::DIRECTORY ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode);
+    if (!ok) errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    return ok;
+}
+
+}  // namespace
+
+namespace faults {
+void failNext(Step step, int error, int count) {
+    faultError[int(step)] = error;
+    faultLeft[int(step)] = count;
+}
+void clear() {
+    for (auto& left : faultLeft) left = 0;
+}
+}  // namespace faults
+
+std::unique_ptr<Beneath> Beneath::open(std::string_view root) {
+    std::string name;
+    if (!systemPath(root, name)) return nullptr;
+    int file;
+    do {
+        file = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } while (file < 0 && errno == EINTR);
+    if (file < 0) return nullptr;
+    return std::unique_ptr<Beneath>(new Beneath(file, std::move(name)));
+}
+
+Beneath::~Beneath() { ::close(descriptor_); }
+
+bool Beneath::split(std::string_view relative, std::vector<std::string>& out) {
+    out.clear();
+    std::string current;
+    auto take = [&]() {
+        if (current.empty()) return true;
+        if (current == "." || current == ".." || current.find('\0') != std::string::npos) return false;
+        out.push_back(std::move(current));
+        current.clear();
+        return true;
+    };
+    for (char c : relative) {
+        if (c == separator) {
+            if (!take()) return false;
+        } else {
+            current += c;
+        }
+    }
+    return take();
+}
+
+int Beneath::openParent(std::string_view relative, std::string& name, bool make) const {
+    std::vector<std::string> parts;
+    if (!split(relative, parts) || parts.empty()) {
+        errno = EINVAL;
+        return INVALID_FILE;
+    }
+    name = parts.back();
+    const int directory = walk(descriptor_, parts, parts.size() - 1, make);
+    return directory < 0 ? INVALID_FILE : directory;
+}
+
+bool Beneath::status(std::string_view relative, Status& out) const {
+    out = Status();
+    std::vector<std::string> parts;
+    if (!split(relative, parts)) {
+        errno = EINVAL;
+        return false;
+    }
+    if (parts.empty()) {
+        return statusAt(descriptor_, ".", out, false);
+    }
+    std::string name;
+    const int directory = openParent(relative, name, false);
+    if (directory < 0) return false;
+    const bool ok = statusAt(directory, name, out, false);
+    closeKeepingError(directory);
+    return ok;
+}
+
+int Beneath::openDirectory(std::string_view relative, bool make) const {
+    std::vector<std::string> parts;
+    if (!split(relative, parts)) {
+        errno = EINVAL;
+        return INVALID_FILE;
+    }
+    const int directory = walk(descriptor_, parts, parts.size(), make);
+    return directory < 0 ? INVALID_FILE : directory;
+}
+
+bool Beneath::makeDirectories(std::string_view relative) const {
+    const int directory = openDirectory(relative, true);
+    if (directory < 0) return false;
+    ::close(directory);
+    return true;
+}
+
+int Beneath::create(std::string_view relative) const {
+    if (injected(faults::Step::CREATE)) return INVALID_FILE;
+    std::string name;
+    const int directory = openParent(relative, name, false);
+    if (directory < 0) return INVALID_FILE;
+    int file = INVALID_FILE;
+    // Another process may put a name back between the unlink and the
+    // exclusive create; a few rounds settle it, or the create fails.
+    for (int attempt = 0; attempt < 8 && file < 0; ++attempt) {
+        if (::unlinkat(directory, name.c_str(), 0) != 0 && errno != ENOENT) break;
+        do {
+            file = ::openat(directory, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        } while (file < 0 && errno == EINTR);
+        if (file < 0 && errno != EEXIST) break;
+    }
+    closeKeepingError(directory);
+    return file;
+}
+
+int Beneath::openFile(std::string_view relative, Access access) const {
+    std::string name;
+    const int directory = openParent(relative, name, false);
+    if (directory < 0) return INVALID_FILE;
+    int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    flags |= access == Access::READ ? O_RDONLY : access == Access::WRITE ? O_WRONLY : O_RDWR;
+    int file;
+    do {
+        file = ::openat(directory, name.c_str(), flags);
+    } while (file < 0 && errno == EINTR);
+    closeKeepingError(directory);
+    if (file >= 0 && !matches(file, Kind::REGULAR)) {
+        closeKeepingError(file);
+        return INVALID_FILE;
+    }
+    return file;
+}
+
+int Beneath::openEntry(std::string_view relative, Kind expected) const {
+    std::vector<std::string> parts;
+    if (!split(relative, parts)) {
+        errno = EINVAL;
+        return INVALID_FILE;
+    }
+    int file;
+    if (parts.empty()) {
+        file = duplicate(descriptor_);
+    } else {
+        std::string name;
+        const int directory = openParent(relative, name, false);
+        if (directory < 0) return INVALID_FILE;
+        const int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK |
+                          (expected == Kind::DIRECTORY ? O_DIRECTORY : 0);
+        do {
+            file = ::openat(directory, name.c_str(), flags);
+        } while (file < 0 && errno == EINTR);
+        closeKeepingError(directory);
+    }
+    if (file >= 0 && !matches(file, expected)) {
+        closeKeepingError(file);
+        return INVALID_FILE;
+    }
+    return file < 0 ? INVALID_FILE : file;
+}
+
+bool Beneath::remove(std::string_view relative) const {
+    std::string name;
+    const int directory = openParent(relative, name, false);
+    if (directory < 0) return false;
+    const bool ok = ::unlinkat(directory, name.c_str(), 0) == 0;
+    closeKeepingError(directory);
+    return ok;
+}
+
+bool Beneath::hardLink(std::string_view existing, std::string_view link) const {
+    std::string fromName, toName;
+    const int from = openParent(existing, fromName, false);
+    if (from < 0) return false;
+    const int to = openParent(link, toName, false);
+    bool ok = false;
+    if (to >= 0) {
+        ok = ::linkat(from, fromName.c_str(), to, toName.c_str(), 0) == 0;
+        closeKeepingError(to);
+    }
+    closeKeepingError(from);
+    return ok;
+}
+
+bool Beneath::replace(std::string_view relative, std::string_view bytes) const {
+    static std::atomic<uint64_t> counter{0};
+    std::string name;
+    const int directory = openParent(relative, name, false);
+    if (directory < 0) return false;
+    std::string temporary;
+    int file = INVALID_FILE;
+    for (int attempt = 0; attempt < 100 && file < 0; ++attempt) {
+        temporary = name + ".tmp" + std::to_string(::getpid()) + "." + std::to_string(counter.fetch_add(1));
+        file = ::openat(directory, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (file < 0 && errno != EEXIST) break;
+    }
+    if (file < 0) {
+        closeKeepingError(directory);
+        return false;
+    }
+    bool ok = writeAt(file, bytes.data(), bytes.size(), 0) && ::fsync(file) == 0;
+    closeKeepingError(file);
+    // rename replaces a file or link of the name itself, never its target.
+    ok = ok && ::renameat(directory, temporary.c_str(), directory, name.c_str()) == 0;
+    if (!ok) ::unlinkat(directory, temporary.c_str(), 0);
+    else ::fsync(directory);
+    closeKeepingError(directory);
+    return ok;
+}
+
+bool Beneath::setReadOnly(int file, bool readOnly) {
+    struct ::stat info {};
+    if (::fstat(file, &info) != 0) return false;
+    mode_t mode = info.st_mode & 07777;
+    mode = readOnly ? (mode & ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH)) : (mode | S_IWUSR);
+    return ::fchmod(file, mode) == 0;
+}
+
+bool Beneath::setModified(int file, uint64_t milliseconds) {
+    struct timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = static_cast<time_t>(milliseconds / 1000u);
+    times[1].tv_nsec = static_cast<long>((milliseconds % 1000u) * 1000000u);
+    return ::futimens(file, times) == 0;
+}
+
+bool Beneath::setExtendedAttribute(int file, const std::string& name, std::string_view value) {
+    return ::fsetxattr(file, name.c_str(), value.data(), value.size(), 0) == 0;
+}
+
+bool Beneath::resize(int file, uint64_t size) {
+    if (injected(faults::Step::RESIZE)) return false;
+    return truncate(file, size);
+}
+
+bool Beneath::write(int file, const void* data, uint64_t count, uint64_t offset) {
+    if (injected(faults::Step::WRITE)) return false;
+    return writeAt(file, data, count, offset);
+}
+
+}  // namespace orvik::platform

@@ -1,0 +1,89 @@
+#pragma once
+
+// A directory tree reached only from below one directory opened once: every
+// relative path ("a/b/c") is walked from that descriptor one directory at a
+// time, and no component is ever a symbolic link. What lies below the root
+// is outside input (another process may swap a directory for a link at any
+// moment), so nothing here names a path from the top again: each call
+// resolves, then acts on the descriptors it got.
+//
+// Rule: a symbolic link anywhere on the way, the last component included,
+// fails the call (ELOOP or ENOTDIR); nothing is ever done through one.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/platform/File.h"
+
+namespace orvik::platform {
+
+class Beneath {
+public:
+    // Opens root itself (as the caller named it); null when it is not a
+    // directory that opens.
+    static std::unique_ptr<Beneath> open(std::string_view root);
+    ~Beneath();
+    Beneath(const Beneath&) = delete;
+    Beneath& operator=(const Beneath&) = delete;
+
+    const std::string& root() const { return root_; }
+
+    // Status of relative without following the last component; the
+    // directories on the way are resolved without links.
+    bool status(std::string_view relative, Status& out) const;
+
+    // The directory at relative ("" is the root), made with its missing
+    // parents when `make` is set. The descriptor is the caller's to close.
+    int openDirectory(std::string_view relative, bool make) const;
+    bool makeDirectories(std::string_view relative) const;
+
+    // A fresh file at relative, open for reading and writing: whatever file
+    // or link had the name is unlinked first, so the new data never reaches
+    // another name of an old file. A directory of the name stays (EISDIR).
+    int create(std::string_view relative) const;
+    // An existing regular file, opened without following a link.
+    int openFile(std::string_view relative, Access access) const;
+    // An existing file or directory of the expected kind, for changing its
+    // times, modes and attributes through the descriptor.
+    int openEntry(std::string_view relative, Kind expected) const;
+
+    // Unlinks a file or a link (never a directory).
+    bool remove(std::string_view relative) const;
+    // A hard link at `link` to the file at `existing`, neither followed.
+    bool hardLink(std::string_view existing, std::string_view link) const;
+    // A whole small file written under a temporary name beside relative and
+    // renamed over it.
+    bool replace(std::string_view relative, std::string_view bytes) const;
+
+    // Descriptor-level changes of what openEntry() gave.
+    static bool setReadOnly(int file, bool readOnly);
+    static bool setModified(int file, uint64_t milliseconds);
+    static bool setExtendedAttribute(int file, const std::string& name, std::string_view value);
+    static bool resize(int file, uint64_t size);
+    static bool write(int file, const void* data, uint64_t count, uint64_t offset);
+
+    // The components of relative, split at "/" with empty ones dropped;
+    // false when one is "." or "..".
+    static bool split(std::string_view relative, std::vector<std::string>& out);
+
+private:
+    Beneath(int descriptor, std::string root) : descriptor_(descriptor), root_(std::move(root)) {}
+    // The directory holding the last component, and that component.
+    int openParent(std::string_view relative, std::string& name, bool make) const;
+    int descriptor_;
+    std::string root_;
+};
+
+// Failures made on purpose, for tests of the error paths (the suite runs as
+// root, which no permission bit stops): the next `count` calls of the step
+// fail with `error`.
+namespace faults {
+enum class Step : uint8_t { CREATE, RESIZE, WRITE };
+void failNext(Step step, int error, int count = 1);
+void clear();
+}  // namespace faults
+
+}  // namespace orvik::platform
