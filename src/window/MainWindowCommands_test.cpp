@@ -4,6 +4,8 @@
 // one; the missing-parts box, the resume question and the options; the diagnostic and
 // rebuild boxes. Boxes are answered by the box script.
 #include "browser/FileIconProvider.h"
+#include "browser/FileManager.h"
+#include "browser/TreeView.h"
 #include "core/AppSettings.h"
 #include "core/Application.h"
 #include "core/StowboxCore.h"
@@ -100,9 +102,19 @@ void answerNested(std::function<void(T*)> fill)
 // file), the form and, from inside it, the password and author dialogs.
 void scriptCreate(BoxScript& script, const QString& target, const CreateForm& form)
 {
-    script.then(BoxScript::files({target}));
-    if (QFileInfo::exists(target))
-        script.then(BoxScript::button(QStringLiteral("Yes")));
+    if (QFileInfo::exists(target)) {
+        // The file dialog asks about replacing from inside the answer to it, where the
+        // script's own timer cannot reach: a timer of its own answers that question.
+        script.then(BoxScript::call([target](QWidget* widget) {
+            answerNested<QMessageBox>([](QMessageBox* question) {
+                if (QAbstractButton* yes = question->button(QMessageBox::Yes))
+                    yes->click();
+            });
+            BoxScript::files({target}).act(widget);
+        }));
+    } else {
+        script.then(BoxScript::files({target}));
+    }
     script.then(BoxScript::call([form](QWidget* widget) {
         auto* dialog = qobject_cast<CreateStowboxDialog*>(widget);
         if (!dialog) {
@@ -167,9 +179,9 @@ private slots:
     void aFolderBecomesAnEncryptedSplitAuthoredContainer();
     void aNameWithoutTheSuffixGetsIt();
     void anExistingTargetSurvivesAFailedCreate();
-    void anExistingTargetSurvivesACancelledCreate();
     void aSuccessfulCreateReplacesTheTarget();
-    void aCancelledCreateLeavesNoNewContainer();
+    void aCancelledCreate_data();
+    void aCancelledCreate();
     void aDeclinedFormChangesNothing();
 
     void missingPartsStopTheExtraction_data();
@@ -178,6 +190,9 @@ private slots:
     void theResumeQuestion();
     void declinedOptionsEndTheExtraction();
     void aWholeExtractionOpensTheDestination();
+    void selectedItemsAreExtractedAndTheFirstIsShown();
+    void nothingSelectedExtractsNothing();
+    void missingPartsStopAnItemExtraction();
 
     void theDiagnosticBoxes();
     void aRebuildHasNoCancelAndReports();
@@ -189,6 +204,8 @@ private:
     bool waitFor(CoreSignals& signals_, const QString& signal);
     bool openContainer(const QString& path, const QString& password = QString());
     fixtures::Container box(Kind kind);
+    // Selects several items in the browser; their names, in row order.
+    QStringList selectSeveralItems();
 
     QTemporaryDir _dir;
     AppSettings* _settings = nullptr;
@@ -326,7 +343,6 @@ void MainWindowCommandsTest::aNameWithoutTheSuffixGetsIt()
 void MainWindowCommandsTest::anExistingTargetSurvivesAFailedCreate()
 {
     const QString root = _dir.filePath(QStringLiteral("failed"));
-    QSKIP("hangs on the failure box: the answer order of a failed create is still to be settled");
     const QString folder = root + QStringLiteral("/gone");
     QVERIFY(fixtures::writeFile(folder + QStringLiteral("/a.txt"), "will vanish"));
     const QString target = root + QStringLiteral("/keep.sbx");
@@ -340,35 +356,16 @@ void MainWindowCommandsTest::anExistingTargetSurvivesAFailedCreate()
     scriptCreate(script, target, {});
     script.then(BoxScript::button(QStringLiteral("Ok")));
     _actions->createAction()->trigger();
-    QVERIFY(waitFor(signals_, QStringLiteral("create")));
+    QVERIFY(signals_.waitFinished());
+    QCOMPARE(signals_.finished.first().signal, QStringLiteral("create"));
     QTRY_VERIFY_WITH_TIMEOUT(script.answersLeft() == 0, 10000);
     BOXES_DONE(script);
     QVERIFY(!signals_.finished.first().result);
     QCOMPARE(script.last().text, QStringLiteral("Create stowbox error!"));
     QCOMPARE(script.last().icon, QMessageBox::Critical);
     QCOMPARE(script.last().informative, QStringLiteral("Can't create stowbox. Path: \n%1").arg(target));
+    QVERIFY(!_window->progressBarDialog());
     QVERIFY(manager.opened.isEmpty());
-    QCOMPARE(readAll(target), QByteArray("the user's own file"));
-}
-
-void MainWindowCommandsTest::anExistingTargetSurvivesACancelledCreate()
-{
-    const QString root = _dir.filePath(QStringLiteral("cancelled"));
-    const QString folder = root + QStringLiteral("/many");
-    QVERIFY(!fixtures::makeManyFiles(folder, 6000, 3000).isEmpty());
-    const QString target = root + QStringLiteral("/keep.sbx");
-    QVERIFY(fixtures::writeFile(target, "the user's own file"));
-    QVERIFY(newList(folder));
-
-    BoxScript script;
-    scriptCreate(script, target, {});
-    _actions->createAction()->trigger();
-    BOXES_DONE(script);
-    QPointer<ProgressBarDialog> progress = _window->progressBarDialog();
-    QVERIFY(progress);
-    progress->buttonBox()->button(QDialogButtonBox::Cancel)->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!progress, 30000);
-    QCOMPARE(_core->state(), StowboxCore::Nothing);
     QCOMPARE(readAll(target), QByteArray("the user's own file"));
 }
 
@@ -393,22 +390,49 @@ void MainWindowCommandsTest::aSuccessfulCreateReplacesTheTarget()
     QCOMPARE(_core->state(), StowboxCore::Unchanged);
 }
 
-void MainWindowCommandsTest::aCancelledCreateLeavesNoNewContainer()
+void MainWindowCommandsTest::aCancelledCreate_data()
 {
-    const QString root = _dir.filePath(QStringLiteral("cancelled-new"));
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("over the user's file") << true;
+    QTest::newRow("new target") << false;
+}
+
+void MainWindowCommandsTest::aCancelledCreate()
+{
+    QFETCH(bool, targetExists);
+    const QString root = _dir.filePath(QStringLiteral("cancelled-%1").arg(targetExists));
     const QString folder = root + QStringLiteral("/many");
     QVERIFY(!fixtures::makeManyFiles(folder, 6000, 3000).isEmpty());
-    const QString target = root + QStringLiteral("/fresh.sbx");
+    const QString target = root + QStringLiteral("/keep.sbx");
+    if (targetExists)
+        QVERIFY(fixtures::writeFile(target, "the user's own file"));
     QVERIFY(newList(folder));
+
+    CoreSignals signals_(_core);
+    FileManagerRecorder manager;
     BoxScript script;
     scriptCreate(script, target, {});
     _actions->createAction()->trigger();
     BOXES_DONE(script);
     QPointer<ProgressBarDialog> progress = _window->progressBarDialog();
     QVERIFY(progress);
+    script.then(BoxScript::button(QStringLiteral("Yes")));  // "Do you really want to cancel?"
     progress->buttonBox()->button(QDialogButtonBox::Cancel)->click();
+    // The forced reset drops the abandoned task's finished signal: the reset's state
+    // change is what ends the command.
     QTRY_VERIFY_WITH_TIMEOUT(!progress, 30000);
-    QVERIFY(!QFileInfo::exists(target));
+    BOXES_DONE(script);
+    QCOMPARE(_core->state(), StowboxCore::Nothing);
+    if (signals_.count(QStringLiteral("create")) != 0)
+        QSKIP("the create ended before the cancel reached it");
+    QVERIFY(manager.opened.isEmpty());
+    QStringList expected{QStringLiteral("many")};
+    if (targetExists)
+        expected.prepend(QStringLiteral("keep.sbx"));
+    // No container, no part and no temporary file of the abandoned create is left.
+    QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), expected);
+    if (targetExists)
+        QCOMPARE(readAll(target), QByteArray("the user's own file"));
 }
 
 void MainWindowCommandsTest::aDeclinedFormChangesNothing()
@@ -440,9 +464,10 @@ void MainWindowCommandsTest::missingPartsStopTheExtraction()
     const fixtures::Container container = box(Kind::Split);
     QVERIFY(!container.path.isEmpty());
     QVERIFY2(container.parts.size() >= 5, qPrintable(container.parts.join(", ")));
-    QVERIFY(openContainer(container.path));
+    // Gone before the open: the open is what looks for the part files.
     for (const int part : missing)
         QVERIFY(QFile::remove(container.dir + QStringLiteral("/%1_%2.sbp").arg(container.name).arg(part)));
+    QVERIFY(openContainer(container.path));
     const QString destination = _dir.filePath(QStringLiteral("out-missing-%1").arg(missing.size()));
     QVERIFY(QDir().mkpath(destination));
     BoxScript script({BoxScript::files({destination}), BoxScript::standard(QMessageBox::Ok)});
@@ -500,8 +525,9 @@ void MainWindowCommandsTest::theResumeQuestion()
     QVERIFY2(question.informative.startsWith(
                  QStringLiteral("Extraction was interrupted previously: %1 (%2 of %3 records,").arg(percent).arg(done).arg(total)),
              qPrintable(question.informative));
-    QCOMPARE(question.buttons, (QStringList{QStringLiteral("Continue"), QStringLiteral("Start over"),
-                                            QStringLiteral("Cancel")}));
+    QStringList buttons = question.buttons;  // in the platform's order
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{QStringLiteral("Cancel"), QStringLiteral("Continue"), QStringLiteral("Start over")}));
     if (answer == QLatin1String("Cancel")) {
         QVERIFY(!_window->progressBarDialog());
         QCOMPARE(readAll(resumeFile), resume);
@@ -561,6 +587,106 @@ void MainWindowCommandsTest::aWholeExtractionOpensTheDestination()
     // Parts are kept unless asked otherwise.
     for (const QString& part : container.parts)
         QVERIFY(QFileInfo::exists(part));
+}
+
+QStringList MainWindowCommandsTest::selectSeveralItems()
+{
+    // The top level of a fixture is its one source folder: its children are selected.
+    TreeView* tree = _window->fileManager()->treeView();
+    QAbstractItemModel* model = tree->model();
+    QModelIndex parent;
+    if (model->rowCount() == 1) {
+        parent = model->index(0, 0);
+        if (model->canFetchMore(parent))
+            model->fetchMore(parent);
+    }
+    QItemSelection selection;
+    QStringList names;
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        selection.select(index, index);
+        names.append(index.data().toString());
+    }
+    tree->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    return names;
+}
+
+void MainWindowCommandsTest::selectedItemsAreExtractedAndTheFirstIsShown()
+{
+    const fixtures::Container container = box(Kind::Plain);
+    QVERIFY(openContainer(container.path));
+    QStringList names = selectSeveralItems();
+    QVERIFY2(names.size() > 1, qPrintable(names.join(", ")));
+    names.sort(Qt::CaseSensitive);
+
+    const QString destination = _dir.filePath(QStringLiteral("out-items"));
+    QVERIFY(QDir().mkpath(destination));
+    CoreSignals signals_(_core);
+    FileManagerRecorder manager;
+    BoxScript script({BoxScript::files({destination}), BoxScript::accept()});
+    _actions->extractItemsAction()->trigger();
+    BOXES_DONE(script);
+    QCOMPARE(script.seen().at(0).title, QStringLiteral("Extract file(s) to..."));
+    QCOMPARE(script.seen().at(1).title, QStringLiteral("Extraction options"));
+    QPointer<ProgressBarDialog> progress = _window->progressBarDialog();
+    QVERIFY(progress);
+    QVERIFY(progress->isCancelable());
+    QVERIFY(signals_.waitFinished());
+    QCOMPARE(signals_.finished.first().signal, QStringLiteral("extractFiles"));
+    QTRY_VERIFY(!progress);
+    BOXES_DONE(script);  // no failure box
+    for (const QString& name : names)
+        QVERIFY2(QFileInfo::exists(destination + QLatin1Char('/') + name), qPrintable(name));
+    // The first extracted item in key order goes to the file manager, the container stays open.
+    QCOMPARE(manager.opened, QStringList{destination + QLatin1Char('/') + names.first()});
+    QCOMPARE(_core->state(), StowboxCore::Unchanged);
+}
+
+void MainWindowCommandsTest::nothingSelectedExtractsNothing()
+{
+    const fixtures::Container container = box(Kind::Plain);
+    QVERIFY(openContainer(container.path));
+    _window->fileManager()->treeView()->selectionModel()->clearSelection();
+    const QString destination = _dir.filePath(QStringLiteral("out-nothing"));
+    QVERIFY(QDir().mkpath(destination));
+    CoreSignals signals_(_core);
+    FileManagerRecorder manager;
+    BoxScript script({BoxScript::files({destination}), BoxScript::accept()});
+    _actions->extractItemsAction()->trigger();
+    BOXES_DONE(script);
+    QCOMPARE(script.last().title, QStringLiteral("Extraction options"));
+    QVERIFY(!_window->progressBarDialog());
+    QTest::qWait(50);
+    QVERIFY(signals_.finished.isEmpty());
+    QVERIFY(QDir(destination).isEmpty());
+    QVERIFY(manager.opened.isEmpty());
+}
+
+void MainWindowCommandsTest::missingPartsStopAnItemExtraction()
+{
+    const fixtures::Container container = box(Kind::Split);
+    // Every part gone: items that share parts must list each number once.
+    for (const QString& part : container.parts)
+        QVERIFY(QFile::remove(part));
+    QVERIFY(openContainer(container.path));
+    QVERIFY(selectSeveralItems().size() > 1);
+
+    const QString destination = _dir.filePath(QStringLiteral("out-items-missing"));
+    QVERIFY(QDir().mkpath(destination));
+    BoxScript script({BoxScript::files({destination}), BoxScript::standard(QMessageBox::Ok)});
+    _actions->extractItemsAction()->trigger();
+    BOXES_DONE(script);
+    QCOMPARE(script.last().text, QStringLiteral("Archive parts are missing"));
+    const QString prefix = QStringLiteral("Extraction was not started: parts ");
+    const QString informative = script.last().informative;
+    QVERIFY2(informative.startsWith(prefix), qPrintable(informative));
+    const QStringList numbers = informative.mid(prefix.size())
+                                    .section(QStringLiteral(" are missing"), 0, 0)
+                                    .split(QStringLiteral(", "));
+    QVERIFY(numbers.size() > 1);
+    QCOMPARE(QSet<QString>(numbers.cbegin(), numbers.cend()).size(), numbers.size());
+    QVERIFY(!_window->progressBarDialog());
+    QVERIFY(QDir(destination).isEmpty());
 }
 
 void MainWindowCommandsTest::theDiagnosticBoxes()

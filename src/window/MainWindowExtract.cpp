@@ -21,9 +21,6 @@
 
 namespace {
 
-// Switched on when the core's item extraction task lands.
-constexpr bool coreHasItemExtraction = false;
-
 QString joinedParts(const QList<int>& parts)
 {
     QStringList numbers;
@@ -164,15 +161,9 @@ void MainWindow::onExtractItems(QString path, bool drop)
     if (!drop && !askExtractionOptions(deleteParts))
         return;
     stowCore->setDeleteParts(deleteParts);
-    // The core's item extraction task is still to come; until it is defined the
-    // command ends after the options.
-    if constexpr (coreHasItemExtraction) {
-        if (!stowCore->extractFiles(path, items, drop))
-            return;
-        const auto* first = dynamic_cast<ItemFile*>(items.value(0));
-        showProgress({true, tr("Extract files..."), first ? first->path(true) : QString(), quint16(items.size()), 1,
-                      [] { stowCore->interrupt(); }});
-    } else {
-        Q_UNUSED(path);
-    }
+    if (!stowCore->extractFiles(path, items, drop))
+        return;
+    const auto* first = dynamic_cast<ItemFile*>(items.value(0));
+    showProgress({true, tr("Extract files..."), first ? first->path(true) : QString(), quint16(items.size()), 1,
+                  [] { stowCore->interrupt(); }});
 }
