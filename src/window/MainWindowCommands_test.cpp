@@ -191,6 +191,7 @@ private slots:
     void declinedOptionsEndTheExtraction();
     void aWholeExtractionOpensTheDestination();
     void selectedItemsAreExtractedAndTheFirstIsShown();
+    void failedItemsAreListedAndNothingIsShown();
     void nothingSelectedExtractsNothing();
     void missingPartsStopAnItemExtraction();
 
@@ -640,6 +641,31 @@ void MainWindowCommandsTest::selectedItemsAreExtractedAndTheFirstIsShown()
     // The first extracted item in key order goes to the file manager, the container stays open.
     QCOMPARE(manager.opened, QStringList{destination + QLatin1Char('/') + names.first()});
     QCOMPARE(_core->state(), StowboxCore::Unchanged);
+}
+
+void MainWindowCommandsTest::failedItemsAreListedAndNothingIsShown()
+{
+    const fixtures::Container container = box(Kind::Plain);
+    QVERIFY(openContainer(container.path));
+    QVERIFY(selectSeveralItems().size() > 1);
+    // A file where the destination directory should be: nothing can be written.
+    const QString blocked = _dir.filePath(QStringLiteral("out-blocked"));
+    QVERIFY(fixtures::writeFile(blocked, "a file, not a directory"));
+    CoreSignals signals_(_core);
+    FileManagerRecorder manager;
+    BoxScript script({BoxScript::accept(), BoxScript::button(QStringLiteral("Ok"))});
+    QVERIFY(QMetaObject::invokeMethod(_window, "onExtractItems", Q_ARG(QString, blocked), Q_ARG(bool, false)));
+    QVERIFY(signals_.waitFinished());
+    QTRY_VERIFY_WITH_TIMEOUT(script.answersLeft() == 0, 10000);
+    BOXES_DONE(script);
+    QCOMPARE(script.last().title, QStringLiteral("Failed to unpack files..."));
+    QCOMPARE(script.last().icon, QMessageBox::Warning);
+    QVERIFY2(script.last().text.contains(QStringLiteral("Failed to unpacked the following files")),
+             qPrintable(script.last().text));
+    QVERIFY(script.last().buttons.contains(QStringLiteral("Show more...")));
+    QVERIFY(!_window->progressBarDialog());
+    QVERIFY(manager.opened.isEmpty());
+    QCOMPARE(readAll(blocked), QByteArray("a file, not a directory"));
 }
 
 void MainWindowCommandsTest::nothingSelectedExtractsNothing()
