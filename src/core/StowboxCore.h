@@ -149,6 +149,18 @@ public:
     bool rebuildIndexes();
     bool move(QStandardItem* item, QStandardItem* target);
 
+    // What a window needs of one node, copied out under the store's shared lock so
+    // that nothing points into a tree a task may change (StowboxCoreNodeInfo.cpp).
+    struct NodeInfo {
+        bool found = false;
+        QString name;       // without the extension
+        QString extension;  // without the dot
+        quint64 size = 0;   // the whole file (a hard link: its origin's)
+        quint64 time = 0;   // ms since 1970
+    };
+    // Any thread; not found for id 0, without a store or for a missing node.
+    NodeInfo nodeInfo(quint64 id) const;
+
     // --- Direct calls: lookups and queries (StowboxCoreDirect.cpp) ---
     QString fileName(quint64 id) const;
     const orvik::Veltra::Node* findChild(quint64 parent, const QString& name) const;
