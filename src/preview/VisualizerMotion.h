@@ -6,6 +6,8 @@
 // Rule: all are pure functions of their inputs and the step dt.
 
 #include <QColor>
+#include <QPainter>
+#include <QPixmap>
 
 #include "preview/AudioLevelsAnalyzer.h"
 #include "preview/VisualizerClock.h"
@@ -36,4 +38,16 @@ inline QColor withAlpha(QColor color, double alpha) {
 inline const QColor& defaultAccent() {
     static const QColor accent(0x42, 0xA5, 0xF5);
     return accent;
+}
+// A pixmap of the widget's device pixels painted by `paint` in widget units.
+// Caches of still layers are made with it.
+template <typename Paint>
+inline QPixmap paintedPixmap(const QSize& size, qreal dpr, Paint paint) {
+    QPixmap pixmap(size * dpr);
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paint(painter);
+    return pixmap;
 }
