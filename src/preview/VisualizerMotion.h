@@ -8,6 +8,8 @@
 #include <QColor>
 #include <QPainter>
 #include <QPixmap>
+#include <QRadialGradient>
+#include <QWidget>
 
 #include "preview/AudioLevelsAnalyzer.h"
 #include "preview/VisualizerClock.h"
@@ -50,4 +52,21 @@ inline QPixmap paintedPixmap(const QSize& size, qreal dpr, Paint paint) {
     painter.setRenderHint(QPainter::Antialiasing);
     paint(painter);
     return pixmap;
+}
+
+// The radial background every kind starts from, at the widget's size; `more`
+// paints still layers of its own over it.
+template <typename More>
+QPixmap backdropPixmap(const QWidget& widget, double radius, const QColor& inner, const QColor& outer, More more) {
+    return paintedPixmap(widget.size(), widget.devicePixelRatioF(), [&](QPainter& p) {
+        QRadialGradient background(QPointF(widget.width() / 2.0, widget.height() / 2.0), radius);
+        background.setColorAt(0.0, inner);
+        background.setColorAt(1.0, outer);
+        p.fillRect(widget.rect(), background);
+        more(p);
+    });
+}
+
+inline bool backdropStale(const QPixmap& backdrop, const QWidget& widget) {
+    return backdrop.size() != widget.size() * widget.devicePixelRatioF();
 }

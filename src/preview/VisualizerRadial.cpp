@@ -88,13 +88,8 @@ void RadialVisualizer::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
 
     // The background and the hub with its label change only with the size.
-    if (_backdrop.size() != size() * devicePixelRatioF()) {
-        _backdrop = paintedPixmap(size(), devicePixelRatioF(), [&](QPainter& p) {
-            QRadialGradient background(c, 0.8 * m);
-            background.setColorAt(0.0, QColor(0x11, 0x14, 0x19));
-            background.setColorAt(1.0, QColor(0x05, 0x06, 0x09));
-            p.fillRect(rect(), background);
-        });
+    if (backdropStale(_backdrop, *this)) {
+        _backdrop = backdropPixmap(*this, 0.8 * m, QColor(0x11, 0x14, 0x19), QColor(0x05, 0x06, 0x09), [](QPainter&) {});
         _hub = hubPixmap(c, m);
     }
     painter.drawPixmap(0, 0, _backdrop);

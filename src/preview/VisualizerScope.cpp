@@ -35,13 +35,8 @@ void ScopeVisualizer::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
 
     // Background, grid and centre line only change with the size.
-    if (_backdrop.size() != size() * devicePixelRatioF()) {
-        _backdrop = paintedPixmap(size(), devicePixelRatioF(), [&](QPainter& p) {
-            QRadialGradient background(c, 0.85 * m);
-            background.setColorAt(0.0, QColor(0x10, 0x14, 0x18));
-            background.setColorAt(1.0, QColor(0x05, 0x07, 0x09));
-            p.fillRect(rect(), background);
-
+    if (backdropStale(_backdrop, *this)) {
+        _backdrop = backdropPixmap(*this, 0.85 * m, QColor(0x10, 0x14, 0x18), QColor(0x05, 0x07, 0x09), [&](QPainter& p) {
             p.setBrush(Qt::NoBrush);
             p.setPen(QPen(QColor(255, 255, 255, 14), 1.0));
             for (int k = 1; k <= 5; ++k) p.drawLine(QPointF(0, k * h / 6), QPointF(w, k * h / 6));

@@ -128,13 +128,8 @@ void VinylVisualizer::paintEvent(QPaintEvent*) {
 
     // The background and the still parts of the record come from pixmaps made
     // once per size (and per half pixel of the swelling radius).
-    if (_backdrop.size() != size() * devicePixelRatioF()) {
-        _backdrop = paintedPixmap(size(), devicePixelRatioF(), [&](QPainter& p) {
-            QRadialGradient background(c, 0.8 * m);
-            background.setColorAt(0.0, QColor(0x11, 0x14, 0x19));
-            background.setColorAt(1.0, QColor(0x05, 0x06, 0x09));
-            p.fillRect(rect(), background);
-        });
+    if (backdropStale(_backdrop, *this)) {
+        _backdrop = backdropPixmap(*this, 0.8 * m, QColor(0x11, 0x14, 0x19), QColor(0x05, 0x06, 0x09), [](QPainter&) {});
         _records.clear();
     }
     painter.drawPixmap(0, 0, _backdrop);
