@@ -18,6 +18,7 @@
 #include "browser/TreeView.h"
 #include "core/AppSettings.h"
 #include "core/StowboxCore.h"
+#include "preview/MediaAudioPage.h"
 #include "preview/MediaFixtures_test.h"
 #include "preview/MediaView.h"
 #include "preview/MediaViewInstance.h"
