@@ -1,19 +1,26 @@
-// Whole extraction of a real tree (/usr/include) through the store, next to
-// the command-line pipeline `zstd -dc | tar -x` of the same tree, in the
-// same run and with one thread each (zstd decodes on one thread). The tree
-// is packed once with Zstandard before the timings; each iteration extracts
-// into a fresh directory that is removed outside the timed part. Prints
-// both times and the ratio store / pipeline.
+// Whole extraction of a real tree through the store, opening included, next
+// to the pipeline `zstd -dc | tar -x` of the same tree, interleaved in one
+// run: each round runs ours and then the peer, and the counters give the
+// medians (seconds, ratio) and the peak memory of each. The tree is
+// /usr/include unless EXTRACT_BENCH_SOURCE names another; it is packed once
+// with Zstandard before the rounds. The argument is the thread count of the
+// store; pin the process (taskset -c) to run both sides on that many cores.
+// Peak memory: ours is the process's high-water mark over the round (reset
+// before it), the peer's the sum of its two processes' (they run together),
+// as /usr/bin/time reports them.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "format/Pyxa.h"
 #include "runtime/Framework.h"
@@ -24,23 +31,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* SOURCE = "/usr/include";
+std::string source() {
+    const char* named = std::getenv("EXTRACT_BENCH_SOURCE");
+    return named && *named ? named : "/usr/include";
+}
 
 struct Setup {
     Setup() {
         root = fs::temp_directory_path() / ("extract-bench-" + std::to_string(::getpid()));
         fs::create_directories(root);
         log.setTargets({orvik::Log::CALLBACK});
+        const fs::path tree = source();
         orvik::Veltra packer(&framework, &log);
         packer.method = orvik::Pyxa::ZSTD;
         packer.setThreadCount(1);
-        packer.setPath(root.string(), "include");
+        packer.setPath(root.string(), "tree");
         // Names this store refuses (two names that differ only in letter
         // case) stay out; the rest of the tree is the same as the tarball's.
-        packer.add(SOURCE, 0);
+        packer.add(tree.string(), 0);
         ready = packer.pack();
-        const std::string tarball = (root / "include.tar.zst").string();
-        const std::string command = "tar -cf - -C /usr include 2>/dev/null | zstd -q -3 -T1 -o '" + tarball + "'";
+        const std::string tarball = (root / "tree.tar.zst").string();
+        const std::string command = "tar -cf - -C '" + tree.parent_path().string() + "' '" +
+                                    tree.filename().string() + "' 2>/dev/null | zstd -q -3 -T1 -o '" + tarball + "'";
         ready = ready && std::system(command.c_str()) == 0;
     }
     ~Setup() {
@@ -58,74 +70,100 @@ Setup& setup() {
     return instance;
 }
 
-std::map<std::string, double> seconds;  // mean seconds per extraction
-
-void record(const char* name, benchmark::State& state, double total) {
-    if (state.iterations() > 0) seconds[name] = total / double(state.iterations());
+// The process's peak resident memory in MiB since the last reset.
+double peakMiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    return 0;
 }
 
-void StoreExtract(benchmark::State& state) {
-    Setup& s = setup();
-    if (!s.ready) {
-        state.SkipWithError("packing /usr/include failed");
-        return;
-    }
-    orvik::Veltra store(&s.framework, &s.log);
-    store.setThreadCount(1);
-    store.setPath(s.root.string(), "");
-    if (!store.open((s.root / "include.sbx").string())) {
-        state.SkipWithError("opening the container failed");
-        return;
-    }
-    double total = 0;
-    for (auto _ : state) {
-        const fs::path dest = s.root / "store-out";
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double seconds(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+bool storeRound(Setup& s, uint16_t threads, double& taken, double& peak, double& largest) {
+    const fs::path dest = s.root / "store-out";
+    resetPeak();
+    const double before = peakMiB();
+    const auto start = std::chrono::steady_clock::now();
+    bool ok = false;
+    {
+        orvik::Veltra store(&s.framework, &s.log);
+        store.setThreadCount(threads);
         store.setPath(dest.string(), "");
-        const auto start = std::chrono::steady_clock::now();
-        const bool ok = store.extract(0);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.PauseTiming();
-        if (!ok) state.SkipWithError("extraction failed");
-        fs::remove_all(dest);
-        state.ResumeTiming();
+        ok = store.open((s.root / "tree.sbx").string()) && store.extract(0);
+        largest = double(store.pyxa.maxFrameSize()) / 1048576.0;
     }
-    record("store", state, total);
+    taken = seconds(start);
+    peak = std::max(0.0, peakMiB() - before);
+    fs::remove_all(dest);
+    return ok;
 }
 
-void ZstdTarExtract(benchmark::State& state) {
+// Peak resident KiB that /usr/bin/time wrote to a file; 0 without one.
+double reportedKiB(const fs::path& file) {
+    std::ifstream in(file);
+    double kib = 0;
+    in >> kib;
+    return kib;
+}
+
+bool peerRound(Setup& s, double& taken, double& peak) {
+    const fs::path dest = s.root / "tar-out";
+    fs::create_directories(dest);
+    const fs::path zstdPeak = s.root / "zstd.peak", tarPeak = s.root / "tar.peak";
+    const bool timed = fs::exists("/usr/bin/time");
+    const std::string zstdTime = timed ? "/usr/bin/time -f %M -o '" + zstdPeak.string() + "' " : "";
+    const std::string tarTime = timed ? "/usr/bin/time -f %M -o '" + tarPeak.string() + "' " : "";
+    const std::string command = zstdTime + "zstd -dc -q '" + (s.root / "tree.tar.zst").string() + "' | " + tarTime +
+                                "tar -x -C '" + dest.string() + "'";
+    const auto start = std::chrono::steady_clock::now();
+    const int status = std::system(command.c_str());
+    taken = seconds(start);
+    peak = (reportedKiB(zstdPeak) + reportedKiB(tarPeak)) / 1024.0;
+    fs::remove_all(dest);
+    return status == 0;
+}
+
+void Extract(benchmark::State& state) {
     Setup& s = setup();
     if (!s.ready) {
-        state.SkipWithError("preparing the tarball failed");
+        state.SkipWithError("packing the tree failed");
         return;
     }
-    double total = 0;
+    const auto threads = uint16_t(state.range(0));
+    std::vector<double> ours, peers, peaks, peerPeaks;
+    double largest = 0;
     for (auto _ : state) {
-        const fs::path dest = s.root / "tar-out";
-        fs::create_directories(dest);
-        const std::string command =
-            "zstd -dc -q '" + (s.root / "include.tar.zst").string() + "' | tar -x -C '" + dest.string() + "'";
-        const auto start = std::chrono::steady_clock::now();
-        const int status = std::system(command.c_str());
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.PauseTiming();
-        if (status != 0) state.SkipWithError("zstd | tar failed");
-        fs::remove_all(dest);
-        state.ResumeTiming();
+        double store = 0, peer = 0, peak = 0, peerPeak = 0;
+        if (!storeRound(s, threads, store, peak, largest)) state.SkipWithError("extraction failed");
+        if (!peerRound(s, peer, peerPeak)) state.SkipWithError("zstd | tar failed");
+        ours.push_back(store);
+        peers.push_back(peer);
+        peaks.push_back(peak);
+        peerPeaks.push_back(peerPeak);
     }
-    record("zstd|tar", state, total);
+    state.counters["store_s"] = median(ours);
+    state.counters["peer_s"] = median(peers);
+    state.counters["ratio"] = median(peers) > 0 ? median(ours) / median(peers) : 0;
+    state.counters["store_peak_MiB"] = median(peaks);
+    state.counters["peer_peak_MiB"] = median(peerPeaks);
+    state.counters["largest_frame_MiB"] = largest;
 }
 
-BENCHMARK(StoreExtract)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(ZstdTarExtract)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Extract)->Arg(8)->Arg(2)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (seconds.count("store") && seconds.count("zstd|tar") && seconds["zstd|tar"] > 0)
-        std::printf("\nstore %.3f s, zstd -dc | tar -x %.3f s, ratio %.2f\n", seconds["store"], seconds["zstd|tar"],
-                    seconds["store"] / seconds["zstd|tar"]);
-    return 0;
-}
+BENCHMARK_MAIN();

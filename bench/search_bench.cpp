@@ -8,7 +8,8 @@
 //     100k and 1M names (building the graph of 1M names for it takes a
 //     minute or more: counter graph_s);
 //   - the graph query of the fuzzy pass alone, over 100k names;
-//   - the rebuild of the search graph from 100k names.
+//   - the rebuild of the search graph from 100k names (also on 8 and on 2
+//     threads: wall time).
 // The other searches run once before they are timed: they time the search
 // with its name cache ready, as every search but the first after a change.
 // grep writes its hits to a file: with its output on /dev/null it would
@@ -186,6 +187,19 @@ void BM_IndexRebuild(benchmark::State& state) {
     state.counters["indexed"] = double(set.store().indexed);
 }
 
+// The same rebuild on a given number of threads (the graph's inserts run
+// on that many; embedding the names is part of the time).
+void BM_IndexRebuildOnThreads(benchmark::State& state) {
+    Names& set = names(uint64_t(state.range(0)));
+    const uint16_t before = set.store().threads;
+    set.store().setThreadCount(uint16_t(state.range(1)));
+    for (auto _ : state) set.rebuild();
+    // The searches after this one run with the store's own default again.
+    set.store().threads = before;
+    set.store().hnsw.setThreads(0);
+    state.counters["threads"] = double(state.range(1));
+}
+
 // After the rebuild: literal and fuzzy pass.
 void BM_Search15WithFuzzy(benchmark::State& state) {
     Names& set = names(uint64_t(state.range(0)));
@@ -218,6 +232,7 @@ BENCHMARK(BM_Literal15)->Arg(K100)->Arg(M1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Grep15)->Arg(K100)->Arg(M1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Literal5AfterChange)->Arg(K100)->Arg(M1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexRebuild)->Arg(K100)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexRebuildOnThreads)->Args({K100, 8})->Args({K100, 2})->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Search15WithFuzzy)->Arg(K100)->Arg(M1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Search5WithIndex)->Arg(K100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphQuery15)->Arg(K100)->Unit(benchmark::kMillisecond);

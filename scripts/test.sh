@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with all cores and runs every test:
-# the unit tests under CTest, then each fuzz target for a short fixed number of inputs.
+# the unit tests under CTest, the drag-out test on a virtual display, then each
+# fuzz target for a short fixed number of inputs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -11,6 +12,9 @@ bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs" --timeout 600)
+# The drag-out test needs a display and another program to drop on: it runs on
+# its own virtual display, alone, since it drives the one pointer.
+(cd build && xvfb-run -a -s "-screen 0 1600x1000x24" ctest -L xvfb --output-on-failure --timeout 600)
 
 # Fuzz targets need clang's libFuzzer; only the library and the fuzzers are built.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -51,6 +51,22 @@ bool pack(const QString& source, const QString& target, bool readOnly = false) {
     return store.add(source.toStdString(), 0) && store.pack();
 }
 
+// Puts a node into the opened store's tree the way the store's own tree changes
+// do (its maps in step, under its lock): packing a secrets node needs data no
+// fixture here holds, and only its row is under test.
+quint64 putNode(orvik::Veltra* store, quint64 parent, orvik::Veltra::Node node) {
+    std::unique_lock<std::shared_mutex> guard(store->access);
+    node.id = store->lastId.fetch_add(1) + 1;
+    if (node.kind == orvik::Veltra::NODE_FILE) node.first = node.id;
+    node.place = orvik::Veltra::IN_CONTAINER;
+    orvik::Veltra::Node& placed = store->tree[parent][node.id] = node;
+    store->parents[node.id] = parent;
+    store->byId[node.id] = &placed;
+    store->names.add(placed.name, placed.extension, parent);
+    if (placed.kind != orvik::Veltra::NODE_FILE && placed.kind != orvik::Veltra::NODE_LINK) store->tree[node.id];
+    return node.id;
+}
+
 // What one modal box showed, and the button that answered it.
 struct SeenBox {
     QString title, text, informative;
@@ -116,6 +132,7 @@ private slots:
     void proxyModes();
     void proxySortsDirectoriesFirst();
     void readOnlyContainerRowsCannotBeEdited();
+    void secretsNodeShowsAsADirectory();
 
 private:
     QStandardItem* row(const QString& path);
@@ -450,6 +467,36 @@ void FilesModelTest::readOnlyContainerRowsCannotBeEdited() {
     open(work.filePath("box/box.sbx"));
     QCOMPARE(_model->rowCount(), 1);
     QVERIFY(!(_model->flags(_model->index(0, 0)) & Qt::ItemIsEditable));
+}
+
+void FilesModelTest::secretsNodeShowsAsADirectory() {
+    orvik::Veltra* store = _core->veltra();
+    orvik::Veltra::Node secrets;
+    secrets.kind = orvik::Veltra::NODE_SECRETS;
+    secrets.name = "keys";
+    secrets.extension = "ring";
+    const quint64 id = putNode(store, 0, secrets);
+    orvik::Veltra::Node inner;
+    inner.kind = orvik::Veltra::NODE_FILE;
+    inner.name = "token";
+    inner.size = inner.length = 9;
+    putNode(store, id, inner);
+    inner.name = "other";
+    putNode(store, id, inner);
+
+    _model->reloadModelPart();
+    // The name alone, a folder, the size of what it holds, and rows to expand into.
+    QStandardItem* keys = row("keys");
+    QVERIFY(keys != nullptr);
+    QCOMPARE(keys->data(ItemFile::TypeRole).toInt(), int(ItemFile::Directory));
+    QCOMPARE(keys->data(ItemFile::NodeRole).toULongLong(), id);
+    QCOMPARE(pixels(keys->icon()), pixels(_icons->icon(QAbstractFileIconProvider::Folder)));
+    QCOMPARE(keys->index().siblingAtColumn(1).data(ItemFile::SizeRole).toULongLong(), 18ULL);
+    QCOMPARE(keys->rowCount(), 1);
+    _model->reloadModelPart(keys->index());
+    QCOMPARE(row("keys")->rowCount(), 2);
+    QVERIFY(row("keys/token") != nullptr);
+    QCOMPARE(_model->reloadModelPartTo(id), keys->index());
 }
 
 QTEST_MAIN(FilesModelTest)

@@ -149,6 +149,18 @@ public:
     bool rebuildIndexes();
     bool move(QStandardItem* item, QStandardItem* target);
 
+    // What a window needs of one node, copied out under the store's shared lock so
+    // that nothing points into a tree a task may change (StowboxCoreNodeInfo.cpp).
+    struct NodeInfo {
+        bool found = false;
+        QString name;       // without the extension
+        QString extension;  // without the dot
+        quint64 size = 0;   // the whole file (a hard link: its origin's)
+        quint64 time = 0;   // ms since 1970
+    };
+    // Any thread; not found for id 0, without a store or for a missing node.
+    NodeInfo nodeInfo(quint64 id) const;
+
     // --- Direct calls: lookups and queries (StowboxCoreDirect.cpp) ---
     QString fileName(quint64 id) const;
     const orvik::Veltra::Node* findChild(quint64 parent, const QString& name) const;
@@ -260,7 +272,7 @@ private:
 
     // --- Task bodies (worker thread, `_mutex` held) ---
     void runAddFiles(bool append, quint64 generation);        // StowboxCoreAdd.cpp
-    bool applyAdded(const AddItem& entry, const QFileInfo& info);  // StowboxCoreAdd.cpp
+    bool applyAdded(const AddItem& entry, const QFileInfo& info, bool addSucceeded);  // StowboxCoreAdd.cpp
     void runRemove(quint64 generation);                       // StowboxCoreRemove.cpp
     void runExtractFiles(bool isDrop, quint64 generation);    // StowboxCoreExtractItems.cpp
     // One item into `_path` through a staging directory of its own; the result
@@ -308,6 +320,9 @@ private:
     // container: -1 none, 0 failed, 1 saved. Written by the worker before its
     // finished signal, read by the finished slot.
     std::atomic<int> _splitSave{-1};
+    // The last append applied something, also where its entries are false
+    // (the add refused part of a directory). Same hand-over as `_splitSave`.
+    std::atomic<bool> _appendApplied{false};
 
     orvik::Framework* _framework = nullptr;
     orvik::Log* _log = nullptr;

@@ -78,11 +78,20 @@ void StowboxCore::runAddFiles(bool append, quint64 generation) {
             emit progressChanged(short(relayPercent()), shown, step, QString());
 
         const QFileInfo info(entry.path);
-        bool done = (info.isDir() || info.isFile()) && _veltra->add(entry.path.toStdString(), entry.node);
-        if (append && done) done = applyAdded(entry, info);
+        const bool usable = info.isDir() || info.isFile();
+        bool done = usable && _veltra->add(entry.path.toStdString(), entry.node);
+        if (append && usable) {
+            // An add that refused some entries keeps what it did make; applied,
+            // that part is stored like any other, though the path reports false.
+            const bool applied = applyAdded(entry, info, done);
+            done = done && applied;
+            addedAny |= applied;
+        } else {
+            addedAny |= done;
+        }
         result.insert(entry.path, done);
-        addedAny |= done;
     }
+    _appendApplied = append && addedAny;
     if (append && addedAny) saveSplitChanges();
     finish(generation, [&] {
         if (append)
@@ -92,7 +101,7 @@ void StowboxCore::runAddFiles(bool append, quint64 generation) {
     });
 }
 
-bool StowboxCore::applyAdded(const AddItem& entry, const QFileInfo& info) {
+bool StowboxCore::applyAdded(const AddItem& entry, const QFileInfo& info, bool addSucceeded) {
     UpdateNode change;
     change.type = UpdateNode::Added;
     change.sourcePath = QDir::toNativeSeparators(entry.path);
@@ -105,9 +114,14 @@ bool StowboxCore::applyAdded(const AddItem& entry, const QFileInfo& info) {
         appendUpdate(change);
         return true;
     }
-    const orvik::Veltra::Node* child = findChild(entry.node, info.fileName());
+    // The node made for this path; a link file's node may not carry the file's
+    // name, so the name is only the fallback.
+    const quint64 madeId = _veltra->sources.find(entry.path.toStdString());
+    const orvik::Veltra::Node* child = madeId != 0 ? _veltra->node(madeId).second : nullptr;
+    if (child == nullptr || child->index != 0) child = addSucceeded ? findChild(entry.node, info.fileName()) : nullptr;
     if (!child) {
-        _log->print("Failed to add \"%s\" file", orvik::Log::WARNING, info.fileName().toStdString().c_str());
+        if (addSucceeded)
+            _log->print("Failed to add \"%s\" file", orvik::Log::WARNING, info.fileName().toStdString().c_str());
         return false;
     }
     if (child->place != orvik::Veltra::IN_SOURCE) {

@@ -11,8 +11,9 @@
 using orvik::Veltra;
 
 QString StowboxCore::fileName(quint64 id) const {
-    if (id == 0) return {};
-    return nodeFileName(_veltra.get(), id);
+    const NodeInfo info = nodeInfo(id);
+    if (!info.found) return {};
+    return info.extension.isEmpty() ? info.name : info.name + QLatin1Char('.') + info.extension;
 }
 
 const Veltra::Node* StowboxCore::findChild(quint64 parent, const QString& name) const {

@@ -27,7 +27,10 @@ void StowboxCore::onAddFilesFinished(QMap<QString, bool> result) {
 }
 
 void StowboxCore::onAppendFilesFinished(QMap<QString, bool> result) {
-    if (!anyTrue(result)) return;
+    // What an append applied is in the store whatever its entries say: the
+    // tree and the state must show it, or it would be lost unseen.
+    const bool applied = _appendApplied.exchange(false);
+    if (!applied && !anyTrue(result)) return;
     _filesModel->reloadModelPart(_addParent);
     _filesModel->sort(0, Qt::AscendingOrder);
     if (isSplitStowbox()) {

@@ -173,7 +173,7 @@ void ImageView::loadImage() {
     updateZoomUi();
     return;
   }
-  const qint64 size = stowCore->veltra() ? qint64(stowCore->veltra()->size(_nodeId)) : 0;
+  const qint64 size = qint64(stowCore->nodeInfo(_nodeId).size);
   ContainerFile file(_nodeId, size);
   if (!file.open(QIODevice::ReadOnly)) {
     showMessage(file.stale() ? tr("File is not available.") : tr("File could not be read."));

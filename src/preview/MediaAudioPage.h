@@ -13,9 +13,10 @@
 
 #include <functional>
 
+#include "preview/Visualizer.h"
+
 class AudioLevelsAnalyzer;
 class AudioTap;
-class AudioVisualizer;
 class QComboBox;
 class QLabel;
 class QTimer;

@@ -21,7 +21,7 @@
 
 class VisualizerTester {
 public:
-    static AudioLevels target(ScopeVisualizer* s) { return s->_target; }
+    static AudioLevels target(AudioVisualizer* v) { return v->_target; }
     static QList<float> waveform(ScopeVisualizer* s) { return s->_waveform; }
 };
 

@@ -18,6 +18,7 @@
 
 #include "core/AppSettings.h"
 #include "preview/ClickSlider.h"
+#include "preview/MediaAudioPage.h"
 #include "preview/ContainerMediaDevice.h"
 #include "preview/PreviewGeneration.h"
 #include "preview/PreviewSession.h"
@@ -83,15 +84,16 @@ MediaView::MediaView(quint64 nodeId, PreviewSession* previewSession, QWidget* pa
   messageLayout->addWidget(_messageLabel);
   messageLayout->addStretch();
   _pages->addWidget(messagePage);
-  for (QWidget* widget : {static_cast<QWidget*>(_videoWidget), _audioPage, _infoPanel}) trackPointer(widget, this);
+  for (QWidget* widget : {static_cast<QWidget*>(_videoWidget), static_cast<QWidget*>(_audioPage), _audioPage->infoPanel()})
+    trackPointer(widget, this);
 
   buildOverlay();
 
   _player = new QMediaPlayer(this);
   _audioOutput = new QAudioOutput(this);
   _player->setAudioOutput(_audioOutput);
-  // The audio tap of the level analyser attaches here (an audio buffer output
-  // fed to the analyser through a queued connection) once the visualizers land.
+  // No audio buffer output in this Qt: the audio page's own tap decodes the
+  // file a second time and feeds the analyzer (buildAudioPage).
   _player->setVideoOutput(_videoWidget);
 
   buildToolbar(_stackHost);
@@ -228,7 +230,9 @@ void MediaView::connectPlayer() {
   connect(_player, &QMediaPlayer::mediaStatusChanged, this, &MediaView::onMediaStatusChanged);
   connect(_player, &QMediaPlayer::hasVideoChanged, this, [this](bool available) {
     log(QStringLiteral("hasVideo=%1").arg(available ? 1 : 0));
-    if (available) setPage(VideoPage);
+    if (!available) return;
+    setPage(VideoPage);
+    _audioPage->setAudioOnly(false);
   });
   connect(_player, &QMediaPlayer::playbackStateChanged, this, &MediaView::onPlaybackStateChanged);
   connect(_player, &QMediaPlayer::positionChanged, this, &MediaView::onPlayerPositionChanged);

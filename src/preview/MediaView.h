@@ -10,8 +10,10 @@
 #include <QMediaPlayer>
 #include <QPointer>
 
+class AudioLevelsAnalyzer;
 class ClickSlider;
 class ContainerMediaDevice;
+class MediaAudioPage;
 class PreviewSession;
 class QAudioOutput;
 class QComboBox;
@@ -50,7 +52,8 @@ public:
   QWidget* toolbar() const { return _toolbar; }
   QWidget* overlay() const { return _osd; }
   QVideoWidget* videoWidget() const { return _videoWidget; }
-  QWidget* audioPage() const { return _audioPage; }
+  MediaAudioPage* audioPage() const { return _audioPage; }
+  AudioLevelsAnalyzer* analyzer() const { return _analyzer; }
   QToolButton* previousButton() const { return _prevButton; }
   QToolButton* nextButton() const { return _nextButton; }
   QToolButton* muteButton() const { return _muteButton; }
@@ -83,7 +86,7 @@ private:
   void buildOverlay();
   void buildShortcuts();
   void connectPlayer();
-  // The audio page: the icon-and-name panel (MediaViewAudioPage.cpp).
+  // The audio page and its feed (MediaViewAudio.cpp).
   void buildAudioPage();
   void updateFileLabels();
   void updateComboVisibility();
@@ -137,9 +140,10 @@ private:
   QStackedLayout* _pages = nullptr;
   QWidget* _stackHost = nullptr;
   QVideoWidget* _videoWidget = nullptr;
-  QWidget* _infoPanel = nullptr;
-  QWidget* _audioPage = nullptr;
-  QVBoxLayout* _audioLayout = nullptr;
+  // The page holds the icon-and-name panel, the chooser, the visualizer and
+  // the audio tap that feeds the analyzer.
+  MediaAudioPage* _audioPage = nullptr;
+  AudioLevelsAnalyzer* _analyzer = nullptr;
   QWidget* _toolbar = nullptr;
   QVBoxLayout* _columnLayout = nullptr;
   QPropertyAnimation* _toolbarFade = nullptr;
@@ -158,8 +162,6 @@ private:
   QPropertyAnimation* _osdFade = nullptr;
   quint64 _nodeId = 0;
   PreviewSession* _previewSession = nullptr;
-  QLabel* _iconLabel = nullptr;
-  QLabel* _nameLabel = nullptr;
   QVBoxLayout* _mainLayout = nullptr;
   QMediaPlayer* _player = nullptr;
   QAudioOutput* _audioOutput = nullptr;

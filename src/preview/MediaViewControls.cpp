@@ -3,6 +3,7 @@
 // the release) and double clicks (full screen) on the picture, and the pointer
 // activity that wakes the floating tool bar. Rule: the wheel only ever changes
 // the volume, and a double click never touches playback.
+#include <QComboBox>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -12,6 +13,7 @@
 #include <QWheelEvent>
 
 #include "preview/ClickSlider.h"
+#include "preview/MediaAudioPage.h"
 #include "preview/MediaView.h"
 #include "preview/MediaViewRules.h"
 
@@ -50,7 +52,7 @@ void MediaView::changeVolumeBy(int step) {
 }
 
 bool MediaView::isPictureWidget(QObject* watched) const {
-  return watched == _videoWidget || watched == _audioPage || watched == _infoPanel;
+  return watched == _videoWidget || watched == _audioPage || watched == _audioPage->infoPanel();
 }
 
 bool MediaView::isToolbarWidget(QObject* watched) const {
@@ -75,7 +77,7 @@ bool MediaView::eventFilter(QObject* watched, QEvent* event) {
   const bool toolbarPart = isToolbarWidget(watched);
   switch (event->type()) {
     case QEvent::Wheel:
-      if (picture || toolbarPart) {
+      if (picture || toolbarPart || watched == _audioPage->chooser()) {
         const int steps = mediaWheelSteps(static_cast<QWheelEvent*>(event)->angleDelta().y());
         if (steps != 0) {
           changeVolumeBy(steps * 5);

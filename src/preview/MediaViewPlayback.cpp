@@ -16,6 +16,7 @@
 #include "core/StowboxCore.h"
 #include "preview/ClickSlider.h"
 #include "preview/ContainerMediaDevice.h"
+#include "preview/MediaAudioPage.h"
 #include "preview/MediaView.h"
 #include "preview/MediaViewLog.h"
 #include "preview/MediaViewRules.h"
@@ -58,6 +59,8 @@ void MediaView::openCurrentFile() {
 }
 
 void MediaView::detachDevice() {
+  // The tap reads the same node through a device of its own.
+  _audioPage->stopAudio();
   _player->stop();
   _player->setSourceDevice(nullptr, QUrl());
   if (!_device) return;
@@ -97,6 +100,9 @@ void MediaView::onStoreReset() {
   _positionSlider->setRange(0, 0);
   _bufferBar->setValue(0);
   updateTimeLabel();
+  // The page forgets the node too, so a later pick of a visualizer cannot
+  // start its tap on an id of the closed container.
+  updateFileLabels();
   showMessage(tr("File is not available."));
   updateStepButtons();
 }
@@ -147,6 +153,7 @@ void MediaView::onMediaStatusChanged(QMediaPlayer::MediaStatus status) {
   startPlaybackIfReady();
   if (status == QMediaPlayer::LoadedMedia && !_player->hasVideo()) {
     setPage(AudioPage);
+    _audioPage->setAudioOnly(true);
   } else if (status == QMediaPlayer::EndOfMedia) {
     if (_device) {
       _device->releaseBuffer();

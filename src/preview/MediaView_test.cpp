@@ -1,10 +1,11 @@
 // The media window over a real container of media files made with ffmpeg: the
 // pages for video, audio and errors, playback and the end of the media, the
 // preview session, volume and mute across windows, the read-ahead target, the
-// keys, the wheel, clicks, full screen with its floating tool bar, and a reset
-// of the core while a video plays.
+// keys, the wheel, clicks, full screen with its floating tool bar, a reset
+// of the core while a video plays, and an audio file feeding its visualizer.
 #include <QApplication>
 #include <QAudioOutput>
+#include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -17,7 +18,9 @@
 #include "core/AppSettings.h"
 #include "core/StowboxCore.h"
 #include "preview/ClickSlider.h"
+#include "preview/AudioTap.h"
 #include "preview/ContainerMediaDevice.h"
+#include "preview/MediaAudioPage.h"
 #include "preview/MediaFixtures_test.h"
 #include "preview/MediaView.h"
 #include "preview/MediaViewRules.h"
@@ -25,6 +28,13 @@
 #include "preview/PreviewFixture_test.h"
 #include "preview/PreviewGeneration.h"
 #include "preview/PreviewSession.h"
+#include "preview/Visualizer.h"
+
+// The levels a visualizer was last given.
+class VisualizerTester {
+public:
+  static AudioLevels target(AudioVisualizer* v) { return v->_target; }
+};
 
 namespace {
 
@@ -102,6 +112,7 @@ private slots:
   void valueAtPositionFollowsTheGroove_data();
   void valueAtPositionFollowsTheGroove();
   void aResetWhileAVideoPlaysStopsAndJoins();
+  void anAudioFileDrivesLevelsIntoItsVisualizer();
 };
 
 void MediaViewTest::initTestCase() {
@@ -189,6 +200,7 @@ void MediaViewTest::aVideoPlaysOnTheVideoPage() {
   QCOMPARE(view->windowTitle(), QString("clip.mp4"));
   QTRY_VERIFY(view->durationMs() > 29000);
   QVERIFY(view->positionSlider()->isEnabled());
+  QVERIFY(!view->audioPage()->tap()->isActive());  // no second decode for a video
   QCOMPARE(view->device()->bufferTarget(),
            mediaReadAheadTarget(files["clip.mp4"].size(), view->durationMs()));
   QVERIFY(view->timeText().endsWith(" / 00:30"));
@@ -481,6 +493,33 @@ void MediaViewTest::aResetWhileAVideoPlaysStopsAndJoins() {
   view->openMedia(idOf("next.mp4"), nullptr);
   QTRY_VERIFY_WITH_TIMEOUT(playing(view.get()), loadTimeout);
   QCOMPARE(view->currentPage(), int(MediaView::VideoPage));
+}
+
+void MediaViewTest::anAudioFileDrivesLevelsIntoItsVisualizer() {
+  QSettings(QStringLiteral("Stowbox"), QStringLiteral("Stowbox")).setValue(QStringLiteral("Media/visualizer"), "vinyl");
+  // Long enough that the player is still playing when the first levels come.
+  const QByteArray tone = mediatest::ffmpeg(dir.path(), "long-tone.mp3", mediatest::toneArguments(20));
+  QVERIFY(!tone.isEmpty());
+  QVERIFY(previewtest::openFixture(dir.path(), "audio", {{"long-tone.mp3", tone}}));
+  auto view = show("long-tone.mp3");
+  QTRY_VERIFY_WITH_TIMEOUT(playing(view.get()), loadTimeout);
+  QTRY_COMPARE(view->currentPage(), int(MediaView::AudioPage));
+  MediaAudioPage* page = view->audioPage();
+  QVERIFY(page->chooser()->isVisible());
+  QCOMPARE(QString(page->visualizer()->metaObject()->className()), QString("VinylVisualizer"));
+  QVERIFY(page->tap()->isActive());
+  QTRY_VERIFY_WITH_TIMEOUT(VisualizerTester::target(page->visualizer()).mid > 0.1f, loadTimeout);
+
+  view->onPlayPause();
+  QTRY_COMPARE(VisualizerTester::target(page->visualizer()).mid, 0.0f);
+
+  // After a reset no pick of a visualizer may start the tap on an old id.
+  stowCore->reset();
+  QVERIFY(!page->tap()->isActive());
+  page->chooser()->setCurrentIndex(page->chooser()->findData(QStringLiteral("scope")));
+  QCOMPARE(page->visualizerId(), QString("scope"));
+  QVERIFY(!page->tap()->isActive());
+  QVERIFY(!page->chooser()->isVisible());  // the message page shows
 }
 
 QTEST_MAIN(MediaViewTest)

@@ -41,10 +41,7 @@ PreviewKind chosenKind(int result) {
   }
 }
 
-quint64 fileSize(quint64 id) {
-  if (!stowCore || !stowCore->veltra() || id == 0) return 0;
-  return stowCore->veltra()->size(id);
-}
+quint64 fileSize(quint64 id) { return stowCore ? stowCore->nodeInfo(id).size : 0; }
 
 }  // namespace
 

@@ -6,6 +6,10 @@
 // Rule: all are pure functions of their inputs and the step dt.
 
 #include <QColor>
+#include <QPainter>
+#include <QPixmap>
+#include <QRadialGradient>
+#include <QWidget>
 
 #include "preview/AudioLevelsAnalyzer.h"
 #include "preview/VisualizerClock.h"
@@ -36,4 +40,33 @@ inline QColor withAlpha(QColor color, double alpha) {
 inline const QColor& defaultAccent() {
     static const QColor accent(0x42, 0xA5, 0xF5);
     return accent;
+}
+// A pixmap of the widget's device pixels painted by `paint` in widget units.
+// Caches of still layers are made with it.
+template <typename Paint>
+inline QPixmap paintedPixmap(const QSize& size, qreal dpr, Paint paint) {
+    QPixmap pixmap(size * dpr);
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paint(painter);
+    return pixmap;
+}
+
+// The radial background every kind starts from, at the widget's size; `more`
+// paints still layers of its own over it.
+template <typename More>
+QPixmap backdropPixmap(const QWidget& widget, double radius, const QColor& inner, const QColor& outer, More more) {
+    return paintedPixmap(widget.size(), widget.devicePixelRatioF(), [&](QPainter& p) {
+        QRadialGradient background(QPointF(widget.width() / 2.0, widget.height() / 2.0), radius);
+        background.setColorAt(0.0, inner);
+        background.setColorAt(1.0, outer);
+        p.fillRect(widget.rect(), background);
+        more(p);
+    });
+}
+
+inline bool backdropStale(const QPixmap& backdrop, const QWidget& widget) {
+    return backdrop.size() != widget.size() * widget.devicePixelRatioF();
 }

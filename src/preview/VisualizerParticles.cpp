@@ -13,8 +13,6 @@
 #include <numbers>
 
 ParticlesVisualizer::ParticlesVisualizer(QWidget* parent) : AudioVisualizer(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAutoFillBackground(false);
     rebuildSprite();
     QRandomGenerator* random = QRandomGenerator::global();
     _particles.reserve(ParticleCount);
@@ -27,22 +25,6 @@ ParticlesVisualizer::ParticlesVisualizer(QWidget* parent) : AudioVisualizer(pare
         p.band = static_cast<float>((i % 3) * 0.5);
         _particles.append(p);
     }
-    _frameTimer = new QTimer(this);
-    _frameTimer->setInterval(16);
-    connect(_frameTimer, &QTimer::timeout, this, &ParticlesVisualizer::onFrame);
-    _lastTickMs = _clock.now();
-}
-
-void ParticlesVisualizer::setAccentColor(const QColor& color) {
-    if (!color.isValid()) return;
-    _accent = color;
-    rebuildSprite();
-    update();
-}
-
-void ParticlesVisualizer::setClockSource(VisualizerClock::Source source) {
-    _clock.setSource(std::move(source));
-    _lastTickMs = _clock.now();
 }
 
 void ParticlesVisualizer::rebuildSprite() {
@@ -52,30 +34,17 @@ void ParticlesVisualizer::rebuildSprite() {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     QRadialGradient gradient(QPointF(32, 32), 32);
-    gradient.setColorAt(0.0, withAlpha(_accent.lighter(170), 0.95));
-    gradient.setColorAt(0.35, withAlpha(_accent, 0.55));
-    gradient.setColorAt(1.0, withAlpha(_accent, 0.0));
+    gradient.setColorAt(0.0, withAlpha(accent().lighter(170), 0.95));
+    gradient.setColorAt(0.35, withAlpha(accent(), 0.55));
+    gradient.setColorAt(1.0, withAlpha(accent(), 0.0));
     painter.setBrush(gradient);
     painter.drawEllipse(QRectF(0, 0, 64, 64));
 }
 
-void ParticlesVisualizer::showEvent(QShowEvent* event) {
-    AudioVisualizer::showEvent(event);
-    _lastTickMs = _clock.now();
-    _frameTimer->start();
-}
-
-void ParticlesVisualizer::hideEvent(QHideEvent* event) {
-    AudioVisualizer::hideEvent(event);
-    _frameTimer->stop();
-}
-
-void ParticlesVisualizer::onFrame() {
-    const double dt = frameStep(_clock, _lastTickMs);
-    followLevels(_shown, _target, dt);
-    detectKick(_kick, _previousBass, _target.bass, dt, 1.3f);
+void ParticlesVisualizer::advance(double dt) {
+    followLevels(_shown, target(), dt);
+    detectKick(_kick, _previousBass, target().bass, dt, 1.3f);
     _time += static_cast<float>(dt);
-    update();
 }
 
 void ParticlesVisualizer::paintEvent(QPaintEvent*) {
@@ -92,24 +61,24 @@ void ParticlesVisualizer::paintEvent(QPaintEvent*) {
     background.setColorAt(1.0, QColor(0x06, 0x08, 0x0B));
     painter.fillRect(rect(), background);
 
-    const double breath = _playing ? 0.0 : 0.5 + 0.5 * std::sin(0.9 * t);
-    const double idle = _playing ? 0.0 : 0.18 * breath;
-    const double rate = _playing ? 0.7 : 1.1;
+    const double breath = isPlaying() ? 0.0 : 0.5 + 0.5 * std::sin(0.9 * t);
+    const double idle = isPlaying() ? 0.0 : 0.18 * breath;
+    const double rate = isPlaying() ? 0.7 : 1.1;
     const double e = std::max<double>(idle, _shown.peak);
     const double wobble = 1.0 + 0.03 * std::sin(rate * t);
 
     const double coreRadius = (0.16 + 0.34 * e) * m * wobble;
     QRadialGradient core(c, coreRadius);
-    core.setColorAt(0.0, withAlpha(_accent, clamp01(0.34 + 0.3 * e)));
-    core.setColorAt(0.55, withAlpha(_accent, clamp01(0.1 + 0.12 * e)));
-    core.setColorAt(1.0, withAlpha(_accent, 0.0));
+    core.setColorAt(0.0, withAlpha(accent(), clamp01(0.34 + 0.3 * e)));
+    core.setColorAt(0.55, withAlpha(accent(), clamp01(0.1 + 0.12 * e)));
+    core.setColorAt(1.0, withAlpha(accent(), 0.0));
     painter.setPen(Qt::NoPen);
     painter.setBrush(core);
     painter.drawEllipse(c, coreRadius, coreRadius);
 
     if (_kick > 0.02f) {
         const double r = (0.12 + 0.55 * (1.0 - _kick)) * m;
-        painter.setPen(QPen(withAlpha(_accent.lighter(130), clamp01(0.55 * _kick)), 1.0 + 2.5 * _kick));
+        painter.setPen(QPen(withAlpha(accent().lighter(130), clamp01(0.55 * _kick)), 1.0 + 2.5 * _kick));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(c, r, 0.9 * r);
     }

@@ -5,9 +5,7 @@
 // Rule: particles are drawn as scaled copies of one pre-rendered sprite, which
 // is rebuilt only when the accent changes.
 
-#include <QElapsedTimer>
 #include <QPixmap>
-#include <QTimer>
 
 #include "preview/Visualizer.h"
 #include "preview/VisualizerMotion.h"
@@ -27,31 +25,19 @@ public:
 
     explicit ParticlesVisualizer(QWidget* parent = nullptr);
 
-    void setLevels(const AudioLevels& levels) override { _target = levels; }
-    void setPlaying(bool playing) override { _playing = playing; }
-    void setAccentColor(const QColor& color) override;
-    void setClockSource(VisualizerClock::Source source) override;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void advance(double dt) override;
+    void accentChanged() override { rebuildSprite(); }
 
 private:
     friend class VisualizerTester;
-    void onFrame();
     void rebuildSprite();
 
     QList<Particle> _particles;
-    QTimer* _frameTimer;
-    AudioLevels _target;
     ShownLevels _shown;
     float _kick = 0.0f;
     float _previousBass = 0.0f;
     float _time = 0.0f;
-    bool _playing = false;
-    QColor _accent = defaultAccent();
     QPixmap _sprite;
-    VisualizerClock _clock;
-    qint64 _lastTickMs = 0;
 };

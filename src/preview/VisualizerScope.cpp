@@ -10,29 +10,7 @@
 
 #include <algorithm>
 
-ScopeVisualizer::ScopeVisualizer(QWidget* parent) : AudioVisualizer(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAutoFillBackground(false);
-    _frameTimer = new QTimer(this);
-    _frameTimer->setInterval(16);
-    connect(_frameTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-}
-
-void ScopeVisualizer::setAccentColor(const QColor& color) {
-    if (!color.isValid()) return;
-    _accent = color;
-    update();
-}
-
-void ScopeVisualizer::showEvent(QShowEvent* event) {
-    AudioVisualizer::showEvent(event);
-    _frameTimer->start();
-}
-
-void ScopeVisualizer::hideEvent(QHideEvent* event) {
-    AudioVisualizer::hideEvent(event);
-    _frameTimer->stop();
-}
+ScopeVisualizer::ScopeVisualizer(QWidget* parent) : AudioVisualizer(parent) {}
 
 ScopeVisualizer::Window ScopeVisualizer::traceWindow(const QList<float>& samples) {
     const qsizetype n = samples.size();
@@ -56,22 +34,23 @@ void ScopeVisualizer::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    QRadialGradient background(c, 0.85 * m);
-    background.setColorAt(0.0, QColor(0x10, 0x14, 0x18));
-    background.setColorAt(1.0, QColor(0x05, 0x07, 0x09));
-    painter.fillRect(rect(), background);
-
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(255, 255, 255, 14), 1.0));
-    for (int k = 1; k <= 5; ++k) painter.drawLine(QPointF(0, k * h / 6), QPointF(w, k * h / 6));
-    for (int k = 1; k <= 7; ++k) painter.drawLine(QPointF(k * w / 8, 0), QPointF(k * w / 8, h));
-    painter.setPen(QPen(QColor(255, 255, 255, 28), 1.0));
-    painter.drawLine(QPointF(0, h / 2), QPointF(w, h / 2));
+    // Background, grid and centre line only change with the size.
+    if (backdropStale(_backdrop, *this)) {
+        _backdrop = backdropPixmap(*this, 0.85 * m, QColor(0x10, 0x14, 0x18), QColor(0x05, 0x07, 0x09), [&](QPainter& p) {
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(QColor(255, 255, 255, 14), 1.0));
+            for (int k = 1; k <= 5; ++k) p.drawLine(QPointF(0, k * h / 6), QPointF(w, k * h / 6));
+            for (int k = 1; k <= 7; ++k) p.drawLine(QPointF(k * w / 8, 0), QPointF(k * w / 8, h));
+            p.setPen(QPen(QColor(255, 255, 255, 28), 1.0));
+            p.drawLine(QPointF(0, h / 2), QPointF(w, h / 2));
+        });
+    }
+    painter.drawPixmap(0, 0, _backdrop);
     if (m < 16) return;
 
     const Window window = traceWindow(_waveform);
     if (window.count < 2) {
-        painter.setPen(QPen(withAlpha(_accent, 0.45), 1.6));
+        painter.setPen(QPen(withAlpha(accent(), 0.45), 1.6));
         painter.drawLine(QPointF(8, h / 2), QPointF(w - 8, h / 2));
         return;
     }
@@ -85,15 +64,15 @@ void ScopeVisualizer::paintEvent(QPaintEvent*) {
         else trace.lineTo(point);
     }
 
-    const double e = std::max<double>(_playing ? 0.12 : 0.0, _target.peak);
+    const double e = std::max<double>(isPlaying() ? 0.12 : 0.0, target().peak);
     QPainterPath fill = trace;
     fill.lineTo(w, h / 2 + band);
     fill.lineTo(0, h / 2 + band);
     fill.closeSubpath();
     QLinearGradient fillGradient(QPointF(0, h / 2 - band), QPointF(0, h / 2 + band));
-    fillGradient.setColorAt(0.0, withAlpha(_accent, clamp01(0.3 + 0.2 * e)));
-    fillGradient.setColorAt(0.5, withAlpha(_accent, 0.05));
-    fillGradient.setColorAt(1.0, withAlpha(_accent, 0.0));
+    fillGradient.setColorAt(0.0, withAlpha(accent(), clamp01(0.3 + 0.2 * e)));
+    fillGradient.setColorAt(0.5, withAlpha(accent(), 0.05));
+    fillGradient.setColorAt(1.0, withAlpha(accent(), 0.0));
     painter.setPen(Qt::NoPen);
     painter.setBrush(fillGradient);
     painter.drawPath(fill);
@@ -108,7 +87,7 @@ void ScopeVisualizer::paintEvent(QPaintEvent*) {
                             {175, 0.95, std::max(0.0045 * m, 1.6)}};
     painter.setBrush(Qt::NoBrush);
     for (const Pass& pass : passes) {
-        painter.setPen(QPen(withAlpha(_accent.lighter(pass.lighter), pass.alpha), pass.width, Qt::SolidLine,
+        painter.setPen(QPen(withAlpha(accent().lighter(pass.lighter), pass.alpha), pass.width, Qt::SolidLine,
                             Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(trace);
     }

@@ -33,49 +33,87 @@ QRectF fittedSquare(const QPixmap& image, double side) {
 
 }  // namespace
 
-VinylVisualizer::VinylVisualizer(QWidget* parent) : AudioVisualizer(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAutoFillBackground(false);
-    _frameTimer = new QTimer(this);
-    _frameTimer->setInterval(16);
-    connect(_frameTimer, &QTimer::timeout, this, &VinylVisualizer::onFrame);
-    _lastTickMs = _clock.now();
+// Shadow, platter, grooves, rim highlight and edge for the record radius R.
+// The rim and the edge lie under the sheen here; both are white, and white
+// over white composes the same in either order.
+VinylVisualizer::StillRecord VinylVisualizer::recordPixmap(const QPointF& c, double R) const {
+    const int half = int(std::ceil(1.15 * R)) + 2;
+    const QPoint origin(int(std::floor(c.x())) - half, int(std::floor(c.y())) - half);
+    const QPointF centre = c - QPointF(origin);
+    QPixmap pixmap = paintedPixmap(QSize(2 * half, 2 * half), devicePixelRatioF(), [&](QPainter& painter) {
+        const QPointF shadowCentre(centre.x() + 0.04 * R, centre.y() + 0.1 * R);
+        QRadialGradient shadow(shadowCentre, 1.06 * R);
+        shadow.setColorAt(0.62, QColor(0, 0, 0, 140));
+        shadow.setColorAt(1.0, QColor(0, 0, 0, 0));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(shadow);
+        painter.drawEllipse(shadowCentre, 1.03 * R, 1.03 * R);
+
+        QRadialGradient platter(centre, R);
+        platter.setColorAt(0.0, QColor(0x1C, 0x1E, 0x23));
+        platter.setColorAt(0.7, QColor(0x0F, 0x10, 0x14));
+        platter.setColorAt(1.0, QColor(0x08, 0x09, 0x0B));
+        painter.setBrush(platter);
+        painter.drawEllipse(centre, R, R);
+
+        painter.setBrush(Qt::NoBrush);
+        const QPen majorGroove(QColor(255, 255, 255, 36), 1.2), minorGroove(QColor(255, 255, 255, 15), 0.8);
+        for (int i = 0; i < 44; ++i) {
+            const double r = 0.37 * R + (i / 43.0) * 0.615 * R;
+            painter.setPen(i % 9 == 0 ? majorGroove : minorGroove);
+            painter.drawEllipse(centre, r, r);
+        }
+
+        QPen rim(QColor(255, 255, 255, 72), std::max(0.014 * R, 1.0));
+        rim.setCapStyle(Qt::RoundCap);
+        painter.setPen(rim);
+        const double rr = 0.972 * R;
+        painter.drawArc(QRectF(centre.x() - rr, centre.y() - rr, 2 * rr, 2 * rr), 128 * 16, 58 * 16);
+
+        painter.setPen(QPen(QColor(255, 255, 255, 44), 1.0));
+        painter.drawEllipse(centre, R, R);
+    });
+    return {pixmap, origin};
 }
 
-void VinylVisualizer::setAccentColor(const QColor& color) {
-    if (!color.isValid()) return;
-    _accent = color;
-    update();
-}
+VinylVisualizer::VinylVisualizer(QWidget* parent) : AudioVisualizer(parent) {}
 
 void VinylVisualizer::setProgress(double fraction) { _progress = std::clamp(fraction, 0.0, 1.0); }
 
-void VinylVisualizer::setClockSource(VisualizerClock::Source source) {
-    _clock.setSource(std::move(source));
-    _lastTickMs = _clock.now();
-}
-
-void VinylVisualizer::showEvent(QShowEvent* event) {
-    AudioVisualizer::showEvent(event);
-    _lastTickMs = _clock.now();
-    _frameTimer->start();
-}
-
-void VinylVisualizer::hideEvent(QHideEvent* event) {
-    AudioVisualizer::hideEvent(event);
-    _frameTimer->stop();
-}
-
-void VinylVisualizer::onFrame() {
-    const double dt = frameStep(_clock, _lastTickMs);
-    const double goal = _playing ? RunningSpeed : 0.0;
+void VinylVisualizer::advance(double dt) {
+    const double goal = isPlaying() ? RunningSpeed : 0.0;
     const double tau = goal > _speed ? 0.45 : 1.4;
     _speed += (1.0 - std::exp(-dt / tau)) * (goal - _speed);
     _angle = std::fmod(_angle + _speed * dt, TwoPi);
     if (_angle < 0) _angle += TwoPi;
-    followLevels(_shown, _target, dt);
-    detectKick(_kick, _previousBass, _target.bass, dt, 1.2f);
-    update();
+    followLevels(_shown, target(), dt);
+    detectKick(_kick, _previousBass, target().bass, dt, 1.2f);
+}
+
+// The label paper of radius Lr with the label image (or the accent disc)
+// clipped to it, centred in its pixmap, unturned.
+QPixmap VinylVisualizer::labelDisc(double Lr) const {
+    const int half = int(std::ceil(Lr)) + 1;
+    return paintedPixmap(QSize(2 * half, 2 * half), devicePixelRatioF(), [&](QPainter& painter) {
+        const QPointF centre(half, half);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xFA, 0xFA, 0xFC));
+        painter.drawEllipse(centre, Lr, Lr);
+        QPainterPath clip;
+        clip.addEllipse(centre, Lr, Lr);
+        painter.setClipPath(clip, Qt::ReplaceClip);
+        painter.translate(centre);
+        if (!_label.isNull()) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            const QRectF target = fittedSquare(_label, 1.72 * Lr);
+            const QPixmap scaled = _label.scaled(target.size().toSize() * devicePixelRatioF(), Qt::KeepAspectRatio,
+                                                 Qt::SmoothTransformation);
+            painter.drawPixmap(target, scaled, QRectF(scaled.rect()));
+        } else {
+            painter.setBrush(withAlpha(accent(), 0.9));
+            painter.drawEllipse(QPointF(0, 0), 0.52 * Lr, 0.52 * Lr);
+        }
+    });
 }
 
 void VinylVisualizer::paintEvent(QPaintEvent*) {
@@ -88,33 +126,20 @@ void VinylVisualizer::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    QRadialGradient background(c, 0.8 * m);
-    background.setColorAt(0.0, QColor(0x11, 0x14, 0x19));
-    background.setColorAt(1.0, QColor(0x05, 0x06, 0x09));
-    painter.fillRect(rect(), background);
-
-    const QPointF shadowCentre(c.x() + 0.04 * R, c.y() + 0.1 * R);
-    QRadialGradient shadow(shadowCentre, 1.06 * R);
-    shadow.setColorAt(0.62, QColor(0, 0, 0, 140));
-    shadow.setColorAt(1.0, QColor(0, 0, 0, 0));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(shadow);
-    painter.drawEllipse(shadowCentre, 1.03 * R, 1.03 * R);
-
-    QRadialGradient platter(c, R);
-    platter.setColorAt(0.0, QColor(0x1C, 0x1E, 0x23));
-    platter.setColorAt(0.7, QColor(0x0F, 0x10, 0x14));
-    platter.setColorAt(1.0, QColor(0x08, 0x09, 0x0B));
-    painter.setBrush(platter);
-    painter.drawEllipse(c, R, R);
-
-    painter.setBrush(Qt::NoBrush);
-    const QPen majorGroove(QColor(255, 255, 255, 36), 1.2), minorGroove(QColor(255, 255, 255, 15), 0.8);
-    for (int i = 0; i < 44; ++i) {
-        const double r = 0.37 * R + (i / 43.0) * 0.615 * R;
-        painter.setPen(i % 9 == 0 ? majorGroove : minorGroove);
-        painter.drawEllipse(c, r, r);
+    // The background and the still parts of the record come from pixmaps made
+    // once per size (and per half pixel of the swelling radius).
+    if (backdropStale(_backdrop, *this)) {
+        _backdrop = backdropPixmap(*this, 0.8 * m, QColor(0x11, 0x14, 0x19), QColor(0x05, 0x06, 0x09), [](QPainter&) {});
+        _records.clear();
     }
+    painter.drawPixmap(0, 0, _backdrop);
+    const int bucket = int(std::lround(2.0 * R));
+    if (!_records.contains(bucket)) {
+        if (_records.size() >= 12) _records.clear();
+        _records.insert(bucket, recordPixmap(c, 0.5 * bucket));
+    }
+    const StillRecord& record = _records[bucket];
+    painter.drawPixmap(record.origin, record.pixmap);
 
     const double s = 255.0 * (0.045 + 0.035 * _shown.peak + 0.02 * _kick);
     QConicalGradient sheen(c, 360.0 - degrees(_angle));
@@ -127,41 +152,24 @@ void VinylVisualizer::paintEvent(QPaintEvent*) {
     painter.setBrush(sheen);
     painter.drawEllipse(c, 0.985 * R, 0.985 * R);
 
-    QPen rim(QColor(255, 255, 255, 72), std::max(0.014 * R, 1.0));
-    rim.setCapStyle(Qt::RoundCap);
-    painter.setPen(rim);
-    painter.setBrush(Qt::NoBrush);
-    const double rr = 0.972 * R;
-    painter.drawArc(QRectF(c.x() - rr, c.y() - rr, 2 * rr, 2 * rr), 128 * 16, 58 * 16);
-
-    painter.setPen(QPen(QColor(255, 255, 255, 44), 1.0));
-    painter.drawEllipse(c, R, R);
-
     if (!_labelLoaded) {
         _label = visualizerLabelPixmap();
         _labelLoaded = true;
     }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xFA, 0xFA, 0xFC));
-    painter.drawEllipse(c, Lr, Lr);
+    // The paper with its label clipped to the circle is kept at the unswollen
+    // radius and drawn turned and scaled to Lr: no clip path per frame.
+    const double restingLr = 0.36 * 0.38 * m;
+    const QString labelKey = QStringLiteral("%1/%2/%3").arg(restingLr).arg(accent().rgba()).arg(_label.cacheKey());
+    if (labelKey != _labelDiscKey) {
+        _labelDiscKey = labelKey;
+        _labelDisc = labelDisc(restingLr);
+    }
     painter.save();
-    QPainterPath labelClip;
-    labelClip.addEllipse(c, Lr, Lr);
-    painter.setClipPath(labelClip, Qt::ReplaceClip);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.translate(c);
     painter.rotate(degrees(_angle));
-    if (!_label.isNull()) {
-        // Scaling the 1024-pixel image every frame costs more than the rest of
-        // the record; a copy at the unswollen size is kept and drawn to fit.
-        const int side = int(std::ceil(1.72 * 0.36 * 0.38 * m));
-        if (_labelScaled.isNull() || std::max(_labelScaled.width(), _labelScaled.height()) != side)
-            _labelScaled = _label.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        painter.drawPixmap(fittedSquare(_label, 1.72 * Lr), _labelScaled, QRectF(_labelScaled.rect()));
-    } else {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(withAlpha(_accent, 0.9));
-        painter.drawEllipse(QPointF(0, 0), 0.52 * Lr, 0.52 * Lr);
-    }
+    const double discHalf = 0.5 * _labelDisc.width() / _labelDisc.devicePixelRatio() * (Lr / restingLr);
+    painter.drawPixmap(QRectF(-discHalf, -discHalf, 2 * discHalf, 2 * discHalf), _labelDisc, QRectF(_labelDisc.rect()));
     painter.restore();
     painter.setPen(QPen(QColor(0, 0, 0, 55), std::max(0.004 * R, 1.0)));
     painter.setBrush(Qt::NoBrush);
@@ -206,11 +214,11 @@ void VinylVisualizer::paintEvent(QPaintEvent*) {
     painter.restore();
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(withAlpha(_accent.lighter(125), 0.7));
+    painter.setBrush(withAlpha(accent().lighter(125), 0.7));
     painter.drawEllipse(stylus, 0.01 * R, 0.01 * R);
 
     if (_kick > 0.02f) {
-        painter.setPen(QPen(withAlpha(_accent.lighter(130), clamp01(0.3 * _kick)), 1.0 + 2.0 * _kick));
+        painter.setPen(QPen(withAlpha(accent().lighter(130), clamp01(0.3 * _kick)), 1.0 + 2.0 * _kick));
         painter.setBrush(Qt::NoBrush);
         const double r = (1.02 + 0.1 * (1.0 - _kick)) * R;
         painter.drawEllipse(c, r, r);

@@ -6,8 +6,8 @@
 // Rule: the platter eases to its speed and coasts to a stop; the arm follows
 // the progress at once, without animation.
 
+#include <QHash>
 #include <QPixmap>
-#include <QTimer>
 
 #include "preview/Visualizer.h"
 #include "preview/VisualizerMotion.h"
@@ -20,11 +20,7 @@ public:
 
     explicit VinylVisualizer(QWidget* parent = nullptr);
 
-    void setLevels(const AudioLevels& levels) override { _target = levels; }
-    void setPlaying(bool playing) override { _playing = playing; }
-    void setAccentColor(const QColor& color) override;
     void setProgress(double fraction) override;
-    void setClockSource(VisualizerClock::Source source) override;
 
     // Stylus distance from the centre, as a share of the record radius.
     static double stylusDistance(double progress) { return 0.86 - 0.46 * progress; }
@@ -33,26 +29,27 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void advance(double dt) override;
 
 private:
     friend class VisualizerTester;
-    void onFrame();
+    struct StillRecord {
+        QPixmap pixmap;
+        QPoint origin;  // where it goes in the widget
+    };
+    StillRecord recordPixmap(const QPointF& centre, double radius) const;
+    QPixmap labelDisc(double labelRadius) const;
 
-    QTimer* _frameTimer;
-    VisualizerClock _clock;
     double _angle = 0.0;
     double _speed = 0.0;
     double _progress = 0.0;
-    AudioLevels _target;
     ShownLevels _shown;
     float _kick = 0.0f;
     float _previousBass = 0.0f;
-    bool _playing = false;
-    QColor _accent = defaultAccent();
     QPixmap _label;
     bool _labelLoaded = false;
-    QPixmap _labelScaled;  // the label at the widget's record size
-    qint64 _lastTickMs = 0;
+    QPixmap _labelDisc;    // paper and label at the resting label radius
+    QString _labelDiscKey;  // what _labelDisc was made for
+    QPixmap _backdrop;     // the background at the widget's size
+    QHash<int, StillRecord> _records;  // by twice the record radius, rounded
 };

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <numbers>
@@ -18,21 +19,18 @@
 // Reads and drives the private state of the visualizers.
 class VisualizerTester {
 public:
-    static void tick(AudioVisualizer* v) {
-        if (auto* p = qobject_cast<ParticlesVisualizer*>(v)) p->onFrame();
-        else if (auto* r = qobject_cast<RadialVisualizer*>(v)) r->onFrame();
-        else if (auto* y = qobject_cast<VinylVisualizer*>(v)) y->onFrame();
-    }
+    static void tick(AudioVisualizer* v) { v->onFrame(); }
+    static bool ticking(AudioVisualizer* v) { return v->_frameTimer->isActive(); }
     static float kick(AudioVisualizer* v) {
         if (auto* p = qobject_cast<ParticlesVisualizer*>(v)) return p->_kick;
         if (auto* r = qobject_cast<RadialVisualizer*>(v)) return r->_kick;
         return qobject_cast<VinylVisualizer*>(v)->_kick;
     }
-    static QColor accent(AudioVisualizer* v) {
-        if (auto* p = qobject_cast<ParticlesVisualizer*>(v)) return p->_accent;
-        if (auto* r = qobject_cast<RadialVisualizer*>(v)) return r->_accent;
-        if (auto* s = qobject_cast<ScopeVisualizer*>(v)) return s->_accent;
-        return qobject_cast<VinylVisualizer*>(v)->_accent;
+    static QColor accent(AudioVisualizer* v) { return v->_accent; }
+    static float peak(AudioVisualizer* v) {
+        if (auto* p = qobject_cast<ParticlesVisualizer*>(v)) return p->_shown.peak;
+        if (auto* r = qobject_cast<RadialVisualizer*>(v)) return r->_shown.peak;
+        return qobject_cast<VinylVisualizer*>(v)->_shown.peak;
     }
     static void clearKick(AudioVisualizer* v) {
         if (auto* p = qobject_cast<ParticlesVisualizer*>(v)) p->_kick = 0;
@@ -82,6 +80,8 @@ private slots:
     void aWidgetUnderEightPixelsPaintsNothing_data();
     void aWidgetUnderEightPixelsPaintsNothing();
     void aLateTickAdvancesATenthOfASecond();
+    void onlyAShownVisualizerTicksAndItStepsFromTheShow_data();
+    void onlyAShownVisualizerTicksAndItStepsFromTheShow();
     void aBassRiseOfMoreThanATenthKicks_data();
     void aBassRiseOfMoreThanATenthKicks();
     void theLabelImageIsSharedAndAMissingOneIsLookedForOnce();
@@ -171,6 +171,29 @@ void VisualizerTest::aLateTickAdvancesATenthOfASecond() {
     now += 16;
     VisualizerTester::tick(&particles);
     QVERIFY(std::abs(VisualizerTester::time(&particles) - 0.116f) < 1e-6f);
+}
+
+void VisualizerTest::onlyAShownVisualizerTicksAndItStepsFromTheShow_data() {
+    QTest::addColumn<QString>("id");
+    for (const QString& kind : kinds) QTest::newRow(qPrintable(kind)) << kind;
+}
+
+void VisualizerTest::onlyAShownVisualizerTicksAndItStepsFromTheShow() {
+    QFETCH(QString, id);
+    std::unique_ptr<AudioVisualizer> v(createVisualizer(id, QColor(Qt::blue), nullptr));
+    qint64 now = 1000;
+    v->setClockSource([&] { return now; });
+    QVERIFY(!VisualizerTester::ticking(v.get()));
+    now += 50000;  // a long time hidden
+    v->show();
+    QVERIFY(VisualizerTester::ticking(v.get()));
+    v->setLevels({0, 0, 0, 1});
+    now += 16;
+    VisualizerTester::tick(v.get());
+    // 16 ms of rise, not the 0.1 s a step from the construction would give.
+    if (id != "scope") QVERIFY(std::abs(VisualizerTester::peak(v.get()) - (1 - std::exp(-0.016 / 0.05))) < 1e-5);
+    v->hide();
+    QVERIFY(!VisualizerTester::ticking(v.get()));
 }
 
 void VisualizerTest::aBassRiseOfMoreThanATenthKicks_data() {

@@ -124,12 +124,15 @@ private:
     // A box made while the window was never shown waits for the first show.
     void execOrPend(QMessageBox* box);
     QList<QStandardItem*> selectedItems() const;
+    // The extraction options dialog; false when declined (deleteParts unchanged).
+    bool askExtractionOptions(bool& deleteParts);
+    void showMissingParts(const QList<int>& parts);
     // The drop extraction of a drag-out (MainWindowDragOut.cpp); true when queued.
     bool queueDropExtraction(const QString& directory, const QList<QStandardItem*>& items);
 
     MainButtonsLayout* _buttonsLayout = nullptr;
     FileManager* _fileManager = nullptr;
-    // Replaced by the create dialog with the create command.
+    // The create form, from the Create command until it is declined or the next state change.
     QPointer<QDialog> _createStowboxDialog;
     ProgressBarDialog* _progressBarDialog = nullptr;
     LogViewerDialog* _logViewerDialog = nullptr;

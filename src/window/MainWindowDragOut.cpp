@@ -9,7 +9,6 @@
 #include "browser/FileManager.h"
 #include "core/StowboxCore.h"
 
-#include <QDebug>
 #include <QDragMoveEvent>
 #include <QMessageBox>
 #include <QStandardItem>
@@ -54,14 +53,5 @@ void MainWindow::onDropItemsActionTriggered()
 
 bool MainWindow::queueDropExtraction(const QString& directory, const QList<QStandardItem*>& items)
 {
-    // The core's item extraction lands with its item-list tasks; until then the
-    // window queues nothing, so no drag data waits for it.
-#if __has_include("core/StowboxCoreExtractItems.cpp")
     return stowCore->extractFiles(directory, items, true);
-#else
-    Q_UNUSED(directory);
-    Q_UNUSED(items);
-    qDebug() << "MainWindow::queueDropExtraction: no item extraction in this build";
-    return false;
-#endif
 }

@@ -52,8 +52,11 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event)
     if (dragManager)
         dragManager->reportDragEnter();
     // Our own drag-out never drops here: the items would be extracted onto themselves.
+    // The enter is still taken, since an ignored enter stops the move and leave
+    // events that tell the drag manager the pointer went to another program;
+    // each move then refuses the drop.
     if (dragManager && dragManager->drag()) {
-        event->ignore();
+        event->accept();
         return;
     }
     if (_progressBarDialog || !event->mimeData()->hasUrls()

@@ -134,10 +134,11 @@ private slots:
     void aRequestForPlainTextExtractsNothing();
     void aDropOntoOurOwnWindowExtractsNothing();
     void escapeRemovesTheDropDirectory();
-    void noDragStartsWithUnsavedChanges();
+    void noDragStartsWhileTheDropActionIsOff_data();
+    void noDragStartsWhileTheDropActionIsOff();
 
 private:
-    void open(const QString& container);
+    void open(const QString& container, bool dropEnabled = true);
     QModelIndex row(const QString& name);
     QPoint globalCenter(const QModelIndex& index);
     void startTarget(const QString& mode);
@@ -150,6 +151,7 @@ private:
 
     QTemporaryDir _work;
     QString _plain;
+    QString _vault;
     AppSettings* _settings = nullptr;
     StowboxCore* _core = nullptr;
     Actions* _actions = nullptr;
@@ -181,6 +183,8 @@ void DragOutTest::initTestCase()
         QVERIFY(store.add(source.toStdString(), 0) && store.pack());
     }
     _plain = _work.filePath("box/box.sbx");
+    _vault = fixtures::makeContainer(_work.filePath("vault"), fixtures::Kind::Vault).path;
+    QVERIFY(!_vault.isEmpty());
     QDir().mkpath(_work.filePath("work"));
     WinDrag::setWorkDir(_work.filePath("work"));
     _settings = new AppSettings;
@@ -222,14 +226,15 @@ void DragOutTest::cleanupTestCase()
     delete _settings;
 }
 
-void DragOutTest::open(const QString& container)
+void DragOutTest::open(const QString& container, bool dropEnabled)
 {
     _core->reset();
     QSignalSpy loaded(_core, &StowboxCore::loadStowboxFinished);
     _core->loadStowbox(container);
     QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 20000);
     QTRY_COMPARE(_core->state(), StowboxCore::Unchanged);
-    QTRY_VERIFY(_actions->dropItemsAction()->isEnabled());
+    if (dropEnabled)
+        QTRY_VERIFY(_actions->dropItemsAction()->isEnabled());
 }
 
 QModelIndex DragOutTest::row(const QString& name)
@@ -336,17 +341,18 @@ void DragOutTest::theTargetGetsOneUrlPerRowNamingWhatIsWritten()
     }
     // A link is handed over as the shell link the extraction writes.
     QCOMPARE(names, (QSet<QString>{"report.pdf", "docs", "to-report.lnk"}));
-#if __has_include("core/StowboxCoreExtractItems.cpp")
     QCOMPARE(_extracted->size(), 1);
     for (const QString& entry : urls)
         QCOMPARE(entry.section('|', 1, 1), QString("1"));
     QVERIFY(urls.filter("report.pdf|1|3000").size() == 1);
     // The second request is answered from the first extraction.
-    QCOMPARE(second, first);
-#else
-    QCOMPARE(_extracted->size(), 0);
-    QWARN("this build has no item extraction: the files named are not written");
-#endif
+    QCOMPARE(second.mid(6), first.mid(6));
+    // What the names stand for holds the container's bytes.
+    QFile inDocs(dd.filePath("docs/a.txt"));
+    QVERIFY(inDocs.open(QIODevice::ReadOnly));
+    QCOMPARE(inDocs.readAll(), QByteArray("the bytes of a"));
+    const QFileInfo link(dd.filePath("to-report.lnk"));
+    QVERIFY(link.isFile() && !link.isSymLink() && link.size() > 0);
 }
 
 void DragOutTest::aRequestForPlainTextExtractsNothing()
@@ -394,15 +400,32 @@ void DragOutTest::escapeRemovesTheDropDirectory()
     QCOMPARE(_extracted->size(), 0);
 }
 
-void DragOutTest::noDragStartsWithUnsavedChanges()
+void DragOutTest::noDragStartsWhileTheDropActionIsOff_data()
 {
-    QVERIFY(_core->createFold("unsaved"));
-    QCOMPARE(_core->state(), StowboxCore::Modified);
+    QTest::addColumn<bool>("vault");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("unsaved changes") << false << "report.pdf";
+    // Nothing may leave a vault, by drag no more than by command.
+    QTest::newRow("vault") << true << "top.bin";
+}
+
+void DragOutTest::noDragStartsWhileTheDropActionIsOff()
+{
+    QFETCH(bool, vault);
+    QFETCH(QString, name);
+    if (vault) {
+        open(_vault, false);
+        QCOMPARE(_core->state(), StowboxCore::Unchanged);
+    } else {
+        QVERIFY(_core->createFold("unsaved"));
+        QCOMPARE(_core->state(), StowboxCore::Modified);
+    }
+    QVERIFY(row(name).isValid());
     QVERIFY(!_actions->dropItemsAction()->isEnabled());
     ReleaseCounter releases;
     _window->fileManager()->treeView()->viewport()->installEventFilter(&releases);
     InputCounter counter;
-    QList<Driver::Step> steps = dragSteps({"report.pdf"}, &counter);
+    QList<Driver::Step> steps = dragSteps({name}, &counter);
     steps.last().until = [&counter] { return counter.moves > 1; };
     steps.append({{"mouseup", "1"}, [&releases] { return releases.releases > 0; }});
     Driver driver(steps);
@@ -410,6 +433,7 @@ void DragOutTest::noDragStartsWithUnsavedChanges()
     QVERIFY(QTest::qWaitFor([&] { return driver.done(); }, 30000));
     QVERIFY(!dragManager->drag());
     QVERIFY(!QFileInfo::exists(dropDir()));
+    QCOMPARE(_extracted->size(), 0);
 }
 
 int main(int argc, char** argv)

@@ -15,6 +15,7 @@
 // before the reader-writer lock (records, index, meta, write state). Readers
 // share the lock; changes, saving and flushing hold it exclusively.
 
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -22,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <shared_mutex>
 #include <string>
 #include <unordered_map>
@@ -288,6 +290,17 @@ public:
     void buildFrame(Plan& plan);
     buffer_t frame(uint64_t id);
 
+    // Reading ahead: the frames of a record's slices in slice order, and the
+    // decoding of one on a helper thread while another writes. A frame
+    // decoded ahead is held outside the cache until a read takes it (then
+    // it enters the cache and its READ event fires, as if decoded there) or
+    // dropAhead() lets it go (0: all). A failure is silent and keeps nothing: the
+    // read decodes the frame again and reports it. A frame being decoded
+    // ahead is waited for, never decoded twice.
+    std::vector<uint64_t> recordFrames(uint64_t id);
+    void decodeAhead(uint64_t frameId);
+    void dropAhead(uint64_t frameId = 0);
+
 private:
     struct writeState_t {
         bool writing = false;
@@ -314,6 +327,7 @@ private:
     void frameError(uint64_t id, const std::string& file, const char* text);
 
     bool readSlices(uint64_t id, uint64_t offset, uint64_t size, std::vector<char>& out);
+    buffer_t decodeFrame(uint64_t id, uint32_t& stored);
     bool queueRecord(uint64_t id, record_t record);
     bool refuseReadOnly();
 
@@ -372,6 +386,14 @@ private:
     std::map<uint64_t, frame_t> frames_;
     std::multimap<uint64_t, slice_t> slices_;
     callback_t callback_;
+    struct ahead_t {
+        buffer_t frame;
+        uint32_t stored = 0;
+    };
+    std::mutex aheadLock_;
+    std::condition_variable aheadDone_;
+    std::set<uint64_t> decoding_;                  // aheadLock_
+    std::unordered_map<uint64_t, ahead_t> ahead_;  // aheadLock_
     Framework* framework_;
     Log* log_;
 };

@@ -226,32 +226,124 @@ void Pyxa::frameError(uint64_t id, const std::string& file, const char* text) {
     log_->print("PYXA: Frame [%llu] of container [%s] %s", Log::ERROR, (unsigned long long)id, file.c_str(), text);
 }
 
+// Decodes a frame from the file (no cache, no event); under the shared lock.
+Pyxa::buffer_t Pyxa::decodeFrame(uint64_t id, uint32_t& stored) {
+    auto found = frames_.find(id);
+    if (found == frames_.end()) {
+        log_->print("PYXA: Frame [%llu] is not found in container [%s]", Log::ERROR, (unsigned long long)id,
+                    path_.c_str());
+        return nullptr;
+    }
+    const frame_t entry = found->second;
+    const std::string& file = write_.writing ? write_.path : path_;
+    auto out = std::make_shared<std::vector<char>>();
+    // An unencrypted Zstandard frame of either layout is one standard
+    // stream: it decodes in one call straight into the output buffer,
+    // without the pieces and chunk copies of the streamed path.
+    const bool whole = entry.layout == 0 || (entry.compress == ZSTD && entry.keyBits == 0);
+    const bool ok = whole ? decodeOneShot(entry, file, *out) : decodeStreamed(entry, file, *out);
+    if (!ok) return nullptr;
+    stored = entry.stored;
+    return out;
+}
+
+namespace {
+
+// Takes a frame id off the list of frames being decoded, however the
+// decoding ends, and wakes whoever waits for it.
+struct Decoding {
+    Decoding(std::mutex& lock, std::condition_variable& done, std::set<uint64_t>& ids, uint64_t id)
+        : lock(lock), done(done), ids(ids), id(id) {}
+    ~Decoding() {
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            ids.erase(id);
+        }
+        done.notify_all();
+    }
+    std::mutex& lock;
+    std::condition_variable& done;
+    std::set<uint64_t>& ids;
+    uint64_t id;
+};
+
+}  // namespace
+
 // The decoded frame of an id; called under the shared (or exclusive) lock.
 Pyxa::buffer_t Pyxa::frame(uint64_t id) {
     try {
         if (buffer_t hit = cache_.get(id)) return hit;
-        auto found = frames_.find(id);
-        if (found == frames_.end()) {
-            log_->print("PYXA: Frame [%llu] is not found in container [%s]", Log::ERROR, (unsigned long long)id,
-                        path_.c_str());
-            return nullptr;
+        std::unique_lock<std::mutex> guard(aheadLock_);
+        aheadDone_.wait(guard, [&] { return decoding_.count(id) == 0; });
+        auto ahead = ahead_.find(id);
+        if (ahead != ahead_.end()) {
+            const ahead_t taken = std::move(ahead->second);
+            ahead_.erase(ahead);
+            guard.unlock();
+            cache_.put(id, taken.frame);
+            if (callback_) callback_(taken.stored, READ);
+            return taken.frame;
         }
-        const frame_t entry = found->second;
-        const std::string& file = write_.writing ? write_.path : path_;
-        auto out = std::make_shared<std::vector<char>>();
-        // An unencrypted Zstandard frame of either layout is one standard
-        // stream: it decodes in one call straight into the output buffer,
-        // without the pieces and chunk copies of the streamed path.
-        const bool whole = entry.layout == 0 || (entry.compress == ZSTD && entry.keyBits == 0);
-        const bool ok = whole ? decodeOneShot(entry, file, *out) : decodeStreamed(entry, file, *out);
-        if (!ok) return nullptr;
+        guard.unlock();
+        // Another reader may have decoded it while this one waited.
+        if (buffer_t hit = cache_.get(id)) return hit;
+        guard.lock();
+        decoding_.insert(id);
+        guard.unlock();
+        uint32_t stored = 0;
+        buffer_t out;
+        {
+            Decoding mark(aheadLock_, aheadDone_, decoding_, id);
+            out = decodeFrame(id, stored);
+        }
+        if (!out) return nullptr;
         cache_.put(id, out);
-        if (callback_) callback_(entry.stored, READ);
+        if (callback_) callback_(stored, READ);
         return out;
     } catch (const std::exception& error) {
         log_->print("PYXA: %s", Log::ERROR, error.what());
         return nullptr;
     }
+}
+
+std::vector<uint64_t> Pyxa::recordFrames(uint64_t id) {
+    std::vector<uint64_t> out;
+    try {
+        if (id == 0 || !open()) return out;
+        std::shared_lock<std::shared_mutex> lock(lock_);
+        for (auto range = slices_.equal_range(id); range.first != range.second; ++range.first)
+            out.push_back(range.first->second.frame);
+    } catch (const std::exception&) {
+        out.clear();  // reading ahead is only a help: the read itself reports
+    }
+    return out;
+}
+
+void Pyxa::decodeAhead(uint64_t frameId) {
+    Log::Mute quiet;
+    try {
+        if (frameId == 0 || !open()) return;
+        std::shared_lock<std::shared_mutex> lock(lock_);
+        if (cache_.get(frameId)) return;
+        {
+            std::lock_guard<std::mutex> guard(aheadLock_);
+            if (decoding_.count(frameId) != 0 || ahead_.count(frameId) != 0) return;
+            decoding_.insert(frameId);
+        }
+        Decoding mark(aheadLock_, aheadDone_, decoding_, frameId);
+        uint32_t stored = 0;
+        buffer_t out = decodeFrame(frameId, stored);
+        if (!out) return;
+        std::lock_guard<std::mutex> guard(aheadLock_);
+        ahead_[frameId] = ahead_t{std::move(out), stored};
+    } catch (const std::exception&) {
+    }
+}
+
+void Pyxa::dropAhead(uint64_t frameId) {
+    std::lock_guard<std::mutex> guard(aheadLock_);
+    if (frameId == 0) ahead_.clear();
+    else ahead_.erase(frameId);
 }
 
 bool Pyxa::decodeOneShot(const frame_t& entry, const std::string& file, std::vector<char>& out) {

@@ -220,6 +220,7 @@ void Pyxa::clearLocked() {
     slices_.clear();
     meta_.clear();
     cache_.clear();
+    dropAhead();  // frame ids start again with the next container
     next_ = 1;
     headerLoaded_ = false;
     modified_ = false;

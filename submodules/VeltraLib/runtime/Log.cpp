@@ -97,8 +97,15 @@ bool Log::passes(uint8_t filter, uint8_t level) {
     }
 }
 
+namespace {
+thread_local bool muted = false;
+}  // namespace
+
+Log::Mute::Mute() : before_(muted) { muted = true; }
+Log::Mute::~Mute() { muted = before_; }
+
 void Log::printNarrow(const std::string& format, int level, ...) {
-    if (format.empty() || !passes(levelFilter_, static_cast<uint8_t>(level))) return;
+    if (muted || format.empty() || !passes(levelFilter_, static_cast<uint8_t>(level))) return;
     va_list args;
     va_start(args, level);
     std::string text = logtext::formatNarrow(format.c_str(), args);
@@ -107,7 +114,7 @@ void Log::printNarrow(const std::string& format, int level, ...) {
 }
 
 void Log::printWide(const std::wstring& format, int level, ...) {
-    if (format.empty() || !passes(levelFilter_, static_cast<uint8_t>(level))) return;
+    if (muted || format.empty() || !passes(levelFilter_, static_cast<uint8_t>(level))) return;
     va_list args;
     va_start(args, level);
     const std::wstring wide = logtext::formatWide(format.c_str(), args);

@@ -75,6 +75,20 @@ public:
         printWide(format, static_cast<int>(level), args...);
     }
 
+    // While one lives, lines printed on its thread (through any logger) are
+    // dropped: work done ahead on a helper thread that its owner will do
+    // again, and report in its own order, when it fails.
+    class Mute {
+    public:
+        Mute();
+        ~Mute();
+        Mute(const Mute&) = delete;
+        Mute& operator=(const Mute&) = delete;
+
+    private:
+        bool before_;
+    };
+
     // Construction values, kept for the whole life of the logger.
     static constexpr uint64_t ROTATION_SIZE = 1024000;
     static constexpr uint64_t BANNER_THRESHOLD = 1024;

@@ -34,8 +34,8 @@ inline void* copy(void* to, const void* from, size_t size) {
 }  // namespace orvik::hnswcopy
 
 // hnswlib's SSE prefetches read the neighbour slot after the last one of a
-// list, past the end of a full upper-level list (heap over-read). The vectors
-// are 40 floats; the plain distance loop costs little.
+// list, past the end of a full upper-level list (heap over-read), so its own
+// vectorised code stays off; the spaces below bring distances of our own.
 #define NO_MANUAL_VECTORIZATION
 #define memcpy orvik::hnswcopy::copy
 #include <hnswlib/hnswlib.h>
@@ -43,6 +43,8 @@ inline void* copy(void* to, const void* from, size_t size) {
 
 #include <climits>
 #include <limits>
+
+#include "store/HNSWDistance.h"
 
 namespace orvik {
 
@@ -271,21 +273,52 @@ void build(Graph& g, Space& space, const Layout& l) {
     g.enterpoint_node_ = l.count ? l.entryPoint : static_cast<hnswlib::tableint>(-1);
 }
 
+// The names' embeddings have this many floats; with the dimension fixed the
+// compiler unrolls the whole distance.
+constexpr size_t NAME_DIMENSION = 40;
+
+float l2Name(const void* a, const void* b, const void*) {
+    return hnswdistance::l2Squared(static_cast<const float*>(a), static_cast<const float*>(b), NAME_DIMENSION);
+}
+float l2Any(const void* a, const void* b, const void* dimension) {
+    return hnswdistance::l2Squared(static_cast<const float*>(a), static_cast<const float*>(b),
+                                   *static_cast<const size_t*>(dimension));
+}
+float innerProductName(const void* a, const void* b, const void*) {
+    return hnswdistance::innerProductDistance(static_cast<const float*>(a), static_cast<const float*>(b),
+                                              NAME_DIMENSION);
+}
+float innerProductAny(const void* a, const void* b, const void* dimension) {
+    return hnswdistance::innerProductDistance(static_cast<const float*>(a), static_cast<const float*>(b),
+                                              *static_cast<const size_t*>(dimension));
+}
+
+// hnswlib's space interface over our distances; the graph keeps the
+// parameter pointer, so the space outlives every graph built on it.
+class OwnSpace final : public Space {
+public:
+    OwnSpace(HNSWSpace::kind_t kind, size_t dimension) : dimension_(dimension) {
+        const bool name = dimension == NAME_DIMENSION;
+        if (kind == HNSWSpace::INNER_PRODUCT)
+            distance_ = name ? innerProductName : innerProductAny;
+        else
+            distance_ = name ? l2Name : l2Any;
+    }
+    size_t get_data_size() override { return dimension_ * sizeof(float); }
+    hnswlib::DISTFUNC<float> get_dist_func() override { return distance_; }
+    void* get_dist_func_param() override { return &dimension_; }
+
+private:
+    size_t dimension_;
+    hnswlib::DISTFUNC<float> distance_;
+};
+
 }  // namespace
 
-HNSWSpace::HNSWSpace(kind_t kind, size_t dimension) : kind_(kind), dimension_(dimension) {
-    if (kind == INNER_PRODUCT)
-        native_ = new hnswlib::InnerProductSpace(dimension);
-    else
-        native_ = new hnswlib::L2Space(dimension);
-}
+HNSWSpace::HNSWSpace(kind_t kind, size_t dimension)
+    : kind_(kind), dimension_(dimension), native_(new OwnSpace(kind, dimension)) {}
 
-HNSWSpace::~HNSWSpace() {
-    if (kind_ == INNER_PRODUCT)
-        delete static_cast<hnswlib::InnerProductSpace*>(native_);
-    else
-        delete static_cast<hnswlib::L2Space*>(native_);
-}
+HNSWSpace::~HNSWSpace() { delete static_cast<OwnSpace*>(native_); }
 
 struct HNSWGraph::Impl {
     std::unique_ptr<Graph> graph;

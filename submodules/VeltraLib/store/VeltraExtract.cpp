@@ -77,6 +77,7 @@ void distribute(Veltra& store, const std::vector<const Node*>& nodes, uint64_t t
         return;
     }
     const double share = std::ceil(double(total) / double(workers));
+    if (store.extraction) store.extraction->readAhead = false;
     Veltra::Workers threads;
     std::deque<const Node*> batch;
     double sum = 0;

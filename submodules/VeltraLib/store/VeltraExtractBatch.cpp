@@ -10,6 +10,7 @@
 #include "runtime/platform/File.h"
 #include "runtime/platform/Path.h"
 #include "store/VeltraExtractRun.h"
+#include "store/VeltraReadAhead.h"
 
 namespace orvik {
 
@@ -216,6 +217,36 @@ bool fromSource(Veltra& store, const Node* node, const std::string& target, uint
     return store.writeData(node, target, bytes.data(), bytes.size(), 0, total);
 }
 
+// Frames decoded ahead stay within this many bytes (at least two frames).
+constexpr uint64_t READ_AHEAD_BYTES = 48ull << 20;
+
+// The reading ahead of a batch's frames in the store's own container, and
+// where each node's frames start in its list; none on one thread.
+std::unique_ptr<ReadAhead> readAheadFor(Veltra& store, const std::deque<const Node*>& batch,
+                                        std::vector<size_t>& starts) {
+    const Veltra::ExtractionRun* run = store.extraction.get();
+    if (store.threads < 2 || (run && !run->readAhead)) return nullptr;
+    std::vector<uint64_t> frames;
+    starts.reserve(batch.size());
+    for (const Node* node : batch) {
+        std::vector<uint64_t> own;
+        if (node && node->kind == Veltra::NODE_FILE && node->place == Veltra::IN_CONTAINER && node->length != 0)
+            own = store.pyxa.recordFrames(node->id);
+        // A node without frames stays at the last frame listed, so that the
+        // frame the next node shares with the one before is kept.
+        size_t start = frames.empty() ? 0 : frames.size() - 1;
+        if (!own.empty() && (frames.empty() || frames.back() != own.front())) start = frames.size();
+        for (uint64_t frame : own)
+            if (frames.empty() || frames.back() != frame) frames.push_back(frame);
+        starts.push_back(start);
+    }
+    if (frames.size() < 2) return nullptr;
+    const uint64_t largest = std::max<uint64_t>(store.pyxa.maxFrameSize(), 1);
+    const size_t window = size_t(std::max<uint64_t>(2, READ_AHEAD_BYTES / largest));
+    const unsigned helpers = unsigned(std::min<size_t>(store.threads - 1u, window));
+    return std::make_unique<ReadAhead>(store.pyxa, std::move(frames), helpers, window);
+}
+
 }  // namespace
 
 bool Veltra::writeData(const Node* node, const std::string& target, const char* data, uint64_t size,
@@ -239,6 +270,8 @@ bool Veltra::extractNode(const Node* node, Pyxa& source, const std::string& targ
     // to be spared; a part's object belongs to one worker alone.
     const bool serialise = optimize && &source == &pyxa;
     const uint32_t slices = source.slices(node->id);
+    ReadAhead* ahead = extraction && &source == &pyxa ? extraction->ahead : nullptr;
+    const std::vector<uint64_t> frames = ahead && slices > 1 ? source.recordFrames(node->id) : std::vector<uint64_t>();
     Filesystem::handle_t handle = Filesystem::handle();
     uint64_t written = 0;
     bool ok = true;
@@ -261,6 +294,7 @@ bool Veltra::extractNode(const Node* node, Pyxa& source, const std::string& targ
         }
         // A record longer than its node would write past the node's share
         // of the file: refused before a byte of it is written.
+        if (i < frames.size()) ahead->took(frames[i]);
         ok = piece.data && piece.size != 0 && piece.size <= node->length - written &&
              writePiece(*this, node, target, piece.data, piece.size, written, total, handle);
         if (ok) written += piece.size;
@@ -311,8 +345,21 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
         if (node->kind == NODE_LINK || isEmptyFile(*node)) resumeWrite(node->id, 0, 0);
     };
 
-    for (; !batch.empty(); batch.pop_front()) {
+    std::vector<size_t> starts;
+    std::unique_ptr<ReadAhead> ahead = readAheadFor(*this, batch, starts);
+    // Cleared however the batch ends; only this thread reads it.
+    struct Shown {
+        Shown(ExtractionRun* run, ReadAhead* ahead) : run(ahead ? run : nullptr) {
+            if (this->run) this->run->ahead = ahead;
+        }
+        ~Shown() {
+            if (run) run->ahead = nullptr;
+        }
+        ExtractionRun* run;
+    } shown(extraction.get(), ahead.get());
+    for (size_t index = 0; !batch.empty(); batch.pop_front(), ++index) {
         const Node* node = batch.front();
+        if (ahead) ahead->reached(starts[index]);
         if (interrupted()) return;
         if (!node || (node->kind != NODE_FILE && node->kind != NODE_LINK)) continue;
         if (excluded(*node) || hardLinks.count(node->id)) continue;
@@ -356,6 +403,9 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
         if (ok) finished(node);
         else failed(node, target);
     }
+
+    if (shown.run) shown.run->ahead = nullptr;
+    ahead.reset();
 
     for (const auto& [part, nodes] : partGroups) {
         if (interrupted()) return;

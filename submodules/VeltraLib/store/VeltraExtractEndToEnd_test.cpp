@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "runtime/FilesystemTestSupport.h"
@@ -160,6 +161,50 @@ TEST_F(ExtractEndToEnd, SplitContainerGivesTheSameTreeWithOneAndFourThreads) {
     EXPECT_EQ(snapshot(four), tree);
     EXPECT_TRUE(tree.at("big.bin") == sample.content("big.bin"));
     EXPECT_EQ(tree.at("readme.lnk"), "<link <root>/docs/Report.txt>");
+}
+
+// One container file of many small frames: with four threads the frames
+// are decoded ahead while one thread writes, and the tree, the log lines
+// (the destination aside), the files written and the frame events are
+// those of one thread, in the same order.
+TEST_F(ExtractEndToEnd, UnsplitContainerGivesTheSameTreeLinesAndEventsWithOneAndFourThreads) {
+    packer->setLimits(0, 64 * 1024, 0, 0);
+    pack("1GB", 1);
+    struct run_t {
+        Snapshot tree;
+        std::vector<std::string> lines;
+        std::vector<std::string> steps;  // files written and frames read, in order
+    };
+    // Each run opens the container afresh: a warm frame cache has no events.
+    auto run = [&](uint16_t threads, const std::string& name) {
+        run_t result;
+        VeltraTree store;
+        open(store);
+        EXPECT_FALSE(store->isSplit());
+        store->setThreadCount(threads);
+        const std::string dest = out / name;
+        store->setPath(dest, "");
+        store.recorder.clear();
+        store->callbacks.set("nodes", [&](const std::string& file) { result.steps.push_back(file.substr(dest.size())); });
+        store->callbacks.set("buffers", [&](Pyxa::event_t event, uint64_t bytes, const std::string&) {
+            result.steps.push_back("event " + std::to_string(event) + " " + std::to_string(bytes));
+        });
+        EXPECT_TRUE(store->extract(0));
+        result.tree = snapshot(dest);
+        for (const auto& [level, text] : store.recorder.records()) {
+            std::string line = text;
+            for (size_t at; (at = line.find(dest)) != std::string::npos;) line.replace(at, dest.size(), "<dest>");
+            result.lines.push_back(line);
+        }
+        return result;
+    };
+    const run_t one = run(1, "one");
+    const run_t four = run(4, "four");
+    EXPECT_TRUE(one.tree.at("big.bin") == sample.content("big.bin"));
+    EXPECT_GT(std::count(one.steps.begin(), one.steps.end(), "event 1 65536"), 10);
+    EXPECT_EQ(four.tree, one.tree);
+    EXPECT_EQ(four.lines, one.lines);
+    EXPECT_EQ(four.steps, one.steps);
 }
 
 TEST_F(ExtractEndToEnd, InterruptedRunContinuesAndReleasesThePartsAtTheEnd) {

@@ -13,6 +13,20 @@
 
 namespace orvik {
 
+Veltra::ExtractionRun::~ExtractionRun() {
+    if (resumeFile >= 0) platform::close(resumeFile);
+}
+
+bool Veltra::ExtractionRun::knownDirectory(const std::string& path) {
+    std::lock_guard<std::mutex> guard(locksLock);
+    return directories.count(path) != 0;
+}
+
+void Veltra::ExtractionRun::noteDirectory(const std::string& path) {
+    std::lock_guard<std::mutex> guard(locksLock);
+    directories.insert(path);
+}
+
 std::shared_ptr<std::mutex> Veltra::ExtractionRun::fileLock(const std::string& path) {
     std::lock_guard<std::mutex> guard(locksLock);
     auto& lock = locks[path];
@@ -248,6 +262,7 @@ bool Veltra::checkDestination(const std::string& relative) {
     const std::vector<std::string> parts = extraction::components(relative);
     if (parts.empty() || workDir.empty()) return false;
     std::string prefix = workDir;
+    ExtractionRun* run = extraction.get();
     for (size_t i = 0; i < parts.size(); ++i) {
         if (parts[i] == "." || parts[i] == "..") {
             log->print("Path \"%s\" is not inside the destination", Log::ERROR, relative.c_str());
@@ -255,7 +270,9 @@ bool Veltra::checkDestination(const std::string& relative) {
         }
         prefix = platform::join(prefix, parts[i]);
         const bool last = i + 1 == parts.size();
+        if (!last && run && run->knownDirectory(prefix)) continue;
         const extraction::entry_t entry = extraction::entryOf(prefix);
+        if (!last && run && entry == extraction::entry_t::DIRECTORY) run->noteDirectory(prefix);
         // A symbolic link is never followed, wherever it is on the way.
         if (entry == extraction::entry_t::SYMBOLIC_LINK) {
             log->print("Path \"%s\" leads through a symbolic link \"%s\"", Log::ERROR, relative.c_str(),

@@ -25,12 +25,38 @@
 
 namespace orvik {
 
+class ReadAhead;
+
 struct Veltra::ExtractionRun {
     // The run extracts the whole container (id 0): the resume file lives
     // in the destination, so a top-level node of its name is refused.
     bool whole = false;
     // The run goes on from a resume file it found (resumeBegin).
     bool continued = false;
+    // A batch may decode its frames ahead on helper threads: false while
+    // batches already run on threads of their own.
+    bool readAhead = true;
+    // The reading ahead of the batch that runs now, if any (set and
+    // cleared by that batch's thread, the only one that reads it).
+    ReadAhead* ahead = nullptr;
+
+    ExtractionRun() = default;
+    ~ExtractionRun();  // closes the resume file
+    ExtractionRun(const ExtractionRun&) = delete;
+    ExtractionRun& operator=(const ExtractionRun&) = delete;
+
+    // The resume file, opened below the destination's descriptor by the
+    // run's first line and kept open for the others, and where the next
+    // line goes (resumeLock of the store).
+    int resumeFile = -1;
+    uint64_t resumeEnd = 0;
+
+    // Directories on the way to a node that the destination check found to
+    // be directories (not links): later checks of the run take them as
+    // they are. Every write still goes below the destination's descriptor,
+    // which follows no link whatever changed since.
+    bool knownDirectory(const std::string& path);
+    void noteDirectory(const std::string& path);
 
     // Nodes refused for their own name, with the reason logged once.
     std::unordered_map<uint64_t, std::string> refused;
@@ -62,6 +88,7 @@ private:
     std::map<std::string, std::shared_ptr<std::mutex>> locks;
     std::set<std::string> made;                   // locksLock
     std::unordered_map<uint64_t, bool> covering;  // locksLock
+    std::unordered_set<std::string> directories;  // locksLock
 };
 
 namespace extraction {

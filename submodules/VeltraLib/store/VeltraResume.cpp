@@ -235,14 +235,25 @@ bool Veltra::resumeWrite(uint64_t id, uint64_t size, uint32_t crc) {
     std::lock_guard<std::mutex> guard(resumeLock);
     if (!resumeActive) return false;
     if (resumeEntries.count(id)) return true;
-    // Appended below the destination's descriptor, never through a link.
-    auto disk = extraction::disk(*this);
-    const int file = disk ? disk->openFile(extraction::RESUME_NAME, platform::Access::WRITE) : platform::INVALID_FILE;
-    if (file < 0) return false;
-    uint64_t end = 0;
-    const bool appended = platform::fileSize(file, end) && platform::writeAt(file, line.data(), line.size(), end);
-    platform::close(file);
+    // Appended below the destination's descriptor, never through a link;
+    // a run opens the file once for all its lines.
+    ExtractionRun* run = extraction.get();
+    int file = run ? run->resumeFile : platform::INVALID_FILE;
+    uint64_t end = run ? run->resumeEnd : 0;
+    if (file < 0) {
+        auto disk = extraction::disk(*this);
+        file = disk ? disk->openFile(extraction::RESUME_NAME, platform::Access::WRITE) : platform::INVALID_FILE;
+        if (file < 0) return false;
+        if (!platform::fileSize(file, end)) {
+            platform::close(file);
+            return false;
+        }
+        if (run) run->resumeFile = file;
+    }
+    const bool appended = platform::writeAt(file, line.data(), line.size(), end);
+    if (!run) platform::close(file);
     if (!appended) return false;
+    if (run) run->resumeEnd = end + line.size();
     resumeEntries[id] = {size, crc};
     return true;
 }

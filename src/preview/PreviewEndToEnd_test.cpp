@@ -1,0 +1,223 @@
+// Previews through the real main window: a container opened as the user opens
+// it, rows double-clicked with the mouse in its browser; the right viewer opens
+// on the right file and shows its content; an image window steps to the next
+// image, zooms and copies it; a container opened after it leaves the window with
+// what it shows and nothing to step to.
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QTest>
+#include <QToolButton>
+
+#include "browser/FileManager.h"
+#include "browser/TreeView.h"
+#include "core/AppSettings.h"
+#include "core/StowboxCore.h"
+#include "preview/CodeEdit.h"
+#include "preview/ImageView.h"
+#include "preview/PreviewGeneration.h"
+#include "preview/TextView.h"
+#include "preview/TextViewFixture_test.h"
+#include "testsupport/CoreSignals.h"
+#include "testsupport/ModalAnswerer.h"
+#include "window/Actions.h"
+#include "window/MainWindow.h"
+
+namespace {
+
+QImage picture(int width, int height, QColor colour) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(colour);
+  return image;
+}
+
+QByteArray png(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+template <typename View>
+QList<View*> shown() {
+  QList<View*> views;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* view = qobject_cast<View*>(widget); view && view->isVisible()) views << view;
+  return views;
+}
+
+void closeAll() {
+  for (ImageView* view : shown<ImageView>()) view->close();
+  for (TextView* view : shown<TextView>()) view->close();
+  QTRY_VERIFY(shown<ImageView>().isEmpty() && shown<TextView>().isEmpty());
+}
+
+}  // namespace
+
+class PreviewEndToEndTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir;
+  AppSettings* settings = nullptr;
+  StowboxCore* core = nullptr;
+  Actions* actions = nullptr;
+  MainWindow* window = nullptr;
+
+  bool openThroughTheWindow(const QString& name) {
+    CoreSignals recorder(core);
+    window->openFile(QUrl::fromLocalFile(dir.filePath(name + ".sbx")));
+    return recorder.waitFinished(1) && recorder.finished.first().result &&
+           QTest::qWaitFor([this] { return core->state() == StowboxCore::Unchanged; });
+  }
+
+  // Double-clicks the row of `name` among the rows the browser shows, as the
+  // mouse does it; false when there is no such row.
+  bool doubleClick(const QString& name) {
+    TreeView* tree = window->fileManager()->treeView();
+    QAbstractItemModel* model = tree->model();
+    const QModelIndex root = tree->rootIndex();
+    for (int r = 0; r < model->rowCount(root); ++r) {
+      const QModelIndex cell = model->index(r, 0, root);
+      if (cell.data().toString() != name) continue;
+      tree->scrollTo(cell);
+      const QRect rect = tree->visualRect(cell);
+      if (!rect.isValid()) return false;
+      // A real double click: the first click's press and release come first.
+      QTest::mousePress(tree->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+      QTest::mouseRelease(tree->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+      QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+      return true;
+    }
+    return false;
+  }
+
+private slots:
+  void initTestCase() {
+    settings = new AppSettings();
+    core = new StowboxCore();
+    PreviewGeneration::instance();
+    QVERIFY(textviewtest::openContainer(dir.path(), "first",
+                                        {{"docs/a.png", png(picture(40, 30, Qt::red))},
+                                         {"docs/notes.txt", "first line\nsecond line\n"},
+                                         {"docs/b.png", png(picture(64, 48, Qt::green))},
+                                         {"docs/c.png", png(picture(20, 10, Qt::blue))},
+                                         {"top.txt", "at the top\n"}}));
+    QVERIFY(textviewtest::openContainer(dir.path(), "second",
+                                        {{"docs/a.png", png(picture(300, 200, Qt::magenta))},
+                                         {"docs/notes.txt", "another container\n"},
+                                         {"docs/b.png", png(picture(301, 201, Qt::cyan))},
+                                         {"docs/c.png", png(picture(302, 202, Qt::yellow))},
+                                         {"top.txt", "another top\n"}}));
+    core->reset();
+    actions = new Actions;
+    window = new MainWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(openThroughTheWindow("first"));
+  }
+  void cleanupTestCase() {
+    closeAll();
+    delete window;
+    delete actions;
+    delete core;
+    delete settings;
+  }
+  void cleanup() { closeAll(); }
+
+  void aDoubleClickedRowOpensItsFile_data() {
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("imageSize");  // invalid for text
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a text at the top level") << "" << "top.txt" << QSize() << QColor() << "at the top\n";
+    QTest::newRow("an image in a directory") << "docs" << "b.png" << QSize(64, 48) << QColor(Qt::green) << QString();
+    QTest::newRow("a text beside images") << "docs" << "notes.txt" << QSize() << QColor() << "first line\nsecond line\n";
+  }
+  void aDoubleClickedRowOpensItsFile() {
+    QFETCH(QString, directory);
+    QFETCH(QString, name);
+    QFETCH(QSize, imageSize);
+    QFETCH(QColor, colour);
+    QFETCH(QString, text);
+    // The rows run top level first; a directory is entered with the mouse.
+    FileManager* browser = window->fileManager();
+    if (directory.isEmpty()) {
+      QVERIFY(!browser->rootIndex().isValid());
+    } else if (browser->rootIndex().data().toString() != directory) {
+      QVERIFY(doubleClick(directory));
+      QTRY_COMPARE(browser->rootIndex().data().toString(), directory);
+    }
+    QVERIFY(doubleClick(name));
+    if (imageSize.isValid()) {
+      QTRY_COMPARE(shown<ImageView>().size(), 1);
+      QVERIFY(shown<TextView>().isEmpty());
+      ImageView* view = shown<ImageView>().first();
+      QCOMPARE(view->windowTitle(), name);
+      QCOMPARE(view->pixmap().size(), imageSize);
+      QCOMPARE(view->pixmap().toImage().pixelColor(imageSize.width() / 2, imageSize.height() / 2), colour);
+      QVERIFY(view->testAttribute(Qt::WA_DeleteOnClose));
+    } else {
+      QTRY_COMPARE(shown<TextView>().size(), 1);
+      QVERIFY(shown<ImageView>().isEmpty());
+      TextView* view = shown<TextView>().first();
+      QCOMPARE(view->windowTitle(), name);
+      QCOMPARE(view->editor()->toPlainText(), text);
+    }
+  }
+
+  // Runs last: it opens the second container through the window.
+  void anImageStepsZoomsCopiesAndGoesStaleWithTheNextContainer() {
+    FileManager* browser = window->fileManager();
+    if (browser->rootIndex().data().toString() != QLatin1String("docs")) {
+      QVERIFY(!browser->rootIndex().isValid());
+      QVERIFY(doubleClick(QStringLiteral("docs")));
+      QTRY_COMPARE(browser->rootIndex().data().toString(), QString("docs"));
+    }
+    QVERIFY(doubleClick(QStringLiteral("b.png")));
+    QTRY_COMPARE(shown<ImageView>().size(), 1);
+    ImageView* view = shown<ImageView>().first();
+    // The session holds the three images in row order, the text left out.
+    QVERIFY(view->previousButton()->isEnabled());
+    QVERIFY(view->nextButton()->isEnabled());
+    QTest::mouseClick(view->nextButton(), Qt::LeftButton);
+    QCOMPARE(view->windowTitle(), QString("c.png"));
+    QCOMPARE(view->pixmap().size(), QSize(20, 10));
+    QVERIFY(!view->nextButton()->isEnabled());
+
+    // A small image is fitted at the largest zoom; from actual size it zooms in.
+    QCOMPARE(view->zoom(), ImageView::maxZoom);
+    view->onZoomActual();
+    QCOMPARE(view->zoom(), 1.0);
+    QVERIFY(!view->fitToWindow());
+    view->onZoomIn();
+    QVERIFY(view->zoom() > 1.0);
+
+    QGuiApplication::clipboard()->clear();
+    QScopedPointer<QAction> copy(view->makeCopyAction(nullptr));
+    QVERIFY(copy->isEnabled());
+    copy->trigger();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), QSize(20, 10));  // the full image, not the zoomed view
+    QCOMPARE(copied.pixelColor(10, 5), QColor(Qt::blue));
+
+    // The second container reuses the ids of the first.
+    const quint64 shownId = view->nodeId();
+    {
+      ModalAnswerer answerer(QMessageBox::Yes);
+      QVERIFY(openThroughTheWindow(QStringLiteral("second")));
+    }
+    QCOMPARE(textviewtest::idOf(QStringLiteral("docs/c.png")), shownId);
+    QCOMPARE(shown<ImageView>().size(), 1);
+    QVERIFY(!view->previousButton()->isEnabled());
+    QVERIFY(!view->nextButton()->isEnabled());
+    view->onPreviousImage();
+    QCOMPARE(view->windowTitle(), QString("c.png"));
+    QCOMPARE(view->pixmap().size(), QSize(20, 10));  // what is shown stays
+    QCOMPARE(view->pixmap().toImage().pixelColor(10, 5), QColor(Qt::blue));
+  }
+};
+
+QTEST_MAIN(PreviewEndToEndTest)
+#include "PreviewEndToEnd_test.moc"

@@ -1,0 +1,91 @@
+// The Create command: the create form, the core configured for the new container,
+// the create task with its progress window, the cancel clean-up and the result.
+// Rule: a file the user already had at the target is never removed by us: the store
+// writes a temporary file and moves it onto the target only when complete, and a
+// cancel removes the target only when it is the new container.
+#include "window/MainWindow.h"
+
+#include "core/AppSettings.h"
+#include "core/UiHelpers.h"
+#include "dialogs/CreateStowboxDialog.h"
+#include "platform/FileIdentity.h"
+#include "platform/FileOperations.h"
+#include "platform/Paths.h"
+#include "window/CommandBoxes.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+
+const QString containerSuffix = QStringLiteral(".sbx");
+
+// The container name of a target: only one trailing ".sbx" goes, so "box.sbx.sbx"
+// is written as itself.
+QString containerName(const QString& fileName)
+{
+    return fileName.endsWith(containerSuffix) ? fileName.chopped(containerSuffix.size()) : fileName;
+}
+
+} // namespace
+
+void MainWindow::onCreateActionTriggered()
+{
+    dropCreateDialog();
+    auto* dialog = new CreateStowboxDialog(this, stowCore->name(), stowCore->dir());
+    _createStowboxDialog = dialog;
+    // A state change while the form is open (an open from the command line) puts the
+    // form away: the command ends with it.
+    if (dialog->exec() != QDialog::Accepted || !_createStowboxDialog) {
+        dropCreateDialog();
+        return;
+    }
+    qDebug() << "_createStowboxDialog->isEncrypt()" << (dialog->isEncrypt() ? "true" : "false");
+    if (dialog->isEncrypt())
+        stowCore->setPassword(dialog->password(), short(dialog->keySize()));
+
+    const QFileInfo target = dialog->filePath();
+    const QString name = containerName(target.fileName());
+    const QString directory = target.absolutePath();
+
+    const QPair<quint64, QString> partSize = dialog->partSize();
+    stowCore->setFrameSize(partSize.first, partSize.second);
+    stowCore->setAuthor(dialog->authorInfo());
+    const AppSettings::Parameters& parameters = appSettings->parametersGroup();
+    stowCore->setOptimize(parameters.optimize);
+    stowCore->setLimits(quint64(parameters.maxBox), parameters.maxFrame, parameters.minFrame, parameters.maxCache);
+    stowCore->setName(name);
+    stowCore->setDir(directory);
+    stowCore->setReadOnly(dialog->isReadOnly());
+    stowCore->setVault(dialog->isVault());
+
+    // Taken before anything is written: the clean-up must tell the user's old file
+    // from the new container.
+    const QString containerPath =
+        platform::joinPath(platform::nativeSeparators(directory), name + containerSuffix);
+    const platform::FileIdentity before = platform::fileIdentity(containerPath);
+
+    stowCore->saveStowbox();
+    showProgress({true, tr("Create stowbox..."), QString(), 1, 0, [containerPath, before] {
+                      stowCore->hardReset();
+                      const platform::FileIdentity now = platform::fileIdentity(containerPath);
+                      if (now.exists && !now.sameFile(before))
+                          platform::fileOperations().removeFile(containerPath);
+                  }});
+}
+
+void MainWindow::onCreateStowboxFinished(bool result, QString path)
+{
+    dropProgress();
+    if (result) {
+        openInFileManager(path);
+        return;
+    }
+    qDebug() << "Create stowbox error!";
+    QMessageBox box(this);
+    boxes::setUpFailureBox(box, QMessageBox::Critical, QString(), tr("Create stowbox error!"), Qt::PlainText,
+                           tr("Can't create stowbox. Path: \n%1").arg(path));
+    boxes::execFailureBox(box);
+}

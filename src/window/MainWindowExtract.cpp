@@ -1,0 +1,169 @@
+// Extraction commands: the whole container (missing parts, the resume question, the
+// options) and the selected items (by command and for drag-out), the extraction
+// options dialog and the missing-parts box.
+// Rule: nothing is started while a part file the extraction needs is missing.
+#include "window/MainWindow.h"
+
+#include "browser/ItemFile.h"
+#include "core/UiHelpers.h"
+#include "window/CommandBoxes.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardItem>
+#include <QVBoxLayout>
+
+namespace {
+
+QString joinedParts(const QList<int>& parts)
+{
+    QStringList numbers;
+    for (const int part : parts)
+        numbers.append(QString::number(part));
+    return numbers.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+void MainWindow::showMissingParts(const QList<int>& parts)
+{
+    QMessageBox box(this);
+    box.setIcon(QMessageBox::Warning);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(tr("Archive parts are missing"));
+    box.setInformativeText(tr("Extraction was not started: parts %1 are missing. Put them next to the container and "
+                              "repeat the extraction.")
+                               .arg(joinedParts(parts)));
+    box.exec();
+}
+
+bool MainWindow::askExtractionOptions(bool& deleteParts)
+{
+    QDialog dialog(this);
+    dialog.setWindowTitle(tr("Extraction options"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* check = new QCheckBox(tr("Delete parts after extraction"), &dialog);
+    check->setObjectName(QStringLiteral("deleteParts"));
+    check->setChecked(deleteParts);
+    check->setToolTip(tr("A part is deleted when all its data has been extracted; the archive tree and sizes do not "
+                         "change. Repeating the extraction of the same files will require the original parts: the "
+                         "operation cannot be undone."));
+    layout->addWidget(check);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("QPushButton", "Ok"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("QPushButton", "Cancel"));
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    deleteParts = check->isChecked();
+    return true;
+}
+
+void MainWindow::onExtractActionTriggered()
+{
+    const QString directory = QFileDialog::getExistingDirectory(
+        this, tr("Extract stowbox to..."), QDir::toNativeSeparators(stowCore->dir()),
+        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (directory.isEmpty())
+        return;
+    const QList<int> missing = stowCore->missingParts(0);
+    if (!missing.isEmpty()) {
+        showMissingParts(missing);
+        return;
+    }
+
+    bool resume = false;
+    const StowboxCore::ExtractionState state = stowCore->extractionState(directory);
+    if (state.found) {
+        const quint64 percent = state.recordsTotal == 0 ? 0 : state.recordsDone * 100 / state.recordsTotal;
+        QMessageBox box(this);
+        box.setIcon(QMessageBox::Question);
+        box.setTextFormat(Qt::PlainText);
+        box.setText(tr("Continue the interrupted extraction?"));
+        box.setInformativeText(tr("Extraction was interrupted previously: %1% (%2 of %3 records, %4 of %5).")
+                                   .arg(percent)
+                                   .arg(state.recordsDone)
+                                   .arg(state.recordsTotal)
+                                   .arg(formatSize(state.bytesDone), formatSize(state.bytesDone + state.bytesLeft)));
+        QPushButton* continueButton = box.addButton(tr("Continue"), QMessageBox::AcceptRole);
+        QPushButton* startOverButton = box.addButton(tr("Start over"), QMessageBox::DestructiveRole);
+        box.addButton(QMessageBox::Cancel)->setText(QCoreApplication::translate("QPushButton", "Cancel"));
+        box.exec();
+        if (box.clickedButton() == startOverButton) {
+            stowCore->resetExtraction(directory);
+            resume = false;
+        } else if (box.clickedButton() == continueButton) {
+            resume = true;
+        } else {
+            return;
+        }
+    }
+
+    bool deleteParts = false;
+    if (!askExtractionOptions(deleteParts))
+        return;
+    stowCore->setContinue(resume);
+    stowCore->setDeleteParts(deleteParts);
+    stowCore->extractStowbox(directory, 0);
+    showProgress({true, tr("Extract stowbox..."), QString(), 1, 0, [] { stowCore->hardReset(); }});
+}
+
+void MainWindow::onExtractStowboxFinished(bool result, QString path)
+{
+    dropProgress();
+    if (result) {
+        openInFileManager(path);
+        return;
+    }
+    qDebug() << "Unpack stowbox error!";
+    QMessageBox box(this);
+    boxes::setUpFailureBox(box, QMessageBox::Critical, QString(), tr("Unpack stowbox error!"), Qt::PlainText,
+                           tr("Can't unpack stowbox. Path: \n%1").arg(path));
+    boxes::execFailureBox(box);
+}
+
+void MainWindow::onExtractItemsActionTriggered()
+{
+    const QString directory = QFileDialog::getExistingDirectory(
+        this, tr("Extract file(s) to..."), QDir::toNativeSeparators(stowCore->dir()),
+        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (!directory.isEmpty())
+        onExtractItems(directory, false);
+}
+
+void MainWindow::onExtractItems(QString path, bool drop)
+{
+    const QList<QStandardItem*> items = selectedItems();
+    QList<int> missing;
+    for (QStandardItem* item : items) {
+        const auto* file = dynamic_cast<ItemFile*>(item);
+        if (!file)
+            continue;
+        for (const int part : stowCore->missingParts(file->node()))
+            if (!missing.contains(part))
+                missing.append(part);
+    }
+    if (!missing.isEmpty()) {
+        showMissingParts(missing);
+        return;
+    }
+
+    // A drop never deletes parts: the shell asked for copies.
+    bool deleteParts = false;
+    if (!drop && !askExtractionOptions(deleteParts))
+        return;
+    stowCore->setDeleteParts(deleteParts);
+    if (!stowCore->extractFiles(path, items, drop))
+        return;
+    const auto* first = dynamic_cast<ItemFile*>(items.value(0));
+    showProgress({true, tr("Extract files..."), first ? first->path(true) : QString(), quint16(items.size()), 1,
+                  [] { stowCore->interrupt(); }});
+}

@@ -1,0 +1,82 @@
+// Reading an extraction's frames ahead (see VeltraReadAhead.h). A helper
+// that cannot start leaves the writer to decode alone, as it would anyway.
+
+#include "store/VeltraReadAhead.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "format/Pyxa.h"
+
+namespace orvik {
+
+ReadAhead::ReadAhead(Pyxa& source, std::vector<uint64_t> frames, unsigned helpers, size_t window)
+    : source_(source), frames_(std::move(frames)), window_(std::max<size_t>(window, 1)) {
+    helpers = unsigned(std::min<size_t>(helpers, frames_.size() > 1 ? frames_.size() - 1 : 0));
+    for (unsigned i = 0; i < helpers; ++i) {
+        try {
+            helpers_.emplace_back(&ReadAhead::help, this);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+}
+
+ReadAhead::~ReadAhead() {
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        stop_ = true;
+    }
+    moved_.notify_all();
+    for (std::thread& helper : helpers_) helper.join();
+    source_.dropAhead();
+}
+
+void ReadAhead::reached(size_t position) {
+    size_t from = 0;
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        if (position <= reached_) return;
+        from = reached_;
+        reached_ = position;
+        // Whatever lies behind the writer is not decoded any more.
+        next_ = std::max(next_, position);
+    }
+    moved_.notify_all();
+    if (helpers_.empty()) return;
+    // Frames the writer passed without reading them (a node skipped or
+    // resumed) would stay held; the one it reads now may repeat an earlier one.
+    const uint64_t current = position < frames_.size() ? frames_[position] : 0;
+    for (size_t i = from; i < position && i < frames_.size(); ++i)
+        if (frames_[i] != current) source_.dropAhead(frames_[i]);
+}
+
+void ReadAhead::took(uint64_t frameId) {
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        const size_t end = std::min(frames_.size(), reached_ + window_ + 1);
+        size_t at = reached_ + 1;
+        while (at < end && frames_[at] != frameId) ++at;
+        if (at >= end) return;
+        reached_ = at;
+        next_ = std::max(next_, at);
+    }
+    moved_.notify_all();
+}
+
+void ReadAhead::help() {
+    for (;;) {
+        size_t position = 0;
+        {
+            std::unique_lock<std::mutex> guard(lock_);
+            // The writer decodes its current frame itself when no helper
+            // has it yet; helpers take the frames after it.
+            moved_.wait(guard, [&] { return stop_ || (next_ < frames_.size() && next_ < reached_ + window_); });
+            if (stop_) return;
+            position = next_++;
+        }
+        source_.decodeAhead(frames_[position]);
+    }
+}
+
+}  // namespace orvik
