@@ -996,13 +996,14 @@ already exists. Replace it with the new stowbox?</source>
         <translation>%1 [θησαυροφυλάκιο]</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="51"/>
+        <location filename="../../src/window/MainWindowDragOut.cpp" line="42"/>
+        <location filename="../../src/window/MainWindowDragOut.cpp" line="50"/>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="167"/>
         <source>Extract files...</source>
         <translation>Εξαγωγή αρχείων...</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="44"/>
+        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
         <source>Parts of the stowbox are missing: %1</source>
         <translation>Λείπουν τμήματα του stowbox: %1</translation>
     </message>
@@ -1142,9 +1143,60 @@ already exists. Replace it with the new stowbox?</source>
         <translation>Δεν ήταν δυνατή η αφαίρεση των παρακάτω στοιχείων</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowLater.cpp" line="68"/>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>Δεν ήταν δυνατή η εξαγωγή των αρχείων...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
+        <source>Diagnostic...</source>
+        <translation>Διαγνωστικός έλεγχος...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="74"/>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="78"/>
+        <source>Diagnostic</source>
+        <translation>Διαγνωστικός έλεγχος</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="74"/>
+        <source>Diagnostic process completed successfully!</source>
+        <translation>Ο διαγνωστικός έλεγχος ολοκληρώθηκε με επιτυχία!</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="79"/>
+        <source>Errors were detected during the diagnostic process.</source>
+        <translation>Εντοπίστηκαν σφάλματα κατά τον διαγνωστικό έλεγχο.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="85"/>
+        <source>Rebuild indexes</source>
+        <translation>Ανακατασκευή ευρετηρίων</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="86"/>
+        <source>During the process of rebuilding indexes, the Stowbox will be rewritten on disk</source>
+        <translation>Κατά την ανακατασκευή των ευρετηρίων, το stowbox θα ξαναγραφτεί στον δίσκο</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="87"/>
+        <source>The process may take a long time. Continue?</source>
+        <translation>Η διαδικασία μπορεί να διαρκέσει πολύ. Συνέχεια;</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="91"/>
+        <source>Rebuild indexes...</source>
+        <translation>Ανακατασκευή ευρετηρίων...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="98"/>
+        <source>Rebuild indexes process completed successfully!</source>
+        <translation>Η ανακατασκευή των ευρετηρίων ολοκληρώθηκε με επιτυχία!</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="102"/>
+        <source>Errors were detected during the rebuilding indexes.</source>
+        <translation>Εντοπίστηκαν σφάλματα κατά την ανακατασκευή των ευρετηρίων.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="25"/>
@@ -1208,6 +1260,95 @@ already exists. Replace it with the new stowbox?</source>
         <source>Enter password again</source>
         <translation>Εισαγωγή κωδικού ξανά</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="71"/>
+        <source>Create stowbox...</source>
+        <translation>Δημιουργία stowbox...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="88"/>
+        <source>Create stowbox error!</source>
+        <translation>Σφάλμα δημιουργίας stowbox!</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="89"/>
+        <source>Can&apos;t create stowbox. Path: 
+%1</source>
+        <translation>Δεν είναι δυνατή η δημιουργία του stowbox. Διαδρομή: 
+%1</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>
+        <source>Archive parts are missing</source>
+        <translation>Λείπουν τμήματα του αρχείου συμπίεσης</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
+        <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
+        <translation>Η εξαγωγή δεν ξεκίνησε: λείπουν τα τμήματα %1. Τοποθετήστε τα δίπλα στο κοντέινερ και επαναλάβετε την εξαγωγή.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="49"/>
+        <source>Extraction options</source>
+        <translation>Επιλογές εξαγωγής</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="51"/>
+        <source>Delete parts after extraction</source>
+        <translation>Διαγραφή τμημάτων μετά την εξαγωγή</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="54"/>
+        <source>A part is deleted when all its data has been extracted; the archive tree and sizes do not change. Repeating the extraction of the same files will require the original parts: the operation cannot be undone.</source>
+        <translation>Ένα τμήμα διαγράφεται μόλις εξαχθούν όλα τα δεδομένα του· το δέντρο και τα μεγέθη του αρχείου συμπίεσης δεν αλλάζουν. Για να εξαχθούν ξανά τα ίδια αρχεία θα χρειαστούν τα αρχικά τμήματα: η ενέργεια δεν αναιρείται.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="73"/>
+        <source>Extract stowbox to...</source>
+        <translation>Εξαγωγή stowbox σε...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="90"/>
+        <source>Continue the interrupted extraction?</source>
+        <translation>Να συνεχιστεί η εξαγωγή που διακόπηκε;</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="91"/>
+        <source>Extraction was interrupted previously: %1% (%2 of %3 records, %4 of %5).</source>
+        <translation>Η εξαγωγή είχε διακοπεί προηγουμένως: %1% (%2 από %3 εγγραφές, %4 από %5).</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="96"/>
+        <source>Continue</source>
+        <translation>Συνέχεια</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="97"/>
+        <source>Start over</source>
+        <translation>Από την αρχή</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="116"/>
+        <source>Extract stowbox...</source>
+        <translation>Εξαγωγή stowbox...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="128"/>
+        <source>Unpack stowbox error!</source>
+        <translation>Σφάλμα αποσυμπίεσης stowbox!</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="129"/>
+        <source>Can&apos;t unpack stowbox. Path: 
+%1</source>
+        <translation>Δεν είναι δυνατή η αποσυμπίεση του stowbox. Διαδρομή: 
+%1</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="136"/>
+        <source>Extract file(s) to...</source>
+        <translation>Εξαγωγή αρχείου(-ων) σε...</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>
@@ -1237,58 +1378,58 @@ already exists. Replace it with the new stowbox?</source>
         <translation>Χωρίς κίνηση</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="159"/>
+        <location filename="../../src/preview/MediaView.cpp" line="161"/>
         <source>Previous file</source>
         <translation>Προηγούμενο αρχείο</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="160"/>
+        <location filename="../../src/preview/MediaView.cpp" line="162"/>
         <source>Play/Pause</source>
         <translation>Αναπαραγωγή/Παύση</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="161"/>
+        <location filename="../../src/preview/MediaView.cpp" line="163"/>
         <source>Next file</source>
         <translation>Επόμενο αρχείο</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="180"/>
+        <location filename="../../src/preview/MediaView.cpp" line="182"/>
         <source>Position</source>
         <translation>Θέση</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="190"/>
+        <location filename="../../src/preview/MediaView.cpp" line="192"/>
         <source>Mute</source>
         <translation>Σίγαση</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="197"/>
+        <location filename="../../src/preview/MediaView.cpp" line="199"/>
         <source>Volume</source>
         <translation>Ένταση</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="199"/>
+        <location filename="../../src/preview/MediaView.cpp" line="201"/>
         <source>Fullscreen</source>
         <translation>Πλήρης οθόνη</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaViewPlayback.cpp" line="45"/>
-        <location filename="../../src/preview/MediaViewPlayback.cpp" line="100"/>
+        <location filename="../../src/preview/MediaViewPlayback.cpp" line="46"/>
+        <location filename="../../src/preview/MediaViewPlayback.cpp" line="106"/>
         <source>File is not available.</source>
         <translation>Το αρχείο δεν είναι διαθέσιμο.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaViewPlayback.cpp" line="56"/>
+        <location filename="../../src/preview/MediaViewPlayback.cpp" line="57"/>
         <source>File could not be read.</source>
         <translation>Δεν ήταν δυνατή η ανάγνωση του αρχείου.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaViewPlayback.cpp" line="116"/>
+        <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>Πρόγραμμα αναπαραγωγής πολυμέσων</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaViewPlayback.cpp" line="185"/>
+        <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Δεν είναι δυνατή η αναπαραγωγή του πολυμέσου.</translation>
     </message>
@@ -1550,12 +1691,12 @@ already exists. Replace it with the new stowbox?</source>
         <translation>%1 TB</translation>
     </message>
     <message>
-        <location filename="../../src/preview/OpenPreview.cpp" line="57"/>
+        <location filename="../../src/preview/OpenPreview.cpp" line="54"/>
         <source>The file %1 is large: %2.</source>
         <translation>Το αρχείο %1 είναι μεγάλο: %2.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/OpenPreview.cpp" line="59"/>
+        <location filename="../../src/preview/OpenPreview.cpp" line="56"/>
         <source>Opening it takes at least %1 of memory. Continue?</source>
         <translation>Το άνοιγμά του απαιτεί τουλάχιστον %1 μνήμης. Συνέχεια;</translation>
     </message>
@@ -1593,6 +1734,8 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="110"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="85"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="149"/>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="59"/>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="54"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -1600,6 +1743,8 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/browser/FileManagerDialog.cpp" line="90"/>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="96"/>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="38"/>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="60"/>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="98"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="73"/>
         <source>Cancel</source>
         <translation>Ακύρωση</translation>
@@ -1610,13 +1755,13 @@ already exists. Replace it with the new stowbox?</source>
         <translation>Περισσότερα...</translation>
     </message>
     <message>
-        <location filename="../../src/preview/OpenPreview.cpp" line="61"/>
+        <location filename="../../src/preview/OpenPreview.cpp" line="58"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="198"/>
         <source>Yes</source>
         <translation>Ναι</translation>
     </message>
     <message>
-        <location filename="../../src/preview/OpenPreview.cpp" line="62"/>
+        <location filename="../../src/preview/OpenPreview.cpp" line="59"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="199"/>
         <source>No</source>
         <translation>Όχι</translation>
