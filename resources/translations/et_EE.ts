@@ -996,13 +996,14 @@ on juba olemas. Kas asendada see uue stowboxiga?</translation>
         <translation>%1 [seif]</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="51"/>
+        <location filename="../../src/window/MainWindowDragOut.cpp" line="42"/>
+        <location filename="../../src/window/MainWindowDragOut.cpp" line="50"/>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="167"/>
         <source>Extract files...</source>
         <translation>Paki failid lahti...</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="44"/>
+        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
         <source>Parts of the stowbox are missing: %1</source>
         <translation>Stowboxi osad puuduvad: %1</translation>
     </message>
@@ -1142,9 +1143,60 @@ on juba olemas. Kas asendada see uue stowboxiga?</translation>
         <translation>Järgmisi üksusi ei õnnestunud eemaldada</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowLater.cpp" line="68"/>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>Faile ei õnnestunud lahti pakkida...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
+        <source>Diagnostic...</source>
+        <translation>Diagnostika...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="74"/>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="78"/>
+        <source>Diagnostic</source>
+        <translation>Diagnostika</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="74"/>
+        <source>Diagnostic process completed successfully!</source>
+        <translation>Diagnostika lõpetati edukalt!</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="79"/>
+        <source>Errors were detected during the diagnostic process.</source>
+        <translation>Diagnostika käigus leiti vigu.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="85"/>
+        <source>Rebuild indexes</source>
+        <translation>Ehita indeksid uuesti</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="86"/>
+        <source>During the process of rebuilding indexes, the Stowbox will be rewritten on disk</source>
+        <translation>Indeksite uuesti ehitamise ajal kirjutatakse stowbox kettal üle</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="87"/>
+        <source>The process may take a long time. Continue?</source>
+        <translation>Protsess võib võtta kaua aega. Kas jätkata?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="91"/>
+        <source>Rebuild indexes...</source>
+        <translation>Ehita indeksid uuesti...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="98"/>
+        <source>Rebuild indexes process completed successfully!</source>
+        <translation>Indeksid ehitati edukalt uuesti!</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="102"/>
+        <source>Errors were detected during the rebuilding indexes.</source>
+        <translation>Indeksite uuesti ehitamisel leiti vigu.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="25"/>
@@ -1208,6 +1260,95 @@ on juba olemas. Kas asendada see uue stowboxiga?</translation>
         <source>Enter password again</source>
         <translation>Sisesta parool uuesti</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="71"/>
+        <source>Create stowbox...</source>
+        <translation>Loo stowbox...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="88"/>
+        <source>Create stowbox error!</source>
+        <translation>Stowboxi loomise viga!</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="89"/>
+        <source>Can&apos;t create stowbox. Path: 
+%1</source>
+        <translation>Stowboxi ei saa luua. Asukoht: 
+%1</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>
+        <source>Archive parts are missing</source>
+        <translation>Arhiivi osad puuduvad</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
+        <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
+        <translation>Lahtipakkimist ei alustatud: osad %1 puuduvad. Pane need konteineri kõrvale ja korda lahtipakkimist.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="49"/>
+        <source>Extraction options</source>
+        <translation>Lahtipakkimise valikud</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="51"/>
+        <source>Delete parts after extraction</source>
+        <translation>Kustuta osad pärast lahtipakkimist</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="54"/>
+        <source>A part is deleted when all its data has been extracted; the archive tree and sizes do not change. Repeating the extraction of the same files will require the original parts: the operation cannot be undone.</source>
+        <translation>Osa kustutatakse, kui kõik selle andmed on lahti pakitud; arhiivi puu ja suurused ei muutu. Samade failide uuesti lahtipakkimiseks on vaja algseid osi: toimingut ei saa tagasi võtta.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="73"/>
+        <source>Extract stowbox to...</source>
+        <translation>Paki stowbox lahti asukohta...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="90"/>
+        <source>Continue the interrupted extraction?</source>
+        <translation>Kas jätkata katkenud lahtipakkimist?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="91"/>
+        <source>Extraction was interrupted previously: %1% (%2 of %3 records, %4 of %5).</source>
+        <translation>Lahtipakkimine katkes varem: %1% (%2/%3 kirjet, %4/%5).</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="96"/>
+        <source>Continue</source>
+        <translation>Jätka</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="97"/>
+        <source>Start over</source>
+        <translation>Alusta otsast</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="116"/>
+        <source>Extract stowbox...</source>
+        <translation>Paki stowbox lahti...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="128"/>
+        <source>Unpack stowbox error!</source>
+        <translation>Stowboxi lahtipakkimise viga!</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="129"/>
+        <source>Can&apos;t unpack stowbox. Path: 
+%1</source>
+        <translation>Stowboxi ei saa lahti pakkida. Asukoht: 
+%1</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="136"/>
+        <source>Extract file(s) to...</source>
+        <translation>Paki fail(id) lahti asukohta...</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>
@@ -1237,58 +1378,58 @@ on juba olemas. Kas asendada see uue stowboxiga?</translation>
         <translation>Animatsioonita</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="159"/>
+        <location filename="../../src/preview/MediaView.cpp" line="161"/>
         <source>Previous file</source>
         <translation>Eelmine fail</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="160"/>
+        <location filename="../../src/preview/MediaView.cpp" line="162"/>
         <source>Play/Pause</source>
         <translation>Esita/paus</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="161"/>
+        <location filename="../../src/preview/MediaView.cpp" line="163"/>
         <source>Next file</source>
         <translation>Järgmine fail</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="180"/>
+        <location filename="../../src/preview/MediaView.cpp" line="182"/>
         <source>Position</source>
         <translation>Asukoht</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="190"/>
+        <location filename="../../src/preview/MediaView.cpp" line="192"/>
         <source>Mute</source>
         <translation>Vaigista</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="197"/>
+        <location filename="../../src/preview/MediaView.cpp" line="199"/>
         <source>Volume</source>
         <translation>Helitugevus</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="199"/>
+        <location filename="../../src/preview/MediaView.cpp" line="201"/>
         <source>Fullscreen</source>
         <translation>Täisekraan</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaViewPlayback.cpp" line="45"/>
-        <location filename="../../src/preview/MediaViewPlayback.cpp" line="100"/>
+        <location filename="../../src/preview/MediaViewPlayback.cpp" line="46"/>
+        <location filename="../../src/preview/MediaViewPlayback.cpp" line="106"/>
         <source>File is not available.</source>
         <translation>Fail pole saadaval.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaViewPlayback.cpp" line="56"/>
+        <location filename="../../src/preview/MediaViewPlayback.cpp" line="57"/>
         <source>File could not be read.</source>
         <translation>Faili ei õnnestunud lugeda.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaViewPlayback.cpp" line="116"/>
+        <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>Meediapleier</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaViewPlayback.cpp" line="185"/>
+        <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Meediat ei saa esitada.</translation>
     </message>
@@ -1550,12 +1691,12 @@ on juba olemas. Kas asendada see uue stowboxiga?</translation>
         <translation>%1 TB</translation>
     </message>
     <message>
-        <location filename="../../src/preview/OpenPreview.cpp" line="57"/>
+        <location filename="../../src/preview/OpenPreview.cpp" line="54"/>
         <source>The file %1 is large: %2.</source>
         <translation>Fail %1 on suur: %2.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/OpenPreview.cpp" line="59"/>
+        <location filename="../../src/preview/OpenPreview.cpp" line="56"/>
         <source>Opening it takes at least %1 of memory. Continue?</source>
         <translation>Selle avamiseks on vaja vähemalt %1 mälu. Kas jätkata?</translation>
     </message>
@@ -1593,6 +1734,8 @@ on juba olemas. Kas asendada see uue stowboxiga?</translation>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="110"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="85"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="149"/>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="59"/>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="54"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -1600,6 +1743,8 @@ on juba olemas. Kas asendada see uue stowboxiga?</translation>
         <location filename="../../src/browser/FileManagerDialog.cpp" line="90"/>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="96"/>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="38"/>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="60"/>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="98"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="73"/>
         <source>Cancel</source>
         <translation>Loobu</translation>
@@ -1610,13 +1755,13 @@ on juba olemas. Kas asendada see uue stowboxiga?</translation>
         <translation>Näita rohkem...</translation>
     </message>
     <message>
-        <location filename="../../src/preview/OpenPreview.cpp" line="61"/>
+        <location filename="../../src/preview/OpenPreview.cpp" line="58"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="198"/>
         <source>Yes</source>
         <translation>Jah</translation>
     </message>
     <message>
-        <location filename="../../src/preview/OpenPreview.cpp" line="62"/>
+        <location filename="../../src/preview/OpenPreview.cpp" line="59"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="199"/>
         <source>No</source>
         <translation>Ei</translation>
