@@ -996,13 +996,14 @@ jau yra. Pakeisti jį nauju stowbox?</translation>
         <translation>%1 [seifas]</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="51"/>
+        <location filename="../../src/window/MainWindowDragOut.cpp" line="42"/>
+        <location filename="../../src/window/MainWindowDragOut.cpp" line="50"/>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="167"/>
         <source>Extract files...</source>
         <translation>Išskleisti failus...</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="44"/>
+        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
         <source>Parts of the stowbox are missing: %1</source>
         <translation>Trūksta stowbox dalių: %1</translation>
     </message>
@@ -1142,9 +1143,60 @@ jau yra. Pakeisti jį nauju stowbox?</translation>
         <translation>Nepavyko pašalinti šių elementų</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowLater.cpp" line="68"/>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>Nepavyko išskleisti failų...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
+        <source>Diagnostic...</source>
+        <translation>Diagnostika...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="74"/>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="78"/>
+        <source>Diagnostic</source>
+        <translation>Diagnostika</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="74"/>
+        <source>Diagnostic process completed successfully!</source>
+        <translation>Diagnostika sėkmingai baigta!</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="79"/>
+        <source>Errors were detected during the diagnostic process.</source>
+        <translation>Diagnostikos metu aptikta klaidų.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="85"/>
+        <source>Rebuild indexes</source>
+        <translation>Perkurti indeksus</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="86"/>
+        <source>During the process of rebuilding indexes, the Stowbox will be rewritten on disk</source>
+        <translation>Perkuriant indeksus stowbox bus perrašytas diske</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="87"/>
+        <source>The process may take a long time. Continue?</source>
+        <translation>Procesas gali ilgai užtrukti. Tęsti?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="91"/>
+        <source>Rebuild indexes...</source>
+        <translation>Perkurti indeksus...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="98"/>
+        <source>Rebuild indexes process completed successfully!</source>
+        <translation>Indeksai sėkmingai perkurti!</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="102"/>
+        <source>Errors were detected during the rebuilding indexes.</source>
+        <translation>Perkuriant indeksus aptikta klaidų.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="25"/>
@@ -1208,6 +1260,95 @@ jau yra. Pakeisti jį nauju stowbox?</translation>
         <source>Enter password again</source>
         <translation>Įvesti slaptažodį iš naujo</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="71"/>
+        <source>Create stowbox...</source>
+        <translation>Sukurti stowbox...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="88"/>
+        <source>Create stowbox error!</source>
+        <translation>Stowbox kūrimo klaida!</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="89"/>
+        <source>Can&apos;t create stowbox. Path: 
+%1</source>
+        <translation>Nepavyksta sukurti stowbox. Kelias: 
+%1</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>
+        <source>Archive parts are missing</source>
+        <translation>Trūksta archyvo dalių</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
+        <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
+        <translation>Išskleidimas nepradėtas: trūksta dalių %1. Padėkite jas šalia konteinerio ir pakartokite išskleidimą.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="49"/>
+        <source>Extraction options</source>
+        <translation>Išskleidimo parinktys</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="51"/>
+        <source>Delete parts after extraction</source>
+        <translation>Ištrinti dalis po išskleidimo</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="54"/>
+        <source>A part is deleted when all its data has been extracted; the archive tree and sizes do not change. Repeating the extraction of the same files will require the original parts: the operation cannot be undone.</source>
+        <translation>Dalis ištrinama, kai išskleidžiami visi jos duomenys; archyvo medis ir dydžiai nesikeičia. Norint vėl išskleisti tuos pačius failus, reikės originalių dalių: šio veiksmo atšaukti negalima.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="73"/>
+        <source>Extract stowbox to...</source>
+        <translation>Išskleisti stowbox į...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="90"/>
+        <source>Continue the interrupted extraction?</source>
+        <translation>Tęsti nutrauktą išskleidimą?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="91"/>
+        <source>Extraction was interrupted previously: %1% (%2 of %3 records, %4 of %5).</source>
+        <translation>Išskleidimas anksčiau buvo nutrauktas: %1% (įrašų: %2 iš %3, %4 iš %5).</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="96"/>
+        <source>Continue</source>
+        <translation>Tęsti</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="97"/>
+        <source>Start over</source>
+        <translation>Pradėti iš naujo</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="116"/>
+        <source>Extract stowbox...</source>
+        <translation>Išskleisti stowbox...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="128"/>
+        <source>Unpack stowbox error!</source>
+        <translation>Stowbox išpakavimo klaida!</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="129"/>
+        <source>Can&apos;t unpack stowbox. Path: 
+%1</source>
+        <translation>Nepavyksta išpakuoti stowbox. Kelias: 
+%1</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="136"/>
+        <source>Extract file(s) to...</source>
+        <translation>Išskleisti failą (-us) į...</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>
@@ -1237,58 +1378,58 @@ jau yra. Pakeisti jį nauju stowbox?</translation>
         <translation>Be animacijos</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="159"/>
+        <location filename="../../src/preview/MediaView.cpp" line="161"/>
         <source>Previous file</source>
         <translation>Ankstesnis failas</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="160"/>
+        <location filename="../../src/preview/MediaView.cpp" line="162"/>
         <source>Play/Pause</source>
         <translation>Groti/pristabdyti</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="161"/>
+        <location filename="../../src/preview/MediaView.cpp" line="163"/>
         <source>Next file</source>
         <translation>Kitas failas</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="180"/>
+        <location filename="../../src/preview/MediaView.cpp" line="182"/>
         <source>Position</source>
         <translation>Padėtis</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="190"/>
+        <location filename="../../src/preview/MediaView.cpp" line="192"/>
         <source>Mute</source>
         <translation>Nutildyti</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="197"/>
+        <location filename="../../src/preview/MediaView.cpp" line="199"/>
         <source>Volume</source>
         <translation>Garsumas</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="199"/>
+        <location filename="../../src/preview/MediaView.cpp" line="201"/>
         <source>Fullscreen</source>
         <translation>Visas ekranas</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaViewPlayback.cpp" line="45"/>
-        <location filename="../../src/preview/MediaViewPlayback.cpp" line="100"/>
+        <location filename="../../src/preview/MediaViewPlayback.cpp" line="46"/>
+        <location filename="../../src/preview/MediaViewPlayback.cpp" line="106"/>
         <source>File is not available.</source>
         <translation>Failas nepasiekiamas.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaViewPlayback.cpp" line="56"/>
+        <location filename="../../src/preview/MediaViewPlayback.cpp" line="57"/>
         <source>File could not be read.</source>
         <translation>Nepavyko perskaityti failo.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaViewPlayback.cpp" line="116"/>
+        <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>Medijos leistuvė</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaViewPlayback.cpp" line="185"/>
+        <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Nepavyksta atkurti medijos.</translation>
     </message>
@@ -1550,12 +1691,12 @@ jau yra. Pakeisti jį nauju stowbox?</translation>
         <translation>%1 TB</translation>
     </message>
     <message>
-        <location filename="../../src/preview/OpenPreview.cpp" line="57"/>
+        <location filename="../../src/preview/OpenPreview.cpp" line="54"/>
         <source>The file %1 is large: %2.</source>
         <translation>Failas %1 didelis: %2.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/OpenPreview.cpp" line="59"/>
+        <location filename="../../src/preview/OpenPreview.cpp" line="56"/>
         <source>Opening it takes at least %1 of memory. Continue?</source>
         <translation>Jam atverti reikia bent %1 atminties. Tęsti?</translation>
     </message>
@@ -1593,6 +1734,8 @@ jau yra. Pakeisti jį nauju stowbox?</translation>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="110"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="85"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="149"/>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="59"/>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="54"/>
         <source>Ok</source>
         <translation>Gerai</translation>
     </message>
@@ -1600,6 +1743,8 @@ jau yra. Pakeisti jį nauju stowbox?</translation>
         <location filename="../../src/browser/FileManagerDialog.cpp" line="90"/>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="96"/>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="38"/>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="60"/>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="98"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="73"/>
         <source>Cancel</source>
         <translation>Atsisakyti</translation>
@@ -1610,13 +1755,13 @@ jau yra. Pakeisti jį nauju stowbox?</translation>
         <translation>Rodyti daugiau...</translation>
     </message>
     <message>
-        <location filename="../../src/preview/OpenPreview.cpp" line="61"/>
+        <location filename="../../src/preview/OpenPreview.cpp" line="58"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="198"/>
         <source>Yes</source>
         <translation>Taip</translation>
     </message>
     <message>
-        <location filename="../../src/preview/OpenPreview.cpp" line="62"/>
+        <location filename="../../src/preview/OpenPreview.cpp" line="59"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="199"/>
         <source>No</source>
         <translation>Ne</translation>
