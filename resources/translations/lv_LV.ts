@@ -996,13 +996,14 @@ jau pastāv. Aizstāt to ar jauno stowbox?</translation>
         <translation>%1 [seifs]</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="51"/>
+        <location filename="../../src/window/MainWindowDragOut.cpp" line="42"/>
+        <location filename="../../src/window/MainWindowDragOut.cpp" line="50"/>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="167"/>
         <source>Extract files...</source>
         <translation>Izpakot failus...</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="44"/>
+        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
         <source>Parts of the stowbox are missing: %1</source>
         <translation>Trūkst stowbox daļu: %1</translation>
     </message>
@@ -1142,9 +1143,60 @@ jau pastāv. Aizstāt to ar jauno stowbox?</translation>
         <translation>Neizdevās noņemt šos vienumus</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowLater.cpp" line="68"/>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>Failus neizdevās izpakot...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
+        <source>Diagnostic...</source>
+        <translation>Diagnostika...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="74"/>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="78"/>
+        <source>Diagnostic</source>
+        <translation>Diagnostika</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="74"/>
+        <source>Diagnostic process completed successfully!</source>
+        <translation>Diagnostika veiksmīgi pabeigta!</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="79"/>
+        <source>Errors were detected during the diagnostic process.</source>
+        <translation>Diagnostikas laikā atklātas kļūdas.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="85"/>
+        <source>Rebuild indexes</source>
+        <translation>Pārbūvēt indeksus</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="86"/>
+        <source>During the process of rebuilding indexes, the Stowbox will be rewritten on disk</source>
+        <translation>Indeksu pārbūves laikā stowbox tiks pārrakstīts diskā</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="87"/>
+        <source>The process may take a long time. Continue?</source>
+        <translation>Process var ilgt ilgi. Turpināt?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="91"/>
+        <source>Rebuild indexes...</source>
+        <translation>Pārbūvēt indeksus...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="98"/>
+        <source>Rebuild indexes process completed successfully!</source>
+        <translation>Indeksu pārbūve veiksmīgi pabeigta!</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="102"/>
+        <source>Errors were detected during the rebuilding indexes.</source>
+        <translation>Indeksu pārbūves laikā atklātas kļūdas.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="25"/>
@@ -1208,6 +1260,95 @@ jau pastāv. Aizstāt to ar jauno stowbox?</translation>
         <source>Enter password again</source>
         <translation>Ievadīt paroli vēlreiz</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="71"/>
+        <source>Create stowbox...</source>
+        <translation>Izveidot stowbox...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="88"/>
+        <source>Create stowbox error!</source>
+        <translation>Stowbox izveides kļūda!</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="89"/>
+        <source>Can&apos;t create stowbox. Path: 
+%1</source>
+        <translation>Nevar izveidot stowbox. Ceļš: 
+%1</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>
+        <source>Archive parts are missing</source>
+        <translation>Trūkst arhīva daļu</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
+        <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
+        <translation>Izpakošana netika sākta: trūkst daļu %1. Novietojiet tās blakus konteineram un atkārtojiet izpakošanu.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="49"/>
+        <source>Extraction options</source>
+        <translation>Izpakošanas opcijas</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="51"/>
+        <source>Delete parts after extraction</source>
+        <translation>Dzēst daļas pēc izpakošanas</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="54"/>
+        <source>A part is deleted when all its data has been extracted; the archive tree and sizes do not change. Repeating the extraction of the same files will require the original parts: the operation cannot be undone.</source>
+        <translation>Daļa tiek dzēsta, kad visi tās dati ir izpakoti; arhīva koks un izmēri nemainās. Lai atkārtoti izpakotu tos pašus failus, būs vajadzīgas sākotnējās daļas: darbību nevar atsaukt.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="73"/>
+        <source>Extract stowbox to...</source>
+        <translation>Izpakot stowbox uz...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="90"/>
+        <source>Continue the interrupted extraction?</source>
+        <translation>Turpināt pārtraukto izpakošanu?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="91"/>
+        <source>Extraction was interrupted previously: %1% (%2 of %3 records, %4 of %5).</source>
+        <translation>Izpakošana iepriekš tika pārtraukta: %1% (ieraksti: %2 no %3, %4 no %5).</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="96"/>
+        <source>Continue</source>
+        <translation>Turpināt</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="97"/>
+        <source>Start over</source>
+        <translation>Sākt no jauna</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="116"/>
+        <source>Extract stowbox...</source>
+        <translation>Izpakot stowbox...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="128"/>
+        <source>Unpack stowbox error!</source>
+        <translation>Stowbox izpakošanas kļūda!</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="129"/>
+        <source>Can&apos;t unpack stowbox. Path: 
+%1</source>
+        <translation>Nevar izpakot stowbox. Ceļš: 
+%1</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="136"/>
+        <source>Extract file(s) to...</source>
+        <translation>Izpakot failu(s) uz...</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>
@@ -1237,58 +1378,58 @@ jau pastāv. Aizstāt to ar jauno stowbox?</translation>
         <translation>Bez animācijas</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="159"/>
+        <location filename="../../src/preview/MediaView.cpp" line="161"/>
         <source>Previous file</source>
         <translation>Iepriekšējais fails</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="160"/>
+        <location filename="../../src/preview/MediaView.cpp" line="162"/>
         <source>Play/Pause</source>
         <translation>Atskaņot/pauze</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="161"/>
+        <location filename="../../src/preview/MediaView.cpp" line="163"/>
         <source>Next file</source>
         <translation>Nākamais fails</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="180"/>
+        <location filename="../../src/preview/MediaView.cpp" line="182"/>
         <source>Position</source>
         <translation>Pozīcija</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="190"/>
+        <location filename="../../src/preview/MediaView.cpp" line="192"/>
         <source>Mute</source>
         <translation>Izslēgt skaņu</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="197"/>
+        <location filename="../../src/preview/MediaView.cpp" line="199"/>
         <source>Volume</source>
         <translation>Skaļums</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="199"/>
+        <location filename="../../src/preview/MediaView.cpp" line="201"/>
         <source>Fullscreen</source>
         <translation>Pilnekrāns</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaViewPlayback.cpp" line="45"/>
-        <location filename="../../src/preview/MediaViewPlayback.cpp" line="100"/>
+        <location filename="../../src/preview/MediaViewPlayback.cpp" line="46"/>
+        <location filename="../../src/preview/MediaViewPlayback.cpp" line="106"/>
         <source>File is not available.</source>
         <translation>Fails nav pieejams.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaViewPlayback.cpp" line="56"/>
+        <location filename="../../src/preview/MediaViewPlayback.cpp" line="57"/>
         <source>File could not be read.</source>
         <translation>Failu neizdevās nolasīt.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaViewPlayback.cpp" line="116"/>
+        <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>Multivides atskaņotājs</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaViewPlayback.cpp" line="185"/>
+        <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Multividi nevar atskaņot.</translation>
     </message>
@@ -1550,12 +1691,12 @@ jau pastāv. Aizstāt to ar jauno stowbox?</translation>
         <translation>%1 TB</translation>
     </message>
     <message>
-        <location filename="../../src/preview/OpenPreview.cpp" line="57"/>
+        <location filename="../../src/preview/OpenPreview.cpp" line="54"/>
         <source>The file %1 is large: %2.</source>
         <translation>Fails %1 ir liels: %2.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/OpenPreview.cpp" line="59"/>
+        <location filename="../../src/preview/OpenPreview.cpp" line="56"/>
         <source>Opening it takes at least %1 of memory. Continue?</source>
         <translation>Lai to atvērtu, nepieciešams vismaz %1 atmiņas. Turpināt?</translation>
     </message>
@@ -1593,6 +1734,8 @@ jau pastāv. Aizstāt to ar jauno stowbox?</translation>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="110"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="85"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="149"/>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="59"/>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="54"/>
         <source>Ok</source>
         <translation>Labi</translation>
     </message>
@@ -1600,6 +1743,8 @@ jau pastāv. Aizstāt to ar jauno stowbox?</translation>
         <location filename="../../src/browser/FileManagerDialog.cpp" line="90"/>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="96"/>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="38"/>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="60"/>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="98"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="73"/>
         <source>Cancel</source>
         <translation>Atcelt</translation>
@@ -1610,13 +1755,13 @@ jau pastāv. Aizstāt to ar jauno stowbox?</translation>
         <translation>Rādīt vairāk...</translation>
     </message>
     <message>
-        <location filename="../../src/preview/OpenPreview.cpp" line="61"/>
+        <location filename="../../src/preview/OpenPreview.cpp" line="58"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="198"/>
         <source>Yes</source>
         <translation>Jā</translation>
     </message>
     <message>
-        <location filename="../../src/preview/OpenPreview.cpp" line="62"/>
+        <location filename="../../src/preview/OpenPreview.cpp" line="59"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="199"/>
         <source>No</source>
         <translation>Nē</translation>
@@ -2155,7 +2300,7 @@ jau pastāv. Aizstāt to ar jauno stowbox?</translation>
     <message>
         <location filename="../../src/core/AppTables.cpp" line="63"/>
         <source>Video and audio are extracted to a temporary folder for preview, with progress</source>
-        <translation>Video un audio priekšskatīšanai tiek izvilkti pagaidu mapē, rādot norisi</translation>
+        <translation>Video un audio priekšskatīšanai tiek izpakoti pagaidu mapē, rādot norisi</translation>
     </message>
     <message>
         <location filename="../../src/core/AppTables.cpp" line="65"/>
@@ -2220,12 +2365,12 @@ jau pastāv. Aizstāt to ar jauno stowbox?</translation>
     <message>
         <location filename="../../src/core/AppTables.cpp" line="85"/>
         <source>Extraction now opens the chosen folder instead of its parent</source>
-        <translation>Izvilkšana tagad atver izvēlēto mapi, nevis tās vecākmapi</translation>
+        <translation>Izpakošana tagad atver izvēlēto mapi, nevis tās vecākmapi</translation>
     </message>
     <message>
         <location filename="../../src/core/AppTables.cpp" line="86"/>
         <source>On Linux the file manager finally opens after extraction</source>
-        <translation>Linux vidē failu pārvaldnieks pēc izvilkšanas beidzot atveras</translation>
+        <translation>Linux vidē failu pārvaldnieks pēc izpakošanas beidzot atveras</translation>
     </message>
     <message>
         <location filename="../../src/core/AppTables.cpp" line="87"/>
@@ -2240,7 +2385,7 @@ jau pastāv. Aizstāt to ar jauno stowbox?</translation>
     <message>
         <location filename="../../src/core/AppTables.cpp" line="91"/>
         <source>Built-in audio and video player straight from the container, without extracting to disk</source>
-        <translation>Iebūvēts audio un video atskaņotājs tieši no konteinera, bez izvilkšanas uz disku</translation>
+        <translation>Iebūvēts audio un video atskaņotājs tieši no konteinera, bez izpakošanas uz disku</translation>
     </message>
     <message>
         <location filename="../../src/core/AppTables.cpp" line="93"/>
@@ -2250,22 +2395,22 @@ jau pastāv. Aizstāt to ar jauno stowbox?</translation>
     <message>
         <location filename="../../src/core/AppTables.cpp" line="95"/>
         <source>Vault: a read-only container that forbids extraction while previewing from memory</source>
-        <translation>Seifs: tikai lasāms konteiners, kas aizliedz izvilkšanu, bet ļauj priekšskatīt no atmiņas</translation>
+        <translation>Seifs: tikai lasāms konteiners, kas aizliedz izpakošanu, bet ļauj priekšskatīt no atmiņas</translation>
     </message>
     <message>
         <location filename="../../src/core/AppTables.cpp" line="97"/>
         <source>Missing parts are listed by number instead of leaving a partial extraction</source>
-        <translation>Trūkstošās daļas tiek uzskaitītas pēc numura, nevis atstāta daļēja izvilkšana</translation>
+        <translation>Trūkstošās daļas tiek uzskaitītas pēc numura, nevis atstāta daļēja izpakošana</translation>
     </message>
     <message>
         <location filename="../../src/core/AppTables.cpp" line="99"/>
         <source>An interrupted extraction can be resumed or started over</source>
-        <translation>Pārtrauktu izvilkšanu var turpināt vai sākt no jauna</translation>
+        <translation>Pārtrauktu izpakošanu var turpināt vai sākt no jauna</translation>
     </message>
     <message>
         <location filename="../../src/core/AppTables.cpp" line="100"/>
         <source>The &quot;Delete parts after extraction&quot; option releases freed parts</source>
-        <translation>Opcija “Dzēst daļas pēc izvilkšanas” atbrīvo jau apstrādātās daļas</translation>
+        <translation>Opcija “Dzēst daļas pēc izpakošanas” atbrīvo jau apstrādātās daļas</translation>
     </message>
 </context>
 <context>
