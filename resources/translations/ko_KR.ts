@@ -996,13 +996,14 @@ already exists. Replace it with the new stowbox?</source>
         <translation>%1 [금고]</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="51"/>
+        <location filename="../../src/window/MainWindowDragOut.cpp" line="42"/>
+        <location filename="../../src/window/MainWindowDragOut.cpp" line="50"/>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="167"/>
         <source>Extract files...</source>
         <translation>파일 압축 풀기...</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="44"/>
+        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
         <source>Parts of the stowbox are missing: %1</source>
         <translation>stowbox의 일부가 없습니다: %1</translation>
     </message>
@@ -1142,9 +1143,60 @@ already exists. Replace it with the new stowbox?</source>
         <translation>다음 항목을 제거하지 못했습니다</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowLater.cpp" line="68"/>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>파일 압축을 풀지 못했습니다...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
+        <source>Diagnostic...</source>
+        <translation>진단...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="74"/>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="78"/>
+        <source>Diagnostic</source>
+        <translation>진단</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="74"/>
+        <source>Diagnostic process completed successfully!</source>
+        <translation>진단이 완료되었습니다!</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="79"/>
+        <source>Errors were detected during the diagnostic process.</source>
+        <translation>진단 중 오류가 발견되었습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="85"/>
+        <source>Rebuild indexes</source>
+        <translation>인덱스 다시 빌드</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="86"/>
+        <source>During the process of rebuilding indexes, the Stowbox will be rewritten on disk</source>
+        <translation>인덱스를 다시 빌드하는 동안 stowbox가 디스크에 다시 기록됩니다</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="87"/>
+        <source>The process may take a long time. Continue?</source>
+        <translation>이 과정은 오래 걸릴 수 있습니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="91"/>
+        <source>Rebuild indexes...</source>
+        <translation>인덱스 다시 빌드...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="98"/>
+        <source>Rebuild indexes process completed successfully!</source>
+        <translation>인덱스 다시 빌드가 완료되었습니다!</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="102"/>
+        <source>Errors were detected during the rebuilding indexes.</source>
+        <translation>인덱스를 다시 빌드하는 중 오류가 발견되었습니다.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="25"/>
@@ -1208,6 +1260,95 @@ already exists. Replace it with the new stowbox?</source>
         <source>Enter password again</source>
         <translation>암호 다시 입력</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="71"/>
+        <source>Create stowbox...</source>
+        <translation>stowbox 만들기...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="88"/>
+        <source>Create stowbox error!</source>
+        <translation>stowbox 만들기 오류!</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="89"/>
+        <source>Can&apos;t create stowbox. Path: 
+%1</source>
+        <translation>stowbox를 만들 수 없습니다. 경로: 
+%1</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>
+        <source>Archive parts are missing</source>
+        <translation>아카이브의 일부가 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
+        <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
+        <translation>추출을 시작하지 않았습니다: 부분 %1이(가) 없습니다. 컨테이너 옆에 두고 추출을 다시 실행하십시오.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="49"/>
+        <source>Extraction options</source>
+        <translation>추출 옵션</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="51"/>
+        <source>Delete parts after extraction</source>
+        <translation>추출 후 부분 삭제</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="54"/>
+        <source>A part is deleted when all its data has been extracted; the archive tree and sizes do not change. Repeating the extraction of the same files will require the original parts: the operation cannot be undone.</source>
+        <translation>부분은 모든 데이터가 추출되면 삭제됩니다. 아카이브 트리와 크기는 바뀌지 않습니다. 같은 파일을 다시 추출하려면 원래 부분이 필요합니다: 이 작업은 되돌릴 수 없습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="73"/>
+        <source>Extract stowbox to...</source>
+        <translation>stowbox 압축 풀기 위치...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="90"/>
+        <source>Continue the interrupted extraction?</source>
+        <translation>중단된 추출을 이어서 하시겠습니까?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="91"/>
+        <source>Extraction was interrupted previously: %1% (%2 of %3 records, %4 of %5).</source>
+        <translation>이전 추출이 중단되었습니다: %1% (레코드 %3개 중 %2개, %5 중 %4).</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="96"/>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="97"/>
+        <source>Start over</source>
+        <translation>처음부터 다시</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="116"/>
+        <source>Extract stowbox...</source>
+        <translation>stowbox 압축 풀기...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="128"/>
+        <source>Unpack stowbox error!</source>
+        <translation>stowbox 압축 풀기 오류!</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="129"/>
+        <source>Can&apos;t unpack stowbox. Path: 
+%1</source>
+        <translation>stowbox의 압축을 풀 수 없습니다. 경로: 
+%1</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="136"/>
+        <source>Extract file(s) to...</source>
+        <translation>파일 압축 풀기 위치...</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>
@@ -1237,58 +1378,58 @@ already exists. Replace it with the new stowbox?</source>
         <translation>애니메이션 없음</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="159"/>
+        <location filename="../../src/preview/MediaView.cpp" line="161"/>
         <source>Previous file</source>
         <translation>이전 파일</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="160"/>
+        <location filename="../../src/preview/MediaView.cpp" line="162"/>
         <source>Play/Pause</source>
         <translation>재생/일시 정지</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="161"/>
+        <location filename="../../src/preview/MediaView.cpp" line="163"/>
         <source>Next file</source>
         <translation>다음 파일</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="180"/>
+        <location filename="../../src/preview/MediaView.cpp" line="182"/>
         <source>Position</source>
         <translation>위치</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="190"/>
+        <location filename="../../src/preview/MediaView.cpp" line="192"/>
         <source>Mute</source>
         <translation>음소거</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="197"/>
+        <location filename="../../src/preview/MediaView.cpp" line="199"/>
         <source>Volume</source>
         <translation>볼륨</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="199"/>
+        <location filename="../../src/preview/MediaView.cpp" line="201"/>
         <source>Fullscreen</source>
         <translation>전체 화면</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaViewPlayback.cpp" line="45"/>
-        <location filename="../../src/preview/MediaViewPlayback.cpp" line="100"/>
+        <location filename="../../src/preview/MediaViewPlayback.cpp" line="46"/>
+        <location filename="../../src/preview/MediaViewPlayback.cpp" line="106"/>
         <source>File is not available.</source>
         <translation>파일을 사용할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaViewPlayback.cpp" line="56"/>
+        <location filename="../../src/preview/MediaViewPlayback.cpp" line="57"/>
         <source>File could not be read.</source>
         <translation>파일을 읽을 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaViewPlayback.cpp" line="116"/>
+        <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>미디어 플레이어</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaViewPlayback.cpp" line="185"/>
+        <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>미디어를 재생할 수 없습니다.</translation>
     </message>
@@ -1550,12 +1691,12 @@ already exists. Replace it with the new stowbox?</source>
         <translation>%1 TB</translation>
     </message>
     <message>
-        <location filename="../../src/preview/OpenPreview.cpp" line="57"/>
+        <location filename="../../src/preview/OpenPreview.cpp" line="54"/>
         <source>The file %1 is large: %2.</source>
         <translation>파일 %1이(가) 큽니다: %2.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/OpenPreview.cpp" line="59"/>
+        <location filename="../../src/preview/OpenPreview.cpp" line="56"/>
         <source>Opening it takes at least %1 of memory. Continue?</source>
         <translation>여는 데 최소 %1의 메모리가 필요합니다. 계속하시겠습니까?</translation>
     </message>
@@ -1593,6 +1734,8 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="110"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="85"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="149"/>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="59"/>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="54"/>
         <source>Ok</source>
         <translation>확인</translation>
     </message>
@@ -1600,6 +1743,8 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/browser/FileManagerDialog.cpp" line="90"/>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="96"/>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="38"/>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="60"/>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="98"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="73"/>
         <source>Cancel</source>
         <translation>취소</translation>
@@ -1610,13 +1755,13 @@ already exists. Replace it with the new stowbox?</source>
         <translation>자세히...</translation>
     </message>
     <message>
-        <location filename="../../src/preview/OpenPreview.cpp" line="61"/>
+        <location filename="../../src/preview/OpenPreview.cpp" line="58"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="198"/>
         <source>Yes</source>
         <translation>예</translation>
     </message>
     <message>
-        <location filename="../../src/preview/OpenPreview.cpp" line="62"/>
+        <location filename="../../src/preview/OpenPreview.cpp" line="59"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="199"/>
         <source>No</source>
         <translation>아니요</translation>
