@@ -996,13 +996,14 @@ existiert bereits. Durch die neue Stowbox ersetzen?</translation>
         <translation>%1 [Tresor]</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="51"/>
+        <location filename="../../src/window/MainWindowDragOut.cpp" line="42"/>
+        <location filename="../../src/window/MainWindowDragOut.cpp" line="50"/>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="167"/>
         <source>Extract files...</source>
         <translation>Dateien entpacken...</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="44"/>
+        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
         <source>Parts of the stowbox are missing: %1</source>
         <translation>Teile der Stowbox fehlen: %1</translation>
     </message>
@@ -1142,9 +1143,60 @@ existiert bereits. Durch die neue Stowbox ersetzen?</translation>
         <translation>Folgende Elemente konnten nicht entfernt werden</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowLater.cpp" line="68"/>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>Die Dateien konnten nicht entpackt werden...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
+        <source>Diagnostic...</source>
+        <translation>Diagnose...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="74"/>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="78"/>
+        <source>Diagnostic</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="74"/>
+        <source>Diagnostic process completed successfully!</source>
+        <translation>Die Diagnose wurde erfolgreich abgeschlossen!</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="79"/>
+        <source>Errors were detected during the diagnostic process.</source>
+        <translation>Bei der Diagnose wurden Fehler festgestellt.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="85"/>
+        <source>Rebuild indexes</source>
+        <translation>Indizes neu aufbauen</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="86"/>
+        <source>During the process of rebuilding indexes, the Stowbox will be rewritten on disk</source>
+        <translation>Beim Neuaufbau der Indizes wird die Stowbox auf der Festplatte neu geschrieben</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="87"/>
+        <source>The process may take a long time. Continue?</source>
+        <translation>Der Vorgang kann lange dauern. Fortfahren?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="91"/>
+        <source>Rebuild indexes...</source>
+        <translation>Indizes neu aufbauen...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="98"/>
+        <source>Rebuild indexes process completed successfully!</source>
+        <translation>Die Indizes wurden erfolgreich neu aufgebaut!</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="102"/>
+        <source>Errors were detected during the rebuilding indexes.</source>
+        <translation>Beim Neuaufbau der Indizes wurden Fehler festgestellt.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowOpen.cpp" line="25"/>
@@ -1208,6 +1260,95 @@ existiert bereits. Durch die neue Stowbox ersetzen?</translation>
         <source>Enter password again</source>
         <translation>Passwort erneut eingeben</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="71"/>
+        <source>Create stowbox...</source>
+        <translation>Stowbox erstellen...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="88"/>
+        <source>Create stowbox error!</source>
+        <translation>Fehler beim Erstellen der Stowbox!</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="89"/>
+        <source>Can&apos;t create stowbox. Path: 
+%1</source>
+        <translation>Die Stowbox kann nicht erstellt werden. Pfad: 
+%1</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>
+        <source>Archive parts are missing</source>
+        <translation>Teile des Archivs fehlen</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
+        <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
+        <translation>Das Entpacken wurde nicht gestartet: Die Teile %1 fehlen. Legen Sie sie neben den Container und wiederholen Sie das Entpacken.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="49"/>
+        <source>Extraction options</source>
+        <translation>Entpackoptionen</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="51"/>
+        <source>Delete parts after extraction</source>
+        <translation>Teile nach dem Entpacken löschen</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="54"/>
+        <source>A part is deleted when all its data has been extracted; the archive tree and sizes do not change. Repeating the extraction of the same files will require the original parts: the operation cannot be undone.</source>
+        <translation>Ein Teil wird gelöscht, sobald alle seine Daten entpackt sind; Baum und Größen des Archivs ändern sich nicht. Um dieselben Dateien erneut zu entpacken, werden die Originalteile benötigt: Der Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="73"/>
+        <source>Extract stowbox to...</source>
+        <translation>Stowbox entpacken nach...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="90"/>
+        <source>Continue the interrupted extraction?</source>
+        <translation>Das unterbrochene Entpacken fortsetzen?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="91"/>
+        <source>Extraction was interrupted previously: %1% (%2 of %3 records, %4 of %5).</source>
+        <translation>Das Entpacken wurde zuvor unterbrochen: %1% (%2 von %3 Einträgen, %4 von %5).</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="96"/>
+        <source>Continue</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="97"/>
+        <source>Start over</source>
+        <translation>Neu beginnen</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="116"/>
+        <source>Extract stowbox...</source>
+        <translation>Stowbox entpacken...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="128"/>
+        <source>Unpack stowbox error!</source>
+        <translation>Fehler beim Entpacken der Stowbox!</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="129"/>
+        <source>Can&apos;t unpack stowbox. Path: 
+%1</source>
+        <translation>Die Stowbox kann nicht entpackt werden. Pfad: 
+%1</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="136"/>
+        <source>Extract file(s) to...</source>
+        <translation>Datei(en) entpacken nach...</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>
@@ -1237,58 +1378,58 @@ existiert bereits. Durch die neue Stowbox ersetzen?</translation>
         <translation>Keine Animation</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="159"/>
+        <location filename="../../src/preview/MediaView.cpp" line="161"/>
         <source>Previous file</source>
         <translation>Vorherige Datei</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="160"/>
+        <location filename="../../src/preview/MediaView.cpp" line="162"/>
         <source>Play/Pause</source>
         <translation>Wiedergabe/Pause</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="161"/>
+        <location filename="../../src/preview/MediaView.cpp" line="163"/>
         <source>Next file</source>
         <translation>Nächste Datei</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="180"/>
+        <location filename="../../src/preview/MediaView.cpp" line="182"/>
         <source>Position</source>
         <translation>Position</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="190"/>
+        <location filename="../../src/preview/MediaView.cpp" line="192"/>
         <source>Mute</source>
         <translation>Stumm</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="197"/>
+        <location filename="../../src/preview/MediaView.cpp" line="199"/>
         <source>Volume</source>
         <translation>Lautstärke</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaView.cpp" line="199"/>
+        <location filename="../../src/preview/MediaView.cpp" line="201"/>
         <source>Fullscreen</source>
         <translation>Vollbild</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaViewPlayback.cpp" line="45"/>
-        <location filename="../../src/preview/MediaViewPlayback.cpp" line="100"/>
+        <location filename="../../src/preview/MediaViewPlayback.cpp" line="46"/>
+        <location filename="../../src/preview/MediaViewPlayback.cpp" line="106"/>
         <source>File is not available.</source>
         <translation>Die Datei ist nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaViewPlayback.cpp" line="56"/>
+        <location filename="../../src/preview/MediaViewPlayback.cpp" line="57"/>
         <source>File could not be read.</source>
         <translation>Die Datei konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaViewPlayback.cpp" line="116"/>
+        <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>Mediaplayer</translation>
     </message>
     <message>
-        <location filename="../../src/preview/MediaViewPlayback.cpp" line="185"/>
+        <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Die Medien können nicht abgespielt werden.</translation>
     </message>
@@ -1550,12 +1691,12 @@ existiert bereits. Durch die neue Stowbox ersetzen?</translation>
         <translation>%1 TB</translation>
     </message>
     <message>
-        <location filename="../../src/preview/OpenPreview.cpp" line="57"/>
+        <location filename="../../src/preview/OpenPreview.cpp" line="54"/>
         <source>The file %1 is large: %2.</source>
         <translation>Die Datei %1 ist groß: %2.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/OpenPreview.cpp" line="59"/>
+        <location filename="../../src/preview/OpenPreview.cpp" line="56"/>
         <source>Opening it takes at least %1 of memory. Continue?</source>
         <translation>Zum Öffnen werden mindestens %1 Arbeitsspeicher benötigt. Fortfahren?</translation>
     </message>
@@ -1593,6 +1734,8 @@ existiert bereits. Durch die neue Stowbox ersetzen?</translation>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="110"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="85"/>
         <location filename="../../src/window/LogViewerDialog.cpp" line="149"/>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="59"/>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="54"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -1600,6 +1743,8 @@ existiert bereits. Durch die neue Stowbox ersetzen?</translation>
         <location filename="../../src/browser/FileManagerDialog.cpp" line="90"/>
         <location filename="../../src/dialogs/SetPasswordDialog.cpp" line="96"/>
         <location filename="../../src/dialogs/SettingsDialog.cpp" line="38"/>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="60"/>
+        <location filename="../../src/window/MainWindowExtract.cpp" line="98"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="73"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
@@ -1610,13 +1755,13 @@ existiert bereits. Durch die neue Stowbox ersetzen?</translation>
         <translation>Mehr anzeigen...</translation>
     </message>
     <message>
-        <location filename="../../src/preview/OpenPreview.cpp" line="61"/>
+        <location filename="../../src/preview/OpenPreview.cpp" line="58"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="198"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../../src/preview/OpenPreview.cpp" line="62"/>
+        <location filename="../../src/preview/OpenPreview.cpp" line="59"/>
         <location filename="../../src/window/ProgressBarDialog.cpp" line="199"/>
         <source>No</source>
         <translation>Nein</translation>
