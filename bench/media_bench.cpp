@@ -28,6 +28,7 @@
 #include <functional>
 #include <map>
 
+#include "AppBenchCore.h"
 #include "core/AppSettings.h"
 #include "core/StowboxCore.h"
 #include "preview/ContainerMediaDevice.h"
@@ -36,54 +37,21 @@
 
 namespace {
 
+using appbench::openContainer;
+using appbench::pack;
+using appbench::print;
+using appbench::waitFor;
+
+
 constexpr int seeks = 20;
 
 double ms(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
-
-void print(const char* key, double value) { std::printf("RESULT %s=%.3f\n", key, value); }
-
-bool waitFor(const std::function<bool()>& done, int ms = 600000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done() && timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  return done();
-}
 
 bool ffmpeg(const QString& out, const QStringList& arguments) {
   QProcess process;
   process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   process.start(QStringLiteral("ffmpeg"), QStringList{"-v", "error", "-y"} + arguments + QStringList{out});
   return process.waitForFinished(-1) && process.exitCode() == 0;
-}
-
-bool pack(const QStringList& sources, const QString& directory) {
-  bool added = false, created = false, createdOk = false;
-  QObject context;
-  QObject::connect(stowCore, &StowboxCore::addFilesFinished, &context, [&] { added = true; });
-  QObject::connect(stowCore, &StowboxCore::createStowboxFinished, &context, [&](bool ok, const QString&) {
-    created = true;
-    createdOk = ok;
-  });
-  if (!stowCore->addFiles(sources) || !waitFor([&] { return added; })) return false;
-  const AppSettings::Parameters& parameters = appSettings->parametersGroup();
-  stowCore->setOptimize(parameters.optimize);
-  stowCore->setLimits(quint64(parameters.maxBox), parameters.maxFrame, parameters.minFrame, parameters.maxCache);
-  stowCore->setFrameSize(quint64(parameters.defaultSplitSize), QStringLiteral("B"));
-  stowCore->setName(QStringLiteral("bench"));
-  stowCore->setDir(directory);
-  stowCore->saveStowbox();
-  return waitFor([&] { return created; }) && createdOk;
-}
-
-bool openContainer(const QString& path) {
-  bool done = false, ok = false;
-  QObject context;
-  QObject::connect(stowCore, &StowboxCore::loadStowboxFinished, &context, [&](bool result, const QString&) {
-    done = true;
-    ok = result;
-  });
-  stowCore->loadStowbox(path);
-  return waitFor([&] { return done; }) && ok && waitFor([] { return stowCore->state() == StowboxCore::Unchanged; });
 }
 
 QStringList filesBelow(const QString& dir) {

@@ -27,6 +27,7 @@
 #include <functional>
 #include <map>
 
+#include "AppBenchCore.h"
 #include "core/AppSettings.h"
 #include "core/StowboxCore.h"
 #include "preview/CodeEdit.h"
@@ -36,6 +37,13 @@
 #include "preview/TextView.h"
 
 namespace {
+
+using appbench::listFromDisk;
+using appbench::openContainer;
+using appbench::pack;
+using appbench::print;
+using appbench::waitFor;
+
 
 constexpr int side = 10000;
 constexpr double decodedKiB = double(side) * side * 4 / 1024;
@@ -56,15 +64,6 @@ qint64 peakKiB() { return statusKiB("VmHWM:"); }
 void resetPeak() {
   QFile refs(QStringLiteral("/proc/self/clear_refs"));
   if (refs.open(QIODevice::WriteOnly)) refs.write("5");
-}
-
-void print(const char* key, double value) { std::printf("RESULT %s=%.3f\n", key, value); }
-
-bool waitFor(const std::function<bool()>& done, int ms = 600000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done() && timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  return done();
 }
 
 // Smooth bands with fine detail, so neither format has an easy time.
@@ -92,43 +91,6 @@ bool writeSource(const QString& path) {
     }
   }
   return file.write(text) == text.size();
-}
-
-bool pack(const QStringList& sources, const QString& directory) {
-  bool added = false, created = false, createdOk = false;
-  QObject context;
-  QObject::connect(stowCore, &StowboxCore::addFilesFinished, &context, [&] { added = true; });
-  QObject::connect(stowCore, &StowboxCore::createStowboxFinished, &context, [&](bool ok, const QString&) {
-    created = true;
-    createdOk = ok;
-  });
-  if (!stowCore->addFiles(sources) || !waitFor([&] { return added; })) return false;
-  const AppSettings::Parameters& parameters = appSettings->parametersGroup();
-  stowCore->setOptimize(parameters.optimize);
-  stowCore->setLimits(quint64(parameters.maxBox), parameters.maxFrame, parameters.minFrame, parameters.maxCache);
-  stowCore->setFrameSize(quint64(parameters.defaultSplitSize), QStringLiteral("B"));
-  stowCore->setName(QStringLiteral("bench"));
-  stowCore->setDir(directory);
-  stowCore->saveStowbox();
-  return waitFor([&] { return created; }) && createdOk;
-}
-
-bool openContainer(const QString& path) {
-  bool done = false, ok = false;
-  QObject context;
-  QObject::connect(stowCore, &StowboxCore::loadStowboxFinished, &context, [&](bool result, const QString&) {
-    done = true;
-    ok = result;
-  });
-  stowCore->loadStowbox(path);
-  return waitFor([&] { return done; }) && ok && waitFor([] { return stowCore->state() == StowboxCore::Unchanged; });
-}
-
-bool listFromDisk(const QString& source) {
-  bool added = false;
-  QObject context;
-  QObject::connect(stowCore, &StowboxCore::addFilesFinished, &context, [&] { added = true; });
-  return stowCore->addFiles({source}) && waitFor([&] { return added; });
 }
 
 class PaintProbe : public QObject {

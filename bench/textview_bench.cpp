@@ -22,6 +22,7 @@
 #include <map>
 #include <vector>
 
+#include "AppBenchCore.h"
 #include "core/AppSettings.h"
 #include "core/StowboxCore.h"
 #include "preview/CodeEdit.h"
@@ -30,6 +31,13 @@
 #include "store/Veltra.h"
 
 namespace {
+
+using appbench::listFromDisk;
+using appbench::openContainer;
+using appbench::pack;
+using appbench::print;
+using appbench::waitFor;
+
 
 constexpr qint64 targetSize = 90LL * 1000 * 1000;
 const char* const fileName = "generated.cpp";
@@ -76,50 +84,6 @@ bool generate(const QString& path) {
     written += block.size();
   }
   return true;
-}
-
-bool waitFor(const std::function<bool()>& done, int ms = 600000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done() && timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  return done();
-}
-
-bool pack(const QString& source, const QString& directory) {
-  bool added = false, created = false, createdOk = false;
-  QObject context;
-  QObject::connect(stowCore, &StowboxCore::addFilesFinished, &context, [&] { added = true; });
-  QObject::connect(stowCore, &StowboxCore::createStowboxFinished, &context, [&](bool ok, const QString&) {
-    created = true;
-    createdOk = ok;
-  });
-  if (!stowCore->addFiles({source}) || !waitFor([&] { return added; })) return false;
-  const AppSettings::Parameters& parameters = appSettings->parametersGroup();
-  stowCore->setOptimize(parameters.optimize);
-  stowCore->setLimits(quint64(parameters.maxBox), parameters.maxFrame, parameters.minFrame, parameters.maxCache);
-  stowCore->setFrameSize(quint64(parameters.defaultSplitSize), QStringLiteral("B"));
-  stowCore->setName(QStringLiteral("bench"));
-  stowCore->setDir(directory);
-  stowCore->saveStowbox();
-  return waitFor([&] { return created; }) && createdOk;
-}
-
-bool openContainer(const QString& path) {
-  bool done = false, ok = false;
-  QObject context;
-  QObject::connect(stowCore, &StowboxCore::loadStowboxFinished, &context, [&](bool result, const QString&) {
-    done = true;
-    ok = result;
-  });
-  stowCore->loadStowbox(path);
-  return waitFor([&] { return done; }) && ok && waitFor([] { return stowCore->state() == StowboxCore::Unchanged; });
-}
-
-bool listFromDisk(const QString& source) {
-  bool added = false;
-  QObject context;
-  QObject::connect(stowCore, &StowboxCore::addFilesFinished, &context, [&] { added = true; });
-  return stowCore->addFiles({source}) && waitFor([&] { return added; });
 }
 
 class PaintProbe : public QObject {
@@ -182,8 +146,6 @@ std::pair<double, int> viewFind(TextView* view, const QString& query) {
   view->runFind();
   return {ms(timer), int(view->matches().size())};
 }
-
-void print(const char* key, double value) { std::printf("RESULT %s=%.3f\n", key, value); }
 
 int runSubject(const QString& subject, const QString& work) {
   AppSettings settings;
@@ -283,7 +245,7 @@ int main(int argc, char** argv) {
     AppSettings settings;
     StowboxCore core;
     timer.restart();
-    if (!pack(source, work.path())) return 1;
+    if (!pack({source}, work.path())) return 1;
     std::printf("packed with the default settings in %.0f ms: %lld bytes\n", ms(timer),
                 QFileInfo(work.filePath(QStringLiteral("bench.sbx"))).size());
   }

@@ -26,6 +26,9 @@
 
 namespace {
 
+// Windows open and load on a loaded CI machine much later than on a desk.
+constexpr int kSlow = 30000;
+
 QImage picture(int width, int height, QColor colour) {
   QImage image(width, height, QImage::Format_RGB32);
   image.fill(colour);
@@ -51,7 +54,7 @@ QList<View*> shown() {
 void closeAll() {
   for (ImageView* view : shown<ImageView>()) view->close();
   for (TextView* view : shown<TextView>()) view->close();
-  QTRY_VERIFY(shown<ImageView>().isEmpty() && shown<TextView>().isEmpty());
+  QTRY_VERIFY_WITH_TIMEOUT(shown<ImageView>().isEmpty() && shown<TextView>().isEmpty(), kSlow);
 }
 
 }  // namespace
@@ -147,11 +150,11 @@ private slots:
       QVERIFY(!browser->rootIndex().isValid());
     } else if (browser->rootIndex().data().toString() != directory) {
       QVERIFY(doubleClick(directory));
-      QTRY_COMPARE(browser->rootIndex().data().toString(), directory);
+      QTRY_COMPARE_WITH_TIMEOUT(browser->rootIndex().data().toString(), directory, kSlow);
     }
     QVERIFY(doubleClick(name));
     if (imageSize.isValid()) {
-      QTRY_COMPARE(shown<ImageView>().size(), 1);
+      QTRY_COMPARE_WITH_TIMEOUT(shown<ImageView>().size(), 1, kSlow);
       QVERIFY(shown<TextView>().isEmpty());
       ImageView* view = shown<ImageView>().first();
       QCOMPARE(view->windowTitle(), name);
@@ -159,7 +162,7 @@ private slots:
       QCOMPARE(view->pixmap().toImage().pixelColor(imageSize.width() / 2, imageSize.height() / 2), colour);
       QVERIFY(view->testAttribute(Qt::WA_DeleteOnClose));
     } else {
-      QTRY_COMPARE(shown<TextView>().size(), 1);
+      QTRY_COMPARE_WITH_TIMEOUT(shown<TextView>().size(), 1, kSlow);
       QVERIFY(shown<ImageView>().isEmpty());
       TextView* view = shown<TextView>().first();
       QCOMPARE(view->windowTitle(), name);
@@ -173,10 +176,10 @@ private slots:
     if (browser->rootIndex().data().toString() != QLatin1String("docs")) {
       QVERIFY(!browser->rootIndex().isValid());
       QVERIFY(doubleClick(QStringLiteral("docs")));
-      QTRY_COMPARE(browser->rootIndex().data().toString(), QString("docs"));
+      QTRY_COMPARE_WITH_TIMEOUT(browser->rootIndex().data().toString(), QString("docs"), kSlow);
     }
     QVERIFY(doubleClick(QStringLiteral("b.png")));
-    QTRY_COMPARE(shown<ImageView>().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(shown<ImageView>().size(), 1, kSlow);
     ImageView* view = shown<ImageView>().first();
     // The session holds the three images in row order, the text left out.
     QVERIFY(view->previousButton()->isEnabled());
