@@ -155,10 +155,16 @@ int readerSubject(const QString& path, double baseKiB) {
   return pixmap.isNull() ? 3 : 0;
 }
 
-// True once the last line of the document carries highlighting formats.
+// True once a line on screen carries highlighting formats: the editor colours
+// the lines it paints, never the whole document up front.
 bool highlighted(QPlainTextEdit* editor) {
-  const QTextBlock last = editor->document()->lastBlock().previous();
-  return last.isValid() && last.layout() && !last.layout()->formats().isEmpty();
+  const QTextBlock first = editor->cursorForPosition(QPoint(0, 0)).block();
+  const QTextBlock last = editor->cursorForPosition(QPoint(0, editor->viewport()->height() - 1)).block();
+  for (QTextBlock block = first; block.isValid(); block = block.next()) {
+    if (block.layout() && !block.layout()->formats().isEmpty()) return true;
+    if (block == last) break;
+  }
+  return false;
 }
 
 int runSubject(const QString& subject, const QString& work) {
@@ -257,13 +263,15 @@ int main(int argc, char** argv) {
   const int workAt = int(arguments.indexOf(QStringLiteral("--work")));
   if (subjectAt > 0 && workAt > 0) return runSubject(arguments.value(subjectAt + 1), arguments.value(workAt + 1));
 
+  // "--editor" measures only the code editor (no 10k x 10k pictures).
+  const bool editorOnly = arguments.contains(QStringLiteral("--editor"));
   QTemporaryDir work;
   const QString png = work.filePath(QStringLiteral("big.png"));
   const QString jpg = work.filePath(QStringLiteral("big.jpg"));
   const QString cpp = work.filePath(QStringLiteral("big.cpp"));
   QElapsedTimer timer;
   timer.start();
-  {
+  if (!editorOnly) {
     const QImage image = picture();
     QImageWriter pngWriter(png);
     pngWriter.setQuality(80);  // light compression: the figure is the reading, not the writing
@@ -278,7 +286,7 @@ int main(int argc, char** argv) {
     AppSettings settings;
     StowboxCore core;
     timer.restart();
-    if (!pack({png, jpg, cpp}, work.path())) return 1;
+    if (!pack(editorOnly ? QStringList{cpp} : QStringList{png, jpg, cpp}, work.path())) return 1;
     std::printf("packed with the default settings in %.0f ms: %lld bytes\n", ms(timer),
                 QFileInfo(work.filePath(QStringLiteral("bench.sbx"))).size());
   }
@@ -286,8 +294,10 @@ int main(int argc, char** argv) {
   const QString program = QCoreApplication::applicationFilePath();
   std::map<QString, std::map<QString, double>> r;
   for (const char* subject : {"container-png", "disk-png", "reader-png", "container-jpg", "disk-jpg", "reader-jpg",
-                              "editor", "plain-editor"})
+                              "editor", "plain-editor"}) {
+    if (editorOnly && !QByteArray(subject).contains("editor")) continue;
     r[QString::fromLatin1(subject)] = runChild(program, QString::fromLatin1(subject), work.path());
+  }
 
   std::printf("\n%-16s %14s %14s %14s %14s %14s %14s\n", "figure", "container png", "disk png", "reader png",
               "container jpg", "disk jpg", "reader jpg");
@@ -304,6 +314,7 @@ int main(int argc, char** argv) {
 
   std::printf("\ngoals (decoded size %.0f KiB):\n", decodedKiB);
   for (const char* format : {"png", "jpg"}) {
+    if (editorOnly) break;
     auto& c = r[QStringLiteral("container-%1").arg(QLatin1String(format))];
     auto& d = r[QStringLiteral("disk-%1").arg(QLatin1String(format))];
     std::printf("  %s peak %.0f KiB <= decoded + 150 MB (%.0f KiB): %s\n", format, c["peakKiB"],
@@ -316,6 +327,6 @@ int main(int argc, char** argv) {
                 met(c["open"] <= 1.5 * d["open"]));
   }
   std::printf("  8 MiB C++ shown highlighted %.0f ms < 1000 ms: %s%s\n", r["editor"]["shown"],
-              met(r["editor"]["shown"] < 1000), r["editor"]["highlightedToEnd"] > 0 ? "" : " (last line never highlighted)");
+              met(r["editor"]["shown"] < 1000), r["editor"]["highlightedToEnd"] > 0 ? "" : " (screen never highlighted)");
   return 0;
 }
