@@ -31,7 +31,7 @@
     <message>
         <location filename="../../src/window/Actions.cpp" line="138"/>
         <source>Add folder</source>
-        <translation>Tilføj mappe</translation>
+        <translation>Mappe</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="139"/>

@@ -21,7 +21,7 @@
     <message>
         <location filename="../../src/window/Actions.cpp" line="135"/>
         <source>Add files</source>
-        <translation>Dateien hinzufügen</translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="137"/>
@@ -31,7 +31,7 @@
     <message>
         <location filename="../../src/window/Actions.cpp" line="138"/>
         <source>Add folder</source>
-        <translation>Ordner hinzufügen</translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="139"/>
@@ -143,7 +143,7 @@
     <message>
         <location filename="../../src/window/Actions.cpp" line="169"/>
         <source>Support</source>
-        <translation>Unterstützen</translation>
+        <translation>Spenden</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="170"/>

@@ -21,7 +21,7 @@
     <message>
         <location filename="../../src/window/Actions.cpp" line="135"/>
         <source>Add files</source>
-        <translation>Προσθήκη αρχείων</translation>
+        <translation>Αρχεία</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="137"/>
@@ -31,7 +31,7 @@
     <message>
         <location filename="../../src/window/Actions.cpp" line="138"/>
         <source>Add folder</source>
-        <translation>Προσθήκη φακέλου</translation>
+        <translation>Φάκελος</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="139"/>
@@ -61,7 +61,7 @@
     <message>
         <location filename="../../src/window/Actions.cpp" line="145"/>
         <source>Save</source>
-        <translation>Αποθήκευση</translation>
+        <translation>Φύλαξη</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="147"/>
@@ -108,7 +108,7 @@
         <location filename="../../src/window/Actions.cpp" line="158"/>
         <location filename="../../src/window/Actions.cpp" line="161"/>
         <source>Info</source>
-        <translation>Πληροφορίες</translation>
+        <translation>Πληροφ.</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="160"/>

@@ -21,7 +21,7 @@
     <message>
         <location filename="../../src/window/Actions.cpp" line="135"/>
         <source>Add files</source>
-        <translation>Ajouter des fichiers</translation>
+        <translation>Fichiers</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="137"/>
@@ -31,7 +31,7 @@
     <message>
         <location filename="../../src/window/Actions.cpp" line="138"/>
         <source>Add folder</source>
-        <translation>Ajouter un dossier</translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="139"/>

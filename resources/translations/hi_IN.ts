@@ -21,7 +21,7 @@
     <message>
         <location filename="../../src/window/Actions.cpp" line="135"/>
         <source>Add files</source>
-        <translation>फ़ाइलें जोड़ें</translation>
+        <translation>फ़ाइलें</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="137"/>
@@ -31,7 +31,7 @@
     <message>
         <location filename="../../src/window/Actions.cpp" line="138"/>
         <source>Add folder</source>
-        <translation>फ़ोल्डर जोड़ें</translation>
+        <translation>फ़ोल्डर</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="139"/>

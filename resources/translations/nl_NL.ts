@@ -21,7 +21,7 @@
     <message>
         <location filename="../../src/window/Actions.cpp" line="135"/>
         <source>Add files</source>
-        <translation>Bestanden toevoegen</translation>
+        <translation>Bestanden</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="137"/>
@@ -31,7 +31,7 @@
     <message>
         <location filename="../../src/window/Actions.cpp" line="138"/>
         <source>Add folder</source>
-        <translation>Map toevoegen</translation>
+        <translation>Map</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="139"/>
@@ -41,7 +41,7 @@
     <message>
         <location filename="../../src/window/Actions.cpp" line="140"/>
         <source>Delete</source>
-        <translation>Verwijderen</translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="142"/>

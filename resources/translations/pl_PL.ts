@@ -31,7 +31,7 @@
     <message>
         <location filename="../../src/window/Actions.cpp" line="138"/>
         <source>Add folder</source>
-        <translation>Dodaj folder</translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="139"/>

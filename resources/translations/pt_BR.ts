@@ -21,7 +21,7 @@
     <message>
         <location filename="../../src/window/Actions.cpp" line="135"/>
         <source>Add files</source>
-        <translation>Adicionar arquivos</translation>
+        <translation>Arquivos</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="137"/>
@@ -31,7 +31,7 @@
     <message>
         <location filename="../../src/window/Actions.cpp" line="138"/>
         <source>Add folder</source>
-        <translation>Adicionar pasta</translation>
+        <translation>Pasta</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="139"/>
@@ -108,7 +108,7 @@
         <location filename="../../src/window/Actions.cpp" line="158"/>
         <location filename="../../src/window/Actions.cpp" line="161"/>
         <source>Info</source>
-        <translation>Informações</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="160"/>

@@ -21,7 +21,7 @@
     <message>
         <location filename="../../src/window/Actions.cpp" line="135"/>
         <source>Add files</source>
-        <translation>Додати файли</translation>
+        <translation>Файли</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="137"/>
@@ -31,7 +31,7 @@
     <message>
         <location filename="../../src/window/Actions.cpp" line="138"/>
         <source>Add folder</source>
-        <translation>Додати теку</translation>
+        <translation>Тека</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="139"/>
@@ -143,7 +143,7 @@
     <message>
         <location filename="../../src/window/Actions.cpp" line="169"/>
         <source>Support</source>
-        <translation>Підтримати</translation>
+        <translation>Допомога</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="170"/>
