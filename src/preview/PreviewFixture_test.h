@@ -3,6 +3,7 @@
 // (the global stowCore); each open replaces the container shown.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -27,17 +28,26 @@ inline bool openFixture(const QString& directory, const QString& name, const QMa
     paths << file.fileName();
   }
   if (stowCore->state() != StowboxCore::Nothing) stowCore->reset();
+  // The core's finished signals leave its worker thread, maybe before a
+  // QSignalSpy::wait would start: wait on the spy's count instead.
+  auto arrived = [](const QSignalSpy& spy) { return QTest::qWaitFor([&] { return spy.count() > 0; }, 60000); };
   QSignalSpy added(stowCore, &StowboxCore::addFilesFinished);
-  if (!stowCore->addFiles(paths) || !added.wait(30000)) return false;
+  if (!stowCore->addFiles(paths) || !arrived(added)) return false;
+  // The spy counts on the worker thread; the core's own finished slot makes
+  // the new list on the GUI thread a moment later, and a save asked before
+  // that is ignored.
+  if (!QTest::qWaitFor([] { return stowCore->state() == StowboxCore::NewList; }, 10000)) return false;
   stowCore->setVault(vault);
   stowCore->setName(name);
   stowCore->setDir(directory);
   QSignalSpy created(stowCore, &StowboxCore::createStowboxFinished);
   stowCore->saveStowbox();
-  if (!created.wait(30000) || !created.first().at(0).toBool()) return false;
+  if (!arrived(created) || !created.first().at(0).toBool()) return false;
+  QCoreApplication::processEvents();  // the core's own finished slot, queued before the spy counted
   QSignalSpy loaded(stowCore, &StowboxCore::loadStowboxFinished);
   stowCore->loadStowbox(directory + "/" + name + ".sbx");
-  return loaded.wait(30000) && loaded.first().at(0).toBool() && stowCore->state() == StowboxCore::Unchanged;
+  return arrived(loaded) && loaded.first().at(0).toBool() &&
+         QTest::qWaitFor([] { return stowCore->state() == StowboxCore::Unchanged; }, 10000);
 }
 
 // The id of a top-level file of the open container, 0 when there is none.
