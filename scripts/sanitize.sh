@@ -46,8 +46,10 @@ run_tree() {
   shift 2
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTOWBOX_SANITIZE="$kind" \
     -DSTOWBOX_LIB_TESTS=OFF -DSTOWBOX_BENCH=OFF \
-    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache >/dev/null
-  cmake --build "$dir" -j "$jobs" --target "$@"
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache >/dev/null || return 1
+  # Called under ||, where set -e does not hold: without these returns a failed
+  # build would go on to run stale or missing executables and call them clean.
+  cmake --build "$dir" -j "$jobs" --target "$@" || { echo "== $kind: build FAILED"; return 1; }
   local failed=0 running=0 test
   for test in "$@"; do
     run_one "$kind" "$dir" "$test" &
