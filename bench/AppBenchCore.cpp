@@ -57,6 +57,9 @@ bool listFromDisk(const QString& source) {
   return stowCore->addFiles({source}) && waitFor([&] { return added; });
 }
 
-void print(const char* key, double value) { std::printf("RESULT %s=%.3f\n", key, value); }
+void print(const char* key, double value) {
+  std::printf("RESULT %s=%.3f\n", key, value);
+  std::fflush(stdout);  // a child subject's lines must reach its parent even if it ends abruptly
+}
 
 }  // namespace appbench

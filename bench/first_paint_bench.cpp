@@ -21,6 +21,7 @@
 #include <map>
 #include <vector>
 
+#include "AppBenchCore.h"
 #include "core/Application.h"
 #include "core/MessageHandler.h"
 #include "core/StowboxCore.h"
@@ -40,10 +41,7 @@ double msSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void print(const char* key, double value) {
-  std::printf("RESULT %s=%.3f\n", key, value);
-  std::fflush(stdout);
-}
+using appbench::print;
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
