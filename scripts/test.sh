@@ -9,7 +9,8 @@ jobs=$(nproc)
 
 bash scripts/install-deps.sh
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The benchmarks are built and run by scripts/bench.sh, not here.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTOWBOX_BENCH=OFF
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs" --timeout 600)
 # The drag-out test needs a display and another program to drop on: it runs on
