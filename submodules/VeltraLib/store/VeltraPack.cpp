@@ -255,6 +255,7 @@ bool Veltra::pack() {
         }
         records.setNumber("count", number);
     }
+    std::vector<char> dumped = records.dump();
     // The attribute records join the container's queue: never while that
     // queue is being packed.
     flusher.join();
@@ -262,7 +263,7 @@ bool Veltra::pack() {
         std::unique_lock<std::shared_mutex> lock(access);
         storeAttrs(container);
     }
-    container.setMeta(records.dump());
+    container.setMeta(dumped);
     container.setPart(0, uint32_t(partCounter.load()));
 
     const bool success = !abort && container.save() && fs.type(target, false) == Filesystem::REGULAR;
