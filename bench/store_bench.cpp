@@ -169,8 +169,8 @@ void BM_PackTarZstd(benchmark::State& state) {
 }
 
 // Zstandard packs at a given thread count: the whole add + pack as a user
-// meets it, with the add's graph build waited for on its own so its share
-// is visible.
+// meets it (second argument 0), or with the add's graph build waited for on
+// its own (1), so its share is visible.
 void BM_PackZstdThreads(benchmark::State& state) {
     const auto threads = uint16_t(state.range(0));
     const std::string name = "zstd" + std::to_string(threads);
@@ -185,7 +185,7 @@ void BM_PackZstdThreads(benchmark::State& state) {
         store.add(SOURCE_TREE, 0);
         addTime += seconds(start);
         const auto graph = std::chrono::steady_clock::now();
-        (void)store.hnsw.count();  // waits for the add's graph build
+        if (state.range(1) != 0) (void)store.hnsw.count();  // waits for the add's graph build
         graphTime += seconds(graph);
         const auto packing = std::chrono::steady_clock::now();
         const double cpu = ownCpu();
@@ -326,9 +326,9 @@ BENCHMARK(BM_PackApplicationSettings)->UseManualTime()->Unit(benchmark::kMillise
 BENCHMARK(BM_PackLibraryDefaults)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PackTarZstd)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 // Ours and the peer alternate per thread count, so both meet the same load.
-BENCHMARK(BM_PackZstdThreads)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PackZstdThreads)->Args({8, 0})->Args({8, 1})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PackTarZstdThreads)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PackZstdThreads)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PackZstdThreads)->Args({2, 0})->Args({2, 1})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PackTarZstdThreads)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpenNodes)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ListTarZstd)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
