@@ -3,6 +3,11 @@
 //   - packing /usr/include with the application's settings (part size
 //     "10MB", method 12 by content, half the cores) and with the library's
 //     defaults, next to `tar -cf - | zstd -3 -T N` (time and size);
+//   - packing /usr/include with the Zstandard method at 8 and 2 threads,
+//     next to `tar -cf - | zstd -3 -T N` at the same count; the add's wait
+//     for the search graph is timed apart ("graph_ms"), so the pack's own
+//     share ("pack_ms") is seen with and without it (run the 2-thread rows
+//     under `taskset -c 0,1`);
 //   - opening containers of 10k and 100k generated nodes, next to
 //     `zstd -dc | tar -t` of the same 100k entries;
 //   - random 64 KiB range reads in a large chunked file, next to extracting
@@ -12,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -107,6 +114,21 @@ double seconds(std::chrono::steady_clock::time_point since) {
 
 bool run(const std::string& command) { return std::system(command.c_str()) == 0; }
 
+// CPU seconds of this process, and of its finished children: on a loaded
+// machine these say more than the wall clock about the work each side does.
+double ownCpu() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+double childrenCpu() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    auto sum = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return sum(usage.ru_utime) + sum(usage.ru_stime);
+}
+
 // ---- packing /usr/include ----
 
 void packWithStore(benchmark::State& state, bool application) {
@@ -143,6 +165,56 @@ void BM_PackTarZstd(benchmark::State& state) {
             state.SkipWithError("tar | zstd failed");
         state.SetIterationTime(seconds(start));
     }
+    state.counters["MiB"] = double(fs::file_size(out)) / 1048576.0;
+}
+
+// Zstandard packs at a given thread count: the whole add + pack as a user
+// meets it (second argument 0), or with the add's graph build waited for on
+// its own (1), so its share is visible.
+void BM_PackZstdThreads(benchmark::State& state) {
+    const auto threads = uint16_t(state.range(0));
+    const std::string name = "zstd" + std::to_string(threads);
+    double addTime = 0, graphTime = 0, packTime = 0, packCpu = 0;
+    for (auto _ : state) {
+        clearPrefix(scratch().path(), name);
+        Veltra store(&library().fw, &library().log);
+        store.method = 3;
+        store.setThreadCount(threads);
+        store.setPath(scratch().path(), name);
+        const auto start = std::chrono::steady_clock::now();
+        store.add(SOURCE_TREE, 0);
+        addTime += seconds(start);
+        const auto graph = std::chrono::steady_clock::now();
+        if (state.range(1) != 0) (void)store.hnsw.count();  // waits for the add's graph build
+        graphTime += seconds(graph);
+        const auto packing = std::chrono::steady_clock::now();
+        const double cpu = ownCpu();
+        if (store.byId.empty()) state.SkipWithError(("add failed: " + library().why()).c_str());
+        else if (!store.pack()) state.SkipWithError(("pack failed: " + library().why()).c_str());
+        packTime += seconds(packing);
+        packCpu += ownCpu() - cpu;
+        state.SetIterationTime(seconds(start));
+    }
+    const double n = double(state.iterations());
+    state.counters["add_ms"] = addTime / n * 1000;
+    state.counters["graph_ms"] = graphTime / n * 1000;
+    state.counters["pack_ms"] = packTime / n * 1000;
+    state.counters["no_graph_ms"] = (addTime + packTime) / n * 1000;
+    state.counters["pack_cpu_ms"] = packCpu / n * 1000;
+    state.counters["MiB"] = double(bytesOf(scratch().path(), name)) / 1048576.0;
+}
+
+void BM_PackTarZstdThreads(benchmark::State& state) {
+    const std::string out = scratch() / "include-t.tar.zst";
+    const double cpu = childrenCpu();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!run("tar -cf - -C / usr/include 2>/dev/null | zstd -q -3 -T" + std::to_string(state.range(0)) +
+                 " -f -o " + out))
+            state.SkipWithError("tar | zstd failed");
+        state.SetIterationTime(seconds(start));
+    }
+    state.counters["cpu_ms"] = (childrenCpu() - cpu) / double(state.iterations()) * 1000;
     state.counters["MiB"] = double(fs::file_size(out)) / 1048576.0;
 }
 
@@ -253,6 +325,11 @@ void BM_ExtractFromTarZstd(benchmark::State& state) {
 BENCHMARK(BM_PackApplicationSettings)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PackLibraryDefaults)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PackTarZstd)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+// Ours and the peer alternate per thread count, so both meet the same load.
+BENCHMARK(BM_PackZstdThreads)->Args({8, 0})->Args({8, 1})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PackTarZstdThreads)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PackZstdThreads)->Args({2, 0})->Args({2, 1})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PackTarZstdThreads)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpenNodes)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ListTarZstd)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RangeRead)->Unit(benchmark::kMicrosecond);

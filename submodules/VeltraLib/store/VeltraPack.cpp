@@ -8,7 +8,9 @@
 // container: its format object is dropped unsaved with its temporary file.
 
 #include <algorithm>
+#include <exception>
 #include <system_error>
+#include <thread>
 
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
@@ -74,6 +76,39 @@ uint32_t highestPartFile(const Veltra& store) {
                      });
     return highest;
 }
+
+// Builds the queued frames of the container on a thread of its own; a
+// flush that writes nothing fails the pack. Joined at the latest when it
+// goes out of scope, so no early return leaves it running.
+class Flusher {
+public:
+    Flusher() = default;
+    ~Flusher() { join(); }
+    Flusher(const Flusher&) = delete;
+    Flusher& operator=(const Flusher&) = delete;
+
+    void start(Veltra& store, Pyxa& container) {
+        auto flush = [&store, &container] {
+            try {
+                if (container.flush() == 0) store.abort = true;
+            } catch (const std::exception& error) {
+                store.abort = true;
+                store.log->print("%s", Log::ERROR, error.what());
+            }
+        };
+        try {
+            thread_ = std::thread(flush);
+        } catch (const std::system_error&) {
+            flush();  // no thread to spare: the frames are built here
+        }
+    }
+    void join() {
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    std::thread thread_;
+};
 
 bool hasUnprotectedSecrets(const Veltra& store) {
     std::shared_lock<std::shared_mutex> guard(store.access);
@@ -164,13 +199,16 @@ bool Veltra::pack() {
     if (interrupted()) return false;
     if (fs.type(workDir, false) != Filesystem::DIRECTORY) fs.makePath(workDir);
 
+    // Declared after `container`, so it is joined before the container goes.
+    Flusher flusher;
     if (!split) {
         packQueue(std::move(queue), &container, uint32_t(++partCounter), bytes);
-        // The frames are built now rather than by the save below: the
-        // records written first need the search index, which may still be
-        // building on other threads after an add. The frames are the same:
-        // one packing of the same queue either way.
-        if (!interrupted() && !abort && container.hasQueued() && container.flush() == 0) abort = true;
+        // The frames are built now rather than by the save below, on a
+        // thread of their own while this one writes the records: those need
+        // the search index, which may still be building on other threads
+        // after an add. The frames are the same: one packing of the same
+        // queue either way.
+        if (!interrupted() && !abort && container.hasQueued()) flusher.start(*this, container);
     } else {
         queue.clear();
         gate.enable(optimize ? uint8_t(std::min<uint16_t>(threads, 255)) : 0);
@@ -216,9 +254,16 @@ bool Veltra::pack() {
             }
         }
         records.setNumber("count", number);
+    }
+    std::vector<char> dumped = records.dump();
+    // The attribute records join the container's queue: never while that
+    // queue is being packed.
+    flusher.join();
+    {
+        std::unique_lock<std::shared_mutex> lock(access);
         storeAttrs(container);
     }
-    container.setMeta(records.dump());
+    container.setMeta(dumped);
     container.setPart(0, uint32_t(partCounter.load()));
 
     const bool success = !abort && container.save() && fs.type(target, false) == Filesystem::REGULAR;

@@ -14,6 +14,7 @@
 #include "store/VeltraRollback.h"
 #include "store/Veltra.h"
 #include "store/VeltraGate.h"
+#include "store/RunOnThreads.h"
 
 namespace orvik {
 
@@ -93,19 +94,43 @@ void Veltra::packQueue(std::vector<Node*> queue, Pyxa* target, uint32_t part, ui
         takeTotal(*this, bytes);
         if (interrupted() || !target) return;
         const std::string address = target->path();
-        uint64_t pending = 0;
-        for (Node* node : queue) {
-            if (interrupted()) return;
-            if (!node) continue;
-            if (storeNode(*this, node, *target)) place(*this, node, IN_CONTAINER, part, address);
-            report(node);
-            pending += node->length;
+        // Queuing a node looks its source file up several times, which for
+        // many small files costs more than their bytes: the nodes up to each
+        // flush are queued side by side (the format object orders records
+        // by id, so its frames do not depend on the order), then placed and
+        // reported one by one in queue order.
+        const size_t workers = std::max<uint16_t>(threads, 1);
+        std::vector<uint8_t> stored;
+        for (size_t begin = 0; begin < queue.size();) {
+            size_t end = begin;
+            uint64_t pending = 0;
+            while (end < queue.size() && pending < CONTAINER_FLUSH) {
+                if (queue[end]) pending += queue[end]->length;
+                ++end;
+            }
+            stored.assign(end - begin, 0);
+            const std::string failure = runOnThreads(end - begin, workers, [&](size_t i) {
+                Node* node = queue[begin + i];
+                // The flag alone: interrupted() logs, and the loop below says it once.
+                if (node && !interrupt.load()) stored[i] = storeNode(*this, node, *target) ? 1 : 0;
+            });
+            if (!failure.empty()) {
+                abort = true;
+                log->print("%s", Log::ERROR, failure.c_str());
+            }
+            for (size_t i = begin; i < end; ++i) {
+                if (interrupted()) return;
+                Node* node = queue[i];
+                if (!node) continue;
+                if (stored[i - begin]) place(*this, node, IN_CONTAINER, part, address);
+                report(node);
+            }
+            begin = end;
             if (pending >= CONTAINER_FLUSH) {
                 // Nothing written for queued data means the frames failed (a
                 // source that changed, a full disk): the container must not
                 // be saved.
                 if (target->flush() == 0) abort = true;
-                pending = 0;
             }
         }
     });

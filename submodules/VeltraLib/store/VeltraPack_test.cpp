@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -253,6 +255,65 @@ TEST_F(Pack, AnInterruptedPackPutsEveryNodeBack) {
         }
     }
     EXPECT_TRUE(allFiles(out.path()).empty());
+}
+
+// A container pack queues its nodes on the pack's threads: the container
+// must still be the one a single thread writes, byte for byte, and a node
+// that cannot be stored must still fail the whole pack once.
+TEST_F(Pack, AContainerPackOnSeveralThreadsWritesTheBytesOfOne) {
+    struct mode_t {
+        const char* title;
+        uint16_t threads;
+        bool missing;  // one node's data is gone
+    };
+    std::string single;
+    for (const mode_t mode : {mode_t{"one", 1, false}, mode_t{"four", 4, false}, mode_t{"fourMissing", 4, true}}) {
+        SCOPED_TRACE(mode.title);
+        VeltraTree store;
+        store->setPath(out.path(), mode.title);
+        // Frames of 64 KiB in one part of the default size.
+        store->setLimits(0, 64 * KiB, 0, 0);
+        store->setThreadCount(mode.threads);
+        store->uid = "00112233445566778899aabbccddeeff";
+        std::vector<uint64_t> ids;
+        for (int i = 0; i < 40; ++i) {
+            // Sizes across the frame size and the compression threshold;
+            // every third file compresses.
+            const uint64_t size = uint64_t(100 + i * 4001);
+            const uint64_t id = store.file(0, "n" + std::to_string(i), "bin", size, Veltra::IN_MEMORY);
+            const std::string bytes = i % 3 == 0 ? std::string(size, char('a' + i % 26))
+                                                 : SampleTree::pattern(size, uint32_t(i + 1));
+            store->memory[id].assign(bytes.begin(), bytes.end());
+            ids.push_back(id);
+        }
+        if (mode.missing) store->memory.erase(ids[17]);
+        const bool packed = store->pack();
+        const std::string container = out / (std::string(mode.title) + ".sbx");
+        if (mode.missing) {
+            EXPECT_FALSE(packed);
+            EXPECT_FALSE(std::filesystem::exists(container));
+            const auto records = store.recorder.records();
+            EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                                    [](const auto& record) { return record.second.find("cannot be obtained") !=
+                                                                    std::string::npos; }),
+                      1);
+            for (uint64_t id : ids) EXPECT_EQ(store->node(id).second->place, Veltra::IN_MEMORY);
+            continue;
+        }
+        ASSERT_TRUE(packed) << store.recorder.text();
+        EXPECT_FALSE(store->isSplit());
+        // The frames: the bytes between the header and the info (the header
+        // holds each pack's own salt, the index its own settings).
+        std::ifstream in(container, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Pyxa::header_t header;
+        ASSERT_TRUE(Pyxa::parseHeader(bytes.data(), bytes.size(), header));
+        ASSERT_LE(header.infoOffset, bytes.size());
+        const std::string frames = bytes.substr(0, header.infoOffset).substr(std::min<size_t>(117, bytes.size()));
+        EXPECT_GT(frames.size(), 64 * KiB);
+        if (single.empty()) single = frames;
+        else EXPECT_TRUE(frames == single) << frames.size() << " bytes against " << single.size();
+    }
 }
 
 TEST_F(Pack, PathsAreComputedAgainAfterAPack) {

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "runtime/Log.h"
+#include "runtime/platform/File.h"
 
 namespace orvik {
 
@@ -45,14 +46,22 @@ bool Veltra::Reader::readLocked(uint64_t position, std::vector<char>& buffer) {
             store_.log->print("Source file \"%s\" does not exist any more", Log::ERROR, path_.c_str());
             return false;
         }
-        const uint64_t now = fs.size(path_);
+        // The size is taken from the file opened for the reads, which then
+        // need no lookup of their own: a pack reads thousands of small
+        // files, and each lookup of a path costs several system calls. A
+        // file that cannot be opened counts as 0 bytes, as its size would.
+        resolved_ = fs.realpath(path_, true);
+        Filesystem::handle_t opened = Filesystem::handle();
+        if (!resolved_.empty()) *opened = platform::open(resolved_, platform::Access::READ, false, false);
+        uint64_t now = 0;
+        if (*opened != Filesystem::INVALID_HANDLE && !platform::fileSize(*opened, now)) now = 0;
         if (now != fileSize_) {
             store_.log->print("Source file \"%s\" has changed since it was added: %llu bytes instead of %llu",
                               Log::ERROR, path_.c_str(), (unsigned long long)now,
                               (unsigned long long)fileSize_);
             return false;
         }
-        handle_ = Filesystem::handle();
+        handle_ = std::move(opened);
     }
     const uint64_t at = offset_ + position;
     fs.readTo(path_, buffer, 0, static_cast<int64_t>(at), handle_);
@@ -66,7 +75,11 @@ bool Veltra::Reader::readLocked(uint64_t position, std::vector<char>& buffer) {
                           (unsigned long long)at);
         return false;
     }
-    if (remaining_ == 0 && fs.size(path_) != fileSize_) {
+    // The path, not the open file: a file replaced under its name while it
+    // was read no longer holds the bytes just read.
+    platform::Status after;
+    if (remaining_ == 0 && (!platform::status(resolved_, after, true) || after.kind != platform::Kind::REGULAR ||
+                            after.size != fileSize_)) {
         store_.log->print("Source file \"%s\" has changed while it was read", Log::ERROR, path_.c_str());
         return false;
     }

@@ -43,6 +43,7 @@ private:
     const uint64_t fileSize_;
     mutable std::mutex mutex_;
     uint64_t remaining_;
+    std::string resolved_;  // the path as opened, for the check after the last read
     Filesystem::handle_t handle_;  // empty until the first read and after the last
 };
 
