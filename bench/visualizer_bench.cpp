@@ -116,6 +116,7 @@ struct TapFixture {
     StowboxCore* core = nullptr;
     quint64 nodeId = 0;
     bool ready = false;
+    qint64 coldFirstBufferMs = -1;  // start to first buffer, first decode of the process
     TapFixture();
 };
 
@@ -153,6 +154,19 @@ TapFixture::TapFixture() {
     const orvik::Veltra::Node* node = core->findChild(0, "ten.mp3");
     nodeId = node ? node->id : 0;
     ready = nodeId != 0;
+    if (!ready) return;
+    // The first decode of a process loads the decoder's plugins and makes the
+    // store's first read of the file; in the window the player has done both
+    // before the tap starts. Its time is kept and shown beside the rows.
+    AudioTap tap;
+    bool first = false;
+    QObject::connect(&tap, &AudioTap::audioBufferReceived, [&] { first = true; });
+    QElapsedTimer clock;
+    clock.start();
+    tap.start(nodeId);
+    tap.setPlaying(true);
+    (void)waitFor([&] { return first; }, 20000);
+    coldFirstBufferMs = clock.elapsed();
 }
 
 TapFixture& tapFixture() {
@@ -160,7 +174,9 @@ TapFixture& tapFixture() {
     return fixture;
 }
 
-// From start and play at position 0 to `mid` above 0.3, as the window feeds it.
+// From start and play at position 0 to `mid` above 0.3, as the window feeds it,
+// with the position running from the start (as if the player played at once:
+// the tap's whole decoder start-up counts).
 void BM_TapPlayToMidRising(benchmark::State& state) {
     TapFixture& fixture = tapFixture();
     if (!fixture.ready) return state.SkipWithError("no fixture");
@@ -179,6 +195,7 @@ void BM_TapPlayToMidRising(benchmark::State& state) {
         state.SetIterationTime(clock.elapsed() / 1000.0);
         if (!rose) state.SkipWithError("levels never rose");
     }
+    state.counters["cold_first_buffer_ms"] = double(fixture.coldFirstBufferMs);
 }
 BENCHMARK(BM_TapPlayToMidRising)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
