@@ -62,19 +62,16 @@ void ScopeVisualizer::paintEvent(QPaintEvent*) {
     }
 
     const double e = std::max<double>(isPlaying() ? 0.12 : 0.0, target().peak);
-    // The area under the trace: the trace is a graph over x, so this polygon
-    // never crosses itself.
-    _fill.resize(window.count + 2);
-    std::copy(_trace.cbegin(), _trace.cend(), _fill.begin());
-    _fill[window.count] = QPointF(_trace.last().x(), h / 2 + band);
-    _fill[window.count + 1] = QPointF(_trace.first().x(), h / 2 + band);
+    // The area under the trace: the trace is a graph over x, so its pieces
+    // never cross themselves.
+    ScopeBand::underTrace(_trace, h / 2 + band, devicePixelRatioF(), _fill);
     QLinearGradient fillGradient(QPointF(0, h / 2 - band), QPointF(0, h / 2 + band));
     fillGradient.setColorAt(0.0, withAlpha(accent(), clamp01(0.3 + 0.2 * e)));
     fillGradient.setColorAt(0.5, withAlpha(accent(), 0.05));
     fillGradient.setColorAt(1.0, withAlpha(accent(), 0.0));
     painter.setPen(Qt::NoPen);
     painter.setBrush(fillGradient);
-    painter.drawPolygon(_fill);
+    for (const QPolygonF& piece : _fill) painter.drawPolygon(piece);
 
     // The glows and the core are round-capped, round-joined strokes of the
     // trace. Each is filled as the band the stroke covers: the same pixels,
@@ -91,6 +88,7 @@ void ScopeVisualizer::paintEvent(QPaintEvent*) {
     const double column = 1.0 / devicePixelRatioF();
     for (const Pass& pass : passes) {
         painter.setBrush(flatBrush(withAlpha(accent().lighter(pass.lighter), pass.alpha)));
-        painter.drawPolygon(_band.build(_trace, pass.width / 2, column));
+        for (const QPolygonF& piece : _band.build(_trace, pass.width / 2, column, devicePixelRatioF()))
+            painter.drawPolygon(piece);
     }
 }

@@ -41,6 +41,6 @@ private:
     QPixmap _backdrop;  // background, grid and centre line at the widget's size
     // Kept between frames so that a frame allocates nothing.
     QPolygonF _trace;
-    QPolygonF _fill;
+    QList<QPolygonF> _fill;
     ScopeBand _band;
 };

@@ -66,6 +66,8 @@ private slots:
     void eachColumnIsTheStrokesIntervalThere();
     void theFilledBandCoversWhatTheStrokeCovers_data();
     void theFilledBandCoversWhatTheStrokeCovers();
+    void thePiecesUnderTheTraceAddUpToTheWholeArea_data();
+    void thePiecesUnderTheTraceAddUpToTheWholeArea();
 };
 
 void VisualizerScopeBandTest::eachColumnIsTheStrokesIntervalThere_data() {
@@ -113,11 +115,12 @@ void VisualizerScopeBandTest::theFilledBandCoversWhatTheStrokeCovers() {
     const QSize size(240, 160);
     const QRect inside(0, 0, 240, 160);
     ScopeBand band;
-    const QPolygonF polygon = band.build(trace, width / 2, 1.0);
+    const QList<QPolygonF> pieces = band.build(trace, width / 2, 1.0);
+    QVERIFY(pieces.size() > 1);
     const QImage filled = coverage(size, [&](QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
-        p.drawPolygon(polygon);
+        for (const QPolygonF& piece : pieces) p.drawPolygon(piece);
     });
     const QImage stroked = coverage(size, [&](QPainter& p) {
         p.setPen(QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -136,6 +139,42 @@ void VisualizerScopeBandTest::theFilledBandCoversWhatTheStrokeCovers() {
     // most); a missing join, cap or side differs by whole pixels.
     const double share = double(total) / double(covered);
     QVERIFY2(share < 0.02 && worst < 192, qPrintable(QStringLiteral("differing share %1, worst pixel %2").arg(share).arg(worst)));
+}
+
+void VisualizerScopeBandTest::thePiecesUnderTheTraceAddUpToTheWholeArea_data() {
+    QTest::addColumn<QPolygonF>("trace");
+    QTest::addColumn<double>("dpr");
+    QTest::newRow("zigzag") << zigzag(96, 240, 60, 80) << 1.0;
+    QTest::newRow("sine, dense") << sine(512, 240, 9, 60, 80) << 1.0;
+    QTest::newRow("sine, device pixels of 2") << sine(200, 240, 3, 50, 80) << 2.0;
+    QTest::newRow("sine, device pixels of 1.5") << sine(200, 240, 3, 50, 80) << 1.5;
+}
+
+// Pieces that met off a pixel boundary would leave a faint line of partial
+// coverage at the seam; a lost point would cut a sliver out of the area.
+void VisualizerScopeBandTest::thePiecesUnderTheTraceAddUpToTheWholeArea() {
+    QFETCH(QPolygonF, trace);
+    QFETCH(double, dpr);
+    QList<QPolygonF> pieces;
+    ScopeBand::underTrace(trace, 150, dpr, pieces);
+    QVERIFY(pieces.size() > 1);
+    QPolygonF whole = trace;
+    whole << QPointF(trace.last().x(), 150) << QPointF(trace.first().x(), 150);
+    const QSize size(int(240 * dpr), int(160 * dpr));
+    auto paint = [&](const QList<QPolygonF>& polygons) {
+        return coverage(size, [&](QPainter& p) {
+            p.scale(dpr, dpr);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            for (const QPolygonF& polygon : polygons) p.drawPolygon(polygon);
+        });
+    };
+    const QImage split = paint(pieces), single = paint({whole});
+    int worst = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            worst = std::max(worst, std::abs(qAlpha(split.pixel(x, y)) - qAlpha(single.pixel(x, y))));
+    QVERIFY2(worst <= 3, qPrintable(QStringLiteral("worst pixel %1").arg(worst)));
 }
 
 QTEST_GUILESS_MAIN(VisualizerScopeBandTest)
