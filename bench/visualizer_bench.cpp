@@ -42,14 +42,27 @@ QAudioBuffer stereoSineBuffer(int frame0) {
     return QAudioBuffer(bytes, format);
 }
 
-void paintVisualizer(benchmark::State& state, const char* id) {
+// A rough signal (a tone under noise): its steep steps are the hard case for
+// the scope's trace, harder than any steady tone.
+QList<float> roughWaveform() {
+    QList<float> rough(1024);
+    quint32 seed = 12345;
+    for (int i = 0; i < rough.size(); ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const float noise = float(seed >> 8) / float(1 << 24) - 0.5f;
+        rough[i] = 0.55f * float(std::sin(2 * M_PI * 220 * i / 44100.0)) + 0.5f * noise;
+    }
+    return rough;
+}
+
+void paintVisualizer(benchmark::State& state, const char* id, bool rough = false) {
     AudioLevelsAnalyzer analyzer;
     for (int i = 0; i < 4; ++i) analyzer.onAudioBuffer(stereoSineBuffer(i * 1024));
     std::unique_ptr<AudioVisualizer> v(createVisualizer(id, QColor(0x42, 0xA5, 0xF5), nullptr));
     v->resize(1280, 720);
     v->setPlaying(true);
     v->setLevels({0.7f, 0.6f, 0.5f, 0.6f});
-    v->setWaveform(analyzer.waveform());
+    v->setWaveform(rough ? roughWaveform() : analyzer.waveform());
     v->setSpectrum(analyzer.spectrum());
     v->setProgress(0.3);
     QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
@@ -75,6 +88,7 @@ BENCHMARK_CAPTURE(paintVisualizer, vinyl, "vinyl")->Unit(benchmark::kMillisecond
 BENCHMARK_CAPTURE(paintVisualizer, particles, "particles")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(paintVisualizer, radial, "radial")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(paintVisualizer, scope, "scope")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(paintVisualizer, scope_rough, "scope", true)->Unit(benchmark::kMillisecond);
 
 void BM_AnalyzerPerBuffer(benchmark::State& state) {
     AudioLevelsAnalyzer analyzer;
@@ -102,6 +116,7 @@ struct TapFixture {
     StowboxCore* core = nullptr;
     quint64 nodeId = 0;
     bool ready = false;
+    qint64 coldFirstBufferMs = -1;  // start to first buffer, first decode of the process
     TapFixture();
 };
 
@@ -139,6 +154,19 @@ TapFixture::TapFixture() {
     const orvik::Veltra::Node* node = core->findChild(0, "ten.mp3");
     nodeId = node ? node->id : 0;
     ready = nodeId != 0;
+    if (!ready) return;
+    // The first decode of a process loads the decoder's plugins and makes the
+    // store's first read of the file; in the window the player has done both
+    // before the tap starts. Its time is kept and shown beside the rows.
+    AudioTap tap;
+    bool first = false;
+    QObject::connect(&tap, &AudioTap::audioBufferReceived, [&] { first = true; });
+    QElapsedTimer clock;
+    clock.start();
+    tap.start(nodeId);
+    tap.setPlaying(true);
+    (void)waitFor([&] { return first; }, 20000);
+    coldFirstBufferMs = clock.elapsed();
 }
 
 TapFixture& tapFixture() {
@@ -146,7 +174,9 @@ TapFixture& tapFixture() {
     return fixture;
 }
 
-// From start and play at position 0 to `mid` above 0.3, as the window feeds it.
+// From start and play at position 0 to `mid` above 0.3, as the window feeds it,
+// with the position running from the start (as if the player played at once:
+// the tap's whole decoder start-up counts).
 void BM_TapPlayToMidRising(benchmark::State& state) {
     TapFixture& fixture = tapFixture();
     if (!fixture.ready) return state.SkipWithError("no fixture");
@@ -165,6 +195,7 @@ void BM_TapPlayToMidRising(benchmark::State& state) {
         state.SetIterationTime(clock.elapsed() / 1000.0);
         if (!rose) state.SkipWithError("levels never rose");
     }
+    state.counters["cold_first_buffer_ms"] = double(fixture.coldFirstBufferMs);
 }
 BENCHMARK(BM_TapPlayToMidRising)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -203,12 +234,49 @@ void BM_TapSeekToLevelsReturning(benchmark::State& state) {
 }
 BENCHMARK(BM_TapSeekToLevelsReturning)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// "--snapshots=DIR": the frames the paint rows time, written as PNG files for
+// a look by eye (before and after a change of the drawing), then no timing.
+// The scope is also drawn with the rough signal, full size and small.
+int writeSnapshots(const QString& dir) {
+    AudioLevelsAnalyzer analyzer;
+    for (int i = 0; i < 4; ++i) analyzer.onAudioBuffer(stereoSineBuffer(i * 1024));
+    const QList<float> rough = roughWaveform();
+    struct Shot {
+        const char* id;
+        const char* file;
+        QSize size;
+        QList<float> waveform;
+    };
+    const Shot shots[] = {{"vinyl", "vinyl", {1280, 720}, analyzer.waveform()},
+                          {"particles", "particles", {1280, 720}, analyzer.waveform()},
+                          {"radial", "radial", {1280, 720}, analyzer.waveform()},
+                          {"scope", "scope", {1280, 720}, analyzer.waveform()},
+                          {"scope", "scope-rough", {1280, 720}, rough},
+                          {"scope", "scope-narrow", {300, 200}, rough}};
+    for (const Shot& shot : shots) {
+        std::unique_ptr<AudioVisualizer> v(createVisualizer(shot.id, QColor(0x42, 0xA5, 0xF5), nullptr));
+        v->resize(shot.size);
+        v->setPlaying(true);
+        v->setLevels({0.7f, 0.6f, 0.5f, 0.6f});
+        v->setWaveform(shot.waveform);
+        v->setSpectrum(analyzer.spectrum());
+        v->setProgress(0.3);
+        QImage image(shot.size, QImage::Format_ARGB32_Premultiplied);
+        v->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        if (!image.save(QStringLiteral("%1/%2.png").arg(dir, QLatin1String(shot.file)))) return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (QString arg = QString::fromLocal8Bit(argv[i]); arg.startsWith("--snapshots="))
+            return writeSnapshots(arg.mid(12));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -5,7 +5,9 @@
 // time constants, and the bass kick detector.
 // Rule: all are pure functions of their inputs and the step dt.
 
+#include <QBrush>
 #include <QColor>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
 #include <QRadialGradient>
@@ -41,6 +43,19 @@ inline const QColor& defaultAccent() {
     static const QColor accent(0x42, 0xA5, 0xF5);
     return accent;
 }
+// A brush of one colour that the raster engine blends on the painting thread.
+// A plain colour with alpha has its antialiased spans handed to the toolkit's
+// GUI thread pool in slices of 64: the hand-over costs more than the blending,
+// and on a busy machine the frame waits for the pool. A vertical gradient of
+// one colour looks the same and is blended in place, span by span (a
+// horizontal one would take the pool again).
+inline QBrush flatBrush(const QColor& color) {
+    QLinearGradient gradient(0, 0, 0, 1);
+    gradient.setColorAt(0.0, color);
+    gradient.setColorAt(1.0, color);
+    return QBrush(gradient);
+}
+
 // A pixmap of the widget's device pixels painted by `paint` in widget units.
 // Caches of still layers are made with it.
 template <typename Paint>

@@ -110,7 +110,7 @@ void RadialVisualizer::paintEvent(QPaintEvent*) {
             const double v = _bars[i];
             const double a = TwoPi * i / n + _rotation - std::numbers::pi / 2;
             const QPointF dir(std::cos(a), std::sin(a));
-            QPen pen(withAlpha(accent().lighter(100 + int(60 * v)), clamp01(0.35 + 0.6 * v)), bw);
+            QPen pen(flatBrush(withAlpha(accent().lighter(100 + int(60 * v)), clamp01(0.35 + 0.6 * v))), bw);
             pen.setCapStyle(Qt::RoundCap);
             painter.setPen(pen);
             painter.drawLine(c + ri * dir, c + (ri + (0.12 + 0.88 * v) * L) * dir);
@@ -118,7 +118,7 @@ void RadialVisualizer::paintEvent(QPaintEvent*) {
     }
 
     if (_kick > 0.02f) {
-        painter.setPen(QPen(withAlpha(accent().lighter(130), clamp01(0.45 * _kick)), 1.0 + 2.0 * _kick));
+        painter.setPen(QPen(flatBrush(withAlpha(accent().lighter(130), clamp01(0.45 * _kick))), 1.0 + 2.0 * _kick));
         painter.setBrush(Qt::NoBrush);
         const double r = ri + (0.15 + 0.85 * (1.0 - _kick)) * L;
         painter.drawEllipse(c, r, r);

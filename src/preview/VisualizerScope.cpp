@@ -5,7 +5,6 @@
 
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QRadialGradient>
 
 #include <algorithm>
@@ -56,27 +55,28 @@ void ScopeVisualizer::paintEvent(QPaintEvent*) {
     }
 
     const double band = 0.36 * h;
-    QPainterPath trace;
+    _trace.resize(window.count);
     for (qsizetype j = 0; j < window.count; ++j) {
         const double s = std::clamp(_waveform[window.start + j], -1.0f, 1.0f);
-        const QPointF point(j * w / double(window.count - 1), h / 2 - s * band);
-        if (j == 0) trace.moveTo(point);
-        else trace.lineTo(point);
+        _trace[j] = QPointF(j * w / double(window.count - 1), h / 2 - s * band);
     }
 
     const double e = std::max<double>(isPlaying() ? 0.12 : 0.0, target().peak);
-    QPainterPath fill = trace;
-    fill.lineTo(w, h / 2 + band);
-    fill.lineTo(0, h / 2 + band);
-    fill.closeSubpath();
+    // The area under the trace: the trace is a graph over x, so its pieces
+    // never cross themselves.
+    ScopeBand::underTrace(_trace, h / 2 + band, devicePixelRatioF(), _fill);
     QLinearGradient fillGradient(QPointF(0, h / 2 - band), QPointF(0, h / 2 + band));
     fillGradient.setColorAt(0.0, withAlpha(accent(), clamp01(0.3 + 0.2 * e)));
     fillGradient.setColorAt(0.5, withAlpha(accent(), 0.05));
     fillGradient.setColorAt(1.0, withAlpha(accent(), 0.0));
     painter.setPen(Qt::NoPen);
     painter.setBrush(fillGradient);
-    painter.drawPath(fill);
+    for (const QPolygonF& piece : _fill) painter.drawPolygon(piece);
 
+    // The glows and the core are round-capped, round-joined strokes of the
+    // trace. Each is filled as the band the stroke covers: the same pixels,
+    // without the stroker's overlapping joins, which cost tens of milliseconds
+    // a frame at full size.
     struct Pass {
         int lighter;
         double alpha;
@@ -85,10 +85,10 @@ void ScopeVisualizer::paintEvent(QPaintEvent*) {
     const Pass passes[3] = {{120, clamp01(0.1 + 0.1 * e), std::max(0.03 * m, 8.0)},
                             {135, clamp01(0.3 + 0.25 * e), std::max(0.013 * m, 3.5)},
                             {175, 0.95, std::max(0.0045 * m, 1.6)}};
-    painter.setBrush(Qt::NoBrush);
+    const double column = 1.0 / devicePixelRatioF();
     for (const Pass& pass : passes) {
-        painter.setPen(QPen(withAlpha(accent().lighter(pass.lighter), pass.alpha), pass.width, Qt::SolidLine,
-                            Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(trace);
+        painter.setBrush(flatBrush(withAlpha(accent().lighter(pass.lighter), pass.alpha)));
+        for (const QPolygonF& piece : _band.build(_trace, pass.width / 2, column, devicePixelRatioF()))
+            painter.drawPolygon(piece);
     }
 }

@@ -5,9 +5,11 @@
 // Rule: no follower and no kick; the trace shows the raw level.
 
 #include <QPixmap>
+#include <QPolygonF>
 
 #include "preview/Visualizer.h"
 #include "preview/VisualizerMotion.h"
+#include "preview/VisualizerScopeBand.h"
 
 class ScopeVisualizer : public AudioVisualizer {
     Q_OBJECT
@@ -37,4 +39,8 @@ private:
 
     QList<float> _waveform;
     QPixmap _backdrop;  // background, grid and centre line at the widget's size
+    // Kept between frames so that a frame allocates nothing.
+    QPolygonF _trace;
+    QList<QPolygonF> _fill;
+    ScopeBand _band;
 };

@@ -171,7 +171,7 @@ void VinylVisualizer::paintEvent(QPaintEvent*) {
     const double discHalf = 0.5 * _labelDisc.width() / _labelDisc.devicePixelRatio() * (Lr / restingLr);
     painter.drawPixmap(QRectF(-discHalf, -discHalf, 2 * discHalf, 2 * discHalf), _labelDisc, QRectF(_labelDisc.rect()));
     painter.restore();
-    painter.setPen(QPen(QColor(0, 0, 0, 55), std::max(0.004 * R, 1.0)));
+    painter.setPen(QPen(flatBrush(QColor(0, 0, 0, 55)), std::max(0.004 * R, 1.0)));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(c, Lr, Lr);
 
@@ -187,7 +187,7 @@ void VinylVisualizer::paintEvent(QPaintEvent*) {
     arm.quadTo(elbow, b2);
     arm.lineTo(stylus);
     painter.setBrush(Qt::NoBrush);
-    QPen armShadow(QColor(0, 0, 0, 120), std::max(0.044 * R, 4.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen armShadow(flatBrush(QColor(0, 0, 0, 120)), std::max(0.044 * R, 4.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter.setPen(armShadow);
     painter.drawPath(arm.translated(0.02 * R, 0.03 * R));
     painter.setPen(QPen(QColor(0xEE, 0xF0, 0xF3), std::max(0.03 * R, 3.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -214,11 +214,11 @@ void VinylVisualizer::paintEvent(QPaintEvent*) {
     painter.restore();
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(withAlpha(accent().lighter(125), 0.7));
+    painter.setBrush(flatBrush(withAlpha(accent().lighter(125), 0.7)));
     painter.drawEllipse(stylus, 0.01 * R, 0.01 * R);
 
     if (_kick > 0.02f) {
-        painter.setPen(QPen(withAlpha(accent().lighter(130), clamp01(0.3 * _kick)), 1.0 + 2.0 * _kick));
+        painter.setPen(QPen(flatBrush(withAlpha(accent().lighter(130), clamp01(0.3 * _kick))), 1.0 + 2.0 * _kick));
         painter.setBrush(Qt::NoBrush);
         const double r = (1.02 + 0.1 * (1.0 - _kick)) * R;
         painter.drawEllipse(c, r, r);
