@@ -52,24 +52,30 @@ std::string Pyxa::writeIndexBody(uint64_t next, const std::vector<char>& meta,
     return out;
 }
 
-bool Pyxa::parseIndexBody(const char* data, size_t size, uint64_t fileSize, bool oldEntries, uint64_t& next,
-                          std::vector<char>& meta, std::map<uint64_t, frame_t>& frames,
-                          std::multimap<uint64_t, slice_t>& slices) {
-    meta.clear();
+namespace {
+
+// The body parsed where it lies: the meta blob is given as its place in the
+// body (metaAt, metaSize) instead of a copy, so the caller decides where it
+// ends up; frames and slices are filled only when the whole body is sound.
+bool parseBodyInPlace(const char* data, size_t size, uint64_t fileSize, bool oldEntries, uint64_t& next,
+                      size_t& metaAt, size_t& metaSize, std::map<uint64_t, Pyxa::frame_t>& frames,
+                      std::multimap<uint64_t, Pyxa::slice_t>& slices) {
+    using frame_t = Pyxa::frame_t;
+    using slice_t = Pyxa::slice_t;
     frames.clear();
     slices.clear();
     if (data == nullptr && size != 0) return false;
     Cursor cursor(data, size);
     char magic[4] = {};
     uint64_t nextId = 0;
-    uint64_t metaSize = 0;
     cursor.bytes(magic, 4);
     cursor.get(nextId);
-    if (!cursor.get(metaSize) || metaSize > cursor.left()) return false;
-    std::vector<char> blob(cursor.here(), cursor.here() + metaSize);
-    cursor.skip(metaSize);
+    uint64_t blobSize = 0;
+    if (!cursor.get(blobSize) || blobSize > cursor.left()) return false;
+    const size_t blobAt = size_t(cursor.here() - data);
+    cursor.skip(blobSize);
 
-    const size_t entrySize = oldEntries ? OLD_FRAME_ENTRY_SIZE : FRAME_ENTRY_SIZE;
+    const size_t entrySize = oldEntries ? Pyxa::OLD_FRAME_ENTRY_SIZE : Pyxa::FRAME_ENTRY_SIZE;
     uint64_t frameCount = 0;
     if (!cursor.get(frameCount) || frameCount > cursor.left() / entrySize) return false;
     std::map<uint64_t, frame_t> list;
@@ -90,7 +96,7 @@ bool Pyxa::parseIndexBody(const char* data, size_t size, uint64_t fileSize, bool
     }
 
     uint64_t sliceCount = 0;
-    if (!cursor.get(sliceCount) || sliceCount > cursor.left() / SLICE_ENTRY_SIZE) return false;
+    if (!cursor.get(sliceCount) || sliceCount > cursor.left() / Pyxa::SLICE_ENTRY_SIZE) return false;
     std::multimap<uint64_t, slice_t> parts;
     for (uint64_t i = 0; i < sliceCount; ++i) {
         slice_t slice;
@@ -106,9 +112,22 @@ bool Pyxa::parseIndexBody(const char* data, size_t size, uint64_t fileSize, bool
     }
     if (std::memcmp(magic, INDEX_MAGIC, 4) != 0) return false;
     next = nextId;
-    meta = std::move(blob);
+    metaAt = blobAt;
+    metaSize = size_t(blobSize);
     frames = std::move(list);
     slices = std::move(parts);
+    return true;
+}
+
+}  // namespace
+
+bool Pyxa::parseIndexBody(const char* data, size_t size, uint64_t fileSize, bool oldEntries, uint64_t& next,
+                          std::vector<char>& meta, std::map<uint64_t, frame_t>& frames,
+                          std::multimap<uint64_t, slice_t>& slices) {
+    meta.clear();
+    size_t metaAt = 0, metaSize = 0;
+    if (!parseBodyInPlace(data, size, fileSize, oldEntries, next, metaAt, metaSize, frames, slices)) return false;
+    meta.assign(data + metaAt, data + metaAt + metaSize);
     return true;
 }
 
@@ -133,14 +152,16 @@ bool Pyxa::readIndex() {
             !handle->read(header_.indexOffset, header_.indexSize, stored) ||
             CityHash64(stored.data(), stored.size()) != header_.indexHash)
             return damaged();
+        // The body is worked on where it lies, after the compression byte;
+        // decryption and decompression each give the next buffer.
         const uint8_t compression = uint8_t(stored[0]);
-        std::vector<char> body(stored.begin() + 1, stored.end());
-        std::vector<char>().swap(stored);
+        std::vector<char> body = std::move(stored);
+        size_t at = 1;
         if (encrypted_) {
             const std::string ad = associated(0);
             std::vector<char> plain;
-            if (!codec_.crypto().decrypt(body.data(), body.size(), codec_t::bits(keyBits_), plain, ad.data(),
-                                         ad.size())) {
+            if (!codec_.crypto().decrypt(body.data() + at, body.size() - at, codec_t::bits(keyBits_), plain,
+                                         ad.data(), ad.size())) {
                 meta_.clear();
                 frames_.clear();
                 slices_.clear();
@@ -149,16 +170,32 @@ bool Pyxa::readIndex() {
                 return false;
             }
             body.swap(plain);
+            at = 0;
         }
         if (compression != 0) {
             std::vector<char> plain;
-            if (!codec_.decompress(body.data(), body.size(), compression, plain, 0)) return damaged();
+            if (!codec_.decompress(body.data() + at, body.size() - at, compression, plain, 0)) return damaged();
             body.swap(plain);
+            at = 0;
         }
         uint64_t next = 0;
+        size_t metaAt = 0, metaSize = 0;
         const bool oldEntries = header_.version < version_t(3, 1, 0, 0);
-        if (!parseIndexBody(body.data(), body.size(), fileSize, oldEntries, next, meta_, frames_, slices_))
+        meta_.clear();
+        if (!parseBodyInPlace(body.data() + at, body.size() - at, fileSize, oldEntries, next, metaAt, metaSize,
+                              frames_, slices_))
             return damaged();
+        // The meta blob is most of the body: moved to its front, the body's
+        // own buffer becomes it, unless the frame and slice lists behind it
+        // would leave much of that buffer unused.
+        metaAt += at;
+        if (body.size() - metaSize <= metaSize / 4 + (1 << 20)) {
+            std::memmove(body.data(), body.data() + metaAt, metaSize);
+            body.resize(metaSize);
+            meta_ = std::move(body);
+        } else {
+            meta_.assign(body.data() + metaAt, body.data() + metaAt + metaSize);
+        }
         next_ = next;
         return true;
     } catch (const std::exception& error) {

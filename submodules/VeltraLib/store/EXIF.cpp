@@ -6,6 +6,10 @@
 #include <mutex>
 #include <new>
 
+#include <brotli/decode.h>
+
+#include "format/compressor.h"
+#include "format/compressor_methods.h"
 #include "runtime/CityHash.h"
 #include "runtime/Log.h"
 
@@ -54,7 +58,7 @@ uint8_t EXIF::method() const {
 }
 
 void EXIF::reset() {
-    std::vector<char>().swap(payload_);
+    payload_.release();
     std::vector<Slot>().swap(slots_);
     std::vector<size_t>().swap(directory_);
     shift_ = 64;
@@ -258,6 +262,41 @@ void EXIF::index() {
     }
 }
 
+// Brotli, the method of the store's own map, is decoded here in one call
+// into room reserved at the bound: no buffer that grows and is copied, no
+// room zero-filled before the decoder overwrites it. Its failures are
+// reported as the codec reports them.
+EXIF::Decoded EXIF::decodeInPlace(const char* data, size_t size, uint8_t method, uint64_t bound) {
+    if (codec_t::method(method) != compressor::BROTLI || size == 0) return Decoded::DEFERRED;
+    // One byte past the bound tells a payload that exceeds it.
+    const size_t cap = size_t(bound) + 1;
+    if (!payload_.reserve(cap)) return Decoded::DEFERRED;
+    BrotliDecoderState* state = BrotliDecoderCreateInstance(nullptr, nullptr, nullptr);
+    if (state == nullptr) {
+        codec_detail::report(log_, "Brotli: %s", codec_detail::DECOMPRESS_ERROR);
+        return Decoded::FAILED;
+    }
+    size_t availIn = size;
+    const auto* nextIn = reinterpret_cast<const uint8_t*>(data);
+    size_t availOut = cap;
+    auto* nextOut = reinterpret_cast<uint8_t*>(payload_.data());
+    const BrotliDecoderResult result = BrotliDecoderDecompressStream(state, &availIn, &nextIn, &availOut, &nextOut, nullptr);
+    BrotliDecoderDestroyInstance(state);
+    const size_t produced = cap - availOut;
+    if (produced > bound) {
+        codec_detail::reportOverLimit(log_, "Brotli");
+        return Decoded::FAILED;
+    }
+    if (result != BROTLI_DECODER_RESULT_SUCCESS) {
+        // An error, or the input ran out before the stream ended.
+        codec_detail::report(log_, "Brotli: %s", codec_detail::DECOMPRESS_ERROR);
+        return Decoded::FAILED;
+    }
+    if (produced == 0) return Decoded::FAILED;
+    payload_.commit(produced);
+    return Decoded::DONE;
+}
+
 void EXIF::load(const std::vector<char>& blob, uint64_t limit) {
     std::unique_lock lock(mutex_);
     try {
@@ -268,24 +307,29 @@ void EXIF::load(const std::vector<char>& blob, uint64_t limit) {
             // The blob comes from the file: its payload is bounded like every
             // other decompression of the library.
             const uint64_t bound = limit && limit < MAX_PAYLOAD ? limit : MAX_PAYLOAD;
-            // The decoder doubles its output as it goes; room reserved for a
-            // generous ratio up front spares copying tens of megabytes into
-            // each larger buffer (untouched room costs no memory). Only a
-            // hint: without it the decoder grows the buffer itself.
-            std::vector<char> unpacked;
-            try {
-                unpacked.reserve(size_t(std::min<uint64_t>(bound + 1, uint64_t(blob.size()) * 16 + (64 << 10))));
-            } catch (const std::bad_alloc&) {
+            Decoded decoded = decodeInPlace(blob.data() + 1, blob.size() - 1, method, bound);
+            if (decoded == Decoded::DEFERRED) {
+                // The decoder doubles its output as it goes; room reserved for
+                // a generous ratio up front spares copying tens of megabytes
+                // into each larger buffer (untouched room costs no memory).
+                // Only a hint: without it the decoder grows the buffer itself.
+                std::vector<char> unpacked;
+                try {
+                    unpacked.reserve(size_t(std::min<uint64_t>(bound + 1, uint64_t(blob.size()) * 16 + (64 << 10))));
+                } catch (const std::bad_alloc&) {
+                }
+                const bool ok = codec_.decompress(blob.data() + 1, blob.size() - 1, method, unpacked, bound) &&
+                                unpacked.size() <= bound;
+                if (ok) payload_.adopt(std::move(unpacked));
+                decoded = ok ? Decoded::DONE : Decoded::FAILED;
             }
-            if (!codec_.decompress(blob.data() + 1, blob.size() - 1, method, unpacked, bound) ||
-                unpacked.size() > bound) {
+            if (decoded == Decoded::FAILED) {
                 reset();
                 report("Metadata cannot be decompressed");
                 return;
             }
-            payload_.swap(unpacked);
         } else {
-            payload_.assign(blob.begin() + 1, blob.end());
+            payload_.assign(blob.data() + 1, blob.size() - 1);
         }
         if (!readPayload(payload_.data(), payload_.size())) {
             reset();

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "format/codec.h"
+#include "store/EXIFPayload.h"
 
 namespace orvik {
 
@@ -130,6 +131,10 @@ private:
     const Slot* loaded(uint64_t hash) const;
     Slot* loaded(uint64_t hash) { return const_cast<Slot*>(std::as_const(*this).loaded(hash)); }
     bool readPayload(const char* data, size_t size);
+    // Decodes a compressed payload straight into payload_; DEFERRED when
+    // this method is left to the codec.
+    enum class Decoded { DONE, FAILED, DEFERRED };
+    Decoded decodeInPlace(const char* data, size_t size, uint8_t method, uint64_t bound);
     void index();
     void reset();
     void report(const char* message) const;
@@ -142,7 +147,7 @@ private:
     // slots in ascending hash order (the blob's order, so dump merges in one
     // pass). A directory over the top bits of the hash finds a slot's range
     // without a search through the whole array.
-    std::vector<char> payload_;
+    EXIFPayload payload_;
     std::vector<Slot> slots_;
     std::vector<size_t> directory_;  // 2^bits + 1 first-slot indexes
     unsigned shift_ = 64;            // 64 - bits; 64 while nothing is loaded
