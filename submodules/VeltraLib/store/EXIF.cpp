@@ -60,7 +60,8 @@ uint8_t EXIF::method() const {
 void EXIF::reset() {
     payload_.release();
     std::vector<Slot>().swap(slots_);
-    std::vector<size_t>().swap(directory_);
+    std::vector<uint32_t>().swap(directory_);
+    std::vector<uint8_t>().swap(erased_);
     shift_ = 64;
     overlay_.clear();
     size_ = 0;
@@ -78,6 +79,14 @@ const EXIF::Slot* EXIF::loaded(uint64_t hash) const {
     return found != last && found->hash == hash ? &*found : nullptr;
 }
 
+void EXIF::mark(const Slot* slot, bool removed) {
+    if (erased_.empty()) {
+        if (!removed) return;
+        erased_.assign(slots_.size(), 0);
+    }
+    erased_[size_t(slot - slots_.data())] = removed ? 1 : 0;
+}
+
 EXIF::Value EXIF::lookup(uint64_t hash) const {
     if (!hash) return {};
     if (!overlay_.empty()) {
@@ -85,7 +94,7 @@ EXIF::Value EXIF::lookup(uint64_t hash) const {
         if (changed != overlay_.end()) return {changed->second.data(), changed->second.size()};
     }
     const Slot* slot = loaded(hash);
-    if (!slot || slot->erased) return {};
+    if (!slot || erased(slot)) return {};
     return {payload_.data() + slot->offset, size_t(slot->length)};
 }
 
@@ -96,12 +105,12 @@ bool EXIF::set(uint64_t hash, const void* data, uint64_t length) {
         std::unique_lock lock(mutex_);
         Slot* slot = loaded(hash);
         const auto changed = overlay_.find(hash);
-        const bool present = changed != overlay_.end() || (slot && !slot->erased);
+        const bool present = changed != overlay_.end() || (slot && !erased(slot));
         if (slot && slot->length == length) {
             // No View lives while the lock is held exclusively, so no value
             // handed out can change under its reader.
             std::memcpy(payload_.data() + slot->offset, bytes, size_t(length));
-            slot->erased = 0;
+            mark(slot, false);
             if (changed != overlay_.end()) overlay_.erase(changed);
         } else {
             std::vector<char> value(bytes, bytes + length);
@@ -141,9 +150,9 @@ bool EXIF::erase(const std::string& key) {
     std::unique_lock lock(mutex_);
     Slot* slot = loaded(h);
     const auto changed = overlay_.find(h);
-    if (changed == overlay_.end() && !(slot && !slot->erased)) return false;
+    if (changed == overlay_.end() && !(slot && !erased(slot))) return false;
     if (changed != overlay_.end()) overlay_.erase(changed);
-    if (slot) slot->erased = 1;
+    if (slot) mark(slot, true);
     --size_;
     return true;
 }
@@ -185,7 +194,7 @@ std::vector<char> EXIF::dump() const {
         while (next < slots_.size() || changed != overlay_.end()) {
             if (changed == overlay_.end() || (next < slots_.size() && slots_[next].hash < changed->first)) {
                 const Slot& slot = slots_[next++];
-                if (!slot.erased) entry(slot.hash, payload_.data() + slot.offset, size_t(slot.length));
+                if (!erased(&slot)) entry(slot.hash, payload_.data() + slot.offset, size_t(slot.length));
                 continue;
             }
             if (next < slots_.size() && slots_[next].hash == changed->first) ++next;
@@ -220,7 +229,7 @@ std::vector<char> EXIF::dump() const {
 // Slots point into the payload as they are read; the caller empties the map
 // again when the payload turns out damaged.
 bool EXIF::readPayload(const char* data, size_t size) {
-    if (size < COUNT_SIZE) return false;
+    if (size < COUNT_SIZE || size > UINT32_MAX) return false;
     const uint64_t count = readLE(data, COUNT_SIZE);
     // Every entry takes more than its head: a larger count cannot be met.
     slots_.reserve(size_t(std::min<uint64_t>(count, (size - COUNT_SIZE) / (ENTRY_HEAD + 1))));
@@ -233,7 +242,7 @@ bool EXIF::readPayload(const char* data, size_t size) {
         pos += ENTRY_HEAD;
         if (length == 0 || length > size - pos || length > UINT32_MAX) return false;
         if (!slots_.empty() && slots_.back().hash >= key) ascending = false;
-        slots_.push_back(Slot{key, pos, uint32_t(length), 0});
+        slots_.push_back(Slot{key, uint32_t(pos), uint32_t(length)});
         pos += length;
     }
     if (ascending) return true;
@@ -254,11 +263,11 @@ void EXIF::index() {
     while (bits < 40 && (size_t(1) << bits) < slots_.size()) ++bits;
     shift_ = 64 - bits;
     const size_t buckets = size_t(1) << bits;
-    directory_.assign(buckets + 1, slots_.size());
+    directory_.assign(buckets + 1, uint32_t(slots_.size()));
     size_t slot = 0;
     for (size_t bucket = 0; bucket < buckets; ++bucket) {
         while (slot < slots_.size() && size_t(slots_[slot].hash >> shift_) < bucket) ++slot;
-        directory_[bucket] = slot;
+        directory_[bucket] = uint32_t(slot);
     }
 }
 
