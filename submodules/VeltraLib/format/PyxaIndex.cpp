@@ -261,7 +261,7 @@ bool Pyxa::readIndex() {
         // own buffer becomes it, unless the frame and slice lists behind it
         // would leave much of that buffer unused.
         metaAt += at;
-        if (body.size() - metaSize <= metaSize / 4 + (1 << 20)) {
+        if (metaSize != 0 && body.size() - metaSize <= metaSize / 4 + (1 << 20)) {
             std::memmove(body.data(), body.data() + metaAt, metaSize);
             body.resize(metaSize);
             meta_ = std::move(body);

@@ -289,7 +289,8 @@ EXIF::Decoded EXIF::decodeInPlace(const char* data, size_t size, uint8_t method,
     const auto* nextIn = reinterpret_cast<const uint8_t*>(data);
     size_t availOut = cap;
     auto* nextOut = reinterpret_cast<uint8_t*>(payload_.data());
-    const BrotliDecoderResult result = BrotliDecoderDecompressStream(state, &availIn, &nextIn, &availOut, &nextOut, nullptr);
+    const BrotliDecoderResult result =
+        BrotliDecoderDecompressStream(state, &availIn, &nextIn, &availOut, &nextOut, nullptr);
     BrotliDecoderDestroyInstance(state);
     const size_t produced = cap - availOut;
     if (produced > bound) {
