@@ -2,12 +2,18 @@
 // blob. Stored as a compression byte and a body that is compressed, then
 // encrypted; read back checksum first, then decrypted, decompressed, parsed.
 
+#include <zstd.h>
+
+#include <algorithm>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <set>
 
 #include "format/Pyxa.h"
 #include "format/PyxaBytes.h"
+#include "format/compressor.h"
+#include "format/compressor_methods.h"
 #include "runtime/CityHash.h"
 #include "runtime/Log.h"
 
@@ -18,6 +24,68 @@ using namespace pyxa_detail;
 namespace {
 
 constexpr char INDEX_MAGIC[] = "IDX3";
+
+// The index body as the writer compresses it: one Zstandard frame that
+// declares its size. Decoded here into one buffer of that size instead of
+// the codec's growing window, whose first room for an input this large is
+// its whole output limit (a gigabyte zero-filled for a large index). The
+// declared size is trusted only within the ratio the codec trusts (a forged
+// one allocates no more than that before bytes arrive); beyond it, or when
+// the frame declares nothing, the buffer grows as output appears, up to the
+// codec's limit. Failures are reported as the codec reports them.
+constexpr const char* ZSTD_PREFIX = "Zstandard: %s";
+constexpr int ZSTD_WINDOW_LOG = 27;  // the codec's decoder window cap
+
+bool decodeZstdBody(const char* data, size_t size, std::vector<char>& out, Log* log) {
+    using namespace codec_detail;
+    constexpr uint64_t LIMIT = compressor::MAX_OUTPUT;
+    constexpr uint64_t FLOOR = 64 * 1024;
+    out.clear();
+    if (size == 0) return true;  // as the codec: nothing to decode
+    std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
+    if (!context) {
+        report(log, ZSTD_PREFIX, DECOMPRESS_ERROR);
+        return false;
+    }
+    ZSTD_DCtx_setParameter(context.get(), ZSTD_d_windowLogMax, ZSTD_WINDOW_LOG);
+    const unsigned long long declared = ZSTD_getFrameContentSize(data, size);
+    const uint64_t trusted = std::min<uint64_t>(size, MAX_PIECE) * 16 + FLOOR;
+    uint64_t room = std::max<uint64_t>(FLOOR, std::min<uint64_t>(size, MAX_PIECE) * 4);
+    if (declared != ZSTD_CONTENTSIZE_UNKNOWN && declared != ZSTD_CONTENTSIZE_ERROR)
+        room = std::max<uint64_t>(std::min<uint64_t>(declared, trusted), 1);
+    out.resize(size_t(std::min(room, LIMIT + 1)));
+    ZSTD_inBuffer input{data, size, 0};
+    size_t used = 0;
+    for (;;) {
+        if (used == out.size()) {
+            if (used > LIMIT) break;
+            out.resize(size_t(std::min<uint64_t>(LIMIT + 1, std::max<uint64_t>(uint64_t(used) * 2, FLOOR))));
+        }
+        ZSTD_outBuffer output{out.data() + used, out.size() - used, 0};
+        const size_t inBefore = input.pos;
+        const size_t result = ZSTD_decompressStream(context.get(), &output, &input);
+        if (ZSTD_isError(result)) {
+            std::vector<char>().swap(out);
+            report(log, ZSTD_PREFIX, ZSTD_getErrorName(result));
+            return false;
+        }
+        used += output.pos;
+        if (used > LIMIT) break;
+        // 0: a frame is complete and flushed; further input starts the next one.
+        if (result == 0 && input.pos == input.size) {
+            out.resize(used);
+            return !out.empty();
+        }
+        if (output.pos == 0 && input.pos == inBefore) {
+            std::vector<char>().swap(out);
+            report(log, ZSTD_PREFIX, input.pos == input.size ? TRUNCATED : DECOMPRESS_ERROR);
+            return false;
+        }
+    }
+    std::vector<char>().swap(out);
+    reportOverLimit(log, "Zstandard");
+    return false;
+}
 
 }  // namespace
 
@@ -52,24 +120,30 @@ std::string Pyxa::writeIndexBody(uint64_t next, const std::vector<char>& meta,
     return out;
 }
 
-bool Pyxa::parseIndexBody(const char* data, size_t size, uint64_t fileSize, bool oldEntries, uint64_t& next,
-                          std::vector<char>& meta, std::map<uint64_t, frame_t>& frames,
-                          std::multimap<uint64_t, slice_t>& slices) {
-    meta.clear();
+namespace {
+
+// The body parsed where it lies: the meta blob is given as its place in the
+// body (metaAt, metaSize) instead of a copy, so the caller decides where it
+// ends up; frames and slices are filled only when the whole body is sound.
+bool parseBodyInPlace(const char* data, size_t size, uint64_t fileSize, bool oldEntries, uint64_t& next,
+                      size_t& metaAt, size_t& metaSize, std::map<uint64_t, Pyxa::frame_t>& frames,
+                      std::multimap<uint64_t, Pyxa::slice_t>& slices) {
+    using frame_t = Pyxa::frame_t;
+    using slice_t = Pyxa::slice_t;
     frames.clear();
     slices.clear();
     if (data == nullptr && size != 0) return false;
     Cursor cursor(data, size);
     char magic[4] = {};
     uint64_t nextId = 0;
-    uint64_t metaSize = 0;
     cursor.bytes(magic, 4);
     cursor.get(nextId);
-    if (!cursor.get(metaSize) || metaSize > cursor.left()) return false;
-    std::vector<char> blob(cursor.here(), cursor.here() + metaSize);
-    cursor.skip(metaSize);
+    uint64_t blobSize = 0;
+    if (!cursor.get(blobSize) || blobSize > cursor.left()) return false;
+    const size_t blobAt = size_t(cursor.here() - data);
+    cursor.skip(blobSize);
 
-    const size_t entrySize = oldEntries ? OLD_FRAME_ENTRY_SIZE : FRAME_ENTRY_SIZE;
+    const size_t entrySize = oldEntries ? Pyxa::OLD_FRAME_ENTRY_SIZE : Pyxa::FRAME_ENTRY_SIZE;
     uint64_t frameCount = 0;
     if (!cursor.get(frameCount) || frameCount > cursor.left() / entrySize) return false;
     std::map<uint64_t, frame_t> list;
@@ -90,7 +164,7 @@ bool Pyxa::parseIndexBody(const char* data, size_t size, uint64_t fileSize, bool
     }
 
     uint64_t sliceCount = 0;
-    if (!cursor.get(sliceCount) || sliceCount > cursor.left() / SLICE_ENTRY_SIZE) return false;
+    if (!cursor.get(sliceCount) || sliceCount > cursor.left() / Pyxa::SLICE_ENTRY_SIZE) return false;
     std::multimap<uint64_t, slice_t> parts;
     for (uint64_t i = 0; i < sliceCount; ++i) {
         slice_t slice;
@@ -106,9 +180,22 @@ bool Pyxa::parseIndexBody(const char* data, size_t size, uint64_t fileSize, bool
     }
     if (std::memcmp(magic, INDEX_MAGIC, 4) != 0) return false;
     next = nextId;
-    meta = std::move(blob);
+    metaAt = blobAt;
+    metaSize = size_t(blobSize);
     frames = std::move(list);
     slices = std::move(parts);
+    return true;
+}
+
+}  // namespace
+
+bool Pyxa::parseIndexBody(const char* data, size_t size, uint64_t fileSize, bool oldEntries, uint64_t& next,
+                          std::vector<char>& meta, std::map<uint64_t, frame_t>& frames,
+                          std::multimap<uint64_t, slice_t>& slices) {
+    meta.clear();
+    size_t metaAt = 0, metaSize = 0;
+    if (!parseBodyInPlace(data, size, fileSize, oldEntries, next, metaAt, metaSize, frames, slices)) return false;
+    meta.assign(data + metaAt, data + metaAt + metaSize);
     return true;
 }
 
@@ -133,14 +220,16 @@ bool Pyxa::readIndex() {
             !handle->read(header_.indexOffset, header_.indexSize, stored) ||
             CityHash64(stored.data(), stored.size()) != header_.indexHash)
             return damaged();
+        // The body is worked on where it lies, after the compression byte;
+        // decryption and decompression each give the next buffer.
         const uint8_t compression = uint8_t(stored[0]);
-        std::vector<char> body(stored.begin() + 1, stored.end());
-        std::vector<char>().swap(stored);
+        std::vector<char> body = std::move(stored);
+        size_t at = 1;
         if (encrypted_) {
             const std::string ad = associated(0);
             std::vector<char> plain;
-            if (!codec_.crypto().decrypt(body.data(), body.size(), codec_t::bits(keyBits_), plain, ad.data(),
-                                         ad.size())) {
+            if (!codec_.crypto().decrypt(body.data() + at, body.size() - at, codec_t::bits(keyBits_), plain,
+                                         ad.data(), ad.size())) {
                 meta_.clear();
                 frames_.clear();
                 slices_.clear();
@@ -149,16 +238,36 @@ bool Pyxa::readIndex() {
                 return false;
             }
             body.swap(plain);
+            at = 0;
         }
         if (compression != 0) {
             std::vector<char> plain;
-            if (!codec_.decompress(body.data(), body.size(), compression, plain, 0)) return damaged();
+            const bool decoded =
+                codec_t::method(compression) == compressor::ZSTD
+                    ? decodeZstdBody(body.data() + at, body.size() - at, plain, log_)
+                    : codec_.decompress(body.data() + at, body.size() - at, compression, plain, 0);
+            if (!decoded) return damaged();
             body.swap(plain);
+            at = 0;
         }
         uint64_t next = 0;
+        size_t metaAt = 0, metaSize = 0;
         const bool oldEntries = header_.version < version_t(3, 1, 0, 0);
-        if (!parseIndexBody(body.data(), body.size(), fileSize, oldEntries, next, meta_, frames_, slices_))
+        meta_.clear();
+        if (!parseBodyInPlace(body.data() + at, body.size() - at, fileSize, oldEntries, next, metaAt, metaSize,
+                              frames_, slices_))
             return damaged();
+        // The meta blob is most of the body: moved to its front, the body's
+        // own buffer becomes it, unless the frame and slice lists behind it
+        // would leave much of that buffer unused.
+        metaAt += at;
+        if (metaSize != 0 && body.size() - metaSize <= metaSize / 4 + (1 << 20)) {
+            std::memmove(body.data(), body.data() + metaAt, metaSize);
+            body.resize(metaSize);
+            meta_ = std::move(body);
+        } else {
+            meta_.assign(body.data() + metaAt, body.data() + metaAt + metaSize);
+        }
         next_ = next;
         return true;
     } catch (const std::exception& error) {

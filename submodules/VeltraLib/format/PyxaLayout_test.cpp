@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <zstd.h>
+
 #include <functional>
 
 #include "format/Pyxa.h"
@@ -203,6 +205,23 @@ std::string withFrame(Crafter& c, std::function<void(Pyxa::frame_t&)> change) {
     return c.file();
 }
 
+// The body as a compressed index of one Zstandard frame written by hand: a
+// single raw block, its content size declared as `declared` (0: none).
+std::string withZstdFrame(Crafter& c, const std::string& body, uint32_t declared) {
+    std::string frame;
+    putLE(frame, 0xFD2FB528u, 4);
+    if (declared != 0) {
+        frame += char(0xA0);  // four-byte content size, single segment
+        putLE(frame, declared, 4);
+    } else {
+        frame += char(0x00);  // no content size; a window descriptor follows
+        frame += char(0x58);  // a 2 MiB window, more than the body
+    }
+    putLE(frame, 1 | uint32_t(body.size()) << 3, 3);  // last block, raw
+    frame += body;
+    return c.file(std::string(1, char(Pyxa::ZSTD)) + frame, Pyxa::writeInfo(c.info));
+}
+
 TEST(PyxaLayout, EveryValidationRuleHasACaseThatTripsIt) {
     const char* header = "is not a container or its header is damaged";
     const char* info = "Information block of container";
@@ -259,6 +278,14 @@ TEST(PyxaLayout, EveryValidationRuleHasACaseThatTripsIt) {
         {"index not decompressible",
          [](Crafter& c) { std::string s = c.storedIndex(c.body()); s[0] = 3; return c.file(s, Pyxa::writeInfo(c.info)); },
          index},
+        {"index frame without a declared size",
+         [](Crafter& c) { return withZstdFrame(c, c.body(), 0); }, nullptr},
+        {"index frame declaring its size",
+         [](Crafter& c) { return withZstdFrame(c, c.body(), uint32_t(c.body().size())); }, nullptr},
+        {"index frame declaring more than it holds",
+         [](Crafter& c) { return withZstdFrame(c, c.body(), 100u << 20); }, index},
+        {"index frame declaring less than it holds",
+         [](Crafter& c) { return withZstdFrame(c, c.body(), uint32_t(c.body().size() - 1)); }, index},
         {"body magic", [](Crafter& c) { auto b = c.body(); b[0] = 'J'; return withBody(c, b); }, index},
         {"body cut short", [](Crafter& c) { auto b = c.body(); b.pop_back(); return withBody(c, b); }, index},
         {"meta longer than the body",

@@ -6,6 +6,10 @@
 #include <mutex>
 #include <new>
 
+#include <brotli/decode.h>
+
+#include "format/compressor.h"
+#include "format/compressor_methods.h"
 #include "runtime/CityHash.h"
 #include "runtime/Log.h"
 
@@ -54,9 +58,10 @@ uint8_t EXIF::method() const {
 }
 
 void EXIF::reset() {
-    std::vector<char>().swap(payload_);
+    payload_.release();
     std::vector<Slot>().swap(slots_);
-    std::vector<size_t>().swap(directory_);
+    std::vector<uint32_t>().swap(directory_);
+    std::vector<uint8_t>().swap(erased_);
     shift_ = 64;
     overlay_.clear();
     size_ = 0;
@@ -74,6 +79,14 @@ const EXIF::Slot* EXIF::loaded(uint64_t hash) const {
     return found != last && found->hash == hash ? &*found : nullptr;
 }
 
+void EXIF::mark(const Slot* slot, bool removed) {
+    if (erased_.empty()) {
+        if (!removed) return;
+        erased_.assign(slots_.size(), 0);
+    }
+    erased_[size_t(slot - slots_.data())] = removed ? 1 : 0;
+}
+
 EXIF::Value EXIF::lookup(uint64_t hash) const {
     if (!hash) return {};
     if (!overlay_.empty()) {
@@ -81,7 +94,7 @@ EXIF::Value EXIF::lookup(uint64_t hash) const {
         if (changed != overlay_.end()) return {changed->second.data(), changed->second.size()};
     }
     const Slot* slot = loaded(hash);
-    if (!slot || slot->erased) return {};
+    if (!slot || erased(slot)) return {};
     return {payload_.data() + slot->offset, size_t(slot->length)};
 }
 
@@ -92,12 +105,12 @@ bool EXIF::set(uint64_t hash, const void* data, uint64_t length) {
         std::unique_lock lock(mutex_);
         Slot* slot = loaded(hash);
         const auto changed = overlay_.find(hash);
-        const bool present = changed != overlay_.end() || (slot && !slot->erased);
+        const bool present = changed != overlay_.end() || (slot && !erased(slot));
         if (slot && slot->length == length) {
             // No View lives while the lock is held exclusively, so no value
             // handed out can change under its reader.
             std::memcpy(payload_.data() + slot->offset, bytes, size_t(length));
-            slot->erased = 0;
+            mark(slot, false);
             if (changed != overlay_.end()) overlay_.erase(changed);
         } else {
             std::vector<char> value(bytes, bytes + length);
@@ -137,9 +150,9 @@ bool EXIF::erase(const std::string& key) {
     std::unique_lock lock(mutex_);
     Slot* slot = loaded(h);
     const auto changed = overlay_.find(h);
-    if (changed == overlay_.end() && !(slot && !slot->erased)) return false;
+    if (changed == overlay_.end() && !(slot && !erased(slot))) return false;
     if (changed != overlay_.end()) overlay_.erase(changed);
-    if (slot) slot->erased = 1;
+    if (slot) mark(slot, true);
     --size_;
     return true;
 }
@@ -181,7 +194,7 @@ std::vector<char> EXIF::dump() const {
         while (next < slots_.size() || changed != overlay_.end()) {
             if (changed == overlay_.end() || (next < slots_.size() && slots_[next].hash < changed->first)) {
                 const Slot& slot = slots_[next++];
-                if (!slot.erased) entry(slot.hash, payload_.data() + slot.offset, size_t(slot.length));
+                if (!erased(&slot)) entry(slot.hash, payload_.data() + slot.offset, size_t(slot.length));
                 continue;
             }
             if (next < slots_.size() && slots_[next].hash == changed->first) ++next;
@@ -216,7 +229,7 @@ std::vector<char> EXIF::dump() const {
 // Slots point into the payload as they are read; the caller empties the map
 // again when the payload turns out damaged.
 bool EXIF::readPayload(const char* data, size_t size) {
-    if (size < COUNT_SIZE) return false;
+    if (size < COUNT_SIZE || size > UINT32_MAX) return false;
     const uint64_t count = readLE(data, COUNT_SIZE);
     // Every entry takes more than its head: a larger count cannot be met.
     slots_.reserve(size_t(std::min<uint64_t>(count, (size - COUNT_SIZE) / (ENTRY_HEAD + 1))));
@@ -229,7 +242,7 @@ bool EXIF::readPayload(const char* data, size_t size) {
         pos += ENTRY_HEAD;
         if (length == 0 || length > size - pos || length > UINT32_MAX) return false;
         if (!slots_.empty() && slots_.back().hash >= key) ascending = false;
-        slots_.push_back(Slot{key, pos, uint32_t(length), 0});
+        slots_.push_back(Slot{key, uint32_t(pos), uint32_t(length)});
         pos += length;
     }
     if (ascending) return true;
@@ -250,12 +263,48 @@ void EXIF::index() {
     while (bits < 40 && (size_t(1) << bits) < slots_.size()) ++bits;
     shift_ = 64 - bits;
     const size_t buckets = size_t(1) << bits;
-    directory_.assign(buckets + 1, slots_.size());
+    directory_.assign(buckets + 1, uint32_t(slots_.size()));
     size_t slot = 0;
     for (size_t bucket = 0; bucket < buckets; ++bucket) {
         while (slot < slots_.size() && size_t(slots_[slot].hash >> shift_) < bucket) ++slot;
-        directory_[bucket] = slot;
+        directory_[bucket] = uint32_t(slot);
     }
+}
+
+// Brotli, the method of the store's own map, is decoded here in one call
+// into room reserved at the bound: no buffer that grows and is copied, no
+// room zero-filled before the decoder overwrites it. Its failures are
+// reported as the codec reports them.
+EXIF::Decoded EXIF::decodeInPlace(const char* data, size_t size, uint8_t method, uint64_t bound) {
+    if (codec_t::method(method) != compressor::BROTLI || size == 0) return Decoded::DEFERRED;
+    // One byte past the bound tells a payload that exceeds it.
+    const size_t cap = size_t(bound) + 1;
+    if (!payload_.reserve(cap)) return Decoded::DEFERRED;
+    BrotliDecoderState* state = BrotliDecoderCreateInstance(nullptr, nullptr, nullptr);
+    if (state == nullptr) {
+        codec_detail::report(log_, "Brotli: %s", codec_detail::DECOMPRESS_ERROR);
+        return Decoded::FAILED;
+    }
+    size_t availIn = size;
+    const auto* nextIn = reinterpret_cast<const uint8_t*>(data);
+    size_t availOut = cap;
+    auto* nextOut = reinterpret_cast<uint8_t*>(payload_.data());
+    const BrotliDecoderResult result =
+        BrotliDecoderDecompressStream(state, &availIn, &nextIn, &availOut, &nextOut, nullptr);
+    BrotliDecoderDestroyInstance(state);
+    const size_t produced = cap - availOut;
+    if (produced > bound) {
+        codec_detail::reportOverLimit(log_, "Brotli");
+        return Decoded::FAILED;
+    }
+    if (result != BROTLI_DECODER_RESULT_SUCCESS) {
+        // An error, or the input ran out before the stream ended.
+        codec_detail::report(log_, "Brotli: %s", codec_detail::DECOMPRESS_ERROR);
+        return Decoded::FAILED;
+    }
+    if (produced == 0) return Decoded::FAILED;
+    payload_.commit(produced);
+    return Decoded::DONE;
 }
 
 void EXIF::load(const std::vector<char>& blob, uint64_t limit) {
@@ -268,24 +317,29 @@ void EXIF::load(const std::vector<char>& blob, uint64_t limit) {
             // The blob comes from the file: its payload is bounded like every
             // other decompression of the library.
             const uint64_t bound = limit && limit < MAX_PAYLOAD ? limit : MAX_PAYLOAD;
-            // The decoder doubles its output as it goes; room reserved for a
-            // generous ratio up front spares copying tens of megabytes into
-            // each larger buffer (untouched room costs no memory). Only a
-            // hint: without it the decoder grows the buffer itself.
-            std::vector<char> unpacked;
-            try {
-                unpacked.reserve(size_t(std::min<uint64_t>(bound + 1, uint64_t(blob.size()) * 16 + (64 << 10))));
-            } catch (const std::bad_alloc&) {
+            Decoded decoded = decodeInPlace(blob.data() + 1, blob.size() - 1, method, bound);
+            if (decoded == Decoded::DEFERRED) {
+                // The decoder doubles its output as it goes; room reserved for
+                // a generous ratio up front spares copying tens of megabytes
+                // into each larger buffer (untouched room costs no memory).
+                // Only a hint: without it the decoder grows the buffer itself.
+                std::vector<char> unpacked;
+                try {
+                    unpacked.reserve(size_t(std::min<uint64_t>(bound + 1, uint64_t(blob.size()) * 16 + (64 << 10))));
+                } catch (const std::bad_alloc&) {
+                }
+                const bool ok = codec_.decompress(blob.data() + 1, blob.size() - 1, method, unpacked, bound) &&
+                                unpacked.size() <= bound;
+                if (ok) payload_.adopt(std::move(unpacked));
+                decoded = ok ? Decoded::DONE : Decoded::FAILED;
             }
-            if (!codec_.decompress(blob.data() + 1, blob.size() - 1, method, unpacked, bound) ||
-                unpacked.size() > bound) {
+            if (decoded == Decoded::FAILED) {
                 reset();
                 report("Metadata cannot be decompressed");
                 return;
             }
-            payload_.swap(unpacked);
         } else {
-            payload_.assign(blob.begin() + 1, blob.end());
+            payload_.assign(blob.data() + 1, blob.size() - 1);
         }
         if (!readPayload(payload_.data(), payload_.size())) {
             reset();

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "format/codec.h"
+#include "store/EXIFPayload.h"
 
 namespace orvik {
 
@@ -118,18 +119,26 @@ private:
     // values of the same length: such a value is written over its loaded
     // one and an erased loaded entry is only marked, so a save of many
     // nodes does not fill the overlay with every record of the container.
+    // Sixteen bytes: a large container has millions. The payload is below
+    // 4 GiB (its offsets fit 32 bits); the marks of removed slots live apart
+    // (erased_), made at the first removal.
     struct Slot {
         uint64_t hash;
-        uint64_t offset;
+        uint32_t offset;
         uint32_t length;  // payloads never exceed MAX_PAYLOAD
-        uint32_t erased;  // 1 when removed since the load
     };
 
     // The value of a hash, overlay first; caller holds the lock (either way).
     Value lookup(uint64_t hash) const;
     const Slot* loaded(uint64_t hash) const;
+    bool erased(const Slot* slot) const { return !erased_.empty() && erased_[size_t(slot - slots_.data())]; }
+    void mark(const Slot* slot, bool removed);
     Slot* loaded(uint64_t hash) { return const_cast<Slot*>(std::as_const(*this).loaded(hash)); }
     bool readPayload(const char* data, size_t size);
+    // Decodes a compressed payload straight into payload_; DEFERRED when
+    // this method is left to the codec.
+    enum class Decoded { DONE, FAILED, DEFERRED };
+    Decoded decodeInPlace(const char* data, size_t size, uint8_t method, uint64_t bound);
     void index();
     void reset();
     void report(const char* message) const;
@@ -142,9 +151,10 @@ private:
     // slots in ascending hash order (the blob's order, so dump merges in one
     // pass). A directory over the top bits of the hash finds a slot's range
     // without a search through the whole array.
-    std::vector<char> payload_;
+    EXIFPayload payload_;
     std::vector<Slot> slots_;
-    std::vector<size_t> directory_;  // 2^bits + 1 first-slot indexes
+    std::vector<uint8_t> erased_;    // per slot, 1 when removed since the load; empty: none
+    std::vector<uint32_t> directory_;  // 2^bits + 1 first-slot indexes (a count is 32-bit)
     unsigned shift_ = 64;            // 64 - bits; 64 while nothing is loaded
     // Changes since the load that do not fit in place, ordered by hash.
     // Lookups consult it first: its value stands for a loaded one of the

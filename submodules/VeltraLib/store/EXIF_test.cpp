@@ -168,6 +168,42 @@ TEST_F(EXIFTest, DecompressionIsBounded) {
     EXPECT_EQ(copy.size(), 1u);
 }
 
+// The payload is decoded into room one byte past the bound: a payload of
+// exactly the bound loads, one byte more is refused, and a stream cut short
+// is refused whatever room is left.
+TEST_F(EXIFTest, DecodedPayloadMeetsTheBoundExactly) {
+    map.setMethod(6);
+    map.setText("big", std::string(100000, 'z'));
+    const Bytes packed = map.dump();
+    ASSERT_EQ(packed[0], 6);
+    const uint64_t payload = 4 + 16 + 100000;
+    const Bytes truncated(packed.begin(), packed.begin() + std::ptrdiff_t(packed.size() / 2));
+    struct Case {
+        const char* name;
+        const Bytes& input;
+        uint64_t limit;
+        const char* codecMessage;  // null: loads
+    };
+    const Case cases[] = {
+        {"payload of the bound", packed, payload, nullptr},
+        {"one byte over the bound", packed, payload - 1, "Brotli: Decompressed data exceeds the allowed limit"},
+        {"stream cut short", truncated, 0, "Brotli: Error during data decompression"},
+    };
+    for (const Case& c : cases) {
+        rec.clear();
+        EXIF copy(&rec.fw(), rec.log());
+        copy.load(c.input, c.limit);
+        if (!c.codecMessage) {
+            EXPECT_EQ(copy.text("big"), std::string(100000, 'z')) << c.name;
+            EXPECT_TRUE(rec.empty()) << c.name;
+            continue;
+        }
+        EXPECT_TRUE(copy.empty()) << c.name;
+        EXPECT_TRUE(rec.has(c.codecMessage)) << c.name;
+        EXPECT_TRUE(rec.has("EXIF: Metadata cannot be decompressed", orvik::Log::ERROR)) << c.name;
+    }
+}
+
 TEST_F(EXIFTest, KeysAndValues) {
     // A trailing NUL is not hashed; an empty key names no record.
     EXPECT_EQ(EXIF::hash(std::string("count\0", 6)), orvik::CityHash64("count", 5));

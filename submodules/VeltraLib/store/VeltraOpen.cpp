@@ -168,6 +168,8 @@ private:
 enum record_t : size_t { HEAD, EXTENSION, NAME, ATTRS, HARD, SECRET, RECORDS };
 // How many nodes ahead of the one being built its records are prefetched.
 constexpr size_t AHEAD = 8;
+// Nodes built at a time (a few tens of megabytes of records and nodes).
+constexpr size_t BUILD_BLOCK = size_t(1) << 17;
 
 }  // namespace
 
@@ -254,10 +256,20 @@ bool Veltra::open(const std::string& containerPath) {
     }
 
     uint64_t mismatch = 0;  // a node whose head names another id
-    {
+    // Asked once: nobody listening, no name is formed for every node.
+    const bool nodesWatched = callbacks.is("nodes");
+    const bool progressWatched = callbacks.is("progress");
+    std::map<uint64_t, Node>* children = nullptr;
+    uint64_t childrenOf = 0;
+    // Nodes are built block by block: the looked-up records and the nodes
+    // of one block are all that is held beside the tree, instead of a second
+    // copy of every node while the tree is filled.
+    for (size_t begin = 0; begin < listed.size() && mismatch == 0; begin += BUILD_BLOCK) {
+        const size_t items = std::min(listed.size() - begin, BUILD_BLOCK);
+        const auto* block = listed.data() + begin;
         const RecordBatch records(
-            meta, listed.size(), RECORDS, [&listed](KeyFormer& key, size_t n, std::vector<uint64_t>& out) {
-                const auto [id, parent] = listed[n];
+            meta, items, RECORDS, [block](KeyFormer& key, size_t n, std::vector<uint64_t>& out) {
+                const auto [id, parent] = block[n];
                 // In record_t order.
                 out.push_back(key("head_", parent, id));
                 out.push_back(key("extension_", parent, id));
@@ -271,11 +283,11 @@ bool Veltra::open(const std::string& containerPath) {
         // threads of their own (the copies out of the map are most of it);
         // the store's maps, the part lookup, messages and callbacks stay on
         // this thread, in node order.
-        std::vector<Node> built(listed.size());
-        inRanges(listed.size(), [&](size_t first, size_t last) {
+        std::vector<Node> built(items);
+        inRanges(items, [&](size_t first, size_t last) {
             for (size_t n = first; n < last; ++n) {
                 records.prefetch(n + AHEAD);
-                const auto [id, parent] = listed[n];
+                const auto [id, parent] = block[n];
                 const size_t slot = n * RECORDS;
                 Node& node = built[n];
                 EXIF::head_t head{};
@@ -290,13 +302,8 @@ bool Veltra::open(const std::string& containerPath) {
             }
         });
 
-        // Asked once: nobody listening, no name is formed for every node.
-        const bool nodesWatched = callbacks.is("nodes");
-        const bool progressWatched = callbacks.is("progress");
-        std::map<uint64_t, Node>* children = nullptr;
-        uint64_t childrenOf = 0;
-        for (size_t n = 0; n < listed.size(); ++n) {
-            const auto [id, parent] = listed[n];
+        for (size_t n = 0; n < items; ++n) {
+            const auto [id, parent] = block[n];
             const size_t slot = n * RECORDS;
             Node& node = built[n];
             if (node.id != id) {

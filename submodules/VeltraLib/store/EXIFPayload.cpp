@@ -1,0 +1,85 @@
+// The loaded payload's memory: an anonymous mapping reserved without
+// commitment, trimmed to what the decoder wrote. Never zero-fills or copies
+// what a decoder writes in place.
+
+#include "store/EXIFPayload.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <utility>
+
+namespace orvik {
+
+namespace {
+
+size_t pageSize() {
+    static const size_t size = [] {
+        const long page = ::sysconf(_SC_PAGESIZE);
+        return page > 0 ? size_t(page) : size_t(4096);
+    }();
+    return size;
+}
+
+size_t roundUp(size_t bytes) {
+    const size_t page = pageSize();
+    return (bytes + page - 1) / page * page;
+}
+
+}  // namespace
+
+bool EXIFPayload::reserve(size_t room) {
+    release();
+    if (room == 0) return false;
+    room = roundUp(room);
+    void* block = ::mmap(nullptr, room, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (block == MAP_FAILED) return false;
+    // Tens of megabytes are written in one sweep: large pages spare most of
+    // the page faults, which cost more here than the decoding of a page.
+    ::madvise(block, room, MADV_HUGEPAGE);
+    data_ = static_cast<char*>(block);
+    room_ = room;
+    mapped_ = true;
+    return true;
+}
+
+void EXIFPayload::assign(const char* data, size_t size) {
+    release();
+    if (size == 0) return;
+    data_ = new char[size];
+    std::memcpy(data_, data, size);
+    size_ = room_ = size;
+}
+
+void EXIFPayload::adopt(std::vector<char>&& bytes) {
+    release();
+    owned_ = std::move(bytes);
+    data_ = owned_.empty() ? nullptr : owned_.data();
+    size_ = room_ = owned_.size();
+}
+
+void EXIFPayload::commit(size_t size) {
+    if (!mapped_ || size > room_) return;
+    size_ = size;
+    const size_t kept = roundUp(size);
+    if (kept < room_) {
+        ::munmap(data_ + kept, room_ - kept);
+        room_ = kept;
+    }
+    if (room_ == 0) {
+        data_ = nullptr;
+        mapped_ = false;
+    }
+}
+
+void EXIFPayload::release() {
+    if (data_ && mapped_) ::munmap(data_, room_);
+    else if (data_ && data_ != owned_.data()) delete[] data_;
+    std::vector<char>().swap(owned_);
+    data_ = nullptr;
+    size_ = room_ = 0;
+    mapped_ = false;
+}
+
+}  // namespace orvik
