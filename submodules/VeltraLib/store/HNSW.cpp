@@ -103,6 +103,22 @@ void HNSW::addOne(const std::vector<float>& vector, uint64_t label, std::vector<
 
 void HNSW::add(const std::vector<std::vector<float>>& vectors, const std::vector<uint64_t>& labels,
                uint16_t threads) {
+    addFrom(vectors, labels, threads, nullptr);
+}
+
+void HNSW::add(std::vector<std::vector<float>>&& vectors, std::vector<uint64_t>&& labels, uint16_t threads) {
+    std::shared_ptr<Batch> taken;
+    try {
+        taken = std::make_shared<Batch>(Batch{std::move(vectors), std::move(labels)});
+    } catch (const std::exception& e) {
+        logException("orvik::HNSW::add", e.what());
+        return;
+    }
+    addFrom(taken->vectors, taken->labels, threads, taken);
+}
+
+void HNSW::addFrom(const std::vector<std::vector<float>>& vectors, const std::vector<uint64_t>& labels,
+                   uint16_t threads, std::shared_ptr<const Batch> taken) {
     try {
         if (vectors.empty()) return;
         if (deferred_) {
@@ -111,7 +127,8 @@ void HNSW::add(const std::vector<std::vector<float>>& vectors, const std::vector
                 if (!acceptsLocked(vectors, labels)) return;
             }
             // Only the caller adds, so nothing changes the graph in between.
-            if (addDeferred(vectors, labels, threads)) return;
+            if (!taken) taken = std::make_shared<const Batch>(Batch{vectors, labels});
+            if (addDeferred(std::move(taken), threads)) return;
         }
         // Shared: searches may go on while names are added. Only the worker
         // thread adds, so the counters below have a single writer.
@@ -122,8 +139,7 @@ void HNSW::add(const std::vector<std::vector<float>>& vectors, const std::vector
     }
 }
 
-bool HNSW::addDeferred(const std::vector<std::vector<float>>& vectors, const std::vector<uint64_t>& labels,
-                       uint16_t threads) {
+bool HNSW::addDeferred(std::shared_ptr<const Batch> batch, uint16_t threads) {
     // A previous build has released the graph by now or releases it soon:
     // this add's caller took the graph exclusively before (index()).
     if (build_.joinable()) build_.join();
@@ -135,7 +151,7 @@ bool HNSW::addDeferred(const std::vector<std::vector<float>>& vectors, const std
         pendingEf_ = 0;
     }
     try {
-        build_ = std::thread([this, holding, vectors, labels, threads] {
+        build_ = std::thread([this, holding, batch, threads]() mutable {
             std::unique_lock<std::shared_mutex> lock(guard_, std::defer_lock);
             try {
                 lock.lock();
@@ -144,11 +160,13 @@ bool HNSW::addDeferred(const std::vector<std::vector<float>>& vectors, const std
             holding->set_value();
             if (lock.owns_lock()) {
                 try {
-                    addLocked(vectors, labels, threads);
+                    addLocked(batch->vectors, batch->labels, threads);
                 } catch (const std::exception& e) {
                     logException("orvik::HNSW::add", e.what());
                 }
             }
+            // The vectors go as soon as the graph holds its copies of them.
+            batch.reset();
             std::lock_guard<std::mutex> pending(pendingLock_);
             if (pendingEf_ != 0 && graph_ && lock.owns_lock()) graph_->setEf(pendingEf_);
             building_ = false;
@@ -230,10 +248,13 @@ void HNSW::query(std::vector<uint64_t>& labels, std::vector<float>& distances,
 }
 
 void HNSW::save(std::vector<char>& out) {
+    const size_t before = out.size();
     try {
         std::shared_lock lock(guard_);
         if (graph_) graph_->write(out);
     } catch (const std::exception& e) {
+        // A graph cut off halfway would be stored as if it were whole.
+        out.resize(before);
         logException("orvik::HNSW::save", e.what());
     }
 }

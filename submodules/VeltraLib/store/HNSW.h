@@ -51,6 +51,10 @@ public:
     // threads 0: the wrapper's own count.
     void add(const std::vector<std::vector<float>>& vectors,
              const std::vector<uint64_t>& labels = {}, uint16_t threads = 0);
+    // The same, taking the vectors over: a deferred build keeps them
+    // without a copy (a rebuild hands in hundreds of megabytes of them).
+    void add(std::vector<std::vector<float>>&& vectors, std::vector<uint64_t>&& labels = {},
+             uint16_t threads = 0);
 
     // While on, add() hands its vectors to a build of its own and returns as
     // soon as that build holds the graph: every other call waits until the
@@ -107,6 +111,14 @@ public:
     static uint16_t defaultThreads();
 
 private:
+    struct Batch {
+        std::vector<std::vector<float>> vectors;
+        std::vector<uint64_t> labels;
+    };
+    // add() of either kind; `taken` holds the vectors when the caller gave
+    // them over, else a deferred build copies them.
+    void addFrom(const std::vector<std::vector<float>>& vectors, const std::vector<uint64_t>& labels,
+                 uint16_t threads, std::shared_ptr<const Batch> taken);
     void addOne(const std::vector<float>& vector, uint64_t label, std::vector<float>& buffer);
     // Vectors of the graph's dimension and enough labels, with the graph's
     // lock held; logs the refusal.
@@ -115,8 +127,7 @@ private:
     void addLocked(const std::vector<std::vector<float>>& vectors, const std::vector<uint64_t>& labels,
                    uint16_t threads);
     // Starts a deferred add; false when no thread could be started.
-    bool addDeferred(const std::vector<std::vector<float>>& vectors, const std::vector<uint64_t>& labels,
-                     uint16_t threads);
+    bool addDeferred(std::shared_ptr<const Batch> batch, uint16_t threads);
     void logException(const char* method, const char* text) const;
     // The prepared graph for load's arguments, with its space put in place
     // of the current one (an equal "l2" space); null when none matches.

@@ -349,6 +349,12 @@ std::unique_ptr<HNSWGraph> HNSWGraph::read(HNSWSpace& space, const char* data, s
 
 void HNSWGraph::write(std::vector<char>& out) const {
     const Graph& g = *impl_->graph;
+    // One allocation of the exact size: grown by doubling, a graph of a
+    // million names would pass through copies of twice its size.
+    size_t bytes = HEAD_SIZE + g.cur_element_count * (g.size_data_per_element_ + sizeof(uint32_t));
+    for (size_t i = 0; i < g.cur_element_count; ++i)
+        if (g.element_levels_[i] > 0) bytes += g.size_links_per_element_ * g.element_levels_[i];
+    out.reserve(out.size() + bytes);
     append<uint64_t>(out, g.offsetLevel0_);
     append<uint64_t>(out, g.max_elements_);
     append<uint64_t>(out, g.cur_element_count);

@@ -59,11 +59,19 @@ std::vector<char> write(const Parents& parents, HNSW& graph) {
         appendU64(out, parent);
     }
     if (graph.empty()) return out;
-    std::vector<char> bytes;
-    graph.save(bytes);
-    if (bytes.empty()) return out;
-    appendU64(out, graph.count());
-    out.insert(out.end(), bytes.begin(), bytes.end());
+    // The graph is written straight behind its count: at a million names it
+    // is hundreds of megabytes, and a second buffer would double the peak.
+    const size_t countAt = out.size();
+    appendU64(out, 0);
+    graph.save(out);
+    if (out.size() < countAt + COUNT + GRAPH_COUNT_AT + 8) {
+        out.resize(countAt);
+        return out;
+    }
+    // M is the count the saved bytes themselves carry, so the two agree
+    // even if the graph grew between a count and the save.
+    const uint64_t elements = readU64(out.data() + countAt + COUNT + GRAPH_COUNT_AT);
+    for (size_t i = 0; i < 8; ++i) out[countAt + i] = char(uint8_t(elements >> (8 * i)));
     return out;
 }
 

@@ -24,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/Framework.h"
@@ -233,8 +234,9 @@ void SearchIndex<Node>::reindex(const std::function<bool(uint64_t)>& inSecrets,
     if (vectors.empty()) return;
     graph_.init("l2", searchindex::dimensions(EMBEDDING_40));
     graph_.index(vectors.size(), 16, 200, 100);
-    graph_.add(vectors, labels, 0);
-    graph_.setEf(searchindex::breadth(vectors.size()));
+    const uint64_t count = vectors.size();
+    graph_.add(std::move(vectors), std::move(labels), 0);
+    graph_.setEf(searchindex::breadth(count));
 }
 
 template <class Node>

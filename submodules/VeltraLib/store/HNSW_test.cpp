@@ -157,16 +157,19 @@ TEST_F(HNSWTest, ManyThreadsAddAndQuery) {
 
 // A deferred add leaves the caller free at once; every later call sees the
 // finished graph, the same one a plain add builds, with a query breadth set
-// meanwhile applied to it.
+// meanwhile applied to it; vectors handed over build the same graph as
+// vectors lent.
 TEST_F(HNSWTest, DeferredAddGivesTheSameGraphToEveryLaterCall) {
     const Vectors vectors = randomVectors(300, 6, 5);
     std::vector<uint64_t> ids(vectors.size());
     for (size_t i = 0; i < ids.size(); ++i) ids[i] = 50 + i;
-    auto build = [&](HNSW& graph, bool deferred) {
+    auto build = [&](HNSW& graph, bool deferred, bool handedOver = false) {
         graph.init("l2", 6);
         graph.index(vectors.size(), 16, 200, 100);
         graph.deferAdds(deferred);
-        graph.add(vectors, ids, 1);  // one thread: the same graph every time
+        // One thread: the same graph every time.
+        if (handedOver) graph.add(Vectors(vectors), std::vector<uint64_t>(ids), 1);
+        else graph.add(vectors, ids, 1);
         graph.setEf(37);
         graph.deferAdds(false);
     };
@@ -175,9 +178,10 @@ TEST_F(HNSWTest, DeferredAddGivesTheSameGraphToEveryLaterCall) {
     std::vector<char> expected;
     plain.save(expected);
 
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 5; ++round) {
         HNSW deferred(&rec.fw(), rec.log());
-        build(deferred, true);
+        // Rounds 3 and 4 hand the vectors over, deferred and not.
+        build(deferred, round != 4, round >= 3);
         std::vector<char> got;
         deferred.save(got);
         EXPECT_EQ(got, expected);
