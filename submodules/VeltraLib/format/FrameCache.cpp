@@ -73,4 +73,8 @@ void Pyxa::Cache::evict(uint64_t room) {
     }
 }
 
+void Pyxa::setCacheCapacity(uint64_t bytes) { cache_.setCapacity(bytes); }
+
+uint64_t Pyxa::cacheCapacity() const { return cache_.capacity(); }
+
 }  // namespace orvik
