@@ -160,6 +160,9 @@ void Extract(benchmark::State& state) {
     state.counters["store_peak_MiB"] = median(peaks);
     state.counters["peer_peak_MiB"] = median(peerPeaks);
     state.counters["largest_frame_MiB"] = largest;
+    // The memory goal is counted above the largest frame, which one decoded
+    // frame needs whatever else is done.
+    state.counters["store_over_frame_MiB"] = median(peaks) - largest;
 }
 
 BENCHMARK(Extract)->Arg(8)->Arg(2)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
