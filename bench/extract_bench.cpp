@@ -6,10 +6,12 @@
 // with Zstandard before the rounds. The argument is the thread count of the
 // store; pin the process (taskset -c) to run both sides on that many cores.
 // Peak memory: ours is the process's high-water mark over the round (reset
-// before it), the peer's the sum of its two processes' (they run together),
-// as /usr/bin/time reports them.
+// before it, with the allocator's kept free memory given back), the peer's
+// the sum of its two processes' (they run together), as /usr/bin/time
+// reports them.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -79,7 +81,12 @@ double peakMiB() {
     return 0;
 }
 
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+// Free memory the allocator kept from earlier rounds goes back first:
+// reused, it would never show in the high-water mark.
+void resetPeak() {
+    ::malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 double median(std::vector<double> values) {
     if (values.empty()) return 0;
