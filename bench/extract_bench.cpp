@@ -6,10 +6,12 @@
 // with Zstandard before the rounds. The argument is the thread count of the
 // store; pin the process (taskset -c) to run both sides on that many cores.
 // Peak memory: ours is the process's high-water mark over the round (reset
-// before it), the peer's the sum of its two processes' (they run together),
-// as /usr/bin/time reports them.
+// before it, with the allocator's kept free memory given back), the peer's
+// the sum of its two processes' (they run together), as /usr/bin/time
+// reports them.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -79,7 +81,12 @@ double peakMiB() {
     return 0;
 }
 
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+// Free memory the allocator kept from earlier rounds goes back first:
+// reused, it would never show in the high-water mark.
+void resetPeak() {
+    ::malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 double median(std::vector<double> values) {
     if (values.empty()) return 0;
@@ -160,6 +167,9 @@ void Extract(benchmark::State& state) {
     state.counters["store_peak_MiB"] = median(peaks);
     state.counters["peer_peak_MiB"] = median(peerPeaks);
     state.counters["largest_frame_MiB"] = largest;
+    // The memory goal is counted above the largest frame, which one decoded
+    // frame needs whatever else is done.
+    state.counters["store_over_frame_MiB"] = median(peaks) - largest;
 }
 
 BENCHMARK(Extract)->Arg(8)->Arg(2)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();

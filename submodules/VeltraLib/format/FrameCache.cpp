@@ -3,7 +3,9 @@
 // lives on for as long as a reader or a piece still holds it.
 
 #include <exception>
+#include <mutex>
 
+#include "format/FrameBuffers.h"
 #include "format/Pyxa.h"
 #include "runtime/Log.h"
 
@@ -73,4 +75,72 @@ void Pyxa::Cache::evict(uint64_t room) {
     }
 }
 
+void Pyxa::setCacheCapacity(uint64_t bytes) { cache_.setCapacity(bytes); }
+
+uint64_t Pyxa::cacheCapacity() const { return cache_.capacity(); }
+
 }  // namespace orvik
+
+// The spare frame buffers of format/FrameBuffers.h.
+namespace orvik::frames {
+
+namespace {
+
+// At most this many buffers are kept: a frame let go is soon followed by
+// the next one decoded, so a few spares carry the whole pass.
+constexpr size_t KEPT_BUFFERS = 2;
+
+struct Keeping {
+    std::mutex lock;
+    unsigned passes = 0;                                 // lock
+    std::vector<std::unique_ptr<std::vector<char>>> spare;  // lock
+};
+
+Keeping& keeping() {
+    static Keeping* instance = new Keeping();  // outlives every frame, never destroyed
+    return *instance;
+}
+
+void giveBack(std::vector<char>* buffer) {
+    std::unique_ptr<std::vector<char>> owned(buffer);
+    Keeping& k = keeping();
+    std::unique_lock<std::mutex> guard(k.lock);
+    if (k.passes == 0 || k.spare.size() >= KEPT_BUFFERS || owned->empty()) return;
+    k.spare.push_back(std::move(owned));
+}
+
+}  // namespace
+
+std::shared_ptr<std::vector<char>> take(uint64_t raw) {
+    std::unique_ptr<std::vector<char>> buffer;
+    {
+        Keeping& k = keeping();
+        std::lock_guard<std::mutex> guard(k.lock);
+        for (auto it = k.spare.begin(); it != k.spare.end(); ++it) {
+            if ((*it)->size() < raw) continue;
+            buffer = std::move(*it);
+            k.spare.erase(it);
+            break;
+        }
+    }
+    if (!buffer) buffer = std::make_unique<std::vector<char>>();
+    return std::shared_ptr<std::vector<char>>(buffer.release(), giveBack);
+}
+
+void beginKeeping() {
+    Keeping& k = keeping();
+    std::lock_guard<std::mutex> guard(k.lock);
+    ++k.passes;
+}
+
+void endKeeping() {
+    std::vector<std::unique_ptr<std::vector<char>>> released;
+    {
+        Keeping& k = keeping();
+        std::lock_guard<std::mutex> guard(k.lock);
+        if (k.passes != 0) --k.passes;
+        if (k.passes == 0) released.swap(k.spare);
+    }
+}
+
+}  // namespace orvik::frames

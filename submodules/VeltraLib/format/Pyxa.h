@@ -220,6 +220,11 @@ public:
     bool setPassword(const std::string& password, const std::string& saltText, uint16_t keyBits);
     // 0 selects each default (10 GiB, 16 MiB, 1024, 256 MiB).
     void setLimits(uint64_t maxRecord, uint32_t frameSize, uint32_t minTail, uint32_t cacheCapacity);
+    // The frame cache alone (0: 256 MiB), evicting what no longer fits; the
+    // other limits stay. A pass that reads each frame once narrows it for
+    // its own length, so it does not fill the cache.
+    void setCacheCapacity(uint64_t bytes);
+    uint64_t cacheCapacity() const;
     void setThreads(uint16_t threads);
     void setUid(const std::string& uid);  // exactly 16 bytes, else ignored
     void setPart(uint32_t part, uint32_t parts);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <exception>
 
+#include "format/FrameBuffers.h"
 #include "format/Pyxa.h"
 #include "format/sniffer.h"
 #include "runtime/CityHash.h"
@@ -236,7 +237,8 @@ Pyxa::buffer_t Pyxa::decodeFrame(uint64_t id, uint32_t& stored) {
     }
     const frame_t entry = found->second;
     const std::string& file = write_.writing ? write_.path : path_;
-    auto out = std::make_shared<std::vector<char>>();
+    // A kept buffer of an earlier frame is overwritten: no zeros first.
+    auto out = frames::take(entry.raw);
     // An unencrypted Zstandard frame of either layout is one standard
     // stream: it decodes in one call straight into the output buffer,
     // without the pieces and chunk copies of the streamed path.

@@ -60,16 +60,24 @@ bool codec_t::compress(const void* data, uint64_t size, uint8_t code, std::vecto
 
 bool codec_t::decompress(const void* data, uint64_t size, uint8_t code, std::vector<char>& out,
                          uint64_t limit) const {
-    out.clear();
-    if (data == nullptr || size == 0) return size == 0;
+    // `out` is overwritten, not cleared first: a reused buffer then keeps
+    // its pages and is not filled with zeros again. Every failure empties it.
+    if (data == nullptr || size == 0) {
+        out.clear();
+        return size == 0;
+    }
     const auto* bytes = static_cast<const char*>(data);
     if (code == 0) {
-        if (limit != 0 && limit < size) return false;
+        if (limit != 0 && limit < size) {
+            out.clear();
+            return false;
+        }
         out.assign(bytes, bytes + size);
         return true;
     }
     const uint8_t mapped = method(code);
     if (mapped == orvik::compressor::STORE) {
+        out.clear();
         if (log_) log_->print("Hash: %s", Log::ERROR, "Unknown compression method");
         return false;
     }

@@ -9,6 +9,7 @@
 #include <zstd.h>
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -68,6 +69,53 @@ TEST_F(CompressorTest, RoundTripsEveryMethodAtTheLimitAndFailsOneByteShort) {
                     EXPECT_TRUE(capture.has(reason)) << capture.texts().front();
                 }
             }
+        }
+    }
+}
+
+// Frames that do not declare their size (a container's streamed frames)
+// with the caller's limit as the only size: met exactly, loose, one byte
+// short, and two such frames joined, whose first does not hold them both.
+TEST_F(CompressorTest, ZstandardFramesWithoutADeclaredSizeDecodeWithinTheLimit) {
+    auto undeclared = [](const bytes& input) {
+        std::unique_ptr<ZSTD_CCtx, size_t (*)(ZSTD_CCtx*)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
+        ZSTD_CCtx_setParameter(context.get(), ZSTD_c_contentSizeFlag, 0);
+        bytes out(ZSTD_compressBound(input.size()));
+        const size_t n = ZSTD_compress2(context.get(), out.data(), out.size(), input.data(), input.size());
+        out.resize(ZSTD_isError(n) ? 0 : n);
+        return out;
+    };
+    const bytes text = samples::text(200000, 3), noise = samples::noise(70000);
+    const bytes packedText = undeclared(text), packedNoise = undeclared(noise);
+    ASSERT_FALSE(packedText.empty());
+    ASSERT_EQ(ZSTD_getFrameContentSize(packedText.data(), packedText.size()), ZSTD_CONTENTSIZE_UNKNOWN);
+    struct case_t {
+        const char* what;
+        bytes packed;
+        bytes expected;
+        uint64_t limit;
+        bool ok;
+    };
+    const std::vector<case_t> cases = {
+        {"text, exact", packedText, text, text.size(), true},
+        {"text, loose", packedText, text, text.size() + 4096, true},
+        {"text, one short", packedText, text, text.size() - 1, false},
+        {"noise, exact", packedNoise, noise, noise.size(), true},
+        {"noise, one short", packedNoise, noise, noise.size() - 1, false},
+        {"joined, exact", concat(packedText, packedNoise), concat(text, noise), text.size() + noise.size(), true},
+        {"joined, one short", concat(packedText, packedNoise), concat(text, noise), text.size() + noise.size() - 1,
+         false},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        capture.clear();
+        bytes out(300000, 'Z');
+        EXPECT_EQ(codec.decompress(c.packed.data(), c.packed.size(), compressor::ZSTD, out, c.limit), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(out, c.expected);
+        } else {
+            EXPECT_TRUE(out.empty());
+            EXPECT_TRUE(capture.has(overLimitText("Zstandard")));
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <zstd.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "format/compressor_methods.h"
@@ -110,7 +111,28 @@ bool decompress(const char* data, uint64_t size, std::vector<char>& out, Log* lo
     ZSTD_DCtx_reset(context, ZSTD_reset_session_and_parameters);
     ZSTD_DCtx_setParameter(context, ZSTD_d_windowLogMax, MAX_WINDOW_LOG);
 
-    output_window window(out, limit, initialRoom(size, limit, declaredSize(data, size)));
+    const uint64_t declared = declaredSize(data, size);
+    const uint64_t first = initialRoom(size, limit, declared);
+    // The size a frame declares, or else a caller's own limit below the
+    // default (a frame's raw size), taken on trust within the ratio a
+    // declared size gets: the frame decodes in one call straight into an
+    // output of that size, with no growing, no joining of blocks and no
+    // window of the decoder's own. Output that does not fit fails the call,
+    // and the streamed decoding below names the fault.
+    const uint64_t trusted = std::min<uint64_t>(size, MAX_PIECE) * 64 + 64 * 1024;
+    const uint64_t exact = declared != 0 ? declared : limit < compressor::MAX_OUTPUT ? limit : 0;
+    if (exact != 0 && exact <= limit && exact <= trusted) {
+        out.resize(exact);
+        const size_t result = ZSTD_decompressDCtx(context, out.data(), out.size(), data, size);
+        if (!ZSTD_isError(result) && (result == exact || (declared == 0 && result != 0))) {
+            out.resize(result);
+            if (ZSTD_sizeof_DCtx(context) > KEEP_CONTEXT_BYTES) contexts.dropDecompression();
+            return true;
+        }
+        ZSTD_DCtx_reset(context, ZSTD_reset_session_and_parameters);
+        ZSTD_DCtx_setParameter(context, ZSTD_d_windowLogMax, MAX_WINDOW_LOG);
+    }
+    output_window window(out, limit, first);
     auto fail = [&](const char* text) {
         window.discard();
         contexts.dropDecompression();

@@ -19,7 +19,9 @@ void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
     }
     if (inSecrets(node->id)) return;
     std::string relative = extraction::relativePath(*this, node);
-    if (relative.empty() || !extraction::plainPath(*this, relative)) return;
+    // No status walk first: the descriptor walk below refuses a link or a
+    // file anywhere on the way by itself.
+    if (relative.empty()) return;
     if (node->kind == NODE_LINK) relative = linkPath(relative);
     auto disk = extraction::disk(*this);
     if (!disk) return;

@@ -7,6 +7,7 @@
 #include <shared_mutex>
 #include <system_error>
 
+#include "format/Pyxa.h"
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
 #include "runtime/platform/File.h"
@@ -28,6 +29,26 @@ struct RunScope {
     }
     ~RunScope() { store.extraction.reset(); }
     Veltra& store;
+};
+
+// An extraction reads each frame of the container once: its frame cache
+// keeps the largest frame (the one the next small files share) instead of
+// every frame of the run, and gets its room back when the run ends.
+struct NarrowCache {
+    explicit NarrowCache(Pyxa& pyxa) : pyxa(pyxa) {
+        if (pyxa.state() != Pyxa::STATE_OPEN) return;
+        const uint64_t largest = pyxa.maxFrameSize();
+        kept = pyxa.cacheCapacity();
+        if (largest == 0 || largest >= kept) return;
+        pyxa.setCacheCapacity(largest);
+        narrowed = true;
+    }
+    ~NarrowCache() {
+        if (narrowed) pyxa.setCacheCapacity(kept);
+    }
+    Pyxa& pyxa;
+    uint64_t kept = 0;
+    bool narrowed = false;
 };
 
 void makeRoot(Veltra& store) {
@@ -148,6 +169,7 @@ bool Veltra::extract(uint64_t id) {
         resumeActive = false;
     }
     RunScope scope(*this, id == 0);
+    NarrowCache narrow(pyxa);
     const bool apply = madeOnWindows();
     uint64_t total = 0;
 

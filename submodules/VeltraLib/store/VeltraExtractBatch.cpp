@@ -218,7 +218,7 @@ bool fromSource(Veltra& store, const Node* node, const std::string& target, uint
 }
 
 // Frames decoded ahead stay within this many bytes (at least two frames).
-constexpr uint64_t READ_AHEAD_BYTES = 48ull << 20;
+constexpr uint64_t READ_AHEAD_BYTES = 32ull << 20;
 
 // The reading ahead of a batch's frames in the store's own container, and
 // where each node's frames start in its list; none on one thread.

@@ -256,6 +256,37 @@ TEST_F(Extract, OneAndFourThreadsGiveTheSameTreeFromSeveralThreads) {
     EXPECT_GT(four.size(), 1u);
 }
 
+// A run reads each frame once: while it writes, the open container's frame
+// cache holds no more than its largest frame, and the room the cache had
+// (the default or a setting) is back when the run ends, whatever its end.
+TEST(ExtractCache, ARunNarrowsTheFrameCacheAndGivesItsRoomBack) {
+    struct case_t {
+        const char* what;
+        uint64_t capacity;  // 0: the default
+        bool whole;
+    };
+    const case_t cases[] = {{"default, whole", 0, true}, {"set, whole", 1 << 20, true}, {"set, one node", 1 << 20, false}};
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExtractSandbox b;
+        const uint64_t d = b.directory(0, "d");
+        const uint64_t x = b.file(d, "x", "txt", std::string(3000, 'x'));
+        b.file(d, "y", "txt", "yy");
+        b.seal();
+        b->pyxa.setCacheCapacity(c.capacity);
+        const uint64_t before = b->pyxa.cacheCapacity();
+        const uint64_t largest = b->pyxa.maxFrameSize();  // opens the container
+        ASSERT_GT(largest, 0u);
+        std::vector<uint64_t> seen;
+        b->callbacks.set<Veltra::NodesFn>("nodes", [&](const std::string&) { seen.push_back(b->pyxa.cacheCapacity()); });
+        EXPECT_TRUE(b->extract(c.whole ? 0 : x));
+        ASSERT_FALSE(seen.empty());
+        for (uint64_t capacity : seen) EXPECT_EQ(capacity, largest);
+        EXPECT_EQ(b->pyxa.cacheCapacity(), before);
+        EXPECT_EQ(testing::readFile(b.dest + "/d/x.txt"), std::string(3000, 'x'));
+    }
+}
+
 TEST_F(Extract, HardLinksShareTheOriginOrACopy) {
     const uint64_t d = box.directory(0, "d");
     const uint64_t origin = box.file(d, "origin", "txt", "shared bytes");

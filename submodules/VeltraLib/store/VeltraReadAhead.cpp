@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <system_error>
 
+#include "format/FrameBuffers.h"
 #include "format/Pyxa.h"
 
 namespace orvik {
 
 ReadAhead::ReadAhead(Pyxa& source, std::vector<uint64_t> frames, unsigned helpers, size_t window)
     : source_(source), frames_(std::move(frames)), window_(std::max<size_t>(window, 1)) {
+    // Frames let go of while the pass runs lend their buffers to the next.
+    orvik::frames::beginKeeping();
     helpers = unsigned(std::min<size_t>(helpers, frames_.size() > 1 ? frames_.size() - 1 : 0));
     for (unsigned i = 0; i < helpers; ++i) {
         try {
@@ -30,6 +33,7 @@ ReadAhead::~ReadAhead() {
     moved_.notify_all();
     for (std::thread& helper : helpers_) helper.join();
     source_.dropAhead();
+    orvik::frames::endKeeping();
 }
 
 void ReadAhead::reached(size_t position) {

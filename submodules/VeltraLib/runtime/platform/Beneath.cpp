@@ -210,10 +210,12 @@ int Beneath::create(std::string_view relative) const {
     const int directory = openParent(relative, name, false);
     if (directory < 0) return INVALID_FILE;
     int file = INVALID_FILE;
-    // Another process may put a name back between the unlink and the
-    // exclusive create; a few rounds settle it, or the create fails.
-    for (int attempt = 0; attempt < 8 && file < 0; ++attempt) {
-        if (::unlinkat(directory, name.c_str(), 0) != 0 && errno != ENOENT) break;
+    // The exclusive create comes first (a fresh destination has no old
+    // name to unlink); whatever holds the name is unlinked and the create
+    // tried again. Another process may put a name back in between: a few
+    // rounds settle it, or the create fails.
+    for (int attempt = 0; attempt < 9 && file < 0; ++attempt) {
+        if (attempt != 0 && ::unlinkat(directory, name.c_str(), 0) != 0 && errno != ENOENT) break;
         do {
             file = ::openat(directory, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         } while (file < 0 && errno == EINTR);

@@ -1,0 +1,28 @@
+#pragma once
+
+// Buffers of decoded frames kept for the next frames while a pass that reads
+// frames one after another runs (an extraction reading ahead): a frame is
+// decoded into the buffer of one already let go, whose pages are in place and
+// need no filling with zeros. Outside such a pass nothing is kept, so an idle
+// program holds no spare frame.
+//
+// Rule: a buffer is kept only once no one holds it (the frame's last
+// reference went); a kept buffer is handed out to one frame only.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace orvik::frames {
+
+// A buffer to decode a frame of `raw` bytes into: a kept one of at least
+// that size (its old bytes are there only to be overwritten) or a new empty
+// one. It comes back to the keeping when its last reference goes.
+std::shared_ptr<std::vector<char>> take(uint64_t raw);
+
+// Passes that keep buffers (nested passes count); the last end lets every
+// kept buffer go.
+void beginKeeping();
+void endKeeping();
+
+}  // namespace orvik::frames
