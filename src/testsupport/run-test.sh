@@ -9,4 +9,11 @@ chmod 700 "$home/runtime"
 export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" \
        XDG_DATA_HOME="$home/data" TMPDIR="$home/tmp" XDG_RUNTIME_DIR="$home/runtime" \
        QT_QPA_PLATFORM=offscreen
-"$@"
+# Started from inside that home too: what a test leaves in its working
+# directory (the media registry, icons of the file manager) goes with it.
+prog=$1
+shift
+case $prog in /*) ;; *) prog="$PWD/$prog" ;; esac
+mkdir -p "$home/work"
+cd "$home/work"
+"$prog" "$@"
