@@ -48,9 +48,15 @@ public:
     std::unique_lock<std::mutex> locker(_lock);
     _stallOffset = offset;
   }
+  // Every read blocks until release(): a store that has stopped answering.
+  void stallAll() {
+    std::unique_lock<std::mutex> locker(_lock);
+    _stallAll = true;
+  }
   void release() {
     std::unique_lock<std::mutex> locker(_lock);
     _stallOffset = -1;
+    _stallAll = false;
     _gate.notify_all();
   }
   bool stalled() const {
@@ -82,7 +88,7 @@ private:
     out.clear();
     std::unique_lock<std::mutex> locker(_lock);
     _calls.append({offset, length});
-    while (_stallOffset == offset) {
+    while (_stallOffset == offset || _stallAll) {
       _stalled = true;
       _gate.wait(locker);
     }
@@ -108,6 +114,7 @@ private:
   QMap<qint64, std::pair<Answer, int>> _answers;  // _lock
   QList<QPair<qint64, qint64>> _calls;            // _lock
   qint64 _stallOffset = -1;                       // _lock
+  bool _stallAll = false;                         // _lock
   bool _stalled = false;                          // _lock
   bool _alwaysShort = false;                      // _lock
 };
