@@ -82,8 +82,15 @@ int measure(QMediaPlayer* player, QVideoSink* sink, const std::function<Containe
     reported = position;
     if (!video && position > 0) first = true;
   });
+  int ends = 0;
+  QObject::connect(player, &QMediaPlayer::mediaStatusChanged, &context, [&](QMediaPlayer::MediaStatus status) {
+    if (status == QMediaPlayer::EndOfMedia) ++ends;
+  });
   if (!waitFor([&] { return first; }, 60000)) return 3;
   print("first", ms(started));
+  // Seeks are timed in playback, as a user makes them: a frame can come
+  // before the window has started the player.
+  waitFor([&] { return player->playbackState() == QMediaPlayer::PlayingState; }, 10000);
 
   // GUI-thread blocks: the gaps between ticks of a 5 ms timer, less the interval.
   double longestBlock = 0;
@@ -134,6 +141,9 @@ int measure(QMediaPlayer* player, QVideoSink* sink, const std::function<Containe
   // How long one read of the player waited for the container: the source reads
   // on the GUI thread, so this is the device's share of blockMax.
   print("readWaitMax", double(longestWait));
+  // An end of the media reported in the middle stops playback: the seeks after
+  // it cannot finish.
+  print("endsReported", ends);
   return 0;
 }
 
@@ -272,7 +282,7 @@ int main(int argc, char** argv) {
   std::printf("\n%-14s %16s %16s %16s %16s\n", "figure", "container video", "disk video", "container audio",
               "disk audio");
   for (const char* key : {"first", "durationMs", "seeksDone", "seekMean", "seekMax", "blockMax", "bufferMaxMiB",
-                          "targetMiB", "readWaitMax", "filesCreated"}) {
+                          "targetMiB", "readWaitMax", "endsReported", "filesCreated"}) {
     std::printf("%-14s", key);
     for (const char* subject : subjects) std::printf(" %16.1f", r[QString::fromLatin1(subject)][key]);
     std::printf("\n");

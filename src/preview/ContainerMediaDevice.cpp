@@ -1,5 +1,5 @@
-// The media device: a sliding window over one container file, filled by a reader
-// thread of its own and served to the player on whatever thread it calls. The
+// The media device: a sliding window over one container file, filled by two readers
+// of its own and served to the player on whatever thread it calls. The
 // device keeps its own position under its mutex, so pos, seek, atEnd and
 // bytesAvailable agree with readData whoever calls them. Log lines are formatted
 // under the mutex and written after it is released. No readyRead: the player's
@@ -86,25 +86,32 @@ bool ContainerMediaDevice::open(OpenMode mode) {
   if (!QIODevice::open(ReadOnly | Unbuffered)) return false;
   Lock locker(_mutex);
   if (_readerThread) return true;
-  _readerThread = QThread::create([this] { fillLoop(); });
+  _readingAt[0] = _readingAt[1] = -1;
+  _readerThread = QThread::create([this] { fillLoop(0); });
   _readerThread->setObjectName(QStringLiteral("media reader"));
   _readerThread->start(QThread::InheritPriority);
+  _secondReader = QThread::create([this] { fillLoop(1); });
+  _secondReader->setObjectName(QStringLiteral("media reader 2"));
+  _secondReader->start(QThread::InheritPriority);
   return true;
 }
 
 void ContainerMediaDevice::close() {
   QThread* reader = nullptr;
+  QThread* second = nullptr;
   {
     Lock locker(_mutex);
     _stopRequested = true;
     _dataReady.notify_all();
     _wantMore.notify_all();
     reader = std::exchange(_readerThread, nullptr);
+    second = std::exchange(_secondReader, nullptr);
   }
   // Joined without a limit: the reader ends after its current range read.
-  if (reader) {
-    reader->wait();
-    delete reader;
+  for (QThread* thread : {reader, second}) {
+    if (!thread) continue;
+    thread->wait();
+    delete thread;
   }
   if (isOpen()) QIODevice::close();
   Lock locker(_mutex);
@@ -308,7 +315,7 @@ qint64 ContainerMediaDevice::readData(char* data, qint64 maxlen) {
   return done;
 }
 
-void ContainerMediaDevice::fillLoop() {
+void ContainerMediaDevice::fillLoop(int slot) {
   for (;;) {
     MediaLogBatch log;
     qint64 failedAt = -1;
@@ -330,7 +337,13 @@ void ContainerMediaDevice::fillLoop() {
         _wantMore.wait_for(locker, waitStep);
         continue;
       }
+      // The other reader has this offset in hand: its answer comes first.
+      if (_readingAt[1 - slot] == next) {
+        _wantMore.wait_for(locker, waitStep);
+        continue;
+      }
       const qint64 length = qMin(_firstPiece ? firstPieceSize : chunkSize, _fileSize - next);
+      _readingAt[slot] = next;
       locker.unlock();
       QByteArray chunk;
       const auto asked = std::chrono::steady_clock::now();
@@ -338,6 +351,9 @@ void ContainerMediaDevice::fillLoop() {
       const qint64 tookMs =
           std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked).count();
       locker.lock();
+      _readingAt[slot] = -1;
+      // The other reader may be waiting for this offset's answer.
+      _wantMore.notify_all();
       if (_stopRequested) return;
       // The window was restarted meanwhile: the chunk belongs to no window.
       if (windowEndLocked() != next) continue;

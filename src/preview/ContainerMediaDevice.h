@@ -1,5 +1,5 @@
 // A read-only, random-access device that streams one file of the open container
-// to the media player: a reader thread of its own fills a sliding in-memory
+// to the media player: two reader threads of its own fill a sliding in-memory
 // window through ranged reads, and the player's reads are served from it. Rule:
 // every call is correct on any thread (the player may read on the GUI thread);
 // a read returns 0 only at the real end of the file, and the reader never holds
@@ -84,7 +84,8 @@ protected:
   qint64 writeData(const char* data, qint64 len) override;
 
 private:
-  void fillLoop();
+  // Runs on each of the two readers; `slot` is the reader's index.
+  void fillLoop(int slot);
   // Empties the window and starts it at `offset`; `_mutex` held.
   void restartLocked(qint64 offset);
   qint64 windowEndLocked() const { return _bufferStart + _buffer.size(); }
@@ -114,5 +115,11 @@ private:
   qint64 _parkedStart = 0;    // _mutex
   qint64 _longestWaitMs = 0;  // _mutex
   QThread* _readerThread = nullptr;  // _mutex
+  // A second reader: a range read for a place the player has left runs to its
+  // end (the store cannot be interrupted), and the player, waiting on the GUI
+  // thread at its new place, must not wait for it too. Both readers take the
+  // window's end in turn; one never reads an offset the other is reading.
+  QThread* _secondReader = nullptr;  // _mutex
+  qint64 _readingAt[2] = {-1, -1};   // _mutex: the offset each reader reads, or -1
   qint64 _bufferTarget = initialTarget;  // _mutex
 };

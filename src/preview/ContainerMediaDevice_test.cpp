@@ -64,6 +64,7 @@ private slots:
   void aPlaceLeftIsServedWhileTheStoreStalls_data();
   void aPlaceLeftIsServedWhileTheStoreStalls();
   void thePlaceLeftGoesOnceThePlayerPlaysOn();
+  void aSeekDoesNotWaitForAReadOfThePlaceLeft();
   void theLogStaysSmallAndRefusesALink();
 };
 
@@ -494,6 +495,35 @@ void ContainerMediaDeviceTest::thePlaceLeftGoesOnceThePlayerPlaysOn() {
     QVERIFY2(device.memoryHeld() <= bound, qPrintable(QString::number(device.memoryHeld())));
   }
   QCOMPARE(device.memoryHeld(), device.bufferLength());
+}
+
+void ContainerMediaDeviceTest::aSeekDoesNotWaitForAReadOfThePlaceLeft() {
+  // The read after the first piece hangs in the store; the player seeks away
+  // and its read there is answered while that one still hangs.
+  StubStore store;
+  store.fileSize = 64 * MiB;
+  store.stallAt(ContainerMediaDevice::firstPieceSize);
+  ContainerMediaDevice device(7, store.source());
+  QVERIFY(device.open(QIODevice::ReadOnly));
+  QTRY_VERIFY(store.stalled());
+  std::atomic<bool> done{false};
+  QByteArray got;
+  std::unique_ptr<QThread> player(QThread::create([&] {
+    got = readAt(device, 40 * MiB, 4096);
+    done = true;
+  }));
+  const auto unblock = qScopeGuard([&] {
+    store.release();
+    player->wait();
+  });
+  player->start();
+  QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+  QVERIFY(store.stalled());
+  QCOMPARE(got, pattern(40 * MiB, 4096));
+  store.release();
+  QTRY_VERIFY(store.calls().size() > 3);
+  device.close();
+  QVERIFY(!device.readerRunning());
 }
 
 void ContainerMediaDeviceTest::theLogStaysSmallAndRefusesALink() {
