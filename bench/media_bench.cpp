@@ -88,9 +88,11 @@ int measure(QMediaPlayer* player, QVideoSink* sink, const std::function<Containe
   });
   if (!waitFor([&] { return first; }, 60000)) return 3;
   print("first", ms(started));
-  // Seeks are timed in playback, as a user makes them: a frame can come
-  // before the window has started the player.
-  waitFor([&] { return player->playbackState() == QMediaPlayer::PlayingState; }, 10000);
+  // Seeks are timed in playback, as a user makes them. This Qt's GStreamer
+  // player ends the media on a seek made between the first frame and its
+  // first position report, whatever the source (an in-memory device shows it
+  // too); the disk player alone would not, so both wait for that report.
+  waitFor([&] { return player->playbackState() == QMediaPlayer::PlayingState && reported > 0; }, 10000);
 
   // GUI-thread blocks: the gaps between ticks of a 5 ms timer, less the interval.
   double longestBlock = 0;
