@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QProcess>
@@ -81,12 +82,21 @@ int measure(QMediaPlayer* player, QVideoSink* sink, const std::function<Containe
     reported = position;
     if (!video && position > 0) first = true;
   });
+  int ends = 0;
+  QObject::connect(player, &QMediaPlayer::mediaStatusChanged, &context, [&](QMediaPlayer::MediaStatus status) {
+    if (status == QMediaPlayer::EndOfMedia) ++ends;
+  });
   if (!waitFor([&] { return first; }, 60000)) return 3;
   print("first", ms(started));
+  // Seeks are timed in playback, as a user makes them. This Qt's GStreamer
+  // player ends the media on a seek made between the first frame and its
+  // first position report, whatever the source (an in-memory device shows it
+  // too); the disk player alone would not, so both wait for that report.
+  waitFor([&] { return player->playbackState() == QMediaPlayer::PlayingState && reported > 0; }, 10000);
 
   // GUI-thread blocks: the gaps between ticks of a 5 ms timer, less the interval.
   double longestBlock = 0;
-  qint64 largestBuffer = 0, target = 0;
+  qint64 largestBuffer = 0, target = 0, longestWait = 0;
   QElapsedTimer tick;
   tick.start();
   QTimer ticker;
@@ -95,7 +105,8 @@ int measure(QMediaPlayer* player, QVideoSink* sink, const std::function<Containe
     longestBlock = std::max(longestBlock, ms(tick) - 5);
     tick.restart();
     if (ContainerMediaDevice* d = device ? device() : nullptr) {
-      largestBuffer = std::max(largestBuffer, d->bufferLength());
+      largestBuffer = std::max(largestBuffer, d->memoryHeld());
+      longestWait = std::max(longestWait, d->longestReadWaitMs());
       target = std::max(target, d->bufferTarget());
     }
   });
@@ -129,6 +140,12 @@ int measure(QMediaPlayer* player, QVideoSink* sink, const std::function<Containe
   print("blockMax", longestBlock);
   print("bufferMaxMiB", double(largestBuffer) / 1048576);
   print("targetMiB", double(target) / 1048576);
+  // How long one read of the player waited for the container: the source reads
+  // on the GUI thread, so this is the device's share of blockMax.
+  print("readWaitMax", double(longestWait));
+  // An end of the media reported in the middle stops playback: the seeks after
+  // it cannot finish.
+  print("endsReported", ends);
   return 0;
 }
 
@@ -225,25 +242,36 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  QTemporaryDir work;
+  // STOWBOX_MEDIA_BENCH_DIR keeps the made files for the next run: encoding
+  // the video takes minutes on a busy machine.
+  const QString keep = qEnvironmentVariable("STOWBOX_MEDIA_BENCH_DIR");
+  QTemporaryDir temporaryWork;
+  if (!keep.isEmpty()) QDir().mkpath(keep);
+  const QDir work(keep.isEmpty() ? temporaryWork.path() : keep);
   const QString video = work.filePath(QStringLiteral("big.mp4"));
   const QString audio = work.filePath(QStringLiteral("long.mp3"));
+  const bool reuse = !keep.isEmpty() && QFileInfo::exists(video) && QFileInfo::exists(audio);
   QElapsedTimer timer;
   timer.start();
-  // Noise keeps the encoder from squeezing the pattern; "-fs" stops at 200 MB.
-  if (!ffmpeg(video, {"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25", "-f", "lavfi", "-i",
-                      "sine=frequency=440:sample_rate=44100", "-t", "600", "-vf", "noise=alls=30:allf=t",
-                      "-c:v", "libx264", "-preset", "ultrafast", "-qp", "16", "-pix_fmt", "yuv420p", "-c:a", "aac",
-                      "-b:a", "96k", "-fs", "200000000", "-movflags", "+faststart"}) ||
+  // A stream as people keep them: 720p H.264 at 3 Mbit/s with AAC, about nine
+  // minutes to reach 200 MB. Light noise keeps the encoder at its rate on a
+  // test pattern; "-fs" caps the size.
+  if (!reuse &&
+      (!ffmpeg(video, {"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25", "-f", "lavfi", "-i",
+                      "sine=frequency=440:sample_rate=44100", "-t", "540", "-vf", "noise=alls=12:allf=t",
+                      "-c:v", "libx264", "-preset", "veryfast", "-b:v", "2900k", "-maxrate", "3000k", "-bufsize",
+                      "6000k", "-g", "50", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "96k", "-fs", "200000000",
+                      "-movflags", "+faststart"}) ||
       !ffmpeg(audio, {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100", "-t", "3600", "-ac", "1",
-                      "-c:a", "libmp3lame", "-b:a", "128k"}))
+                      "-c:a", "libmp3lame", "-b:a", "128k"})))
     return 1;
-  std::printf("made the video (%lld bytes) and the MP3 (%lld bytes) in %.0f ms\n", QFileInfo(video).size(),
+  std::printf(reuse ? "kept the video (%lld bytes) and the MP3 (%lld bytes), %.0f ms\n" : "made the video (%lld bytes) and the MP3 (%lld bytes) in %.0f ms\n", QFileInfo(video).size(),
               QFileInfo(audio).size(), ms(timer));
   {
     AppSettings settings;
     StowboxCore core;
     timer.restart();
+    QFile::remove(work.filePath(QStringLiteral("bench.sbx")));
     if (!pack({video, audio}, work.path())) return 1;
     std::printf("packed in %.0f ms: %lld bytes\n", ms(timer), QFileInfo(work.filePath(QStringLiteral("bench.sbx"))).size());
   }
@@ -256,7 +284,7 @@ int main(int argc, char** argv) {
   std::printf("\n%-14s %16s %16s %16s %16s\n", "figure", "container video", "disk video", "container audio",
               "disk audio");
   for (const char* key : {"first", "durationMs", "seeksDone", "seekMean", "seekMax", "blockMax", "bufferMaxMiB",
-                          "targetMiB", "filesCreated"}) {
+                          "targetMiB", "readWaitMax", "endsReported", "filesCreated"}) {
     std::printf("%-14s", key);
     for (const char* subject : subjects) std::printf(" %16.1f", r[QString::fromLatin1(subject)][key]);
     std::printf("\n");

@@ -1,15 +1,21 @@
-// The media device: a sliding window over one container file, filled by a reader
-// thread of its own and served to the player on whatever thread it calls. The
+// The media device: a sliding window over one container file, filled by two readers
+// of its own and served to the player on whatever thread it calls. The
 // device keeps its own position under its mutex, so pos, seek, atEnd and
 // bytesAvailable agree with readData whoever calls them. Log lines are formatted
 // under the mutex and written after it is released. No readyRead: the player's
 // random-access source pushes a piece on every readyRead, unasked, and such a
-// piece makes it take the file as invalid now and then.
+// piece makes it take the file as invalid now and then. bytesAvailable is the
+// rest of the file, not what is buffered: that source asks for no more than
+// bytesAvailable and takes a piece shorter than it asked for (or a read of
+// nothing) as a broken or ended stream, so every read must be whole and the
+// GUI thread's only defence is data already in memory: reading ahead, and the
+// window kept from before a restart.
 #include "preview/ContainerMediaDevice.h"
 
 #include <QThread>
 #include <QtDebug>
 
+#include <chrono>
 #include <cstring>
 
 #include "core/StowboxCore.h"
@@ -73,35 +79,46 @@ bool ContainerMediaDevice::open(OpenMode mode) {
     _bufferStart = _readPos = _position = 0;
     _eof = _readFailed = _stopRequested = false;
     _firstPiece = true;
+    _parked.clear();
+    _parkedStart = 0;
+    _longestWaitMs = 0;
   }
   if (!QIODevice::open(ReadOnly | Unbuffered)) return false;
   Lock locker(_mutex);
   if (_readerThread) return true;
-  _readerThread = QThread::create([this] { fillLoop(); });
+  _readingAt[0] = _readingAt[1] = -1;
+  _readerThread = QThread::create([this] { fillLoop(0); });
   _readerThread->setObjectName(QStringLiteral("media reader"));
   _readerThread->start(QThread::InheritPriority);
+  _secondReader = QThread::create([this] { fillLoop(1); });
+  _secondReader->setObjectName(QStringLiteral("media reader 2"));
+  _secondReader->start(QThread::InheritPriority);
   return true;
 }
 
 void ContainerMediaDevice::close() {
   QThread* reader = nullptr;
+  QThread* second = nullptr;
   {
     Lock locker(_mutex);
     _stopRequested = true;
     _dataReady.notify_all();
     _wantMore.notify_all();
     reader = std::exchange(_readerThread, nullptr);
+    second = std::exchange(_secondReader, nullptr);
   }
   // Joined without a limit: the reader ends after its current range read.
-  if (reader) {
-    reader->wait();
-    delete reader;
+  for (QThread* thread : {reader, second}) {
+    if (!thread) continue;
+    thread->wait();
+    delete thread;
   }
   if (isOpen()) QIODevice::close();
   Lock locker(_mutex);
   _buffer.clear();
   _buffer.squeeze();
-  _bufferStart = _readPos = _position = 0;
+  _parked = QByteArray();
+  _bufferStart = _readPos = _position = _parkedStart = 0;
 }
 
 qint64 ContainerMediaDevice::size() const {
@@ -161,6 +178,7 @@ void ContainerMediaDevice::releaseBuffer() {
   Lock locker(_mutex);
   _buffer.clear();
   _buffer.squeeze();
+  _parked = QByteArray();
   _bufferStart = _readPos;
   _wantMore.notify_all();
 }
@@ -190,11 +208,51 @@ bool ContainerMediaDevice::readerRunning() const {
   return _readerThread != nullptr;
 }
 
+qint64 ContainerMediaDevice::memoryHeld() const {
+  Lock locker(_mutex);
+  return _buffer.size() + _parked.size();
+}
+
+qint64 ContainerMediaDevice::longestReadWaitMs() const {
+  Lock locker(_mutex);
+  return _longestWaitMs;
+}
+
 void ContainerMediaDevice::restartLocked(qint64 offset) {
-  _buffer.clear();
-  _bufferStart = _readPos = offset;
+  // What the player leaves: up to parkedLimit bytes from just before where it
+  // read last. Moved, not copied, when it is the whole window.
+  QByteArray left;
+  qint64 leftStart = 0;
+  if (!_buffer.isEmpty()) {
+    const qint64 end = windowEndLocked();
+    leftStart = qBound(_bufferStart, _readPos - keptBehind / 4, end);
+    const qint64 length = qMin(end - leftStart, parkedLimit);
+    if (leftStart == _bufferStart && length == _buffer.size())
+      left = std::move(_buffer);
+    else
+      left = _buffer.mid(leftStart - _bufferStart, length);
+  }
+  _buffer = QByteArray();
+  const qint64 parkedEnd = _parkedStart + _parked.size();
+  if (!_parked.isEmpty() && offset >= _parkedStart && offset <= parkedEnd) {
+    // Back to the place left before: its bytes are served at once, and the
+    // reader goes on from its end.
+    _buffer = std::exchange(_parked, QByteArray());
+    _bufferStart = _parkedStart;
+    _parked = std::move(left);
+    _parkedStart = leftStart;
+    _firstPiece = windowEndLocked() - offset < firstPieceSize;
+  } else {
+    // One window is kept: the larger, which is where the player played.
+    if (left.size() >= _parked.size()) {
+      _parked = std::move(left);
+      _parkedStart = leftStart;
+    }
+    _bufferStart = offset;
+    _firstPiece = true;
+  }
+  _readPos = offset;
   _eof = _readFailed = false;
-  _firstPiece = true;
   _wantMore.notify_all();
 }
 
@@ -210,8 +268,12 @@ qint64 ContainerMediaDevice::readData(char* data, qint64 maxlen) {
   // stream, so a read is filled up to maxlen or the file's end while the reader
   // keeps up; only a failure or close returns less.
   const qint64 wanted = qMin(maxlen, _fileSize - p);
-  if (p < _bufferStart || p >= windowEndLocked()) restartLocked(p);
+  // A read just at the window's end waits for the reader already reading
+  // there; only a failure or the end there asks for a fresh start.
+  const qint64 end = windowEndLocked();
+  if (p < _bufferStart || p > end || (p == end && (_readFailed || _eof))) restartLocked(p);
   qint64 done = 0;
+  std::chrono::steady_clock::time_point waitStarted{};
   while (done < wanted) {
     const qint64 at = p + done;
     while (at < _bufferStart || at >= windowEndLocked()) {
@@ -227,7 +289,10 @@ qint64 ContainerMediaDevice::readData(char* data, qint64 maxlen) {
         return 0;
       }
       _wantMore.notify_all();
+      if (waitStarted == std::chrono::steady_clock::time_point{}) waitStarted = std::chrono::steady_clock::now();
       _dataReady.wait_for(locker, waitStep);
+      _longestWaitMs = qMax<qint64>(_longestWaitMs, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                        std::chrono::steady_clock::now() - waitStarted).count());
       // The wait released the mutex: a seek or releaseBuffer of another thread
       // may have moved the window away meanwhile.
       if (at < _bufferStart || at > windowEndLocked()) restartLocked(at);
@@ -238,6 +303,9 @@ qint64 ContainerMediaDevice::readData(char* data, qint64 maxlen) {
     _readPos = _position = p + done;
     if (done < wanted) _wantMore.notify_all();
   }
+  // The place left counts against what is kept behind: once the player has
+  // played on this far, it is not coming back, and memory stays bounded.
+  if (!_parked.isEmpty() && _readPos - _bufferStart + _parked.size() > trimThreshold) _parked = QByteArray();
   if (_readPos - _bufferStart > trimThreshold) {
     const qint64 drop = _readPos - _bufferStart - keptBehind;
     _buffer.remove(0, drop);
@@ -247,7 +315,7 @@ qint64 ContainerMediaDevice::readData(char* data, qint64 maxlen) {
   return done;
 }
 
-void ContainerMediaDevice::fillLoop() {
+void ContainerMediaDevice::fillLoop(int slot) {
   for (;;) {
     MediaLogBatch log;
     qint64 failedAt = -1;
@@ -269,11 +337,23 @@ void ContainerMediaDevice::fillLoop() {
         _wantMore.wait_for(locker, waitStep);
         continue;
       }
+      // The other reader has this offset in hand: its answer comes first.
+      if (_readingAt[1 - slot] == next) {
+        _wantMore.wait_for(locker, waitStep);
+        continue;
+      }
       const qint64 length = qMin(_firstPiece ? firstPieceSize : chunkSize, _fileSize - next);
+      _readingAt[slot] = next;
       locker.unlock();
       QByteArray chunk;
+      const auto asked = std::chrono::steady_clock::now();
       const bool ok = _source.readRange ? _source.readRange(chunk, _nodeId, quint64(next), quint64(length)) : false;
+      const qint64 tookMs =
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked).count();
       locker.lock();
+      _readingAt[slot] = -1;
+      // The other reader may be waiting for this offset's answer.
+      _wantMore.notify_all();
       if (_stopRequested) return;
       // The window was restarted meanwhile: the chunk belongs to no window.
       if (windowEndLocked() != next) continue;
@@ -281,8 +361,8 @@ void ContainerMediaDevice::fillLoop() {
         if (chunk.size() > _fileSize - next) chunk.truncate(_fileSize - next);
         _buffer.append(chunk);
         _firstPiece = false;
-        log.add(deviceTag, QStringLiteral("read off=%1 got=%2 buffered=%3/%4")
-                               .arg(next).arg(chunk.size()).arg(_buffer.size()).arg(_bufferTarget));
+        log.add(deviceTag, QStringLiteral("read off=%1 got=%2 buffered=%3/%4 in %5 ms")
+                               .arg(next).arg(chunk.size()).arg(_buffer.size()).arg(_bufferTarget).arg(tookMs));
       } else {
         // No bytes below the file size is a damaged file, not its end: the
         // player must see an error, never a shorter file.

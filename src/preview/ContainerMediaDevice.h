@@ -1,5 +1,5 @@
 // A read-only, random-access device that streams one file of the open container
-// to the media player: a reader thread of its own fills a sliding in-memory
+// to the media player: two reader threads of its own fill a sliding in-memory
 // window through ranged reads, and the player's reads are served from it. Rule:
 // every call is correct on any thread (the player may read on the GUI thread);
 // a read returns 0 only at the real end of the file, and the reader never holds
@@ -39,6 +39,8 @@ public:
   static constexpr qint64 trimThreshold = 0x2000000; // 32 MiB
   static constexpr qint64 keptBehind = 0x400000;     // 4 MiB
   static constexpr int waitStepMs = 100;
+  // The window left by a restart is kept, up to this much, for a return to it.
+  static constexpr qint64 parkedLimit = 0x800000;  // 8 MiB
 
   ContainerMediaDevice(quint64 nodeId, QObject* parent = nullptr);
   ContainerMediaDevice(quint64 nodeId, Source source, QObject* parent = nullptr);
@@ -67,6 +69,12 @@ public:
   bool readFailed() const;
   bool reachedEnd() const;
   bool readerRunning() const;
+  // Bytes held in memory: the window and the one kept from before a restart.
+  qint64 memoryHeld() const;
+  // The longest a read waited for the container since open, in milliseconds:
+  // with the player's source reading on the GUI thread, this is how long the
+  // window froze.
+  qint64 longestReadWaitMs() const;
 
   // One "[dev]" line into the media log (the caller holds no lock of ours).
   static void mediaLog(const QString& message);
@@ -76,7 +84,8 @@ protected:
   qint64 writeData(const char* data, qint64 len) override;
 
 private:
-  void fillLoop();
+  // Runs on each of the two readers; `slot` is the reader's index.
+  void fillLoop(int slot);
   // Empties the window and starts it at `offset`; `_mutex` held.
   void restartLocked(qint64 offset);
   qint64 windowEndLocked() const { return _bufferStart + _buffer.size(); }
@@ -98,6 +107,19 @@ private:
   bool _readFailed = false;   // _mutex
   bool _stopRequested = false;  // _mutex
   bool _firstPiece = true;    // _mutex: the next range read is the short one
+  // The window as a restart left it. The player's source probes the start,
+  // the end and the middle of a file and comes back, and jumps back after a
+  // seek it regrets; each return to a place it left is then served from
+  // memory instead of waiting, on the GUI thread, for the container again.
+  QByteArray _parked;         // _mutex
+  qint64 _parkedStart = 0;    // _mutex
+  qint64 _longestWaitMs = 0;  // _mutex
   QThread* _readerThread = nullptr;  // _mutex
+  // A second reader: a range read for a place the player has left runs to its
+  // end (the store cannot be interrupted), and the player, waiting on the GUI
+  // thread at its new place, must not wait for it too. Both readers take the
+  // window's end in turn; one never reads an offset the other is reading.
+  QThread* _secondReader = nullptr;  // _mutex
+  qint64 _readingAt[2] = {-1, -1};   // _mutex: the offset each reader reads, or -1
   qint64 _bufferTarget = initialTarget;  // _mutex
 };

@@ -2,6 +2,7 @@
 // opening, reading, seeking, the window's restarts, trims and end, failures and
 // retries, closing during a read, and readers on two threads at once.
 #include <QFile>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
@@ -60,6 +61,10 @@ private slots:
   void closeWaitsForARangeReadThenEndsTheReader();
   void noReadReturnsZeroBeforeTheEnd();
   void readersOnTwoThreadsAndClose();
+  void aPlaceLeftIsServedWhileTheStoreStalls_data();
+  void aPlaceLeftIsServedWhileTheStoreStalls();
+  void thePlaceLeftGoesOnceThePlayerPlaysOn();
+  void aSeekDoesNotWaitForAReadOfThePlaceLeft();
   void theLogStaysSmallAndRefusesALink();
 };
 
@@ -406,6 +411,118 @@ void ContainerMediaDeviceTest::readersOnTwoThreadsAndClose() {
   QVERIFY(other->wait(10000));
   QCOMPARE(bad.load(), 0);
   QCOMPARE(zeros.load(), 0);
+  QVERIFY(!device.readerRunning());
+}
+
+void ContainerMediaDeviceTest::aPlaceLeftIsServedWhileTheStoreStalls_data() {
+  // The window stands at [0, 9 MiB) with the player at 4 KiB; it then reads a
+  // little at each stop of `path`, the store stops answering, and it comes
+  // back to `back`. Served: the read is answered from memory at once, as the
+  // player's source on the GUI thread needs; else it waits for the store.
+  QTest::addColumn<QList<qint64>>("path");
+  QTest::addColumn<bool>("release");
+  QTest::addColumn<qint64>("back");
+  QTest::addColumn<bool>("served");
+  const qint64 size = 64 * MiB;
+  QTest::newRow("inside the window") << QList<qint64>{} << false << 5 * MiB << true;
+  QTest::newRow("back from a probe of the end") << QList<qint64>{size - 32} << false << qint64(100) << true;
+  // The second probe's window is the smaller one: the played window stays.
+  QTest::newRow("back after two probes") << QList<qint64>{size - 32, size - 128} << false << qint64(100) << true;
+  QTest::newRow("at the last byte kept") << QList<qint64>{40 * MiB} << false
+                                         << ContainerMediaDevice::parkedLimit - 1 << true;
+  QTest::newRow("past what was kept") << QList<qint64>{40 * MiB} << false
+                                      << ContainerMediaDevice::parkedLimit + 100 << false;
+  QTest::newRow("after the buffer was released") << QList<qint64>{40 * MiB} << true << qint64(100) << false;
+}
+
+void ContainerMediaDeviceTest::aPlaceLeftIsServedWhileTheStoreStalls() {
+  QFETCH(QList<qint64>, path);
+  QFETCH(bool, release);
+  QFETCH(qint64, back);
+  QFETCH(bool, served);
+  StubStore store;
+  store.fileSize = 64 * MiB;
+  ContainerMediaDevice device(7, store.source());
+  device.setBufferTarget(8 * MiB);
+  QVERIFY(device.open(QIODevice::ReadOnly));
+  QTRY_COMPARE(device.bufferLength(), 9 * MiB);
+  QCOMPARE(readAt(device, 0, 4096), pattern(0, 4096));
+  for (qint64 stop : path) QCOMPARE(readAt(device, stop, 32), pattern(stop, 32));
+  if (release) device.releaseBuffer();
+  QVERIFY(device.memoryHeld() <= device.bufferLength() + ContainerMediaDevice::parkedLimit);
+  store.stallAll();
+
+  std::atomic<bool> done{false};
+  QByteArray got;
+  std::unique_ptr<QThread> player(QThread::create([&] {
+    got = readAt(device, back, 1);
+    done = true;
+  }));
+  // A failed check returns early: the player must not be left in a read.
+  const auto unblock = qScopeGuard([&] {
+    store.release();
+    player->wait();
+  });
+  player->start();
+  if (served) {
+    QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+  } else {
+    QTRY_VERIFY(store.stalled());
+    QVERIFY(!done);  // nothing but the store can answer it
+  }
+  store.release();
+  QVERIFY(player->wait(10000));
+  QCOMPARE(got, pattern(back, 1));
+}
+
+void ContainerMediaDeviceTest::thePlaceLeftGoesOnceThePlayerPlaysOn() {
+  // Memory stays within the target, a chunk and the 32 MiB behind the player.
+  StubStore store;
+  store.fileSize = 96 * MiB;
+  ContainerMediaDevice device(7, store.source());
+  device.setBufferTarget(8 * MiB);
+  QVERIFY(device.open(QIODevice::ReadOnly));
+  QCOMPARE(readAt(device, 0, 4096), pattern(0, 4096));
+  QTRY_COMPARE(device.bufferLength(), 9 * MiB);
+  QCOMPARE(readAt(device, 40 * MiB, 4096), pattern(40 * MiB, 4096));
+  QCOMPARE(device.memoryHeld(), device.bufferLength() + ContainerMediaDevice::parkedLimit);
+  const qint64 bound = device.bufferTarget() + ContainerMediaDevice::chunkSize + ContainerMediaDevice::trimThreshold;
+  qint64 at = 40 * MiB + 4096;
+  while (at < 40 * MiB + 30 * MiB) {
+    const QByteArray piece = device.read(MiB);
+    QCOMPARE(piece, pattern(at, MiB));
+    at += MiB;
+    QVERIFY2(device.memoryHeld() <= bound, qPrintable(QString::number(device.memoryHeld())));
+  }
+  QCOMPARE(device.memoryHeld(), device.bufferLength());
+}
+
+void ContainerMediaDeviceTest::aSeekDoesNotWaitForAReadOfThePlaceLeft() {
+  // The read after the first piece hangs in the store; the player seeks away
+  // and its read there is answered while that one still hangs.
+  StubStore store;
+  store.fileSize = 64 * MiB;
+  store.stallAt(ContainerMediaDevice::firstPieceSize);
+  ContainerMediaDevice device(7, store.source());
+  QVERIFY(device.open(QIODevice::ReadOnly));
+  QTRY_VERIFY(store.stalled());
+  std::atomic<bool> done{false};
+  QByteArray got;
+  std::unique_ptr<QThread> player(QThread::create([&] {
+    got = readAt(device, 40 * MiB, 4096);
+    done = true;
+  }));
+  const auto unblock = qScopeGuard([&] {
+    store.release();
+    player->wait();
+  });
+  player->start();
+  QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+  QVERIFY(store.stalled());
+  QCOMPARE(got, pattern(40 * MiB, 4096));
+  store.release();
+  QTRY_VERIFY(store.calls().size() > 3);
+  device.close();
   QVERIFY(!device.readerRunning());
 }
 

@@ -48,14 +48,20 @@ public:
     std::unique_lock<std::mutex> locker(_lock);
     _stallOffset = offset;
   }
+  // Every read blocks until release(): a store that has stopped answering.
+  void stallAll() {
+    std::unique_lock<std::mutex> locker(_lock);
+    _stallAll = true;
+  }
   void release() {
     std::unique_lock<std::mutex> locker(_lock);
     _stallOffset = -1;
+    _stallAll = false;
     _gate.notify_all();
   }
   bool stalled() const {
     std::unique_lock<std::mutex> locker(_lock);
-    return _stalled;
+    return _stalled > 0;
   }
   QList<QPair<qint64, qint64>> calls() const {
     std::unique_lock<std::mutex> locker(_lock);
@@ -82,11 +88,12 @@ private:
     out.clear();
     std::unique_lock<std::mutex> locker(_lock);
     _calls.append({offset, length});
-    while (_stallOffset == offset) {
-      _stalled = true;
-      _gate.wait(locker);
+    // Counted: the device may have two reads in the store at once.
+    if (_stallOffset == offset || _stallAll) {
+      ++_stalled;
+      while (_stallOffset == offset || _stallAll) _gate.wait(locker);
+      --_stalled;
     }
-    _stalled = false;
     Answer answer = _alwaysShort ? Answer::Short : Answer::Bytes;
     auto it = _answers.find(offset);
     if (it != _answers.end()) {
@@ -108,7 +115,8 @@ private:
   QMap<qint64, std::pair<Answer, int>> _answers;  // _lock
   QList<QPair<qint64, qint64>> _calls;            // _lock
   qint64 _stallOffset = -1;                       // _lock
-  bool _stalled = false;                          // _lock
+  bool _stallAll = false;                         // _lock
+  int _stalled = 0;                               // _lock: reads waiting
   bool _alwaysShort = false;                      // _lock
 };
 
