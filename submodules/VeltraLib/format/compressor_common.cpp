@@ -41,8 +41,11 @@ uint64_t initialRoom(uint64_t inputSize, uint64_t limit, uint64_t declared) {
     uint64_t room = std::max<uint64_t>(floor, std::min<uint64_t>(inputSize, MAX_PIECE) * 4);
     if (declared != 0) room = std::min(declared, trusted);
     // A caller limit close to the input size is usually the exact size of the
-    // data: one allocation then does.
-    if (cap <= std::min<uint64_t>(inputSize, MAX_PIECE) * 16 + floor) room = cap;
+    // data: one allocation then does. Only up to a frame's size, though: from
+    // 64 MiB of input on, the default 1 GiB limit passes that test too, and
+    // taking it as the size zero-filled a gigabyte for any large input.
+    constexpr uint64_t exactCeiling = uint64_t(256) << 20;
+    if (cap <= exactCeiling && cap <= std::min<uint64_t>(inputSize, MAX_PIECE) * 16 + floor) room = cap;
     return std::min(room, cap);
 }
 

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "format/compressor_methods.h"
 #include "format/testsupport/compressor_samples.h"
 
 namespace orvik {
@@ -256,6 +257,29 @@ TEST(CompressorLimits, EffectiveLimitAndInputCaps) {
             EXPECT_FALSE(compressor::checkInputSize(cap.largest + 1, cap.method)) << int(cap.method);
         }
     }
+}
+
+// The first output buffer: a tight caller limit is taken as the size only up
+// to a frame's size, so a large input under the default limit does not start
+// with a gigabyte of zeros; sizes the data declares stay within their ratio.
+TEST(CompressorLimits, FirstOutputBufferTrustsOnlyBoundedSizes) {
+    const uint64_t KiB = 1024, MiB = KiB * KiB, GiB = MiB * KiB;
+    struct room_t {
+        uint64_t input, limit, declared, room;
+    };
+    const room_t rooms[] = {
+        {1 * MiB, 16 * MiB, 0, 16 * MiB + 1},     // a frame's raw size: exact
+        {1 * MiB, GiB, 0, 4 * MiB},               // the default limit: grows from 4x
+        {80 * MiB, GiB, 0, 320 * MiB},            // large input, default limit: not a gigabyte
+        {64 * MiB, GiB - 64 * KiB, 0, 256 * MiB}, // just inside the old ratio test
+        {100, 10 * MiB, 0, 64 * KiB},             // tiny input: the floor
+        {1 * MiB, GiB, 2 * MiB, 2 * MiB},         // a declared size within the ratio
+        {1 * MiB, GiB, GiB, 64 * MiB + 64 * KiB}, // a declared size beyond it: the ratio
+        {1 * MiB, 3 * MiB, 8 * MiB, 3 * MiB + 1}, // never past limit + 1
+    };
+    for (const room_t& r : rooms)
+        EXPECT_EQ(codec_detail::initialRoom(r.input, r.limit, r.declared), r.room)
+            << r.input << " " << r.limit << " " << r.declared;
 }
 
 // The caps are checked before any byte is read, so an oversized claim on a
