@@ -150,11 +150,15 @@ void MediaView::startPlaybackIfReady() {
 void MediaView::onMediaStatusChanged(QMediaPlayer::MediaStatus status) {
   log(QStringLiteral("mediaStatus=%1 hasVideo=%2 duration=%3 state=%4")
           .arg(int(status)).arg(_player->hasVideo() ? 1 : 0).arg(_player->duration()).arg(int(_player->playbackState())));
-  startPlaybackIfReady();
+  // The audio page, and so its tap, before playback starts: the tap's decoder
+  // then gets ready beside the player's instead of after it, and the first
+  // levels come that much sooner.
   if (status == QMediaPlayer::LoadedMedia && !_player->hasVideo()) {
     setPage(AudioPage);
     _audioPage->setAudioOnly(true);
-  } else if (status == QMediaPlayer::EndOfMedia) {
+  }
+  startPlaybackIfReady();
+  if (status == QMediaPlayer::EndOfMedia) {
     if (_device) {
       _device->releaseBuffer();
       refreshBufferBar();
