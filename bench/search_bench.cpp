@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "WordNames.h"
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
 #include "store/HNSWIndex.h"
@@ -58,22 +59,12 @@ public:
         list_ = dir_ + "/names.txt";
         std::ofstream out(list_);
         std::mt19937_64 random(n);
-        static const char* syllables[] = {"ma", "vel", "tor", "in", "sa", "que", "ra", "nol", "di", "ka",
-                                          "ser", "po", "lu", "ten", "gri", "fo", "ba", "zem", "chi", "or"};
-        static const char* extensions[] = {"txt", "jpg", "pdf", "docx", "png", "mp3", "cpp", "zip"};
-        auto word = [&](int syllableCount) {
-            std::string text;
-            for (int i = 0; i < syllableCount; ++i) text += syllables[random() % 20];
-            return text;
-        };
         std::unique_lock<std::shared_mutex> guard(store_->access);
         for (uint64_t d = 1; d <= 100; ++d) put(0, "folder_" + std::to_string(d), "", Veltra::NODE_DIRECTORY);
         for (uint64_t i = 0; i < n; ++i) {
-            const std::string base = word(2 + int(random() % 4)) + "_" + word(1 + int(random() % 3)) + "_" +
-                                     std::to_string(random() % 10000);
-            const std::string extension = extensions[random() % 8];
-            put(1 + i % 100, base, extension, Veltra::NODE_FILE);
-            out << base << '.' << extension << '\n';
+            const benchnames::WordName name = benchnames::wordName(random);
+            put(1 + i % 100, name.base, name.extension, Veltra::NODE_FILE);
+            out << name.base << '.' << name.extension << '\n';
         }
     }
     ~Names() {

@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "WordNames.h"
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
 #include "store/HNSW.h"
@@ -221,18 +222,12 @@ std::vector<std::u16string> treeNames(unsigned files, orvik::Framework& fw) {
 // Names such as "ratorin_ka_4411.pdf".
 std::vector<std::u16string> wordNames(unsigned count, orvik::Framework& fw) {
     std::mt19937_64 random(count);
-    static const char* syllables[] = {"ma", "vel", "tor", "in", "sa", "que", "ra", "nol", "di", "ka",
-                                      "ser", "po", "lu", "ten", "gri", "fo", "ba", "zem", "chi", "or"};
-    static const char* extensions[] = {"txt", "jpg", "pdf", "docx", "png", "mp3", "cpp", "zip"};
-    auto word = [&](int syllableCount) {
-        std::string text;
-        for (int i = 0; i < syllableCount; ++i) text += syllables[random() % 20];
-        return text;
-    };
     std::vector<std::u16string> names;
     for (unsigned i = 0; i < count; ++i)
-        names.push_back(fw.convert(word(2 + int(random() % 4)) + "_" + word(1 + int(random() % 3)) + "_" +
-                                   std::to_string(random() % 10000) + "." + extensions[random() % 8]));
+    {
+        const benchnames::WordName name = benchnames::wordName(random);
+        names.push_back(fw.convert(name.base + "." + name.extension));
+    }
     return names;
 }
 
