@@ -223,8 +223,7 @@ std::vector<std::u16string> treeNames(unsigned files, orvik::Framework& fw) {
 std::vector<std::u16string> wordNames(unsigned count, orvik::Framework& fw) {
     std::mt19937_64 random(count);
     std::vector<std::u16string> names;
-    for (unsigned i = 0; i < count; ++i)
-    {
+    for (unsigned i = 0; i < count; ++i) {
         const benchnames::WordName name = benchnames::wordName(random);
         names.push_back(fw.convert(name.base + "." + name.extension));
     }
