@@ -13,7 +13,9 @@ export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" 
 # directory (the media registry, icons of the file manager) goes with it.
 prog=$1
 shift
-case $prog in /*) ;; *) prog="$PWD/$prog" ;; esac
+# A relative path to the test is taken from where it was given; a bare command
+# (env, ...) is looked up as usual.
+case $prog in /*) ;; */*) prog="$PWD/$prog" ;; esac
 mkdir -p "$home/work"
 cd "$home/work"
 "$prog" "$@"
