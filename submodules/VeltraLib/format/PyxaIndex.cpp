@@ -2,18 +2,12 @@
 // blob. Stored as a compression byte and a body that is compressed, then
 // encrypted; read back checksum first, then decrypted, decompressed, parsed.
 
-#include <zstd.h>
-
-#include <algorithm>
 #include <cstring>
 #include <exception>
-#include <memory>
 #include <set>
 
 #include "format/Pyxa.h"
 #include "format/PyxaBytes.h"
-#include "format/compressor.h"
-#include "format/compressor_methods.h"
 #include "runtime/CityHash.h"
 #include "runtime/Log.h"
 
@@ -24,68 +18,6 @@ using namespace pyxa_detail;
 namespace {
 
 constexpr char INDEX_MAGIC[] = "IDX3";
-
-// The index body as the writer compresses it: one Zstandard frame that
-// declares its size. Decoded here into one buffer of that size instead of
-// the codec's growing window, whose first room for an input this large is
-// its whole output limit (a gigabyte zero-filled for a large index). The
-// declared size is trusted only within the ratio the codec trusts (a forged
-// one allocates no more than that before bytes arrive); beyond it, or when
-// the frame declares nothing, the buffer grows as output appears, up to the
-// codec's limit. Failures are reported as the codec reports them.
-constexpr const char* ZSTD_PREFIX = "Zstandard: %s";
-constexpr int ZSTD_WINDOW_LOG = 27;  // the codec's decoder window cap
-
-bool decodeZstdBody(const char* data, size_t size, std::vector<char>& out, Log* log) {
-    using namespace codec_detail;
-    constexpr uint64_t LIMIT = compressor::MAX_OUTPUT;
-    constexpr uint64_t FLOOR = 64 * 1024;
-    out.clear();
-    if (size == 0) return true;  // as the codec: nothing to decode
-    std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
-    if (!context) {
-        report(log, ZSTD_PREFIX, DECOMPRESS_ERROR);
-        return false;
-    }
-    ZSTD_DCtx_setParameter(context.get(), ZSTD_d_windowLogMax, ZSTD_WINDOW_LOG);
-    const unsigned long long declared = ZSTD_getFrameContentSize(data, size);
-    const uint64_t trusted = std::min<uint64_t>(size, MAX_PIECE) * 16 + FLOOR;
-    uint64_t room = std::max<uint64_t>(FLOOR, std::min<uint64_t>(size, MAX_PIECE) * 4);
-    if (declared != ZSTD_CONTENTSIZE_UNKNOWN && declared != ZSTD_CONTENTSIZE_ERROR)
-        room = std::max<uint64_t>(std::min<uint64_t>(declared, trusted), 1);
-    out.resize(size_t(std::min(room, LIMIT + 1)));
-    ZSTD_inBuffer input{data, size, 0};
-    size_t used = 0;
-    for (;;) {
-        if (used == out.size()) {
-            if (used > LIMIT) break;
-            out.resize(size_t(std::min<uint64_t>(LIMIT + 1, std::max<uint64_t>(uint64_t(used) * 2, FLOOR))));
-        }
-        ZSTD_outBuffer output{out.data() + used, out.size() - used, 0};
-        const size_t inBefore = input.pos;
-        const size_t result = ZSTD_decompressStream(context.get(), &output, &input);
-        if (ZSTD_isError(result)) {
-            std::vector<char>().swap(out);
-            report(log, ZSTD_PREFIX, ZSTD_getErrorName(result));
-            return false;
-        }
-        used += output.pos;
-        if (used > LIMIT) break;
-        // 0: a frame is complete and flushed; further input starts the next one.
-        if (result == 0 && input.pos == input.size) {
-            out.resize(used);
-            return !out.empty();
-        }
-        if (output.pos == 0 && input.pos == inBefore) {
-            std::vector<char>().swap(out);
-            report(log, ZSTD_PREFIX, input.pos == input.size ? TRUNCATED : DECOMPRESS_ERROR);
-            return false;
-        }
-    }
-    std::vector<char>().swap(out);
-    reportOverLimit(log, "Zstandard");
-    return false;
-}
 
 }  // namespace
 
@@ -242,11 +174,7 @@ bool Pyxa::readIndex() {
         }
         if (compression != 0) {
             std::vector<char> plain;
-            const bool decoded =
-                codec_t::method(compression) == compressor::ZSTD
-                    ? decodeZstdBody(body.data() + at, body.size() - at, plain, log_)
-                    : codec_.decompress(body.data() + at, body.size() - at, compression, plain, 0);
-            if (!decoded) return damaged();
+            if (!codec_.decompress(body.data() + at, body.size() - at, compression, plain, 0)) return damaged();
             body.swap(plain);
             at = 0;
         }
