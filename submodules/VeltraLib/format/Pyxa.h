@@ -327,6 +327,14 @@ private:
     bool recordBytes(const record_t& record, uint64_t offset, char* out, uint64_t size, uint64_t id);
     void buildOneShot(Plan& plan, bool compress);
     int buildStreamed(Plan& plan, compressor::stream_t* coder);
+    bool decodePlain(const frame_t& entry, const std::string& file, std::vector<char>& out);
+    // Range reads of a plain streamed frame (stored as it is, unencrypted):
+    // its checksum is checked once, a piece at a time, and the bytes asked
+    // for are then read from the file, so a large stored frame (video,
+    // archives) is neither copied whole into memory nor kept in the cache.
+    enum plain_t { NOT_PLAIN = 0, PLAIN_READ = 1, PLAIN_FAILED = 2 };
+    plain_t readPlain(uint64_t frameId, uint64_t at, uint64_t size, std::vector<char>& out);
+    bool verifyPlain(const frame_t& entry, const std::string& file, PyxaFile::Handle& handle);
     bool decodeOneShot(const frame_t& entry, const std::string& file, std::vector<char>& out);
     bool decodeStreamed(const frame_t& entry, const std::string& file, std::vector<char>& out);
     void frameError(uint64_t id, const std::string& file, const char* text);
@@ -399,6 +407,15 @@ private:
     std::condition_variable aheadDone_;
     std::set<uint64_t> decoding_;                  // aheadLock_
     std::unordered_map<uint64_t, ahead_t> ahead_;  // aheadLock_
+    // Plain frames whose checksum was found right, with where they were
+    // checked: a frame moved by a write or a file written anew is checked again.
+    struct checked_t {
+        uint64_t offset = 0;
+        uint64_t checksum = 0;
+        std::string file;
+    };
+    std::mutex checkedLock_;
+    std::unordered_map<uint64_t, checked_t> checked_;  // checkedLock_
     Framework* framework_;
     Log* log_;
 };

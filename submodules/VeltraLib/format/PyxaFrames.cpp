@@ -11,12 +11,25 @@
 #include "format/sniffer.h"
 #include "runtime/CityHash.h"
 #include "runtime/Log.h"
+#include "runtime/platform/Memory.h"
 
 namespace orvik {
 
 namespace {
 
 enum build_t { BUILT = 0, NOT_SMALLER = 1, FAILED = 2 };
+
+// Room for a frame's decoded bytes in one allocation (on large pages when it
+// is big), so they are written once and never moved by growth. The raw size
+// is a claim of the file: only what the stored bytes can plausibly become
+// is reserved ahead; past that the output grows as it is produced.
+void reserveOutput(std::vector<char>& out, const Pyxa::frame_t& entry) {
+    const uint64_t plausible = entry.compress == Pyxa::NONE ? uint64_t(entry.stored)
+                                                            : uint64_t(entry.stored) * 64 + 65536;
+    // One byte over the raw size lets a decoder that overruns be caught
+    // without a reallocation first.
+    platform::reserveLarge(out, std::min<uint64_t>(uint64_t(entry.raw) + 1, plausible + 1));
+}
 
 // Zeroes decoded bytes of a frame that failed its checks before release.
 void wipe(std::vector<char>& bytes) {
@@ -239,11 +252,16 @@ Pyxa::buffer_t Pyxa::decodeFrame(uint64_t id, uint32_t& stored) {
     const std::string& file = write_.writing ? write_.path : path_;
     // A kept buffer of an earlier frame is overwritten: no zeros first.
     auto out = frames::take(entry.raw);
-    // An unencrypted Zstandard frame of either layout is one standard
-    // stream: it decodes in one call straight into the output buffer,
-    // without the pieces and chunk copies of the streamed path.
-    const bool whole = entry.layout == 0 || (entry.compress == ZSTD && entry.keyBits == 0);
-    const bool ok = whole ? decodeOneShot(entry, file, *out) : decodeStreamed(entry, file, *out);
+    reserveOutput(*out, entry);
+    // An unencrypted Zstandard or Brotli frame of either layout is one
+    // standard stream: it decodes in one call straight into the output
+    // buffer, without the pieces and chunk copies of the streamed path. A
+    // plain frame (stored as it is, unencrypted) is read straight into it.
+    const bool oneStream = entry.keyBits == 0 && (entry.compress == ZSTD || entry.compress == BROTLI);
+    bool ok;
+    if (entry.compress == NONE && entry.keyBits == 0) ok = decodePlain(entry, file, *out);
+    else if (entry.layout == 0 || oneStream) ok = decodeOneShot(entry, file, *out);
+    else ok = decodeStreamed(entry, file, *out);
     if (!ok) return nullptr;
     stored = entry.stored;
     return out;
@@ -348,9 +366,32 @@ void Pyxa::dropAhead(uint64_t frameId) {
     else ahead_.erase(frameId);
 }
 
+// A frame stored as it is and unencrypted: its bytes are the raw bytes,
+// read in one call into the output and checked there in place.
+bool Pyxa::decodePlain(const frame_t& entry, const std::string& file, std::vector<char>& out) {
+    auto handle = files_->openRead(file);
+    if (!handle || !handle->read(entry.offset, entry.stored, out)) {
+        out.clear();
+        frameError(entry.id, file, "cannot be read");
+        return false;
+    }
+    if (frameChecksum(out.data(), out.size(), entry.layout) != entry.checksum) {
+        wipe(out);
+        frameError(entry.id, file, "is damaged");
+        return false;
+    }
+    if (out.size() != entry.raw) {
+        wipe(out);
+        frameError(entry.id, file, "has wrong size");
+        return false;
+    }
+    return true;
+}
+
 bool Pyxa::decodeOneShot(const frame_t& entry, const std::string& file, std::vector<char>& out) {
     auto handle = files_->openRead(file);
     std::vector<char> stored;
+    platform::reserveLarge(stored, entry.stored);
     if (!handle || !handle->read(entry.offset, entry.stored, stored)) {
         frameError(entry.id, file, "cannot be read");
         return false;
@@ -416,7 +457,6 @@ bool Pyxa::decodeStreamed(const frame_t& entry, const std::string& file, std::ve
     // The raw size is a claim of the file: output grows as it is produced,
     // never past that claim.
     out.clear();
-    out.reserve(std::min<uint64_t>(entry.raw, entry.stored));
     const char* noted = nullptr;
     std::vector<char> plain;
     std::vector<char> decoded;

@@ -221,6 +221,10 @@ void Pyxa::clearLocked() {
     meta_.clear();
     cache_.clear();
     dropAhead();  // frame ids start again with the next container
+    {
+        std::lock_guard<std::mutex> guard(checkedLock_);
+        checked_.clear();
+    }
     next_ = 1;
     headerLoaded_ = false;
     modified_ = false;

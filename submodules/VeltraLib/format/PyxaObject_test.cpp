@@ -311,7 +311,8 @@ TEST(PyxaObject, CacheIsBoundedByBytesAndEventsFollowDecoding) {
         Pyxa pyxa(path, &env.framework, &env.log);
         pyxa.setLimits(0, 4096, 16, 0);
         ASSERT_TRUE(pyxa.add(1, textBytes(4096, 1), Pyxa::ZSTD));
-        ASSERT_TRUE(pyxa.add(2, textBytes(10000, 2), Pyxa::NONE));
+        // Compressed: a plain frame is read from the file, not kept.
+        ASSERT_TRUE(pyxa.add(2, textBytes(10000, 2), Pyxa::ZSTD));
         ASSERT_TRUE(pyxa.save());
     }
     Pyxa pyxa(path, &env.framework, &env.log);

@@ -173,15 +173,22 @@ bool Pyxa::readSlices(uint64_t id, uint64_t offset, uint64_t size, std::vector<c
             position = end;
             continue;
         }
-        buffer_t frame = this->frame(slice.frame);
-        if (!frame || uint64_t(slice.offset) + slice.length > frame->size()) {
+        const uint64_t from = offset > position ? offset - position : 0;
+        const uint64_t take = std::min<uint64_t>(slice.length - from, wanted);
+        const plain_t plain = readPlain(slice.frame, uint64_t(slice.offset) + from, take, out);
+        if (plain == PLAIN_FAILED) {
             out.clear();
             return false;
         }
-        const uint64_t from = offset > position ? offset - position : 0;
-        const uint64_t take = std::min<uint64_t>(slice.length - from, wanted);
-        const char* start = frame->data() + slice.offset + from;
-        out.insert(out.end(), start, start + take);
+        if (plain == NOT_PLAIN) {
+            buffer_t frame = this->frame(slice.frame);
+            if (!frame || uint64_t(slice.offset) + slice.length > frame->size()) {
+                out.clear();
+                return false;
+            }
+            const char* start = frame->data() + slice.offset + from;
+            out.insert(out.end(), start, start + take);
+        }
         wanted -= take;
         position = end;
     }
