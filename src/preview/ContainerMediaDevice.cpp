@@ -152,6 +152,7 @@ bool ContainerMediaDevice::seek(qint64 pos) {
   else
     _readPos = pos;
   _position = pos;
+  ++_seeks;
   const bool result = QIODevice::seek(pos);
   log.add(deviceTag, QStringLiteral("seek pos=%1 buffered=[%2..%3]").arg(pos).arg(_bufferStart).arg(end));
   _wantMore.notify_all();
@@ -262,12 +263,13 @@ qint64 ContainerMediaDevice::readData(char* data, qint64 maxlen) {
   if (maxlen < 1) return 0;
   MediaLogBatch log;
   Lock locker(_mutex);
-  const qint64 p = _position;
+  qint64 p = _position;
   if (p >= _fileSize) return 0;
   // The player's random-access source takes a short piece for the end of the
   // stream, so a read is filled up to maxlen or the file's end while the reader
   // keeps up; only a failure or close returns less.
-  const qint64 wanted = qMin(maxlen, _fileSize - p);
+  qint64 wanted = qMin(maxlen, _fileSize - p);
+  quint64 seeksSeen = _seeks;
   // A read just at the window's end waits for the reader already reading
   // there; only a failure or the end there asks for a fresh start.
   const qint64 end = windowEndLocked();
@@ -276,7 +278,7 @@ qint64 ContainerMediaDevice::readData(char* data, qint64 maxlen) {
   std::chrono::steady_clock::time_point waitStarted{};
   while (done < wanted) {
     const qint64 at = p + done;
-    while (at < _bufferStart || at >= windowEndLocked()) {
+    if (at < _bufferStart || at >= windowEndLocked()) {
       if (_stopRequested) return done > 0 ? done : -1;
       if (_readFailed) {
         if (done > 0) return done;
@@ -293,9 +295,22 @@ qint64 ContainerMediaDevice::readData(char* data, qint64 maxlen) {
       _dataReady.wait_for(locker, waitStep);
       _longestWaitMs = qMax<qint64>(_longestWaitMs, std::chrono::duration_cast<std::chrono::milliseconds>(
                                                         std::chrono::steady_clock::now() - waitStarted).count());
-      // The wait released the mutex: a seek or releaseBuffer of another thread
-      // may have moved the window away meanwhile.
-      if (at < _bufferStart || at > windowEndLocked()) restartLocked(at);
+      // The wait released the mutex. The player's source seeks from its
+      // streaming thread while its read waits here, and takes what this read
+      // returns as the bytes at the place it sought: the read starts again
+      // there, and the position it ends at is the seek's, not the old one.
+      if (_seeks != seeksSeen) {
+        seeksSeen = _seeks;
+        p = _position;
+        done = 0;
+        if (p >= _fileSize) return 0;
+        wanted = qMin(maxlen, _fileSize - p);
+      }
+      // A seek or releaseBuffer of another thread may have moved the window
+      // away meanwhile.
+      const qint64 next = p + done;
+      if (next < _bufferStart || next > windowEndLocked()) restartLocked(next);
+      continue;
     }
     const qint64 n = qMin(windowEndLocked() - at, wanted - done);
     std::memcpy(data + done, _buffer.constData() + (at - _bufferStart), size_t(n));

@@ -103,6 +103,7 @@ private:
   qint64 _bufferStart = 0;    // _mutex
   qint64 _readPos = 0;        // _mutex
   qint64 _position = 0;       // _mutex: the device position the player sees
+  quint64 _seeks = 0;         // _mutex: seeks so far, so a waiting read sees one made meanwhile
   bool _eof = false;          // _mutex
   bool _readFailed = false;   // _mutex
   bool _stopRequested = false;  // _mutex

@@ -65,6 +65,8 @@ private slots:
   void aPlaceLeftIsServedWhileTheStoreStalls();
   void thePlaceLeftGoesOnceThePlayerPlaysOn();
   void aSeekDoesNotWaitForAReadOfThePlaceLeft();
+  void aReadWaitingWhenASeekComesServesTheSeekTarget_data();
+  void aReadWaitingWhenASeekComesServesTheSeekTarget();
   void theLogStaysSmallAndRefusesALink();
 };
 
@@ -524,6 +526,53 @@ void ContainerMediaDeviceTest::aSeekDoesNotWaitForAReadOfThePlaceLeft() {
   QTRY_VERIFY(store.calls().size() > 3);
   device.close();
   QVERIFY(!device.readerRunning());
+}
+
+void ContainerMediaDeviceTest::aReadWaitingWhenASeekComesServesTheSeekTarget_data() {
+  QTest::addColumn<bool>("stallAll");
+  QTest::addColumn<qint64>("readFrom");
+  QTest::addColumn<qint64>("seekTo");
+  // Nothing is in yet; the seek restarts the window far away.
+  QTest::newRow("far from an empty window") << true << qint64(0) << 40 * MiB;
+  // The read has taken the window's last bytes and waits at its end; the
+  // seek goes back into the window, whose bytes serve it at once.
+  QTest::newRow("back into the window") << false << ContainerMediaDevice::firstPieceSize - 100 << qint64(1000);
+}
+
+void ContainerMediaDeviceTest::aReadWaitingWhenASeekComesServesTheSeekTarget() {
+  // The player's source seeks from its streaming thread while its read waits
+  // on another; it takes what that read returns as the bytes at the target.
+  QFETCH(bool, stallAll);
+  QFETCH(qint64, readFrom);
+  QFETCH(qint64, seekTo);
+  StubStore store;
+  store.fileSize = 64 * MiB;
+  if (stallAll) store.stallAll();
+  else store.stallAt(ContainerMediaDevice::firstPieceSize);
+  ContainerMediaDevice device(7, store.source());
+  QVERIFY(device.open(QIODevice::ReadOnly));
+  QTRY_VERIFY(store.stalled());
+  std::atomic<bool> done{false};
+  QByteArray got;
+  std::unique_ptr<QThread> player(QThread::create([&] {
+    got = readAt(device, readFrom, 4096);
+    done = true;
+  }));
+  const auto unblock = qScopeGuard([&] {
+    store.release();
+    player->wait();
+  });
+  player->start();
+  QTRY_VERIFY(device.longestReadWaitMs() > 0);  // the read is waiting
+  QVERIFY(!done);
+  QVERIFY(device.seek(seekTo));
+  if (stallAll) store.release();
+  QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+  QCOMPARE(got.size(), 4096);
+  QVERIFY(got == pattern(seekTo, 4096));
+  QCOMPARE(device.pos(), seekTo + 4096);
+  store.release();
+  device.close();
 }
 
 void ContainerMediaDeviceTest::theLogStaysSmallAndRefusesALink() {

@@ -175,6 +175,8 @@ private:
   bool _geometryRestored = false;
   bool _sliderPressed = false;
   bool _autoPlayPending = false;
+  qint64 _falseEndAt = -1;         // where the last false end was, -1 for none this file
+  bool _playingBeforeEnd = false;  // the state an end of the media interrupted
   bool _fullScreen = false;
   bool _swallowRelease = false;
 };

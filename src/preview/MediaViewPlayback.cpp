@@ -74,6 +74,7 @@ void MediaView::loadNode(quint64 nodeId) {
   detachDevice();
   _nodeId = nodeId;
   _durationMs = 0;
+  _falseEndAt = -1;
   _autoPlayPending = true;
   _positionSlider->setRange(0, 0);
   _positionSlider->setValue(0);
@@ -159,6 +160,17 @@ void MediaView::onMediaStatusChanged(QMediaPlayer::MediaStatus status) {
   }
   startPlaybackIfReady();
   if (status == QMediaPlayer::EndOfMedia) {
+    if (_device && mediaFalseEnd(_player->position(), _durationMs, _device->pos(), _device->size(), _falseEndAt)) {
+      // Not the end: the player dropped the stream on a seek. It goes on
+      // from where it stands instead of moving to the next file.
+      _falseEndAt = _player->position();
+      log(QStringLiteral("false end at %1 of %2 ms, read %3 of %4 bytes")
+              .arg(_falseEndAt).arg(_durationMs).arg(_device->pos()).arg(_device->size()));
+      if (_playingBeforeEnd) _player->play();
+      else _player->pause();
+      _player->setPosition(_falseEndAt);
+      return;
+    }
     if (_device) {
       _device->releaseBuffer();
       refreshBufferBar();
@@ -168,6 +180,7 @@ void MediaView::onMediaStatusChanged(QMediaPlayer::MediaStatus status) {
 }
 
 void MediaView::onPlaybackStateChanged(QMediaPlayer::PlaybackState state) {
+  if (state != QMediaPlayer::StoppedState) _playingBeforeEnd = state == QMediaPlayer::PlayingState;
   updatePlayIcon();
   if (state == QMediaPlayer::PlayingState) showOsd(true);
   if (state == QMediaPlayer::PausedState) showOsd(false);

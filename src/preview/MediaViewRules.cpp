@@ -22,3 +22,9 @@ qint64 mediaSeekStepMs(bool hasVideo, qint64 durationMs) {
 }
 
 int mediaWheelSteps(int angleDeltaY) { return angleDeltaY / 120; }
+
+bool mediaFalseEnd(qint64 positionMs, qint64 durationMs, qint64 readPos, qint64 fileSize, qint64 lastFalseEndMs) {
+  if (durationMs <= 0 || positionMs < 0 || positionMs >= durationMs - 1000) return false;
+  if (fileSize <= 0 || readPos >= fileSize) return false;
+  return lastFalseEndMs < 0 || qAbs(positionMs - lastFalseEndMs) > 1000;
+}

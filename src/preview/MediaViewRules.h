@@ -14,3 +14,9 @@ qint64 mediaReadAheadTarget(qint64 sizeBytes, qint64 durationMs);
 qint64 mediaSeekStepMs(bool hasVideo, qint64 durationMs);
 // Whole notches of a wheel turn, rounded toward zero.
 int mediaWheelSteps(int angleDeltaY);
+// An end of the media that this Qt's GStreamer player reports after a seek
+// on a device source (an in-memory buffer shows it too): playback stands
+// more than a second before the end and the player has not read the file to
+// its last byte. A cut file read to its end, or a false end again at the
+// place of the last one (`lastFalseEndMs`, -1 for none), is a true end.
+bool mediaFalseEnd(qint64 positionMs, qint64 durationMs, qint64 readPos, qint64 fileSize, qint64 lastFalseEndMs);

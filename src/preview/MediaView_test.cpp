@@ -93,6 +93,8 @@ private slots:
   void timeTextTable();
   void readAheadTargetTable_data();
   void readAheadTargetTable();
+  void falseEndTable_data();
+  void falseEndTable();
   void aVideoPlaysOnTheVideoPage();
   void audioShowsTheAudioPage_data();
   void audioShowsTheAudioPage();
@@ -191,6 +193,32 @@ void MediaViewTest::readAheadTargetTable() {
   QFETCH(qint64, duration);
   QFETCH(qint64, target);
   QCOMPARE(mediaReadAheadTarget(size, duration), target);
+}
+
+void MediaViewTest::falseEndTable_data() {
+  QTest::addColumn<qint64>("position");
+  QTest::addColumn<qint64>("duration");
+  QTest::addColumn<qint64>("readPos");
+  QTest::addColumn<qint64>("lastFalseEnd");
+  QTest::addColumn<bool>("falseEnd");
+  QTest::newRow("mid-file after a seek") << qint64(200000) << qint64(533000) << qint64(400000) << qint64(-1) << true;
+  QTest::newRow("at the end") << qint64(532500) << qint64(533000) << qint64(400000) << qint64(-1) << false;
+  QTest::newRow("cut file read to its last byte") << qint64(200000) << qint64(533000) << qint64(1000000) << qint64(-1)
+                                                  << false;
+  QTest::newRow("again where the last one was") << qint64(200400) << qint64(533000) << qint64(400000)
+                                                << qint64(200000) << false;
+  QTest::newRow("elsewhere than the last one") << qint64(90000) << qint64(533000) << qint64(400000) << qint64(200000)
+                                               << true;
+  QTest::newRow("no duration known") << qint64(0) << qint64(0) << qint64(400000) << qint64(-1) << false;
+}
+
+void MediaViewTest::falseEndTable() {
+  QFETCH(qint64, position);
+  QFETCH(qint64, duration);
+  QFETCH(qint64, readPos);
+  QFETCH(qint64, lastFalseEnd);
+  QFETCH(bool, falseEnd);
+  QCOMPARE(mediaFalseEnd(position, duration, readPos, 1000000, lastFalseEnd), falseEnd);
 }
 
 void MediaViewTest::aVideoPlaysOnTheVideoPage() {
