@@ -58,6 +58,7 @@ private slots:
   void bufferTargetHasAFloor();
   void bufferedEndStaysAtTheSizeAfterRelease();
   void closeWaitsForARangeReadThenEndsTheReader();
+  void closeEndsAReadWaitingOnAnotherThread();
   void noReadReturnsZeroBeforeTheEnd();
   void readersOnTwoThreadsAndClose();
   void aPlaceLeftIsServedWhileTheStoreStalls_data();
@@ -347,6 +348,37 @@ void ContainerMediaDeviceTest::closeWaitsForARangeReadThenEndsTheReader() {
   QVERIFY(device.open(QIODevice::ReadOnly));
   QVERIFY(device.readerRunning());
   QCOMPARE(device.read(10), pattern(0, 10));
+}
+
+void ContainerMediaDeviceTest::closeEndsAReadWaitingOnAnotherThread() {
+  // The player waits for a store that has stopped answering; a close on the
+  // GUI thread fails that read at once, while the readers are still in the store.
+  StubStore store;
+  store.fileSize = 20 * MiB;
+  store.stallAll();
+  ContainerMediaDevice device(7, store.source());
+  QVERIFY(device.open(QIODevice::ReadOnly));
+  QTRY_VERIFY(store.stalled());
+  std::atomic<qint64> got{-2};
+  std::jthread player([&] {
+    char bytes[16];
+    got = device.read(bytes, sizeof bytes);
+  });
+  QTest::qWait(2 * ContainerMediaDevice::waitStepMs);  // the read is waiting, most likely
+  std::atomic<bool> closed{false};
+  std::jthread closer([&] {
+    device.close();
+    closed = true;
+  });
+  const auto unblock = qScopeGuard([&] { store.release(); });
+  QTRY_COMPARE_WITH_TIMEOUT(got.load(), qint64(-1), 5000);
+  QVERIFY(store.stalled());
+  QVERIFY(!closed);  // the readers are joined, not left behind
+  store.release();
+  QTRY_VERIFY_WITH_TIMEOUT(closed, 10000);
+  closer.join();
+  QVERIFY(!device.readerRunning());
+  QVERIFY(!device.isOpen());
 }
 
 void ContainerMediaDeviceTest::noReadReturnsZeroBeforeTheEnd() {
