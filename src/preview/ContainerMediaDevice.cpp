@@ -12,11 +12,11 @@
 // window kept from before a restart.
 #include "preview/ContainerMediaDevice.h"
 
-#include <QThread>
 #include <QtDebug>
 
 #include <chrono>
 #include <cstring>
+#include <system_error>
 
 #include "core/StowboxCore.h"
 #include "preview/MediaViewLog.h"
@@ -85,34 +85,33 @@ bool ContainerMediaDevice::open(OpenMode mode) {
   }
   if (!QIODevice::open(ReadOnly | Unbuffered)) return false;
   Lock locker(_mutex);
-  if (_readerThread) return true;
+  if (_readers[0].joinable()) return true;
   _readingAt[0] = _readingAt[1] = -1;
-  _readerThread = QThread::create([this] { fillLoop(0); });
-  _readerThread->setObjectName(QStringLiteral("media reader"));
-  _readerThread->start(QThread::InheritPriority);
-  _secondReader = QThread::create([this] { fillLoop(1); });
-  _secondReader->setObjectName(QStringLiteral("media reader 2"));
-  _secondReader->start(QThread::InheritPriority);
+  try {
+    for (int slot = 0; slot < 2; ++slot) _readers[slot] = std::thread([this, slot] { fillLoop(slot); });
+  } catch (const std::system_error& error) {
+    // Out of threads: the window says the file could not be read.
+    locker.unlock();
+    mediaLog(QStringLiteral("open: no reader thread (%1)").arg(QString::fromLocal8Bit(error.what())));
+    close();
+    return false;
+  }
   return true;
 }
 
 void ContainerMediaDevice::close() {
-  QThread* reader = nullptr;
-  QThread* second = nullptr;
+  std::thread readers[2];
   {
     Lock locker(_mutex);
     _stopRequested = true;
     _dataReady.notify_all();
     _wantMore.notify_all();
-    reader = std::exchange(_readerThread, nullptr);
-    second = std::exchange(_secondReader, nullptr);
+    for (int slot = 0; slot < 2; ++slot) readers[slot] = std::move(_readers[slot]);
   }
-  // Joined without a limit: the reader ends after its current range read.
-  for (QThread* thread : {reader, second}) {
-    if (!thread) continue;
-    thread->wait();
-    delete thread;
-  }
+  // Joined without a limit, and without the mutex: a reader ends after its
+  // current range read.
+  for (std::thread& reader : readers)
+    if (reader.joinable()) reader.join();
   if (isOpen()) QIODevice::close();
   Lock locker(_mutex);
   _buffer.clear();
@@ -206,7 +205,7 @@ bool ContainerMediaDevice::reachedEnd() const {
 
 bool ContainerMediaDevice::readerRunning() const {
   Lock locker(_mutex);
-  return _readerThread != nullptr;
+  return _readers[0].joinable();
 }
 
 qint64 ContainerMediaDevice::memoryHeld() const {

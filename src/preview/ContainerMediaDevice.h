@@ -12,8 +12,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
-
-class QThread;
+#include <thread>
 
 class ContainerMediaDevice : public QIODevice {
   Q_OBJECT
@@ -115,12 +114,13 @@ private:
   QByteArray _parked;         // _mutex
   qint64 _parkedStart = 0;    // _mutex
   qint64 _longestWaitMs = 0;  // _mutex
-  QThread* _readerThread = nullptr;  // _mutex
-  // A second reader: a range read for a place the player has left runs to its
-  // end (the store cannot be interrupted), and the player, waiting on the GUI
-  // thread at its new place, must not wait for it too. Both readers take the
-  // window's end in turn; one never reads an offset the other is reading.
-  QThread* _secondReader = nullptr;  // _mutex
-  qint64 _readingAt[2] = {-1, -1};   // _mutex: the offset each reader reads, or -1
+  // Two readers: a range read for a place the player has left runs to its end
+  // (the store cannot be interrupted), and the player, waiting on the GUI
+  // thread at its new place, must not wait for it too. Both take the window's
+  // end in turn; one never reads an offset the other is reading. Standard
+  // threads rather than QThread: ThreadSanitizer sees their start and join, and
+  // this Qt's own hand-over inside QThread::wait is hidden from it.
+  std::thread _readers[2];          // _mutex: joinable while a reader runs
+  qint64 _readingAt[2] = {-1, -1};  // _mutex: the offset each reader reads, or -1
   qint64 _bufferTarget = initialTarget;  // _mutex
 };

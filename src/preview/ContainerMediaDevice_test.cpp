@@ -5,10 +5,9 @@
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
-#include <QThread>
 
 #include <atomic>
-#include <memory>
+#include <thread>
 
 #include "preview/ContainerMediaDevice.h"
 #include "preview/MediaStubSource_test.h"
@@ -59,6 +58,7 @@ private slots:
   void bufferTargetHasAFloor();
   void bufferedEndStaysAtTheSizeAfterRelease();
   void closeWaitsForARangeReadThenEndsTheReader();
+  void closeEndsAReadWaitingOnAnotherThread();
   void noReadReturnsZeroBeforeTheEnd();
   void readersOnTwoThreadsAndClose();
   void aPlaceLeftIsServedWhileTheStoreStalls_data();
@@ -329,16 +329,18 @@ void ContainerMediaDeviceTest::closeWaitsForARangeReadThenEndsTheReader() {
   QVERIFY(device.open(QIODevice::ReadOnly));
   QTRY_VERIFY(store.stalled());
   std::atomic<bool> closed{false};
-  std::unique_ptr<QThread> closer(QThread::create([&] {
+  // Standard threads in these tests, as in the device: ThreadSanitizer follows
+  // their join, not QThread's.
+  std::jthread closer([&] {
     device.close();
     closed = true;
-  }));
-  closer->start();
+  });
+  const auto unblock = qScopeGuard([&] { store.release(); });
   QTest::qWait(3 * ContainerMediaDevice::waitStepMs);
   QVERIFY(!closed);
   store.release();
-  QVERIFY(closer->wait(10000));
-  QVERIFY(closed);
+  QTRY_VERIFY_WITH_TIMEOUT(closed, 10000);
+  closer.join();
   QVERIFY(!device.readerRunning());
   QVERIFY(!device.isOpen());
   QCOMPARE(device.bufferLength(), qint64(0));
@@ -348,6 +350,37 @@ void ContainerMediaDeviceTest::closeWaitsForARangeReadThenEndsTheReader() {
   QVERIFY(device.open(QIODevice::ReadOnly));
   QVERIFY(device.readerRunning());
   QCOMPARE(device.read(10), pattern(0, 10));
+}
+
+void ContainerMediaDeviceTest::closeEndsAReadWaitingOnAnotherThread() {
+  // The player waits for a store that has stopped answering; a close on the
+  // GUI thread fails that read at once, while the readers are still in the store.
+  StubStore store;
+  store.fileSize = 20 * MiB;
+  store.stallAll();
+  ContainerMediaDevice device(7, store.source());
+  QVERIFY(device.open(QIODevice::ReadOnly));
+  QTRY_VERIFY(store.stalled());
+  std::atomic<qint64> got{-2};
+  std::jthread player([&] {
+    char bytes[16];
+    got = device.read(bytes, sizeof bytes);
+  });
+  QTest::qWait(2 * ContainerMediaDevice::waitStepMs);  // the read is waiting, most likely
+  std::atomic<bool> closed{false};
+  std::jthread closer([&] {
+    device.close();
+    closed = true;
+  });
+  const auto unblock = qScopeGuard([&] { store.release(); });
+  QTRY_COMPARE_WITH_TIMEOUT(got.load(), qint64(-1), 5000);
+  QVERIFY(store.stalled());
+  QVERIFY(!closed);  // the readers are joined, not left behind
+  store.release();
+  QTRY_VERIFY_WITH_TIMEOUT(closed, 10000);
+  closer.join();
+  QVERIFY(!device.readerRunning());
+  QVERIFY(!device.isOpen());
 }
 
 void ContainerMediaDeviceTest::noReadReturnsZeroBeforeTheEnd() {
@@ -384,7 +417,7 @@ void ContainerMediaDeviceTest::readersOnTwoThreadsAndClose() {
       if (uchar(data[i]) != (uchar(data[i - 1]) + 1) % 251) return false;
     return true;
   };
-  std::unique_ptr<QThread> other(QThread::create([&] {
+  std::jthread other([&] {
     QByteArray buffer(256 * 1024, 0);
     quint32 seed = 99;
     while (!stop) {
@@ -395,8 +428,12 @@ void ContainerMediaDeviceTest::readersOnTwoThreadsAndClose() {
       if (n == 0 && !device.atEnd()) ++zeros;
       if (n > 0 && !consistent(buffer.constData(), n)) ++bad;
     }
-  }));
-  other->start();
+  });
+  // A failed check returns early: the other reader must end before the device goes.
+  const auto stopOther = qScopeGuard([&] {
+    stop = true;
+    if (other.joinable()) other.join();
+  });
   QByteArray buffer(64 * 1024, 0);
   for (int i = 0; i < 400; ++i) {
     if (i % 50 == 0) device.seek((i / 50) * 5 * MiB);
@@ -410,7 +447,7 @@ void ContainerMediaDeviceTest::readersOnTwoThreadsAndClose() {
   }
   device.close();
   stop = true;
-  QVERIFY(other->wait(10000));
+  other.join();
   QCOMPARE(bad.load(), 0);
   QCOMPARE(zeros.load(), 0);
   QVERIFY(!device.readerRunning());
@@ -456,16 +493,15 @@ void ContainerMediaDeviceTest::aPlaceLeftIsServedWhileTheStoreStalls() {
 
   std::atomic<bool> done{false};
   QByteArray got;
-  std::unique_ptr<QThread> player(QThread::create([&] {
+  std::jthread player([&] {
     got = readAt(device, back, 1);
     done = true;
-  }));
+  });
   // A failed check returns early: the player must not be left in a read.
   const auto unblock = qScopeGuard([&] {
     store.release();
-    player->wait();
+    if (player.joinable()) player.join();
   });
-  player->start();
   if (served) {
     QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
   } else {
@@ -473,7 +509,8 @@ void ContainerMediaDeviceTest::aPlaceLeftIsServedWhileTheStoreStalls() {
     QVERIFY(!done);  // nothing but the store can answer it
   }
   store.release();
-  QVERIFY(player->wait(10000));
+  QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+  player.join();
   QCOMPARE(got, pattern(back, 1));
 }
 
@@ -510,16 +547,16 @@ void ContainerMediaDeviceTest::aSeekDoesNotWaitForAReadOfThePlaceLeft() {
   QTRY_VERIFY(store.stalled());
   std::atomic<bool> done{false};
   QByteArray got;
-  std::unique_ptr<QThread> player(QThread::create([&] {
+  std::jthread player([&] {
     got = readAt(device, 40 * MiB, 4096);
     done = true;
-  }));
+  });
   const auto unblock = qScopeGuard([&] {
     store.release();
-    player->wait();
+    if (player.joinable()) player.join();
   });
-  player->start();
   QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+  player.join();
   QVERIFY(store.stalled());
   QCOMPARE(got, pattern(40 * MiB, 4096));
   store.release();
