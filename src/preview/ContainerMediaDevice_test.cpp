@@ -591,20 +591,20 @@ void ContainerMediaDeviceTest::aReadWaitingWhenASeekComesServesTheSeekTarget() {
   QTRY_VERIFY(store.stalled());
   std::atomic<bool> done{false};
   QByteArray got;
-  std::unique_ptr<QThread> player(QThread::create([&] {
+  std::jthread player([&] {
     got = readAt(device, readFrom, 4096);
     done = true;
-  }));
+  });
   const auto unblock = qScopeGuard([&] {
     store.release();
-    player->wait();
+    if (player.joinable()) player.join();
   });
-  player->start();
   QTRY_VERIFY(device.longestReadWaitMs() > 0);  // the read is waiting
   QVERIFY(!done);
   QVERIFY(device.seek(seekTo));
   if (stallAll) store.release();
   QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+  player.join();
   QCOMPARE(got.size(), 4096);
   QVERIFY(got == pattern(seekTo, 4096));
   QCOMPARE(device.pos(), seekTo + 4096);
