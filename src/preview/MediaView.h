@@ -177,6 +177,8 @@ private:
   bool _autoPlayPending = false;
   qint64 _falseEndAt = -1;         // where the last false end was, -1 for none this file
   bool _playingBeforeEnd = false;  // the state an end of the media interrupted
+  bool _playedAgain = false;       // this file was opened once more after a player error
+  qint64 _resumeAt = -1;           // where playback starts when it opens again, -1 from the start
   bool _fullScreen = false;
   bool _swallowRelease = false;
 };

@@ -72,6 +72,10 @@ void MediaView::detachDevice() {
 
 void MediaView::loadNode(quint64 nodeId) {
   detachDevice();
+  // Only the opening again after a player error keeps its place and its
+  // one chance; any other load starts the file afresh.
+  if (nodeId != _nodeId) _resumeAt = -1;
+  if (_resumeAt < 0) _playedAgain = false;
   _nodeId = nodeId;
   _durationMs = 0;
   _falseEndAt = -1;
@@ -93,6 +97,7 @@ void MediaView::onStoreReset() {
   detachDevice();
   _nodeId = 0;
   _durationMs = 0;
+  _resumeAt = -1;
   _autoPlayPending = false;
   // Its ids name nodes of the closed container: stepping stays off until the
   // next media file brings a session of its own.
@@ -145,6 +150,8 @@ void MediaView::startPlaybackIfReady() {
   const QMediaPlayer::MediaStatus status = _player->mediaStatus();
   if (status != QMediaPlayer::LoadedMedia && status != QMediaPlayer::BufferedMedia) return;
   _autoPlayPending = false;
+  if (_resumeAt > 0) _player->setPosition(_resumeAt);
+  _resumeAt = -1;
   _player->play();
 }
 
@@ -206,6 +213,19 @@ void MediaView::updateSeekEnabled() { _positionSlider->setEnabled(_durationMs > 
 void MediaView::onPlayerError(QMediaPlayer::Error error, const QString& text) {
   if (error == QMediaPlayer::NoError) return;
   log(QStringLiteral("player ERROR code=%1: %2").arg(int(error)).arg(text));
+  if (_device && !_device->readFailed() && !_playedAgain) {
+    // This Qt's GStreamer source now and then hands its demuxer a piece
+    // read for an earlier request (an in-memory buffer shows it too), and
+    // the demuxer gives up on a file that is whole. The device read
+    // nothing wrong: the file opens once more, from where it stood.
+    _playedAgain = true;
+    _resumeAt = qMax<qint64>(0, _player->position());
+    log(QStringLiteral("playing again from %1 ms").arg(_resumeAt));
+    QTimer::singleShot(0, this, [this, node = _nodeId] {
+      if (_nodeId == node) loadNode(node);
+    });
+    return;
+  }
   showMessage(tr("Unable to play media.") + QLatin1Char('\n') + text);
 }
 
