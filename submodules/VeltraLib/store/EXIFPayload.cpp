@@ -73,6 +73,16 @@ void EXIFPayload::commit(size_t size) {
     }
 }
 
+void EXIFPayload::discard(const char* value, size_t keep, size_t size) const {
+    if (!mapped_ || !value || keep >= size || value < data_ || size_t(value - data_) > size_ ||
+        size > size_ - size_t(value - data_))
+        return;
+    const size_t page = pageSize();
+    const size_t first = roundUp(size_t(value - data_) + keep);
+    const size_t end = (size_t(value - data_) + size) / page * page;
+    if (end > first) ::madvise(data_ + first, end - first, MADV_DONTNEED);
+}
+
 void EXIFPayload::release() {
     if (data_ && mapped_) ::munmap(data_, room_);
     else if (data_ && data_ != owned_.data()) delete[] data_;
