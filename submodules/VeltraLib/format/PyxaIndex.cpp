@@ -6,10 +6,14 @@
 #include <exception>
 #include <set>
 
+#include <zstd.h>
+
 #include "format/Pyxa.h"
 #include "format/PyxaBytes.h"
+#include "format/compressor_methods.h"
 #include "runtime/CityHash.h"
 #include "runtime/Log.h"
+#include "runtime/platform/LargePages.h"
 
 namespace orvik {
 
@@ -148,8 +152,12 @@ bool Pyxa::readIndex() {
         std::vector<char> stored;
         // Offset and size come from the file: bound them by it first.
         if (!handle || fileSize == UINT64_MAX || header_.indexSize == 0 || header_.indexOffset > fileSize ||
-            header_.indexSize > fileSize - header_.indexOffset ||
-            !handle->read(header_.indexOffset, header_.indexSize, stored) ||
+            header_.indexSize > fileSize - header_.indexOffset)
+            return damaged();
+        // The index of a large tree is tens of megabytes, filled page by
+        // page: large pages spare most of those faults.
+        platform::reserveLarge(stored, size_t(header_.indexSize));
+        if (!handle->read(header_.indexOffset, header_.indexSize, stored) ||
             CityHash64(stored.data(), stored.size()) != header_.indexHash)
             return damaged();
         // The body is worked on where it lies, after the compression byte;
@@ -174,6 +182,17 @@ bool Pyxa::readIndex() {
         }
         if (compression != 0) {
             std::vector<char> plain;
+            if (codec_t::method(compression) == compressor::ZSTD) {
+                // The decoder sizes its output at the size the frame declares,
+                // trusted within a bounded ratio; reserved here first, that
+                // room gets large pages too. A forged size reserves address
+                // space only, which the decoder would have asked for anyway.
+                const unsigned long long declared = ZSTD_getFrameContentSize(body.data() + at, body.size() - at);
+                const uint64_t trusted = uint64_t(body.size() - at) * 64 + 64 * 1024;
+                if (declared != ZSTD_CONTENTSIZE_UNKNOWN && declared != ZSTD_CONTENTSIZE_ERROR &&
+                    declared <= trusted && declared <= codec_detail::MAX_PIECE)
+                    platform::reserveLarge(plain, size_t(declared));
+            }
             if (!codec_.decompress(body.data() + at, body.size() - at, compression, plain, 0)) return damaged();
             body.swap(plain);
             at = 0;

@@ -12,6 +12,7 @@
 #include "format/compressor_methods.h"
 #include "runtime/CityHash.h"
 #include "runtime/Log.h"
+#include "runtime/platform/LargePages.h"
 
 namespace orvik {
 
@@ -72,7 +73,7 @@ const EXIF::Slot* EXIF::loaded(uint64_t hash) const {
     const size_t bucket = size_t(hash >> shift_);
     const auto first = slots_.begin() + ptrdiff_t(directory_[bucket]);
     const auto last = slots_.begin() + ptrdiff_t(directory_[bucket + 1]);
-    // Hashes spread evenly, so a range holds one slot or two; a crafted blob
+    // Hashes spread evenly, so a range holds a few slots; a crafted blob
     // crowding one range still costs only a binary search.
     const auto found =
         std::lower_bound(first, last, hash, [](const Slot& slot, uint64_t wanted) { return slot.hash < wanted; });
@@ -232,7 +233,7 @@ bool EXIF::readPayload(const char* data, size_t size) {
     if (size < COUNT_SIZE || size > UINT32_MAX) return false;
     const uint64_t count = readLE(data, COUNT_SIZE);
     // Every entry takes more than its head: a larger count cannot be met.
-    slots_.reserve(size_t(std::min<uint64_t>(count, (size - COUNT_SIZE) / (ENTRY_HEAD + 1))));
+    platform::reserveLarge(slots_, size_t(std::min<uint64_t>(count, (size - COUNT_SIZE) / (ENTRY_HEAD + 1))));
     size_t pos = COUNT_SIZE;
     bool ascending = true;
     for (uint64_t i = 0; i < count; ++i) {
@@ -257,12 +258,17 @@ bool EXIF::readPayload(const char* data, size_t size) {
 }
 
 // The directory: for each value of the top `bits` bits of a hash, the first
-// slot whose hash has that value or a larger one; about one slot each.
+// slot whose hash has that value or a larger one.
 void EXIF::index() {
     unsigned bits = 1;
-    while (bits < 40 && (size_t(1) << bits) < slots_.size()) ++bits;
+    // About four slots a range: they share a cache line or two, and the
+    // directory is a quarter of one entry per slot (tens of megabytes less
+    // for a large container).
+    while (bits < 40 && (size_t(4) << bits) < slots_.size()) ++bits;
     shift_ = 64 - bits;
     const size_t buckets = size_t(1) << bits;
+    std::vector<uint32_t>().swap(directory_);
+    platform::reserveLarge(directory_, buckets + 1);
     directory_.assign(buckets + 1, uint32_t(slots_.size()));
     size_t slot = 0;
     for (size_t bucket = 0; bucket < buckets; ++bucket) {

@@ -87,6 +87,13 @@ public:
         // The value; data null when the record is absent. Any thread may
         // ask while the View lives: lookups only read.
         Value find(uint64_t hash) const { return map_.lookup(hash); }
+        // Gives back the memory of a loaded value's bytes from `keep` on
+        // (the whole pages among them), for a value already taken into
+        // memory of its own: they may read as zeros from then on, though
+        // the record stays listed. Whoever does it sets the record anew or
+        // erases it before anything reads or dumps it. Changes nothing in a
+        // map whose payload is not a mapping of its own.
+        void discard(Value value, size_t keep) const { map_.payload_.discard(value.data, keep, value.size); }
 
     private:
         const EXIF& map_;

@@ -7,6 +7,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -33,8 +34,18 @@ bool EXIFPayload::reserve(size_t room) {
     release();
     if (room == 0) return false;
     room = roundUp(room);
-    void* block = ::mmap(nullptr, room, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    // Reserved with a large page more, so that the room can start on a
+    // large-page boundary: only whole aligned large pages are ever used,
+    // and a payload of a few megabytes would otherwise get small ones.
+    constexpr size_t LARGE_PAGE = size_t(2) << 20;
+    const size_t mapped = room + LARGE_PAGE;
+    void* block = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (block == MAP_FAILED) return false;
+    char* start = static_cast<char*>(block);
+    const size_t head = (LARGE_PAGE - reinterpret_cast<uintptr_t>(start) % LARGE_PAGE) % LARGE_PAGE;
+    if (head != 0) ::munmap(start, head);
+    if (LARGE_PAGE - head != 0) ::munmap(start + head + room, LARGE_PAGE - head);
+    block = start + head;
     // Tens of megabytes are written in one sweep: large pages spare most of
     // the page faults, which cost more here than the decoding of a page.
     ::madvise(block, room, MADV_HUGEPAGE);
@@ -71,6 +82,16 @@ void EXIFPayload::commit(size_t size) {
         data_ = nullptr;
         mapped_ = false;
     }
+}
+
+void EXIFPayload::discard(const char* value, size_t keep, size_t size) const {
+    if (!mapped_ || !value || keep >= size || value < data_ || size_t(value - data_) > size_ ||
+        size > size_ - size_t(value - data_))
+        return;
+    const size_t page = pageSize();
+    const size_t first = roundUp(size_t(value - data_) + keep);
+    const size_t end = (size_t(value - data_) + size) / page * page;
+    if (end > first) ::madvise(data_ + first, end - first, MADV_DONTNEED);
 }
 
 void EXIFPayload::release() {

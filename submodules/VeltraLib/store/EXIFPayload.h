@@ -30,6 +30,9 @@ public:
     // gives the rest of the room back.
     void commit(size_t size);
     void release();
+    // Gives the whole pages of [value + keep, value + size) back to the
+    // system when they lie in the mapping: they read as zeros afterwards.
+    void discard(const char* value, size_t keep, size_t size) const;
 
     char* data() { return data_; }
     const char* data() const { return data_; }

@@ -311,6 +311,44 @@ TEST_F(EXIFTest, ViewGivesTheValuesInPlace) {
     }
 }
 
+// A value whose room was given back is still listed; written anew (over
+// that room when of the same length) or erased, the map reads and dumps
+// as if nothing had happened, and the values around it keep their bytes.
+TEST_F(EXIFTest, GivenBackValueIsWrittenAnewOrErased) {
+    map.setMethod(7);  // decoded into a mapping of its own, the only case that gives memory back
+    std::mt19937 random(3);
+    std::string large(300000, '\0');
+    for (char& c : large) c = char('a' + random() % 4);
+    for (int i = 0; i < 50; ++i) map.setText("small" + std::to_string(i), "value" + std::to_string(i));
+    map.setText("large", large);
+    map.setText("gone", large.substr(1000));
+    map.load(map.dump());
+    ASSERT_EQ(map.text("large"), large);
+    const size_t before = map.size();
+    {
+        EXIF::View view(map);
+        view.discard(view.find(EXIF::hash("large")), 100);
+        view.discard(view.find(EXIF::hash("gone")), 0);
+    }
+    EXPECT_TRUE(map.has("large"));
+    EXPECT_EQ(map.text("large").substr(0, 100), large.substr(0, 100));  // the kept head
+    for (int i = 0; i < 50; ++i) ASSERT_EQ(map.text("small" + std::to_string(i)), "value" + std::to_string(i));
+
+    std::string other = large;
+    std::reverse(other.begin(), other.end());
+    ASSERT_TRUE(map.setText("large", other));
+    EXPECT_TRUE(map.erase("gone"));
+    EXPECT_EQ(map.text("large"), other);
+    EXPECT_EQ(map.size(), before - 1);
+
+    EXIF reloaded(&rec.fw(), rec.log());
+    reloaded.load(map.dump());
+    EXPECT_EQ(reloaded.text("large"), other);
+    EXPECT_FALSE(reloaded.has("gone"));
+    EXPECT_EQ(reloaded.size(), before - 1);
+    for (int i = 0; i < 50; ++i) ASSERT_EQ(reloaded.text("small" + std::to_string(i)), "value" + std::to_string(i));
+}
+
 // Changes after a load live beside the loaded entries until the next load:
 // every read (lookups, size, dump and a reload of the dump) must agree with a
 // plain ordered map that went through the same edits. Raw keys crowd a few

@@ -284,20 +284,23 @@ void HNSW::load(const char* data, uint64_t size, uint64_t capacity) {
     }
 }
 
-void HNSW::prepare(const char* data, uint64_t size, uint64_t capacity, uint16_t dimension) {
+bool HNSW::prepare(const char* data, uint64_t size, uint64_t capacity, uint16_t dimension,
+                   const std::function<void(const char*, size_t)>& taken) {
     try {
-        if (!data || !size || !capacity || !dimension) return;
+        if (!data || !size || !capacity || !dimension) return false;
         auto prepared = std::make_unique<Prepared>();
         prepared->data = data;
         prepared->size = size;
         prepared->capacity = capacity;
         prepared->dimension = dimension;
         prepared->space = std::make_unique<HNSWSpace>(HNSWSpace::L2, dimension);
-        prepared->graph = HNSWGraph::read(*prepared->space, data, size, capacity);
+        prepared->graph = HNSWGraph::read(*prepared->space, data, size, capacity, taken);
         std::lock_guard lock(preparedLock_);
         prepared_ = std::move(prepared);
+        return true;
     } catch (const std::exception&) {
         // load reads the bytes itself and reports what is wrong with them.
+        return false;
     }
 }
 

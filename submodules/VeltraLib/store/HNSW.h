@@ -79,9 +79,13 @@ public:
     // touching the index: every check of load runs here, nothing is logged.
     // A later load of the same bytes (same place and size) and capacity on
     // an "l2" space of the same dimension takes this graph instead of
-    // reading them again; dropPrepared forgets it. The caller keeps the bytes
-    // unchanged until one of the two.
-    void prepare(const char* data, uint64_t size, uint64_t capacity, uint16_t dimension);
+    // reading them again; dropPrepared forgets it. True when a graph was
+    // read: that load then reads none of the bytes, so the caller may give
+    // their memory back. After false the caller keeps them unchanged until
+    // the load.
+    // `taken` hears of the bytes as they are copied (HNSWGraph::read).
+    bool prepare(const char* data, uint64_t size, uint64_t capacity, uint16_t dimension,
+                 const std::function<void(const char*, size_t)>& taken = {});
     void dropPrepared();
 
     // Drops graph and space; the thread count returns to its default.

@@ -44,6 +44,7 @@ inline void* copy(void* to, const void* from, size_t size) {
 #include <climits>
 #include <limits>
 
+#include "runtime/platform/LargePages.h"
 #include "store/HNSWDistance.h"
 
 namespace orvik {
@@ -221,7 +222,26 @@ void makeDestructible(Graph& g) {
     g.metric_hops = 0;
 }
 
-void build(Graph& g, Space& space, const Layout& l) {
+// Copies the level-0 block of `count` elements in pieces that end on page
+// boundaries of the source, telling `taken` of each piece once it is copied.
+void copyLevel0(char* to, const char* from, size_t bytes, const HNSWGraph::Taken& taken) {
+    constexpr size_t PIECE = size_t(8) << 20;
+    constexpr uintptr_t PAGE = 4096;
+    size_t done = 0;
+    while (done < bytes) {
+        size_t end = std::min(bytes, done + PIECE);
+        if (end < bytes) {
+            const uintptr_t at = (reinterpret_cast<uintptr_t>(from) + end) / PAGE * PAGE;
+            if (at > reinterpret_cast<uintptr_t>(from) + done)
+                end = size_t(at - reinterpret_cast<uintptr_t>(from));
+        }
+        std::memcpy(to + done, from + done, end - done);
+        if (taken) taken(from + done, end - done);
+        done = end;
+    }
+}
+
+void build(Graph& g, Space& space, const Layout& l, const HNSWGraph::Taken& taken) {
     g.max_elements_ = l.room;
     g.offsetLevel0_ = 0;
     g.size_data_per_element_ = l.elementSize;
@@ -243,7 +263,7 @@ void build(Graph& g, Space& space, const Layout& l) {
     const size_t room = std::max<size_t>(l.room, 1);
     g.data_level0_memory_ = static_cast<char*>(std::malloc(room * l.elementSize));
     if (!g.data_level0_memory_) fail("Not enough memory: loadIndex failed to allocate level0");
-    if (l.count) std::memcpy(g.data_level0_memory_, l.level0, l.count * l.elementSize);
+    platform::adviseLargePages(g.data_level0_memory_, room * l.elementSize);
 
     std::vector<std::mutex>(room).swap(g.link_list_locks_);
     std::vector<std::mutex>(Graph::max_update_element_locks).swap(g.link_list_update_locks_);
@@ -252,13 +272,19 @@ void build(Graph& g, Space& space, const Layout& l) {
     if (!g.linkLists_) fail("Not enough memory: loadIndex failed to allocate linklists");
     g.element_levels_.assign(room, 0);
     g.label_lookup_.clear();
+    // Sized once: growing by rehashes would walk a million entries again
+    // each time.
+    g.label_lookup_.reserve(l.count);
 
     // From here the destructor walks the counted elements; a level is set
     // only once its lists are allocated.
     g.cur_element_count = l.count;
     const size_t listBytes = linkListBytes(l.maxM);
     for (uint64_t i = 0; i < l.count; ++i) {
-        g.label_lookup_[g.getExternalLabel(hnswlib::tableint(i))] = hnswlib::tableint(i);
+        // The label from the source: the block is copied last.
+        hnswlib::labeltype label = 0;
+        std::memcpy(&label, l.level0 + i * l.elementSize + l.labelOffset, sizeof label);
+        g.label_lookup_[label] = hnswlib::tableint(i);
         if (!l.levels[i]) continue;
         const size_t bytes = l.levels[i] * listBytes;
         char* lists = static_cast<char*>(std::malloc(bytes));
@@ -267,6 +293,9 @@ void build(Graph& g, Space& space, const Layout& l) {
         g.linkLists_[i] = lists;
         g.element_levels_[i] = int(l.levels[i]);
     }
+    // Last, as nothing after it fails: the source of the block it copies
+    // may be given back piece by piece.
+    if (l.count) copyLevel0(g.data_level0_memory_, l.level0, l.count * l.elementSize, taken);
     for (uint64_t i = 0; i < l.count; ++i)
         if (g.isMarkedDeleted(hnswlib::tableint(i))) ++g.num_deleted_;
     g.maxlevel_ = l.count ? l.maxLevel : -1;
@@ -336,14 +365,14 @@ HNSWGraph::HNSWGraph(HNSWSpace& space, size_t maxElements, size_t M, size_t efCo
 HNSWGraph::~HNSWGraph() = default;
 
 std::unique_ptr<HNSWGraph> HNSWGraph::read(HNSWSpace& space, const char* data, size_t size,
-                                           size_t capacity) {
+                                           size_t capacity, const Taken& taken) {
     if (!data || !size) fail("loadIndex: empty buffer");
     const Layout layout = parse(data, size, space.vectorBytes(), capacity);
     std::unique_ptr<HNSWGraph> result(new HNSWGraph());
     Space* native = static_cast<Space*>(space.native());
     result->impl_->graph.reset(new Graph(native));
     makeDestructible(*result->impl_->graph);
-    build(*result->impl_->graph, *native, layout);
+    build(*result->impl_->graph, *native, layout, taken);
     return result;
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -48,8 +49,13 @@ public:
     // Checks every field of a serialised graph before anything is allocated
     // and builds the graph from it; room for max(element count, capacity)
     // elements. Throws std::runtime_error with "loadIndex: ..." on damage.
+    // `taken`, when given, hears of each run of the bytes once it is copied
+    // and will not be read again (the largest part, in pieces, last of all:
+    // nothing fails after the first), so the caller may give their memory
+    // back while the rest is copied.
+    using Taken = std::function<void(const char* from, size_t bytes)>;
     static std::unique_ptr<HNSWGraph> read(HNSWSpace& space, const char* data, size_t size,
-                                           size_t capacity);
+                                           size_t capacity, const Taken& taken = {});
 
     // Appends the graph in hnswlib's field order (the layout `read` takes).
     void write(std::vector<char>& out) const;

@@ -125,6 +125,40 @@ TEST(HNSWGraph, WrittenBytesReadBackUnchanged) {
     EXPECT_EQ(roomy->search(std::vector<float>(DIM, 0.5f).data(), 1).at(0).second, 999u);
 }
 
+// The reader tells which bytes it has copied and never reads again: the
+// level-0 block, in pieces, exactly. Bytes spoiled as soon as they are
+// told of must leave the graph as it was written.
+TEST(HNSWGraph, TakenBytesAreNotReadAgain) {
+    const Bytes bytes = savedGraph(3000);
+    const Map m = inspect(bytes);
+    Bytes source = bytes;
+    size_t next = 96;
+    size_t pieces = 0;
+    const HNSWGraph::Taken taken = [&](const char* from, size_t size) {
+        ASSERT_EQ(size_t(from - source.data()), next) << "pieces follow one another";
+        next += size;
+        ++pieces;
+        std::memset(source.data() + (from - source.data()), 0x5A, size);
+    };
+    HNSWSpace space(HNSWSpace::L2, DIM);
+    const auto graph = HNSWGraph::read(space, source.data(), source.size(), 3000, taken);
+    EXPECT_EQ(next, 96 + m.count * m.elementSize);
+    EXPECT_GE(pieces, 1u);
+    Bytes again;
+    graph->write(again);
+    EXPECT_EQ(again, bytes);
+    EXPECT_EQ(graph->labels().back(), 3000u);
+
+    // A refused graph tells of nothing.
+    Bytes damaged = bytes;
+    put<uint32_t>(damaged, m.sizeAt[0], 3);  // a list size that is no whole list
+    pieces = 0;
+    EXPECT_THROW(HNSWGraph::read(space, damaged.data(), damaged.size(), 3000,
+                                 [&](const char*, size_t) { ++pieces; }),
+                 std::runtime_error);
+    EXPECT_EQ(pieces, 0u);
+}
+
 TEST(HNSWGraph, EmptyGraphReadsAndGrows) {
     Bytes bytes = savedGraph(0, 5);
     ASSERT_EQ(bytes.size(), 96u);

@@ -116,24 +116,49 @@ uint64_t embeddingKind(const EXIF::View& view) {
     return kind.size >= 8 ? readU64(kind.data) : 0;
 }
 
-void prepareGraph(const EXIF& meta, HNSW& graph) {
+void readParentsAhead(const EXIF& meta, ParentsAhead& ahead) {
+    try {
+        const EXIF::View view(meta);
+        const EXIF::Value value = view.find(EXIF::hash("hnsw"));
+        if (!value) return;
+        // Silent: readParents names a broken head in the index step.
+        size_t tail = 0;
+        if (!readParents(value.data, value.size, ahead.parents, tail, nullptr)) return;
+        ahead.tail = tail;
+    } catch (const std::exception&) {
+        ahead.parents.clear();
+        ahead.tail = 0;
+    }
+}
+
+bool prepareGraph(const EXIF& meta, HNSW& graph) {
     try {
         const EXIF::View view(meta);
         const EXIF::Value value = view.find(EXIF::hash("hnsw"));
         const uint64_t kind = embeddingKind(view);
-        if (!value || value.size < COUNT || (kind != EMBEDDING_31 && kind != EMBEDDING_40)) return;
+        if (!value || value.size < COUNT || (kind != EMBEDDING_31 && kind != EMBEDDING_40)) return false;
         // Where readParents and readGraph find the graph: after the pairs.
         const uint64_t count = readU64(value.data);
-        if (count == 0 || (value.size - COUNT) / PAIR < count) return;
+        if (count == 0 || (value.size - COUNT) / PAIR < count) return false;
         const size_t tail = COUNT + PAIR * count;
         const size_t rest = value.size - tail;
         // Read before the tree is checked: the count must be one the bytes
         // that follow can hold, or nothing is read ahead.
         const uint64_t elements = graphElements(value.data, value.size, tail);
-        if (elements == 0 || elements > count) return;
-        graph.prepare(value.data + tail + COUNT, rest - COUNT, elements, dimensions(kind));
+        if (elements == 0 || elements > count) return false;
+        // Once read, the graph's bytes are only ever asked for their place
+        // and size (the index step takes the graph read here): their memory,
+        // hundreds of megabytes for a large tree, goes back as they are
+        // copied instead of at the end of opening, so the two copies never
+        // stand side by side. The pairs and the counts stay.
+        const auto taken = [&view](const char* from, size_t bytes) { view.discard(EXIF::Value{from, bytes}, 0); };
+        if (!graph.prepare(value.data + tail + COUNT, rest - COUNT, elements, dimensions(kind), taken))
+            return false;
+        view.discard(value, tail + COUNT + GRAPH_COUNT_AT + 8);
+        return true;
     } catch (const std::exception&) {
         // The index step reads the record itself.
+        return false;
     }
 }
 

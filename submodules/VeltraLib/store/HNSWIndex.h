@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "runtime/Framework.h"
+#include "runtime/platform/LargePages.h"
 #include "store/EXIF.h"
 #include "store/HNSW.h"
 #include "store/HNSWEmbedding.h"
@@ -65,8 +66,20 @@ uint64_t embeddingKind(const EXIF::View& view);
 
 // Reads the graph of the map's "hnsw" record ahead of the index step of
 // opening, on the calling thread (see HNSW::prepare); nothing when the record
-// brings no graph. The map must not change until that step is done.
-void prepareGraph(const EXIF& meta, HNSW& graph);
+// brings no graph. The map must not change until that step is done. A graph
+// read gives the memory of its bytes back (EXIF::View::discard) and gives
+// true: the record is then hollow, and only ever written anew or dropped.
+bool prepareGraph(const EXIF& meta, HNSW& graph);
+
+// The parent pairs of the map's "hnsw" record, read ahead of the index step
+// of opening on another thread (the pairs are a map of a million entries at
+// a million nodes). tail is 0 when they were not read: then the index step
+// reads them itself and reports what is wrong with them.
+struct ParentsAhead {
+    Parents parents;
+    size_t tail = 0;
+};
+void readParentsAhead(const EXIF& meta, ParentsAhead& ahead);
 
 // The query breadth for n names: n limited to 10 .. 1000.
 uint64_t breadth(uint64_t n);
@@ -111,7 +124,7 @@ public:
     // or brings no graph the index is rebuilt from the tree, after the warning
     // "Search index will be rebuilt" when the record was refused.
     void restore(const EXIF& meta, const std::function<bool(uint64_t)>& inSecrets,
-                 const std::function<void(uint64_t)>& visit = {});
+                 const std::function<void(uint64_t)>& visit = {}, searchindex::ParentsAhead* ahead = nullptr);
 
     std::vector<float> embed(const std::u16string& name) const {
         return orvik::embed(letters_, fw_, name, embedding_);
@@ -124,7 +137,14 @@ public:
 
 private:
     // load on the record's bytes, with the embedding kind of the map.
-    bool loadRecord(const char* value, size_t size, uint64_t kind);
+    bool loadRecord(const char* value, size_t size, uint64_t kind, searchindex::ParentsAhead* ahead = nullptr);
+
+    // The tree's node count, to size lists of every node at once.
+    size_t treeSize() const {
+        size_t count = 0;
+        for (const auto& entry : tree_) count += entry.second.size();
+        return count;
+    }
 
     void fillMaps() {
         parents_.clear();
@@ -158,13 +178,16 @@ bool SearchIndex<Node>::load(const std::vector<char>& value, const EXIF& meta) {
 }
 
 template <class Node>
-bool SearchIndex<Node>::loadRecord(const char* value, size_t size, uint64_t kind) {
+bool SearchIndex<Node>::loadRecord(const char* value, size_t size, uint64_t kind, searchindex::ParentsAhead* ahead) {
     if (size == 0) return false;
     parents_.clear();
     byId_.clear();
     graph_.clear();
     size_t tail = 0;
-    if (!searchindex::readParents(value, size, parents_, tail, log_)) {
+    if (ahead && ahead->tail != 0) {
+        parents_.swap(ahead->parents);
+        tail = ahead->tail;
+    } else if (!searchindex::readParents(value, size, parents_, tail, log_)) {
         parents_.clear();
         return false;
     }
@@ -176,6 +199,7 @@ bool SearchIndex<Node>::loadRecord(const char* value, size_t size, uint64_t kind
         Node* node;
     };
     std::vector<Entry> nodes;
+    platform::reserveLarge(nodes, treeSize());
     for (auto& [directory, children] : tree_)
         for (auto& [id, node] : children) nodes.push_back(Entry{id, directory, &node});
     const auto byIdOrder = [](const Entry& a, const Entry& b) {
@@ -183,7 +207,7 @@ bool SearchIndex<Node>::loadRecord(const char* value, size_t size, uint64_t kind
     };
     if (!std::is_sorted(nodes.begin(), nodes.end(), byIdOrder)) std::sort(nodes.begin(), nodes.end(), byIdOrder);
     std::vector<uint64_t> ids;
-    ids.reserve(nodes.size());
+    platform::reserveLarge(ids, nodes.size());
     auto parent = parents_.begin();
     for (const Entry& entry : nodes) {
         while (parent != parents_.end() && parent->first < entry.id) ++parent;
@@ -196,6 +220,8 @@ bool SearchIndex<Node>::loadRecord(const char* value, size_t size, uint64_t kind
         byId_.emplace_hint(byId_.end(), entry.id, entry.node);
         ids.push_back(entry.id);
     }
+    // Gone before the graph is checked: the largest list of the step.
+    std::vector<Entry>().swap(nodes);
     if (byId_.size() != parents_.size())
         std::erase_if(parents_, [&](const auto& pair) { return !byId_.count(pair.first); });
 
@@ -241,14 +267,14 @@ void SearchIndex<Node>::reindex(const std::function<bool(uint64_t)>& inSecrets,
 
 template <class Node>
 void SearchIndex<Node>::restore(const EXIF& meta, const std::function<bool(uint64_t)>& inSecrets,
-                                const std::function<void(uint64_t)>& visit) {
+                                const std::function<void(uint64_t)>& visit, searchindex::ParentsAhead* ahead) {
     {
         // The record is read where it lies in the map: it holds the whole
         // graph, tens of megabytes for a large tree.
         const EXIF::View view(meta);
         const EXIF::Value value = view.find(EXIF::hash("hnsw"));
         if (value) {
-            const bool loaded = loadRecord(value.data, value.size, searchindex::embeddingKind(view));
+            const bool loaded = loadRecord(value.data, value.size, searchindex::embeddingKind(view), ahead);
             if (!loaded) searchindex::warning(log_, "%s", "Search index will be rebuilt");
             if (loaded && !graph_.empty()) return;
         }

@@ -42,6 +42,10 @@
 
 namespace orvik {
 
+namespace searchindex {
+struct ParentsAhead;
+}
+
 class Framework;
 class Log;
 class NameCache;  // store/NameCache.h
@@ -114,15 +118,32 @@ public:
     public:
         explicit NameIndex(Framework* fw) : fw_(fw) {}
         void add(const std::string& name, const std::string& extension, uint64_t directory);
+        // add with the name's key formed already (key(name, extension)); a
+        // name that is empty has none and is not added.
+        void addKey(uint64_t key, uint64_t directory);
         bool has(const std::string& name, const std::string& extension, uint64_t parent) const;
         void clear();
         size_t size() const;
+        // Room for this many pairs at once (opening knows its node count).
+        void reserve(size_t pairs);
         // Key of a full name: trailing NUL or "\\" dropped, lower-cased, hashed.
         uint64_t key(const std::string& name, const std::string& extension) const;
 
     private:
+        // Open addressing, at most half full: one block instead of a tree
+        // node per name, which at a million names is most of the index's
+        // memory and time. (0, 0) marks a free place; that pair itself is
+        // kept aside.
+        struct Pair {
+            uint64_t directory;
+            uint64_t hash;
+        };
+        size_t homeOf(uint64_t directory, uint64_t hash) const;
+        void growLocked(size_t places);
         mutable std::mutex mutex_;
-        std::set<std::pair<uint64_t, uint64_t>> pairs_;
+        std::vector<Pair> table_;
+        size_t used_ = 0;
+        bool zeroPair_ = false;
         Framework* fw_;
     };
 
@@ -298,8 +319,9 @@ public:
     // name outside secrets nodes); `access` held exclusively.
     void reindexLocked();
     // The index step of opening: the "hnsw" record, or reindexLocked when
-    // it is missing or brings no graph; `access` held exclusively.
-    void restoreIndexLocked();
+    // it is missing or brings no graph; `access` held exclusively. `ahead`:
+    // the record's parent pairs when read ahead (searchindex::readParentsAhead).
+    void restoreIndexLocked(searchindex::ParentsAhead* ahead = nullptr);
 
     // --- Options and queries (VeltraOptions.cpp) ---
     uint64_t size(uint64_t id) const;
@@ -319,6 +341,9 @@ public:
     // --- Helpers (VeltraHelpers.cpp) ---
     static std::wstring systemDrive();
     static bool nameAllowed(const std::string& name, const std::string& extension);
+    // The checks of validateLocked that need a node and its siblings only,
+    // spread over threads; logs nothing (VeltraOpenValidate.cpp).
+    bool siblingRulesHold() const;
     bool nameFree(const std::string& name, const std::string& extension, uint64_t parent,
                   uint64_t own) const;
     // Directory-path prefix test for paths on disk: bytes compared exactly.
@@ -512,6 +537,9 @@ public:
     uint64_t attrsFailed = 0;
     uint64_t indexed = 0;
     uint64_t embedding = 2;
+    // The graph bytes of the map's "hnsw" record were given back when the
+    // open read them ahead: saving writes the record anew, or drops it.
+    bool searchRecordHollow = false;
     uint16_t threads = 0;
     uint64_t partSize = DEFAULT_PART_SIZE;
     Filesystem fs;

@@ -3,11 +3,13 @@
 // collection of ids below a node, the part-file scan and the rollback of
 // node placements.
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "runtime/CityHash.h"
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
+#include "runtime/platform/LargePages.h"
 #include "runtime/platform/Path.h"
 #include "store/Veltra.h"
 
@@ -274,28 +276,73 @@ uint64_t Veltra::NameIndex::key(const std::string& nodeName, const std::string& 
     return CityHash64(full.data(), full.size());
 }
 
+size_t Veltra::NameIndex::homeOf(uint64_t directory, uint64_t hash) const {
+    // The name hash is well mixed already; the directory is spread over it.
+    return size_t(hash ^ (directory * 0x9E3779B97F4A7C15ull)) & (table_.size() - 1);
+}
+
+// Places are a power of two; every pair is placed again.
+void Veltra::NameIndex::growLocked(size_t places) {
+    std::vector<Pair> old;
+    old.swap(table_);
+    platform::reserveLarge(table_, places);
+    table_.assign(places, Pair{0, 0});
+    for (const Pair& pair : old) {
+        if (pair.directory == 0 && pair.hash == 0) continue;
+        size_t at = homeOf(pair.directory, pair.hash);
+        while (table_[at].directory != 0 || table_[at].hash != 0) at = (at + 1) & (places - 1);
+        table_[at] = pair;
+    }
+}
+
 void Veltra::NameIndex::add(const std::string& nodeName, const std::string& extension, uint64_t directory) {
     if (nodeName.empty()) return;
-    const uint64_t hash = key(nodeName, extension);
+    addKey(key(nodeName, extension), directory);
+}
+
+void Veltra::NameIndex::addKey(uint64_t hash, uint64_t directory) {
     std::lock_guard<std::mutex> guard(mutex_);
-    pairs_.emplace(directory, hash);
+    if (directory == 0 && hash == 0) {
+        zeroPair_ = true;
+        return;
+    }
+    if ((used_ + 1) * 2 > table_.size()) growLocked(std::max<size_t>(64, table_.size() * 2));
+    size_t at = homeOf(directory, hash);
+    for (; table_[at].directory != 0 || table_[at].hash != 0; at = (at + 1) & (table_.size() - 1))
+        if (table_[at].directory == directory && table_[at].hash == hash) return;
+    table_[at] = Pair{directory, hash};
+    ++used_;
 }
 
 bool Veltra::NameIndex::has(const std::string& nodeName, const std::string& extension, uint64_t parent) const {
     if (nodeName.empty()) return false;
     const uint64_t hash = key(nodeName, extension);
     std::lock_guard<std::mutex> guard(mutex_);
-    return pairs_.count({parent, hash}) != 0;
+    if (parent == 0 && hash == 0) return zeroPair_;
+    if (table_.empty()) return false;
+    for (size_t at = homeOf(parent, hash); table_[at].directory != 0 || table_[at].hash != 0;
+         at = (at + 1) & (table_.size() - 1))
+        if (table_[at].directory == parent && table_[at].hash == hash) return true;
+    return false;
 }
 
 void Veltra::NameIndex::clear() {
     std::lock_guard<std::mutex> guard(mutex_);
-    pairs_.clear();
+    std::vector<Pair>().swap(table_);
+    used_ = 0;
+    zeroPair_ = false;
 }
 
 size_t Veltra::NameIndex::size() const {
     std::lock_guard<std::mutex> guard(mutex_);
-    return pairs_.size();
+    return used_ + (zeroPair_ ? 1 : 0);
+}
+
+void Veltra::NameIndex::reserve(size_t pairs) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    size_t places = 64;
+    while (places < pairs * 2) places *= 2;
+    if (places > table_.size()) growLocked(places);
 }
 
 uint64_t Veltra::SourcePaths::hash(const std::string& path) {

@@ -40,8 +40,8 @@ void Veltra::reindexLocked() {
     searchIndexOf(*this).reindex([this](uint64_t id) { return inSecretsLocked(id); });
 }
 
-void Veltra::restoreIndexLocked() {
-    searchIndexOf(*this).restore(meta, [this](uint64_t id) { return inSecretsLocked(id); });
+void Veltra::restoreIndexLocked(searchindex::ParentsAhead* ahead) {
+    searchIndexOf(*this).restore(meta, [this](uint64_t id) { return inSecretsLocked(id); }, {}, ahead);
 }
 
 }  // namespace orvik

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/Framework.h"
 #include "store/testsupport/VeltraTree.h"
 
 namespace orvik {
@@ -209,6 +210,34 @@ TEST(VeltraSettings, SourceRegistryFirstRegistrationWins) {
     EXPECT_EQ(sources.get(6), "/home/me/docs/");
     EXPECT_EQ(sources.find("/zero"), 0u);
     EXPECT_EQ(sources.get(7), "");
+}
+
+// The index is a table grown as names come: every pair added stays found
+// through the growths, in its own directory only, the root (0) included.
+TEST(VeltraNames, PairsStayFoundThroughGrowth) {
+    Framework fw;
+    Veltra::NameIndex names(&fw);
+    EXPECT_FALSE(names.has("a", "txt", 0));
+    const uint64_t directories[] = {0, 1, 7, uint64_t(1) << 40};
+    for (int i = 0; i < 3000; ++i)
+        names.add("file" + std::to_string(i), i % 2 ? "txt" : "", directories[i % 4]);
+    names.add("FILE0", "", 0);  // the same pair, whatever the case
+    EXPECT_EQ(names.size(), 3000u);
+    for (int i = 0; i < 3000; ++i) {
+        SCOPED_TRACE(i);
+        const std::string extension = i % 2 ? "txt" : "";
+        ASSERT_TRUE(names.has("File" + std::to_string(i), extension, directories[i % 4]));
+        ASSERT_FALSE(names.has("file" + std::to_string(i), extension, directories[(i + 1) % 4]));
+        ASSERT_FALSE(names.has("file" + std::to_string(i), i % 2 ? "" : "txt", directories[i % 4]));
+    }
+    names.reserve(100000);  // room again: nothing is lost
+    EXPECT_EQ(names.size(), 3000u);
+    EXPECT_TRUE(names.has("file2998", "", 7));
+    names.clear();
+    EXPECT_EQ(names.size(), 0u);
+    EXPECT_FALSE(names.has("file0", "", 0));
+    names.add("again", "", 3);
+    EXPECT_TRUE(names.has("again", "", 3));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
+#include "runtime/platform/LargePages.h"
 #include "store/HNSWIndex.h"
 #include "store/RunOnThreads.h"
 #include "store/Veltra.h"
@@ -85,7 +86,10 @@ public:
     // keys(former, item, out) appends the item's `records` key hashes.
     template <class Keys>
     RecordBatch(const EXIF& map, size_t items, size_t records, const Keys& keys)
-        : view_(map), records_(records), values_(items * records) {
+        : view_(map), records_(records) {
+        // Tens of megabytes for a large block: large pages spare the faults.
+        platform::reserveLarge(values_, items * records);
+        values_.resize(items * records);
         inRanges(items, [&](size_t first, size_t last) { fetch(first, last, keys); });
     }
 
@@ -135,16 +139,18 @@ private:
 
 // Reads the search graph of the "hnsw" record on a thread of its own while
 // the tree is rebuilt: it is the largest record by far, and the index step
-// then takes the graph as it was read (HNSW::prepare). Joined, and a graph
-// left unused forgotten, before anything may change the map or the index
-// and before opening ends.
+// then takes the graph as it was read (HNSW::prepare). The record's parent
+// pairs are read into their map on another thread beside it. Joined, and a
+// graph left unused forgotten, before anything may change the map or the
+// index and before opening ends.
 class GraphReadAhead {
 public:
     GraphReadAhead(const EXIF& meta, HNSW& graph) : graph_(graph) {
         try {
-            thread_ = std::thread([&meta, &graph] { searchindex::prepareGraph(meta, graph); });
+            thread_ = std::thread([&meta, &graph, this] { gaveBack_ = searchindex::prepareGraph(meta, graph); });
+            parentsThread_ = std::thread([&meta, this] { searchindex::readParentsAhead(meta, parents_); });
         } catch (const std::exception&) {
-            // No thread: the index step reads the graph itself.
+            // No thread: the index step reads the graph or the pairs itself.
         }
     }
     GraphReadAhead(const GraphReadAhead&) = delete;
@@ -153,15 +159,25 @@ public:
 
     void wait() {
         if (thread_.joinable()) thread_.join();
+        if (parentsThread_.joinable()) parentsThread_.join();
     }
     void finish() {
         wait();
         graph_.dropPrepared();
+        searchindex::Parents().swap(parents_.parents);
+        parents_.tail = 0;
     }
+    // After wait: the pairs read ahead (tail 0 when they were not).
+    searchindex::ParentsAhead& parents() { return parents_; }
+    // After wait: the graph's bytes in the map were given back.
+    bool gaveBack() const { return gaveBack_; }
 
 private:
     HNSW& graph_;
+    searchindex::ParentsAhead parents_;
+    bool gaveBack_ = false;
     std::thread thread_;
+    std::thread parentsThread_;
 };
 
 // The records of one node, by offset from its first slot.
@@ -206,7 +222,14 @@ bool Veltra::open(const std::string& containerPath) {
     vault = pyxa.isVault();
     readOnly = pyxa.isReadOnly();
 
-    meta.load(pyxa.meta());
+    {
+        // The map keeps what it decodes: the blob, a tenth of it at a
+        // million nodes, is not kept beside it. Saving hands the format
+        // object a new blob before it writes the index.
+        std::vector<char> blob;
+        blob.swap(pyxa.meta());
+        meta.load(blob);
+    }
     readSettings(meta);
     const uint64_t count = meta.number("count");
     const bool split = meta.byte("segmentation") != 0;
@@ -241,7 +264,7 @@ bool Veltra::open(const std::string& containerPath) {
         const RecordBatch indexes(meta, size_t(numbers), 1, [](KeyFormer& key, size_t i, std::vector<uint64_t>& out) {
             out.push_back(key("index_", i));
         });
-        listed.reserve(size_t(numbers));
+        platform::reserveLarge(listed, size_t(numbers));
         for (uint64_t i = 0; i < numbers; ++i) {
             indexes.prefetch(size_t(i) + AHEAD * RECORDS);
             const EXIF::Value pair = indexes[i];
@@ -255,6 +278,7 @@ bool Veltra::open(const std::string& containerPath) {
         }
     }
 
+    names.reserve(names.size() + listed.size());
     uint64_t mismatch = 0;  // a node whose head names another id
     // Asked once: nobody listening, no name is formed for every node.
     const bool nodesWatched = callbacks.is("nodes");
@@ -283,7 +307,12 @@ bool Veltra::open(const std::string& containerPath) {
         // threads of their own (the copies out of the map are most of it);
         // the store's maps, the part lookup, messages and callbacks stay on
         // this thread, in node order.
-        std::vector<Node> built(items);
+        std::vector<Node> built;
+        platform::reserveLarge(built, items);
+        built.resize(items);
+        // The name index's keys too (lower-casing and hashing every name),
+        // 0 for a node without a name.
+        std::vector<uint64_t> nameKeys(items, 0);
         inRanges(items, [&](size_t first, size_t last) {
             for (size_t n = first; n < last; ++n) {
                 records.prefetch(n + AHEAD);
@@ -298,6 +327,7 @@ bool Veltra::open(const std::string& containerPath) {
                 if ((node.kind == NODE_FILE || node.kind == NODE_LINK) && (value = records[slot + EXTENSION]))
                     node.extension = RecordBatch::text(value);
                 if ((value = records[slot + NAME])) node.name = RecordBatch::text(value);
+                if (!node.name.empty()) nameKeys[n] = names.key(node.name, node.extension);
                 if (!(split && node.place == IN_PART)) node.address = resolved;
             }
         });
@@ -339,7 +369,7 @@ bool Veltra::open(const std::string& containerPath) {
             }
 
             if (nodesWatched) fireNodes(node.fullName());
-            names.add(node.name, node.extension, parent);
+            if (!node.name.empty()) names.addKey(nameKeys[n], parent);
             // Index numbers follow the tree: siblings mostly come one after
             // another and in ascending id.
             if (!children || parent != childrenOf) {
@@ -350,6 +380,7 @@ bool Veltra::open(const std::string& containerPath) {
             if (progressWatched) progress(1, listed.size());
         }
     }
+    std::vector<std::pair<uint64_t, uint64_t>>().swap(listed);
     if (mismatch != 0) return damaged("Container \"%s\" is damaged: header of node %llu does not match", mismatch);
     if (missing != count) return damaged("Container \"%s\" is damaged: node index %llu does not exist", missing);
 
@@ -363,7 +394,8 @@ bool Veltra::open(const std::string& containerPath) {
     exclude.clear();
     include.clear();
     graphAhead.wait();
-    restoreIndexLocked();
+    restoreIndexLocked(&graphAhead.parents());
+    searchRecordHollow = graphAhead.gaveBack();
     graphAhead.finish();
     return true;
 }

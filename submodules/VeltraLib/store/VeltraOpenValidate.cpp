@@ -3,12 +3,17 @@
 // ranges, parents, cycles and hard links are all checked before anything
 // else may use the tree. The first broken rule is logged and ends the check.
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
+#include "runtime/platform/LargePages.h"
+#include "store/RunOnThreads.h"
 #include "store/Veltra.h"
 
 namespace orvik {
@@ -16,6 +21,9 @@ namespace orvik {
 namespace {
 
 using ull = unsigned long long;
+
+// Below this many nodes the sibling rules are checked in the walk alone.
+constexpr size_t PARALLEL_NODES = 20000;
 
 struct Seen {
     uint64_t id = 0;
@@ -29,9 +37,10 @@ struct Seen {
 class SeenNodes {
 public:
     explicit SeenNodes(size_t count) {
-        nodes_.reserve(count);
+        platform::reserveLarge(nodes_, count);
         size_t room = 16;
         while (room < count * 2) room *= 2;
+        platform::reserveLarge(table_, room);
         table_.assign(room, 0);
         mask_ = room - 1;
     }
@@ -108,6 +117,49 @@ private:
 
 }  // namespace
 
+// The sibling rules of validateLocked over every directory, on up to four
+// threads; true when none is broken. Logs nothing.
+bool Veltra::siblingRulesHold() const {
+    std::vector<const std::pair<const uint64_t, std::map<uint64_t, Node>>*> directories;
+    directories.reserve(tree.size());
+    for (const auto& entry : tree) directories.push_back(&entry);
+    constexpr size_t WORKERS = 4;
+    const size_t share = (directories.size() + WORKERS - 1) / WORKERS;
+    std::atomic<bool> broken{false};
+    const std::string failed = runOnThreads(WORKERS, WORKERS, [&](size_t range) {
+        SiblingNames siblingNames;
+        std::string folded;
+        const size_t end = std::min(directories.size(), (range + 1) * share);
+        for (size_t at = range * share; at < end && !broken; ++at) {
+            const auto& [parent, children] = *directories[at];
+            siblingNames.reset(children.size());
+            for (const auto& [key, node] : children) {
+                const bool sound = key != 0 && key == node.id && key != parent && node.kind >= NODE_FILE &&
+                                   node.kind <= NODE_SECRETS && nameAllowed(node.name, node.extension) &&
+                                   !(node.kind == NODE_FILE &&
+                                     !(node.offset <= node.size && node.length <= node.size - node.offset));
+                if (!sound) {
+                    broken = true;
+                    return;
+                }
+                folded.assign(node.name);
+                if (!node.extension.empty()) {
+                    folded += '.';
+                    folded += node.extension;
+                }
+                fw->transform(folded, Framework::LOWER);
+                const uint64_t group = node.kind == NODE_FILE && node.index > 0 ? node.first : key;
+                const SiblingNames::Entry* other = siblingNames.add(folded, key, group);
+                if (other && other->group != group) {
+                    broken = true;
+                    return;
+                }
+            }
+        }
+    });
+    return failed.empty() && !broken;
+}
+
 bool Veltra::validate() {
     std::shared_lock<std::shared_mutex> guard(access);
     return validateLocked();
@@ -125,7 +177,22 @@ bool Veltra::validateLocked() {
     uint64_t largest = 0;
     std::string folded;
 
+    // The rules of a node that need only it and its siblings (most of the
+    // check's time: names are folded and hashed) are checked ahead on a few
+    // threads, directories shared out in ranges. When all pass, the walk in
+    // order below leaves them out; when any fails, the walk checks them all
+    // itself, so the message is that of the first broken rule in order.
+    const bool siblingsSound = total >= PARALLEL_NODES && siblingRulesHold();
+
     for (const auto& [parent, children] : tree) {
+        if (siblingsSound) {
+            for (const auto& [key, node] : children) {
+                if (seen.find(key)) return fail("Node %llu is duplicated", key);
+                seen.add(key, parent, &node);
+                if (key > largest) largest = key;
+            }
+            continue;
+        }
         // Siblings may not share a name ignoring case (as the name checks of
         // the store compare them): extracted to disk, one would overwrite the
         // other. The chunks of one file share their file's name.

@@ -276,6 +276,7 @@ bool Veltra::pack() {
             pyxa.setUid(uid);
             pyxa.setPart(0, uint32_t(partCounter.load()));
             meta.load(pyxa.meta());
+            searchRecordHollow = false;
         }
         scanParts();  // the sweep removed the parts of the container's previous version
     }

@@ -199,7 +199,12 @@ void Veltra::writeSettings(EXIF& map, bool packing, bool split) {
     if (!index.empty()) {
         map.setBytes("hnsw", index);
         map.setNumber("embedding", embedding);
+    } else if (&map == &meta && searchRecordHollow) {
+        // The tree was emptied: the old record's graph is gone from memory,
+        // and its bytes must never be written.
+        map.erase("hnsw");
     }
+    if (&map == &meta) searchRecordHollow = false;
 }
 
 uint8_t Veltra::recordsMethod() const {

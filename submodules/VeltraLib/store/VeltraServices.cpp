@@ -56,6 +56,7 @@ void Veltra::clearLocked() {
     names.clear();
     sources.clear();
     meta.clear();
+    searchRecordHollow = false;
     pyxa.clear();
     hnsw.clear();
     clearPaths();

@@ -1,0 +1,28 @@
+#pragma once
+
+// Asks the system to back a large buffer with large pages, so that filling
+// it faults once per 2 MiB instead of once per 4 KiB (a fault is dear on a
+// virtual machine). Only a hint: contents and sizes never change, and a
+// system without the hint (or a small buffer) goes on with small pages.
+// Must be given memory that is not written yet, or it spares nothing.
+
+#include <cstddef>
+#include <vector>
+
+namespace orvik::platform {
+
+// Buffers below this are left alone: too small to hold a large page.
+constexpr size_t LARGE_PAGE_BUFFER = size_t(4) << 20;
+
+// The hint for the whole pages inside [data, data + bytes).
+void adviseLargePages(void* data, size_t bytes);
+
+// reserve(items), and the hint for the reserved room when it is new.
+template <class T>
+void reserveLarge(std::vector<T>& buffer, size_t items) {
+    if (items <= buffer.capacity()) return;
+    buffer.reserve(items);
+    adviseLargePages(buffer.data(), buffer.capacity() * sizeof(T));
+}
+
+}  // namespace orvik::platform
