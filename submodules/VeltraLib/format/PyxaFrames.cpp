@@ -11,7 +11,7 @@
 #include "format/sniffer.h"
 #include "runtime/CityHash.h"
 #include "runtime/Log.h"
-#include "runtime/platform/Memory.h"
+#include "runtime/platform/LargePages.h"
 
 namespace orvik {
 
@@ -28,7 +28,7 @@ void reserveOutput(std::vector<char>& out, const Pyxa::frame_t& entry) {
                                                             : uint64_t(entry.stored) * 64 + 65536;
     // One byte over the raw size lets a decoder that overruns be caught
     // without a reallocation first.
-    platform::reserveLarge(out, std::min<uint64_t>(uint64_t(entry.raw) + 1, plausible + 1));
+    platform::reserveLarge(out, size_t(std::min<uint64_t>(uint64_t(entry.raw) + 1, plausible + 1)));
 }
 
 // Zeroes decoded bytes of a frame that failed its checks before release.
@@ -391,7 +391,7 @@ bool Pyxa::decodePlain(const frame_t& entry, const std::string& file, std::vecto
 bool Pyxa::decodeOneShot(const frame_t& entry, const std::string& file, std::vector<char>& out) {
     auto handle = files_->openRead(file);
     std::vector<char> stored;
-    platform::reserveLarge(stored, entry.stored);
+    platform::reserveLarge(stored, size_t(entry.stored));
     if (!handle || !handle->read(entry.offset, entry.stored, stored)) {
         frameError(entry.id, file, "cannot be read");
         return false;
