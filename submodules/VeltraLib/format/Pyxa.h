@@ -414,6 +414,7 @@ private:
         uint64_t checksum = 0;
         std::string file;
     };
+    std::mutex checkingLock_;  // held through one frame's check
     std::mutex checkedLock_;
     std::unordered_map<uint64_t, checked_t> checked_;  // checkedLock_
     Framework* framework_;

@@ -42,20 +42,25 @@ Pyxa::plain_t Pyxa::readPlain(uint64_t frameId, uint64_t at, uint64_t size, std:
         frameError(entry.id, file, "cannot be read");
         return PLAIN_FAILED;
     }
-    bool checked;
-    {
+    auto isChecked = [&] {
         std::lock_guard<std::mutex> guard(checkedLock_);
         auto mark = checked_.find(frameId);
-        checked = mark != checked_.end() && mark->second.offset == entry.offset &&
-                  mark->second.checksum == entry.checksum && mark->second.file == file;
-    }
-    if (!checked) {
-        if (!verifyPlain(entry, file, *handle)) return PLAIN_FAILED;
-        {
-            std::lock_guard<std::mutex> guard(checkedLock_);
-            checked_[frameId] = checked_t{entry.offset, entry.checksum, file};
+        return mark != checked_.end() && mark->second.offset == entry.offset &&
+               mark->second.checksum == entry.checksum && mark->second.file == file;
+    };
+    if (!isChecked()) {
+        // One check at a time: a second reader of the frame (the media
+        // player reads with two) waits for the first one's verdict instead
+        // of reading the whole frame beside it.
+        std::lock_guard<std::mutex> one(checkingLock_);
+        if (!isChecked()) {
+            if (!verifyPlain(entry, file, *handle)) return PLAIN_FAILED;
+            {
+                std::lock_guard<std::mutex> guard(checkedLock_);
+                checked_[frameId] = checked_t{entry.offset, entry.checksum, file};
+            }
+            if (callback_) callback_(entry.stored, READ);
         }
-        if (callback_) callback_(entry.stored, READ);
     }
     if (size == 0) return PLAIN_READ;
     std::vector<char> bytes;

@@ -1,8 +1,12 @@
 // Range reads of frames stored as they are: checked once against their
 // checksum, then read from the file without entering the frame cache; a
-// damaged one gives no byte; one that a write moved is checked again.
+// damaged one gives no byte; one that a write moved is checked again;
+// readers at the same time share one check.
 
 #include <gtest/gtest.h>
+
+#include <mutex>
+#include <thread>
 
 #include "format/Pyxa.h"
 #include "format/testsupport/PyxaTestSupport.h"
@@ -106,6 +110,26 @@ TEST(PyxaPlainRead, AFrameRewrittenElsewhereIsCheckedAgain) {
     EXPECT_FALSE(t.events.empty());  // read from where it lies now, after a check there
     Pyxa reopened(t.path, &t.env.framework, &t.env.log);
     EXPECT_EQ(reopened.get(1), t.noise);
+}
+
+TEST(PyxaPlainRead, ReadersTogetherShareOneCheck) {
+    Reads t;
+    t.make();
+    Pyxa pyxa(t.path, &t.env.framework, &t.env.log);
+    std::mutex lock;
+    size_t checks = 0;
+    pyxa.setCallback([&](uint64_t bytes, Pyxa::event_t event) {
+        std::lock_guard<std::mutex> guard(lock);
+        if (event == Pyxa::READ && bytes == FRAME) ++checks;
+    });
+    std::vector<char> got[4];
+    {
+        std::vector<std::jthread> readers;
+        for (uint64_t i = 0; i < 4; ++i)
+            readers.emplace_back([&, i] { pyxa.readRange(1, i * 1000000, 5000, got[i]); });
+    }
+    for (uint64_t i = 0; i < 4; ++i) EXPECT_EQ(got[i], t.expected(i * 1000000, 5000)) << i;
+    EXPECT_EQ(checks, 1u);
 }
 
 }  // namespace
