@@ -115,6 +115,22 @@ private:
     size_t used_ = 0;
 };
 
+// Adds a child to its directory's names, case folded; the entry of a sibling
+// of another group already holding that name, else null. A file's chunks
+// share their first chunk's group.
+const SiblingNames::Entry* addSibling(SiblingNames& names, Framework* fw, uint64_t key, const Veltra::Node& node,
+                                      std::string& folded) {
+    folded.assign(node.name);
+    if (!node.extension.empty()) {
+        folded += '.';
+        folded += node.extension;
+    }
+    fw->transform(folded, Framework::LOWER);
+    const uint64_t group = node.kind == Veltra::NODE_FILE && node.index > 0 ? node.first : key;
+    const SiblingNames::Entry* other = names.add(folded, key, group);
+    return other && other->group != group ? other : nullptr;
+}
+
 }  // namespace
 
 // The sibling rules of validateLocked over every directory, on up to four
@@ -142,15 +158,7 @@ bool Veltra::siblingRulesHold() const {
                     broken = true;
                     return;
                 }
-                folded.assign(node.name);
-                if (!node.extension.empty()) {
-                    folded += '.';
-                    folded += node.extension;
-                }
-                fw->transform(folded, Framework::LOWER);
-                const uint64_t group = node.kind == NODE_FILE && node.index > 0 ? node.first : key;
-                const SiblingNames::Entry* other = siblingNames.add(folded, key, group);
-                if (other && other->group != group) {
+                if (addSibling(siblingNames, fw, key, node, folded)) {
                     broken = true;
                     return;
                 }
@@ -207,15 +215,7 @@ bool Veltra::validateLocked() {
             }
             if (node.kind == NODE_FILE && !(node.offset <= node.size && node.length <= node.size - node.offset))
                 return fail("Node %llu lies outside of its file", key);
-            folded.assign(node.name);
-            if (!node.extension.empty()) {
-                folded += '.';
-                folded += node.extension;
-            }
-            fw->transform(folded, Framework::LOWER);
-            const uint64_t group = node.kind == NODE_FILE && node.index > 0 ? node.first : key;
-            const SiblingNames::Entry* other = siblingNames.add(folded, key, group);
-            if (other && other->group != group) {
+            if (const SiblingNames::Entry* other = addSibling(siblingNames, fw, key, node, folded)) {
                 log->print("Nodes %llu and %llu have the same name \"%s\"", Log::ERROR, ull(other->key), ull(key),
                            node.fullName().c_str());
                 return false;
