@@ -289,6 +289,9 @@ public:
                                std::multimap<uint64_t, slice_t>& slices);
     // The checksum of a frame's stored bytes for its layout.
     static uint64_t frameChecksum(const char* data, uint64_t size, uint8_t layout);
+    // A streamed frame's checksum carried on over more of its bytes, which
+    // start on a piece border (0 before the first).
+    static uint64_t chainedChecksum(const char* data, uint64_t size, uint64_t hash);
 
     // Frames (also reached by tests).
     uint8_t chooseMethod(const char* sample, uint64_t size);

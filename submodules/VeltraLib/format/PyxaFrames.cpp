@@ -41,7 +41,10 @@ void wipe(std::vector<char>& bytes) {
 
 uint64_t Pyxa::frameChecksum(const char* data, uint64_t size, uint8_t layout) {
     if (layout == 0) return CityHash64(data, size_t(size));
-    uint64_t hash = 0;
+    return chainedChecksum(data, size, 0);
+}
+
+uint64_t Pyxa::chainedChecksum(const char* data, uint64_t size, uint64_t hash) {
     for (uint64_t pos = 0; pos < size; pos += PIECE_SIZE)
         hash = CityHash64WithSeed(data + pos, size_t(std::min(PIECE_SIZE, size - pos)), hash);
     return hash;

@@ -10,7 +10,6 @@
 #include <algorithm>
 
 #include "format/Pyxa.h"
-#include "runtime/CityHash.h"
 #include "runtime/Log.h"
 
 namespace orvik {
@@ -82,8 +81,7 @@ bool Pyxa::verifyPlain(const frame_t& entry, const std::string& file, PyxaFile::
             frameError(entry.id, file, "cannot be read");
             return false;
         }
-        for (uint64_t piece = 0; piece < n; piece += PIECE_SIZE)
-            hash = CityHash64WithSeed(step.data() + piece, size_t(std::min<uint64_t>(PIECE_SIZE, n - piece)), hash);
+        hash = chainedChecksum(step.data(), n, hash);
     }
     if (hash != entry.checksum) {
         frameError(entry.id, file, "is damaged");
