@@ -30,6 +30,31 @@ QByteArray readAt(QIODevice& device, qint64 offset, qint64 length) {
   return device.read(length);
 }
 
+// A player's read on a thread of its own. Going out of scope releases the
+// store and joins, so a check that fails early never leaves the read waiting.
+class PlayerRead {
+public:
+  PlayerRead(StubStore& store, QIODevice& device, qint64 offset, qint64 length)
+      : _store(store), _thread([this, &device, offset, length] {
+          got = readAt(device, offset, length);
+          done = true;
+        }) {}
+  ~PlayerRead() {
+    _store.release();
+    join();
+  }
+  void join() {
+    if (_thread.joinable()) _thread.join();
+  }
+
+  std::atomic<bool> done{false};
+  QByteArray got;
+
+private:
+  StubStore& _store;
+  std::jthread _thread;  // last: it starts once the rest is in place
+};
+
 QString mediaLogText() {
   QFile file(mediaLogPath());
   return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -491,27 +516,17 @@ void ContainerMediaDeviceTest::aPlaceLeftIsServedWhileTheStoreStalls() {
   QVERIFY(device.memoryHeld() <= device.bufferLength() + ContainerMediaDevice::parkedLimit);
   store.stallAll();
 
-  std::atomic<bool> done{false};
-  QByteArray got;
-  std::jthread player([&] {
-    got = readAt(device, back, 1);
-    done = true;
-  });
-  // A failed check returns early: the player must not be left in a read.
-  const auto unblock = qScopeGuard([&] {
-    store.release();
-    if (player.joinable()) player.join();
-  });
+  PlayerRead player(store, device, back, 1);
   if (served) {
-    QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(player.done, 5000);
   } else {
     QTRY_VERIFY(store.stalled());
-    QVERIFY(!done);  // nothing but the store can answer it
+    QVERIFY(!player.done);  // nothing but the store can answer it
   }
   store.release();
-  QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+  QTRY_VERIFY_WITH_TIMEOUT(player.done, 10000);
   player.join();
-  QCOMPARE(got, pattern(back, 1));
+  QCOMPARE(player.got, pattern(back, 1));
 }
 
 void ContainerMediaDeviceTest::thePlaceLeftGoesOnceThePlayerPlaysOn() {
@@ -545,20 +560,11 @@ void ContainerMediaDeviceTest::aSeekDoesNotWaitForAReadOfThePlaceLeft() {
   ContainerMediaDevice device(7, store.source());
   QVERIFY(device.open(QIODevice::ReadOnly));
   QTRY_VERIFY(store.stalled());
-  std::atomic<bool> done{false};
-  QByteArray got;
-  std::jthread player([&] {
-    got = readAt(device, 40 * MiB, 4096);
-    done = true;
-  });
-  const auto unblock = qScopeGuard([&] {
-    store.release();
-    if (player.joinable()) player.join();
-  });
-  QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+  PlayerRead player(store, device, 40 * MiB, 4096);
+  QTRY_VERIFY_WITH_TIMEOUT(player.done, 5000);
   player.join();
   QVERIFY(store.stalled());
-  QCOMPARE(got, pattern(40 * MiB, 4096));
+  QCOMPARE(player.got, pattern(40 * MiB, 4096));
   store.release();
   QTRY_VERIFY(store.calls().size() > 3);
   device.close();
@@ -589,24 +595,15 @@ void ContainerMediaDeviceTest::aReadWaitingWhenASeekComesServesTheSeekTarget() {
   ContainerMediaDevice device(7, store.source());
   QVERIFY(device.open(QIODevice::ReadOnly));
   QTRY_VERIFY(store.stalled());
-  std::atomic<bool> done{false};
-  QByteArray got;
-  std::jthread player([&] {
-    got = readAt(device, readFrom, 4096);
-    done = true;
-  });
-  const auto unblock = qScopeGuard([&] {
-    store.release();
-    if (player.joinable()) player.join();
-  });
+  PlayerRead player(store, device, readFrom, 4096);
   QTRY_VERIFY(device.longestReadWaitMs() > 0);  // the read is waiting
-  QVERIFY(!done);
+  QVERIFY(!player.done);
   QVERIFY(device.seek(seekTo));
   if (stallAll) store.release();
-  QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+  QTRY_VERIFY_WITH_TIMEOUT(player.done, 5000);
   player.join();
-  QCOMPARE(got.size(), 4096);
-  QVERIFY(got == pattern(seekTo, 4096));
+  QCOMPARE(player.got.size(), 4096);
+  QVERIFY(player.got == pattern(seekTo, 4096));
   QCOMPARE(device.pos(), seekTo + 4096);
   store.release();
   device.close();
