@@ -1,8 +1,9 @@
 // Figures of media played from the container: a 200 MB H.264 video and a
 // 60-minute MP3 made with ffmpeg at run time, played in the media window from the
 // container, beside the same player on the same files on disk. Per subject, in a
-// process of its own: time to the first frame (video) or the first position
-// report past the start (audio), 20 seeks to random points (each until playback
+// process of its own: the time to build the player (ours: the media window),
+// the time from before that build to the first frame (video) or the first
+// position report past the start (audio), 20 seeks to random points (each until playback
 // reports a position past its target), the longest GUI-thread block after the
 // first frame, the device's largest buffer, and the files that appeared in the
 // temporary and working directories while playing. Rule: figures are printed
@@ -17,6 +18,7 @@
 #include <QMediaPlayer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -168,6 +170,7 @@ int runSubject(const QString& subject, const QString& work) {
     QElapsedTimer started;
     started.start();
     auto* view = new MediaView(node->id, nullptr);
+    print("built", ms(started));
     view->resize(960, 600);
     view->show();
     result = measure(view->player(), video ? view->videoWidget()->videoSink() : nullptr,
@@ -175,15 +178,19 @@ int runSubject(const QString& subject, const QString& work) {
     view->player()->stop();
     delete view;
   } else {
+    // Both clocks start before the player and its widget are built: ours
+    // builds them with the window, and the first player of a process pays the
+    // media framework's start-up either way.
+    QElapsedTimer started;
+    started.start();
     QVideoWidget widget;
     widget.resize(960, 540);
     QAudioOutput audio;
     QMediaPlayer player;
     player.setAudioOutput(&audio);
     player.setVideoOutput(&widget);
+    print("built", ms(started));
     widget.show();
-    QElapsedTimer started;
-    started.start();
     player.setSource(QUrl::fromLocalFile(QDir(work).filePath(name)));
     player.play();
     result = measure(&player, video ? widget.videoSink() : nullptr, nullptr, started);
@@ -191,8 +198,9 @@ int runSubject(const QString& subject, const QString& work) {
   }
   int created = 0;
   const QStringList after = filesBelow(temporary) + filesBelow(working);
+  const QSet<QString> known(before.cbegin(), before.cend());
   for (const QString& file : after)
-    if (!before.contains(file)) {
+    if (!known.contains(file)) {
       ++created;
       std::fprintf(stderr, "created during playback: %s\n", qPrintable(file));
     }
@@ -283,7 +291,7 @@ int main(int argc, char** argv) {
 
   std::printf("\n%-14s %16s %16s %16s %16s\n", "figure", "container video", "disk video", "container audio",
               "disk audio");
-  for (const char* key : {"first", "durationMs", "seeksDone", "seekMean", "seekMax", "blockMax", "bufferMaxMiB",
+  for (const char* key : {"built", "first", "durationMs", "seeksDone", "seekMean", "seekMax", "blockMax", "bufferMaxMiB",
                           "targetMiB", "readWaitMax", "endsReported", "filesCreated"}) {
     std::printf("%-14s", key);
     for (const char* subject : subjects) std::printf(" %16.1f", r[QString::fromLatin1(subject)][key]);

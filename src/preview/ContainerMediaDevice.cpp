@@ -53,6 +53,14 @@ ContainerMediaDevice::Source ContainerMediaDevice::coreSource() {
     const bool result = stowCore->readRange(out, nodeId, offset, length);
     return result && PreviewGeneration::isCurrent(generation);
   };
+  source.warmTail = [generation](quint64 nodeId, qint64 fileSize) {
+    if (!PreviewGeneration::isCurrent(generation) || !stowCore || fileSize <= 0) return;
+    // The bytes are dropped: the store remembers the frame's check, or keeps
+    // the decoded frame in its cache, for the player's own read of them.
+    QByteArray scratch;
+    const qint64 length = qMin(fileSize, tailLength);
+    stowCore->readRange(scratch, nodeId, quint64(fileSize - length), quint64(length));
+  };
   return source;
 }
 
@@ -89,6 +97,9 @@ bool ContainerMediaDevice::open(OpenMode mode) {
   _readingAt[0] = _readingAt[1] = -1;
   try {
     for (int slot = 0; slot < 2; ++slot) _readers[slot] = std::thread([this, slot] { fillLoop(slot); });
+    // Beyond the first piece, the end lies in another frame of the store.
+    if (_source.warmTail && _fileSize > firstPieceSize)
+      _tailWarmer = std::thread([warm = _source.warmTail, node = _nodeId, size = _fileSize] { warm(node, size); });
   } catch (const std::system_error& error) {
     // Out of threads: the window says the file could not be read.
     locker.unlock();
@@ -100,13 +111,14 @@ bool ContainerMediaDevice::open(OpenMode mode) {
 }
 
 void ContainerMediaDevice::close() {
-  std::thread readers[2];
+  std::thread readers[3];
   {
     Lock locker(_mutex);
     _stopRequested = true;
     _dataReady.notify_all();
     _wantMore.notify_all();
     for (int slot = 0; slot < 2; ++slot) readers[slot] = std::move(_readers[slot]);
+    readers[2] = std::move(_tailWarmer);
   }
   // Joined without a limit, and without the mutex: a reader ends after its
   // current range read.

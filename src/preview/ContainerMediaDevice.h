@@ -28,6 +28,11 @@ public:
   struct Source {
     std::function<NodeFacts(quint64 nodeId)> lookup;
     std::function<bool(QByteArray& out, quint64 nodeId, quint64 offset, quint64 length)> readRange;
+    // Optional: readies the file's last bytes in the store, whose frame must
+    // be checked or decoded whole before a first byte of it comes out. The
+    // player's source looks at a file's end right after its start (tags,
+    // indexes), so that work runs beside the first read instead of after it.
+    std::function<void(quint64 nodeId, qint64 fileSize)> warmTail;
   };
   static Source coreSource();
 
@@ -40,6 +45,8 @@ public:
   static constexpr int waitStepMs = 100;
   // The window left by a restart is kept, up to this much, for a return to it.
   static constexpr qint64 parkedLimit = 0x800000;  // 8 MiB
+  // What the player's source reads at a file's end: an ID3v1 tag's length.
+  static constexpr qint64 tailLength = 128;
 
   ContainerMediaDevice(quint64 nodeId, QObject* parent = nullptr);
   ContainerMediaDevice(quint64 nodeId, Source source, QObject* parent = nullptr);
@@ -122,5 +129,6 @@ private:
   // this Qt's own hand-over inside QThread::wait is hidden from it.
   std::thread _readers[2];          // _mutex: joinable while a reader runs
   qint64 _readingAt[2] = {-1, -1};  // _mutex: the offset each reader reads, or -1
+  std::thread _tailWarmer;          // _mutex: joinable from open to close
   qint64 _bufferTarget = initialTarget;  // _mutex
 };

@@ -7,6 +7,9 @@
 #include <QTest>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "preview/ContainerMediaDevice.h"
@@ -84,6 +87,8 @@ private slots:
   void bufferedEndStaysAtTheSizeAfterRelease();
   void closeWaitsForARangeReadThenEndsTheReader();
   void closeEndsAReadWaitingOnAnotherThread();
+  void theEndIsReadiedBesideTheFirstRead_data();
+  void theEndIsReadiedBesideTheFirstRead();
   void noReadReturnsZeroBeforeTheEnd();
   void readersOnTwoThreadsAndClose();
   void aPlaceLeftIsServedWhileTheStoreStalls_data();
@@ -375,6 +380,65 @@ void ContainerMediaDeviceTest::closeWaitsForARangeReadThenEndsTheReader() {
   QVERIFY(device.open(QIODevice::ReadOnly));
   QVERIFY(device.readerRunning());
   QCOMPARE(device.read(10), pattern(0, 10));
+}
+
+void ContainerMediaDeviceTest::theEndIsReadiedBesideTheFirstRead_data() {
+  QTest::addColumn<qint64>("fileSize");
+  QTest::addColumn<bool>("readied");
+  QTest::newRow("within the first piece") << ContainerMediaDevice::firstPieceSize << false;
+  QTest::newRow("one byte past it") << ContainerMediaDevice::firstPieceSize + 1 << true;
+  QTest::newRow("300 MiB") << 300 * MiB << true;
+}
+
+void ContainerMediaDeviceTest::theEndIsReadiedBesideTheFirstRead() {
+  QFETCH(qint64, fileSize);
+  QFETCH(bool, readied);
+  StubStore store;
+  store.fileSize = fileSize;
+  store.stallAt(0);
+  const auto unblock = qScopeGuard([&] { store.release(); });
+  ContainerMediaDevice::Source source = store.source();
+  std::mutex lock;
+  std::condition_variable changed;
+  QList<qint64> sizes;
+  QList<quint64> nodes;
+  bool released = false;
+  std::atomic<bool> ended{false};
+  source.warmTail = [&](quint64 nodeId, qint64 size) {
+    std::unique_lock<std::mutex> locker(lock);
+    nodes << nodeId;
+    sizes << size;
+    changed.notify_all();
+    changed.wait(locker, [&] { return released; });
+    ended = true;
+  };
+  ContainerMediaDevice device(7, source);
+  QVERIFY(device.open(QIODevice::ReadOnly));
+  if (!readied) {
+    store.release();
+    device.close();
+    QVERIFY(sizes.isEmpty());
+    return;
+  }
+  {
+    // Beside the first read, which the store holds back meanwhile.
+    std::unique_lock<std::mutex> locker(lock);
+    QVERIFY(changed.wait_for(locker, std::chrono::seconds(10), [&] { return !sizes.isEmpty(); }));
+  }
+  QVERIFY(store.stalled());
+  QCOMPARE(sizes, QList<qint64>{fileSize});
+  QCOMPARE(nodes, QList<quint64>{7});
+  store.release();
+  std::jthread releaser([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(3 * ContainerMediaDevice::waitStepMs));
+    std::unique_lock<std::mutex> locker(lock);
+    released = true;
+    changed.notify_all();
+  });
+  // Close joins it like the readers: nothing of the device outlives it.
+  device.close();
+  QVERIFY(ended);
+  QCOMPARE(sizes.size(), 1);
 }
 
 void ContainerMediaDeviceTest::closeEndsAReadWaitingOnAnotherThread() {

@@ -47,8 +47,9 @@ void MediaView::openCurrentFile() {
     return;
   }
   const QString name = fileNameOf(_nodeId);
-  _device = new ContainerMediaDevice(_nodeId, this);
-  if (_device->open(QIODevice::ReadOnly)) {
+  // The constructor may have opened it already.
+  if (!_device) _device = new ContainerMediaDevice(_nodeId, this);
+  if (_device->isOpen() || _device->open(QIODevice::ReadOnly)) {
     _autoPlayPending = true;
     _player->setSourceDevice(_device, QUrl::fromLocalFile(name));
     log(QStringLiteral("setSourceDevice(stream) file=%1").arg(name));

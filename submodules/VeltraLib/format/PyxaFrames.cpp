@@ -307,10 +307,10 @@ Pyxa::buffer_t Pyxa::frame(uint64_t id) {
             if (callback_) callback_(taken.stored, READ);
             return taken.frame;
         }
-        guard.unlock();
-        // Another reader may have decoded it while this one waited.
+        // Another reader may have decoded it while this one waited. Looked
+        // up and marked under one hold of the lock, so readers arriving
+        // together decode the frame once.
         if (buffer_t hit = cache_.get(id)) return hit;
-        guard.lock();
         decoding_.insert(id);
         guard.unlock();
         uint32_t stored = 0;
@@ -318,9 +318,10 @@ Pyxa::buffer_t Pyxa::frame(uint64_t id) {
         {
             Decoding mark(aheadLock_, aheadDone_, decoding_, id);
             out = decodeFrame(id, stored);
+            // Cached before the mark goes: a reader it wakes finds the frame.
+            if (out) cache_.put(id, out);
         }
         if (!out) return nullptr;
-        cache_.put(id, out);
         if (callback_) callback_(stored, READ);
         return out;
     } catch (const std::exception& error) {

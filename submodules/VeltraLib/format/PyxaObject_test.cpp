@@ -334,6 +334,36 @@ TEST(PyxaObject, CacheIsBoundedByBytesAndEventsFollowDecoding) {
     EXPECT_EQ(events.size(), afterTwo + 3);
 }
 
+TEST(PyxaObject, ReadersArrivingTogetherDecodeAFrameOnce) {
+    Env env;
+    TempDir dir;
+    const std::string path = dir / "together.sbx";
+    const std::vector<char> text = textBytes(4 * 1048576, 3);
+    {
+        Pyxa pyxa(path, &env.framework, &env.log);
+        ASSERT_TRUE(pyxa.add(1, text, Pyxa::ZSTD));
+        ASSERT_TRUE(pyxa.save());
+    }
+    // Fresh objects, so every round starts with an empty cache; the race of
+    // readers marking the frame shows in some rounds only.
+    for (int round = 0; round < 20; ++round) {
+        Pyxa pyxa(path, &env.framework, &env.log);
+        std::atomic<int> decodes{0};
+        pyxa.setCallback([&](uint64_t, Pyxa::event_t event) {
+            if (event == Pyxa::READ) ++decodes;
+        });
+        std::vector<char> got[4];
+        {
+            std::vector<std::jthread> readers;
+            for (uint64_t i = 0; i < 4; ++i)
+                readers.emplace_back([&, i] { pyxa.readRange(1, i * 1000000, 100, got[i]); });
+        }
+        for (uint64_t i = 0; i < 4; ++i)
+            ASSERT_EQ(got[i], std::vector<char>(text.begin() + i * 1000000, text.begin() + i * 1000000 + 100)) << i;
+        ASSERT_EQ(decodes.load(), 1) << "round " << round;
+    }
+}
+
 TEST(PyxaObject, CacheEvictsLeastRecentlyUsed) {
     Env env;
     Pyxa::Cache cache(&env.log);
