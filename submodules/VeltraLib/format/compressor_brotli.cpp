@@ -4,6 +4,8 @@
 #include <brotli/encode.h>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 #include "format/compressor_methods.h"
 
@@ -34,16 +36,26 @@ bool compress(const char* data, uint64_t size, int32_t level, std::vector<char>&
     if (level >= 0 && level <= 11) BrotliEncoderSetParameter(state, BROTLI_PARAM_QUALITY, uint32_t(level));
     BrotliEncoderSetParameter(state, BROTLI_PARAM_SIZE_HINT, uint32_t(std::min<uint64_t>(size, 1u << 30)));
     // Room for the worst case up front, so the encoder writes straight into
-    // the result; it grows should the bound be unknown (huge inputs).
+    // it; left unfilled, so only the pages the encoder writes take memory
+    // (a filled bound is as large as the input, hundreds of megabytes for
+    // the map of a large tree). It grows should the bound be unknown (huge
+    // inputs).
     const size_t bound = BrotliEncoderMaxCompressedSize(size);
-    out.resize(bound != 0 ? bound : std::min<uint64_t>(size, MAX_PIECE) + 1024);
+    size_t room = bound != 0 ? bound : std::min<uint64_t>(size, MAX_PIECE) + 1024;
+    std::unique_ptr<char[]> buffer(new char[room]);
     const uint8_t* next_in = reinterpret_cast<const uint8_t*>(data);
     size_t avail_in = size;
-    uint64_t written = 0;
+    size_t written = 0;
     while (!BrotliEncoderIsFinished(state)) {
-        if (written == out.size()) out.resize(out.size() + std::max<size_t>(out.size() / 2, 16384));
-        size_t avail_out = out.size() - written;
-        uint8_t* next_out = reinterpret_cast<uint8_t*>(out.data() + written);
+        if (written == room) {
+            const size_t larger = room + std::max<size_t>(room / 2, 16384);
+            std::unique_ptr<char[]> grown(new char[larger]);
+            std::memcpy(grown.get(), buffer.get(), written);
+            buffer = std::move(grown);
+            room = larger;
+        }
+        size_t avail_out = room - written;
+        uint8_t* next_out = reinterpret_cast<uint8_t*>(buffer.get() + written);
         const size_t before = avail_out;
         const size_t inBefore = avail_in;
         if (!BrotliEncoderCompressStream(state, BROTLI_OPERATION_FINISH, &avail_in, &next_in, &avail_out,
@@ -56,7 +68,7 @@ bool compress(const char* data, uint64_t size, int32_t level, std::vector<char>&
         }
         written += before - avail_out;
     }
-    out.resize(written);
+    out.assign(buffer.get(), buffer.get() + written);
     return true;
 }
 

@@ -43,19 +43,30 @@ std::string Framework::format(const char* format, ...) const {
     va_list args;
     va_start(args, format);
     try {
-        std::string buffer(1024, '\0');
-        for (;;) {
-            va_list attempt;
-            va_copy(attempt, args);
-            const int needed = std::vsnprintf(buffer.data(), buffer.size(), format, attempt);
-            va_end(attempt);
-            if (needed < 0) break;  // a formatting error yields no text; retrying would not help
-            if (size_t(needed) < buffer.size()) {
-                buffer.resize(size_t(needed));
-                result = std::move(buffer);
-                break;
+        // Most texts are short (record keys, messages): they are formatted on
+        // the stack and copied once, rather than into a filled heap buffer.
+        char local[256];
+        va_list attempt;
+        va_copy(attempt, args);
+        const int needed = std::vsnprintf(local, sizeof local, format, attempt);
+        va_end(attempt);
+        // A formatting error yields no text; retrying would not help.
+        if (needed >= 0 && size_t(needed) < sizeof local) {
+            result.assign(local, size_t(needed));
+        } else if (needed >= 0) {
+            std::string buffer(size_t(needed) + 1, '\0');
+            for (;;) {
+                va_copy(attempt, args);
+                const int written = std::vsnprintf(buffer.data(), buffer.size(), format, attempt);
+                va_end(attempt);
+                if (written < 0) break;
+                if (size_t(written) < buffer.size()) {
+                    buffer.resize(size_t(written));
+                    result = std::move(buffer);
+                    break;
+                }
+                buffer.assign(size_t(written) + 1, '\0');
             }
-            buffer.assign(size_t(needed) + 1, '\0');
         }
     } catch (const std::exception& error) {
         printError(error);

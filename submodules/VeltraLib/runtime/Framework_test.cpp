@@ -22,8 +22,8 @@ TEST(FrameworkFormat, FormatsShortAndLongTexts) {
     EXPECT_EQ(fw.format("%d-%s %%", 5, "x"), "5-x %");
     EXPECT_EQ(fw.format(nullptr), "");
     EXPECT_EQ(fw.format("%s", ""), "");
-    // Around the 1 KiB first buffer: the text must never be cut.
-    for (const size_t size : {1023u, 1024u, 1025u, 70000u}) {
+    // Around the 256-byte first buffer and beyond: the text must never be cut.
+    for (const size_t size : {254u, 255u, 256u, 257u, 1023u, 1024u, 1025u, 70000u}) {
         const std::string text(size, 'q');
         EXPECT_EQ(fw.format("%s", text.c_str()), text) << size;
         EXPECT_EQ(fw.format("<%s>", text.c_str()).size(), size + 2) << size;

@@ -64,7 +64,7 @@ void EXIF::reset() {
     std::vector<uint32_t>().swap(directory_);
     std::vector<uint8_t>().swap(erased_);
     shift_ = 64;
-    overlay_.clear();
+    decltype(overlay_)().swap(overlay_);
     size_ = 0;
 }
 
@@ -100,9 +100,12 @@ EXIF::Value EXIF::lookup(uint64_t hash) const {
 }
 
 bool EXIF::set(uint64_t hash, const void* data, uint64_t length) {
-    if (!hash || !data || !length) return false;
+    return place(hash, static_cast<const char*>(data), length, nullptr);
+}
+
+bool EXIF::place(uint64_t hash, const char* bytes, uint64_t length, std::vector<char>* owned) {
+    if (!hash || !bytes || !length) return false;
     try {
-        const char* bytes = static_cast<const char*>(data);
         std::unique_lock lock(mutex_);
         Slot* slot = loaded(hash);
         const auto changed = overlay_.find(hash);
@@ -114,7 +117,9 @@ bool EXIF::set(uint64_t hash, const void* data, uint64_t length) {
             mark(slot, false);
             if (changed != overlay_.end()) overlay_.erase(changed);
         } else {
-            std::vector<char> value(bytes, bytes + length);
+            std::vector<char> value;
+            if (owned) value.swap(*owned);
+            else value.assign(bytes, bytes + length);
             overlay_[hash].swap(value);
         }
         if (!present) ++size_;
@@ -173,54 +178,89 @@ size_t EXIF::size() const {
     return size_;
 }
 
+std::vector<char> EXIF::payloadLocked(bool release, uint8_t& method) {
+    size_t room = COUNT_SIZE + payload_.size();
+    for (const auto& [key, value] : overlay_) room += ENTRY_HEAD + value.size();
+    std::vector<char> payload;
+    payload.reserve(room);
+    writeLE(payload, 0, COUNT_SIZE);
+    uint32_t count = 0;
+    auto entry = [&](uint64_t key, const char* value, size_t size) {
+        writeLE(payload, key, 8);
+        writeLE(payload, size, 8);
+        payload.insert(payload.end(), value, value + size);
+        ++count;
+    };
+    std::vector<std::pair<uint64_t, std::vector<char>*>> overlay;
+    overlay.reserve(overlay_.size());
+    for (auto& [key, value] : overlay_) overlay.emplace_back(key, &value);
+    std::sort(overlay.begin(), overlay.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Loaded slots and the overlay, both ascending, merged; a changed
+    // value replaces its loaded one, an erased slot is left out.
+    auto changed = overlay.begin();
+    size_t next = 0;
+    while (next < slots_.size() || changed != overlay.end()) {
+        if (changed == overlay.end() || (next < slots_.size() && slots_[next].hash < changed->first)) {
+            const Slot& slot = slots_[next++];
+            if (!erased(&slot)) entry(slot.hash, payload_.data() + slot.offset, size_t(slot.length));
+            continue;
+        }
+        if (next < slots_.size() && slots_[next].hash == changed->first) ++next;
+        entry(changed->first, changed->second->data(), changed->second->size());
+        // With release the entry goes whole, its table node with its value.
+        if (release) overlay_.erase(changed->first);
+        ++changed;
+    }
+    for (size_t i = 0; i < COUNT_SIZE; ++i) payload[i] = char(uint8_t(count >> (8 * i)));
+    method = method_;
+    if (release) reset();
+    return payload;
+}
+
+std::vector<char> EXIF::pack(std::vector<char> payload, uint8_t method) const {
+    std::vector<char> blob;
+    if (method && payload.size() > SMALL_PAYLOAD) {
+        std::vector<char> packed;
+        if (codec_.compress(payload.data(), payload.size(), method, packed, codec_t::NORMAL) &&
+            packed.size() < payload.size()) {
+            // The payload is not needed for the copy: gone before it.
+            std::vector<char>().swap(payload);
+            blob.reserve(packed.size() + 1);
+            blob.push_back(char(method));
+            blob.insert(blob.end(), packed.begin(), packed.end());
+            return blob;
+        }
+    }
+    blob.reserve(payload.size() + 1);
+    blob.push_back(0);
+    blob.insert(blob.end(), payload.begin(), payload.end());
+    return blob;
+}
+
 std::vector<char> EXIF::dump() const {
     try {
         std::shared_lock lock(mutex_);
-        size_t room = COUNT_SIZE + payload_.size();
-        for (const auto& [key, value] : overlay_) room += ENTRY_HEAD + value.size();
-        std::vector<char> payload;
-        payload.reserve(room);
-        writeLE(payload, 0, COUNT_SIZE);
-        uint32_t count = 0;
-        auto entry = [&](uint64_t key, const char* value, size_t size) {
-            writeLE(payload, key, 8);
-            writeLE(payload, size, 8);
-            payload.insert(payload.end(), value, value + size);
-            ++count;
-        };
-        // Loaded slots and the overlay, both ascending, merged; a changed
-        // value replaces its loaded one, an erased slot is left out.
-        auto changed = overlay_.begin();
-        size_t next = 0;
-        while (next < slots_.size() || changed != overlay_.end()) {
-            if (changed == overlay_.end() || (next < slots_.size() && slots_[next].hash < changed->first)) {
-                const Slot& slot = slots_[next++];
-                if (!erased(&slot)) entry(slot.hash, payload_.data() + slot.offset, size_t(slot.length));
-                continue;
-            }
-            if (next < slots_.size() && slots_[next].hash == changed->first) ++next;
-            entry(changed->first, changed->second.data(), changed->second.size());
-            ++changed;
-        }
-        const uint8_t method = method_;
+        uint8_t method = 0;
+        // Without release nothing of the map changes.
+        std::vector<char> payload = const_cast<EXIF*>(this)->payloadLocked(false, method);
         lock.unlock();
-        for (size_t i = 0; i < COUNT_SIZE; ++i) payload[i] = char(uint8_t(count >> (8 * i)));
+        return pack(std::move(payload), method);
+    } catch (const std::exception& e) {
+        report(e.what());
+        return {};
+    }
+}
 
-        std::vector<char> blob;
-        if (method && payload.size() > SMALL_PAYLOAD) {
-            std::vector<char> packed;
-            if (codec_.compress(payload.data(), payload.size(), method, packed, codec_t::NORMAL) &&
-                packed.size() < payload.size()) {
-                blob.reserve(packed.size() + 1);
-                blob.push_back(char(method));
-                blob.insert(blob.end(), packed.begin(), packed.end());
-                return blob;
-            }
-        }
-        blob.reserve(payload.size() + 1);
-        blob.push_back(0);
-        blob.insert(blob.end(), payload.begin(), payload.end());
-        return blob;
+std::vector<char> EXIF::take() {
+    try {
+        std::unique_lock lock(mutex_);
+        uint8_t method = 0;
+        std::vector<char> payload = payloadLocked(true, method);
+        lock.unlock();
+        // The values were many small blocks; the encoder's buffers come next.
+        platform::returnFreedMemory();
+        return pack(std::move(payload), method);
     } catch (const std::exception& e) {
         report(e.what());
         return {};

@@ -21,6 +21,7 @@
 #include <map>
 #include <shared_mutex>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,11 @@ public:
     void load(const std::vector<char>& blob, uint64_t limit = MAX_PAYLOAD);
     // The blob; compressed only when that makes it shorter.
     std::vector<char> dump() const;
+    // The same blob, leaving the map empty: each changed value is let go as
+    // soon as it is copied, so a map that is written once (a pack's records)
+    // is not held whole beside its payload. On a failure (empty result) the
+    // map may be left in part.
+    std::vector<char> take();
 
     bool has(const std::string& key) const;
     bool erase(const std::string& key);  // true when an entry was removed
@@ -114,6 +120,9 @@ public:
     bool setNumber(const std::string& key, uint64_t value);
     bool setText(const std::string& key, const std::string& value);
     bool setBytes(const std::string& key, const std::vector<char>& value);
+    // setBytes that may take the value's memory rather than copy it (a
+    // large record such as the search graph's); `value` is then empty.
+    bool setBytes(const std::string& key, std::vector<char>&& value);
     bool setHead(const std::string& key, const head_t& value);
     bool setIndex(const std::string& key, const index_t& value);
 
@@ -141,7 +150,14 @@ private:
     bool erased(const Slot* slot) const { return !erased_.empty() && erased_[size_t(slot - slots_.data())]; }
     void mark(const Slot* slot, bool removed);
     Slot* loaded(uint64_t hash) { return const_cast<Slot*>(std::as_const(*this).loaded(hash)); }
+    // set; with `owned` (holding the same bytes) its memory becomes the value's
+    // when the value does not go in place.
+    bool place(uint64_t hash, const char* bytes, uint64_t length, std::vector<char>* owned);
     bool readPayload(const char* data, size_t size);
+    // dump's payload; with `release` the overlay's values go as they are
+    // copied. Caller holds the lock (exclusively to release).
+    std::vector<char> payloadLocked(bool release, uint8_t& method);
+    std::vector<char> pack(std::vector<char> payload, uint8_t method) const;
     // Decodes a compressed payload straight into payload_; DEFERRED when
     // this method is left to the codec.
     enum class Decoded { DONE, FAILED, DEFERRED };
@@ -163,10 +179,12 @@ private:
     std::vector<uint8_t> erased_;    // per slot, 1 when removed since the load; empty: none
     std::vector<uint32_t> directory_;  // 2^bits + 1 first-slot indexes (a count is 32-bit)
     unsigned shift_ = 64;            // 64 - bits; 64 while nothing is loaded
-    // Changes since the load that do not fit in place, ordered by hash.
-    // Lookups consult it first: its value stands for a loaded one of the
-    // same hash, erased or not.
-    std::map<uint64_t, std::vector<char>> overlay_;
+    // Changes since the load that do not fit in place. Lookups consult it
+    // first: its value stands for a loaded one of the same hash, erased or
+    // not. Hashed rather than ordered: a pack writes every record of a new
+    // container here, millions for a large tree, and an ordered tree costs
+    // a walk of cache misses per record; dump puts the hashes in order once.
+    std::unordered_map<uint64_t, std::vector<char>> overlay_;
     size_t size_ = 0;  // live entries
     Framework* fw_;
     Log* log_;

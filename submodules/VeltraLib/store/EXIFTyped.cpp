@@ -82,6 +82,10 @@ bool EXIF::setBytes(const std::string& key, const std::vector<char>& value) {
     return set(hash(key), value.data(), value.size());
 }
 
+bool EXIF::setBytes(const std::string& key, std::vector<char>&& value) {
+    return place(hash(key), value.data(), value.size(), &value);
+}
+
 bool EXIF::setHead(const std::string& key, const head_t& value) {
     return set(hash(key), value.data(), value.size());
 }

@@ -75,6 +75,54 @@ TEST_F(EXIFTest, TypedRecordsSurviveDumpAndLoad) {
     EXPECT_TRUE(rec.empty());
 }
 
+TEST_F(EXIFTest, TakeGivesTheDumpAndEmptiesTheMap) {
+    // Loaded entries, one changed in place, one changed to another length,
+    // one erased, and new ones: the blob merges all of them.
+    const std::string text(400, 'y');
+    map.setText("kept", "1234");
+    map.setText("same", "abcd");
+    map.setText("longer", "ab");
+    map.setText("gone", "zz");
+    map.setMethod(6);
+    map.load(map.dump());
+    ASSERT_EQ(map.size(), 4u);
+    map.setText("same", "wxyz");
+    map.setText("longer", "abcdef");
+    map.erase("gone");
+    map.setText("new", text);
+    std::vector<char> graph(5000, 'g');
+    const char* bytes = graph.data();
+    ASSERT_TRUE(map.setBytes("hnsw", std::move(graph)));
+    EXPECT_TRUE(graph.empty()) << "a value that does not go in place takes the vector's memory";
+    EXPECT_EQ(map.bytes("hnsw"), std::vector<char>(5000, 'g'));
+    EXPECT_EQ(EXIF::View(map).find(EXIF::hash("hnsw")).data, bytes);
+
+    for (const uint8_t method : {uint8_t(0), uint8_t(6)}) {
+        map.setMethod(method);
+        const Bytes dumped = map.dump();
+        EXIF copy(&rec.fw(), rec.log());
+        copy.load(dumped);
+        copy.setMethod(method);
+        const Bytes taken = copy.take();
+        EXPECT_EQ(taken, dumped) << int(method);
+        EXPECT_TRUE(copy.empty());
+        EXPECT_FALSE(copy.has("kept"));
+        EXPECT_EQ(copy.method(), method) << "the method stays";
+    }
+    const Bytes dumped = map.dump();
+    EXPECT_EQ(map.take(), dumped);
+    EXPECT_TRUE(map.empty());
+    EXPECT_EQ(map.dump(), map.take()) << "an empty map takes as it dumps";
+    EXIF copy(&rec.fw(), rec.log());
+    copy.load(dumped);
+    EXPECT_EQ(copy.size(), 5u);
+    EXPECT_EQ(copy.text("same"), "wxyz");
+    EXPECT_EQ(copy.text("longer"), "abcdef");
+    EXPECT_FALSE(copy.has("gone"));
+    EXPECT_EQ(copy.text("new"), text);
+    EXPECT_TRUE(rec.empty());
+}
+
 TEST_F(EXIFTest, DumpCompressesOnlyWhenSmaller) {
     map.setMethod(6);
     // Three entries of 4 + 3 * 20 = 64 bytes: too small to compress.

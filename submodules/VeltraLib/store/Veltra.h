@@ -158,10 +158,12 @@ public:
         static uint64_t hash(const std::string& path);
 
     private:
+        // Hashed: an add registers every node, and ordered trees keyed by
+        // path hashes cost a walk of cache misses per node.
         mutable std::mutex mutex_;
-        std::map<uint64_t, uint64_t> idHash_;
-        std::map<uint64_t, std::string> hashPath_;
-        std::map<uint64_t, uint64_t> hashId_;
+        std::unordered_map<uint64_t, uint64_t> idHash_;
+        std::unordered_map<uint64_t, std::string> hashPath_;
+        std::unordered_map<uint64_t, uint64_t> hashId_;
     };
 
     // Serialises source reads (kind 1) and part flushes (kind 2) while more

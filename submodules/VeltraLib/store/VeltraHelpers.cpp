@@ -378,9 +378,9 @@ uint64_t Veltra::SourcePaths::find(const std::string& path) const {
 
 void Veltra::SourcePaths::clear() {
     std::lock_guard<std::mutex> guard(mutex_);
-    idHash_.clear();
-    hashPath_.clear();
-    hashId_.clear();
+    decltype(idHash_)().swap(idHash_);
+    decltype(hashPath_)().swap(hashPath_);
+    decltype(hashId_)().swap(hashId_);
 }
 
 }  // namespace orvik

@@ -14,6 +14,7 @@
 
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
+#include "runtime/platform/LargePages.h"
 #include "runtime/platform/Path.h"
 #include "store/VeltraRollback.h"
 #include "store/Veltra.h"
@@ -255,7 +256,7 @@ bool Veltra::pack() {
         }
         records.setNumber("count", number);
     }
-    std::vector<char> dumped = records.dump();
+    std::vector<char> dumped = records.take();
     // The attribute records join the container's queue: never while that
     // queue is being packed.
     flusher.join();
@@ -269,6 +270,9 @@ bool Veltra::pack() {
     const bool success = !abort && container.save() && fs.type(target, false) == Filesystem::REGULAR;
     if (success) {
         guard.commit();
+        // The pack's records and queued data are gone: their pages go back
+        // before the map is decoded again, at the size of the tree.
+        platform::returnFreedMemory();
         {
             std::unique_lock<std::shared_mutex> lock(access);
             file = target;

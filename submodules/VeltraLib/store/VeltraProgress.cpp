@@ -74,6 +74,8 @@ Veltra::timeunits_t Veltra::timeUnits(uint32_t seconds) {
 
 void Veltra::report(const Node* node) {
     if (!node) return;
+    // Packing reports every node: the source path is not looked up for no one.
+    if (!callbacks.is("nodes") && !callbacks.is("stats")) return;
     const std::string text = node->place == IN_SOURCE ? sources.get(node->id) : node->fullName();
     fireNodes(text);
     fireStats(text, node->kind == NODE_FILE ? node->length : 0);

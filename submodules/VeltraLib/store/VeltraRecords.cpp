@@ -195,9 +195,9 @@ void Veltra::writeSettings(EXIF& map, bool packing, bool split) {
         map.setByte("segmentation", split ? 1 : 0);
     }
     map.setNumber("idw", lastId.load());
-    const std::vector<char> index = dumpIndexLocked();
+    std::vector<char> index = dumpIndexLocked();
     if (!index.empty()) {
-        map.setBytes("hnsw", index);
+        map.setBytes("hnsw", std::move(index));
         map.setNumber("embedding", embedding);
     } else if (&map == &meta && searchRecordHollow) {
         // The tree was emptied: the old record's graph is gone from memory,

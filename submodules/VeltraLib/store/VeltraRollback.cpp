@@ -2,6 +2,7 @@
 
 #include "store/VeltraRollback.h"
 
+#include <algorithm>
 #include <mutex>
 #include <shared_mutex>
 
@@ -10,23 +11,45 @@
 namespace orvik {
 
 void Placements::save(const Veltra::Node& node) {
-    Veltra::placement_t entry;
-    entry.part = node.part;
-    entry.address = node.address;
-    entry.place = node.place;
-    saved_.emplace(node.id, std::move(entry));
+    uint32_t number = 0;
+    if (!addresses_.empty() && addresses_.back() == node.address) {
+        number = uint32_t(addresses_.size() - 1);
+    } else {
+        const auto known = numbers_.find(node.address);
+        if (known != numbers_.end()) {
+            number = known->second;
+        } else {
+            number = uint32_t(addresses_.size());
+            addresses_.push_back(node.address);
+            numbers_.emplace(node.address, number);
+        }
+    }
+    saved_.push_back(Entry{node.id, node.part, number, node.place});
+}
+
+void Placements::clear() {
+    std::vector<Entry>().swap(saved_);
+    std::vector<std::string>().swap(addresses_);
+    numbers_.clear();
 }
 
 std::vector<uint64_t> Placements::restoreLocked(Veltra& store) const {
+    // In ascending id, and the first saving of an id stands.
+    std::vector<uint32_t> order(saved_.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = uint32_t(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](uint32_t a, uint32_t b) { return saved_[a].id < saved_[b].id; });
     std::vector<uint64_t> restored;
-    for (const auto& [id, entry] : saved_) {
-        auto found = store.byId.find(id);
+    for (size_t i = 0; i < order.size(); ++i) {
+        const Entry& entry = saved_[order[i]];
+        if (i > 0 && saved_[order[i - 1]].id == entry.id) continue;
+        auto found = store.byId.find(entry.id);
         if (found == store.byId.end() || !found->second) continue;
         Veltra::Node& node = *found->second;
         node.place = entry.place;
         node.part = entry.part;
-        node.address = entry.address;
-        restored.push_back(id);
+        node.address = addresses_[entry.address];
+        restored.push_back(entry.id);
     }
     return restored;
 }

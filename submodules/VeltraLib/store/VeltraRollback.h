@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "store/Veltra.h"
@@ -24,14 +25,25 @@ class Placements {
 public:
     void save(const Veltra::Node& node);
     bool empty() const { return saved_.empty(); }
-    void clear() { saved_.clear(); }
+    void clear();
     // Puts the saved placements back on the nodes that are still in the
     // tree (looked up in `byId`, so a removed node is never touched); gives
     // the ids that were put back. Caller holds `access` exclusively.
     std::vector<uint64_t> restoreLocked(Veltra& store) const;
 
 private:
-    std::map<uint64_t, Veltra::placement_t> saved_;
+    // A pack saves every node of the tree, and nodes share a few addresses
+    // (the source root, a container, the part files): each address is kept
+    // once and an entry names it by its number.
+    struct Entry {
+        uint64_t id;
+        uint32_t part;
+        uint32_t address;
+        uint8_t place;
+    };
+    std::vector<Entry> saved_;  // in order of saving
+    std::vector<std::string> addresses_;
+    std::unordered_map<std::string, uint32_t> numbers_;  // address -> its place in addresses_
 };
 
 // The pack's guard: a snapshot of every node's placement and the sweep of

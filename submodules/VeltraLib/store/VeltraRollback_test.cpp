@@ -116,6 +116,29 @@ TEST_F(Rollback, APartWorkerThatCannotSaveItsPartRollsItsNodesBack) {
     EXPECT_EQ(tree->written.count(a), 1u);
 }
 
+TEST_F(Rollback, PlacementsKeepTheFirstSavingOfEachNodeAndRestoreInIdOrder) {
+    Placements saved;
+    place(b, 2);
+    saved.save(node(b));  // part 2 of "/out/box_2.sbp"
+    saved.save(node(a));  // in source, "/src"
+    place(b, 5);
+    saved.save(node(b));  // a later saving of b: the first one stands
+    place(a, 2);
+    node(b).address = "/elsewhere";
+    std::vector<uint64_t> restored;
+    {
+        std::unique_lock<std::shared_mutex> lock(tree->access);
+        restored = saved.restoreLocked(*tree);
+    }
+    EXPECT_EQ(restored, (std::vector<uint64_t>{std::min(a, b), std::max(a, b)}));
+    expectInSource(a);
+    EXPECT_EQ(node(b).place, Veltra::IN_PART);
+    EXPECT_EQ(node(b).part, 2u);
+    EXPECT_EQ(node(b).address, "/out/box_2.sbp");
+    saved.clear();
+    EXPECT_TRUE(saved.empty());
+}
+
 TEST_F(Rollback, ANodeRemovedMeanwhileIsNotTouched) {
     ApplyGuard guard(*tree);
     guard.save(node(a));

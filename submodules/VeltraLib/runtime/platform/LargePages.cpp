@@ -1,5 +1,6 @@
 // Large-page hint through madvise(MADV_HUGEPAGE): transparent huge pages are
-// often enabled for advised memory only. Windows builds leave it out.
+// often enabled for advised memory only. Windows builds leave it out. The
+// return of freed heap pages is glibc's malloc_trim; elsewhere it does nothing.
 
 #include "runtime/platform/LargePages.h"
 
@@ -7,6 +8,10 @@
 #include <unistd.h>
 
 #include <cstdint>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace orvik::platform {
 
@@ -23,6 +28,12 @@ void adviseLargePages(void* data, size_t bytes) {
 #else
     (void)data;
     (void)bytes;
+#endif
+}
+
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+    ::malloc_trim(0);
 #endif
 }
 

@@ -11,6 +11,11 @@
 
 namespace orvik::platform {
 
+// Gives the whole free pages of the heap back to the system. Many small
+// blocks let go (a map of a million values) otherwise stay resident, and a
+// large buffer made next comes on top of them.
+void returnFreedMemory();
+
 // Buffers below this are left alone: too small to hold a large page.
 constexpr size_t LARGE_PAGE_BUFFER = size_t(4) << 20;
 
