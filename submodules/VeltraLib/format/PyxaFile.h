@@ -31,6 +31,12 @@ public:
         virtual bool write(uint64_t offset, const void* data, uint64_t size) = 0;
         // The file's buffers reach the disk.
         virtual bool sync() = 0;
+        // The disk writes of a written range may start now, so that sync()
+        // waits for less; a hint that changes nothing else.
+        virtual void startWriteback(uint64_t offset, uint64_t size) {
+            (void)offset;
+            (void)size;
+        }
         // Current size in bytes; UINT64_MAX when it cannot be read.
         virtual uint64_t size() = 0;
     };

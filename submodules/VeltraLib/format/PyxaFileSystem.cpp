@@ -41,6 +41,8 @@ public:
 
     bool sync() override { return fs_.sync(path_, writer_); }
 
+    void startWriteback(uint64_t offset, uint64_t size) override { fs_.startWriteback(writer_, offset, size); }
+
     uint64_t size() override {
         Filesystem::stat_t status;
         if (fs_.stat(path_, status) != 0) return UINT64_MAX;

@@ -105,6 +105,9 @@ bool Pyxa::writeFrame(Plan& plan, Packing& packing) {
         log_->print("PYXA: Writing frame to file [%s] is failed", Log::ERROR, write_.path.c_str());
         return false;
     }
+    // The save's flush would otherwise wait for every frame at once at the
+    // end; this frame's writes go to the disk while the next ones build.
+    writeHandle_->startWriteback(write_.dataEnd, plan.stored.size());
     plan.entry.offset = write_.dataEnd;
     write_.dataEnd += plan.stored.size();
     packing.bytes += plan.stored.size();

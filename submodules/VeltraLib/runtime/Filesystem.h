@@ -262,6 +262,9 @@ public:
 
     // Flushes the file to the disk; true also for objects without buffers.
     bool sync(std::string_view path, handle_t& handle) const;
+    // Starts the disk writes of a range written through the open handle,
+    // without waiting (platform::startWriteback); nothing without one.
+    void startWriteback(const handle_t& handle, uint64_t offset, uint64_t size) const;
     bool sync(std::string_view path) const;
 
     // ---- directories and trees -------------------------------------------
@@ -310,6 +313,13 @@ public:
 
     // Size of a file, or the summed sizes under a directory; 0 when missing.
     uint64_t size(std::string_view path, std::string_view filter = {}, bool recursive = true) const;
+    // type(path, false) == REGULAR ? size(path) : 0 with one status call
+    // fewer: a pack asks it of every source file.
+    uint64_t regularSize(std::string_view path) const;
+    // size(path) with the subdirectories of a directory summed on up to
+    // `threads` threads: the same total (a sum of sizes, in any order), and
+    // as silent, sooner on a large tree.
+    uint64_t sizeOnThreads(std::string_view path, uint16_t threads) const;
 
     // Deletes a file, a link file, or a directory with everything in it.
     // Symbolic links are removed themselves, never their targets.

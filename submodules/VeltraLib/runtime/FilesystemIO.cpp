@@ -285,6 +285,10 @@ bool Filesystem::sync(std::string_view path, handle_t& handle) const {
     }
 }
 
+void Filesystem::startWriteback(const handle_t& handle, uint64_t offset, uint64_t size) const {
+    if (handle && *handle != INVALID_HANDLE) platform::startWriteback(*handle, offset, size);
+}
+
 bool Filesystem::sync(std::string_view path) const {
     handle_t none;
     return sync(path, none);

@@ -1,9 +1,15 @@
 // Filesystem: sizes of trees, removal, moves and directory creation.
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <new>
+#include <thread>
+#include <vector>
 
 #include "runtime/Filesystem.h"
 #include "runtime/Log.h"
@@ -66,6 +72,80 @@ uint64_t Filesystem::treeSize(const std::string& path, std::string_view filter, 
         return true;
     });
     return total;
+}
+
+uint64_t Filesystem::regularSize(std::string_view path) const {
+    if (path.empty()) return 0;
+    try {
+        const std::string full = canonical(path, false);
+        if (full.empty()) return 0;
+        // size() takes a link file's size from its target: the two calls.
+        if (isLinkName(full)) return type(path, false) == REGULAR ? size(path) : 0;
+        platform::Status info;
+        if (!platform::status(full, info, true) || info.kind != platform::Kind::REGULAR) return 0;
+        const int file = platform::open(full, platform::Access::READ, false, false);
+        if (file < 0) return 0;
+        uint64_t bytes = 0;
+        const bool known = platform::fileSize(file, bytes);
+        const int error = platform::lastError();
+        platform::close(file);
+        if (!known) {
+            logSystemError(error);
+            return 0;
+        }
+        return bytes;
+    } catch (const std::exception& error) {
+        logException(error);
+        return 0;
+    }
+}
+
+uint64_t Filesystem::sizeOnThreads(std::string_view path, uint16_t threads) const {
+    if (threads < 2 || path.empty()) return size(path);
+    try {
+        const std::string full = realpath(path, true);
+        if (full.empty() || type(full, false) != DIRECTORY) return size(path);
+        DirReader reader(openDir(full));
+        if (!reader) return 0;
+        // The top level here, its subtrees on the threads: a subtree is the
+        // unit of work, as treeSize sums them.
+        uint64_t total = 0;
+        std::vector<std::string> subtrees;
+        listOpen(*reader, full, false, false, [&](const entry_t& entry) {
+            if (entry.type == DIRECTORY) subtrees.push_back(entry.path);
+            else if (entry.followed) total += entry.size;
+            return true;
+        });
+        reader.reset();
+        std::atomic<size_t> next(0);
+        std::atomic<uint64_t> sum(0);
+        std::mutex failureLock;
+        std::exception_ptr failure;
+        auto work = [&] {
+            try {
+                for (size_t i = next++; i < subtrees.size(); i = next++) sum += treeSize(subtrees[i], {}, true);
+            } catch (...) {
+                std::lock_guard<std::mutex> guard(failureLock);
+                if (!failure) failure = std::current_exception();
+                next = subtrees.size();
+            }
+        };
+        std::vector<std::thread> helpers;
+        const size_t count = std::min<size_t>(threads, subtrees.size());
+        try {
+            for (size_t t = 1; t < count; ++t) helpers.emplace_back(work);
+        } catch (...) {
+            // Fewer helpers (every one started is joined below): the calling
+            // thread takes what the others would have.
+        }
+        work();
+        for (std::thread& helper : helpers) helper.join();
+        if (failure) std::rethrow_exception(failure);
+        return total + sum.load();
+    } catch (const std::exception& error) {
+        logException(error);
+        return 0;
+    }
 }
 
 bool Filesystem::remove(std::string_view path, bool resolve) const {

@@ -231,6 +231,56 @@ TEST_F(FilesystemWalk, SizeOfFilesAndTrees) {
     for (const Case& c : cases) EXPECT_EQ(fs_.size(c.path, c.filter, c.recursive), c.expected) << c.path << " " << c.filter;
 }
 
+// The shortcuts a pack and an add take: each must give what its longer form
+// gives, for every kind of path.
+TEST_F(FilesystemWalk, RegularSizeAndSizeOnThreadsAgreeWithTheirLongForms) {
+    makeDir(at("D/one/deeper"));
+    makeDir(at("D/two"));
+    makeDir(at("D/three"));
+    makeDir(at("D/empty"));
+    writeFile(at("D/top"), "12");
+    writeFile(at("D/one/a"), "123");
+    writeFile(at("D/one/deeper/b"), "12345");
+    writeFile(at("D/two/c"), std::string(700, 'c'));
+    writeFile(at("D/three/d"), std::string(40, 'd'));
+    makeDir(at("outside"));
+    writeFile(at("outside/big"), std::string(1000, 'b'));
+    ASSERT_EQ(::symlink(at("outside").c_str(), at("D/two/out").c_str()), 0);      // not descended
+    ASSERT_EQ(::symlink(at("outside/big").c_str(), at("D/three/big").c_str()), 0);  // counted
+    ASSERT_EQ(::symlink(at("nowhere").c_str(), at("D/dangling").c_str()), 0);
+    ASSERT_EQ(::mkfifo(at("D/fifo").c_str(), 0600), 0);
+    ASSERT_TRUE(fs_.symlink(at("D/one/a"), at("D/shortcut")));  // D/shortcut.lnk
+    // A tree counts the link file itself; the file alone is its target.
+    const uint64_t shortcut = std::filesystem::file_size(at("D/shortcut.lnk"));
+
+    struct Case {
+        std::string path;
+        uint64_t regular;  // regularSize
+        uint64_t tree;     // size and sizeOnThreads
+    };
+    const Case cases[] = {
+        {at("D"), 0, 2 + 3 + 5 + 700 + 40 + 1000 + shortcut},
+        {at("D/one"), 0, 8},
+        {at("D/empty"), 0, 0},
+        {at("D/top"), 2, 2},
+        {at("D/three/big"), 1000, 1000},
+        {at("D/shortcut.lnk"), 3, 3},  // a link file: its target's size
+        {at("D/fifo"), 0, 0},                        // never opened
+        {at("D/dangling"), 0, 0},
+        {at("missing"), 0, 0},
+        {"", 0, 0},
+    };
+    for (const Case& c : cases) {
+        const uint64_t longForm = fs_.type(c.path, false) == Filesystem::REGULAR ? fs_.size(c.path) : 0;
+        EXPECT_EQ(fs_.regularSize(c.path), longForm) << c.path;
+        EXPECT_EQ(fs_.regularSize(c.path), c.regular) << c.path;
+        EXPECT_EQ(fs_.size(c.path), c.tree) << c.path;
+        for (const uint16_t threads : {0, 1, 2, 3, 16})
+            EXPECT_EQ(fs_.sizeOnThreads(c.path, threads), c.tree) << c.path << " on " << threads << " threads";
+    }
+    EXPECT_TRUE(records().empty()) << "the tree sizes are silent";
+}
+
 TEST_F(FilesystemWalk, RemoveDeletesAWholeTree) {
     makeSmallTree();
     makeDir(at("D/s/deep/er"));

@@ -282,7 +282,7 @@ bool Veltra::add(const std::string& path, uint64_t parent) {
     // ".lnk" given here is added as the link it is, not as its target.
     source = fs.userPath(path, false);
     if (source.empty()) return false;
-    resetProgress(fs.size(source));
+    resetProgress(fs.sizeOnThreads(source, threads));
 
     const Filesystem::type_t type = fs.type(source, true);
     if (type == Filesystem::DIRECTORY) {

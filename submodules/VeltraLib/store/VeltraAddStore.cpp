@@ -53,8 +53,7 @@ bool Veltra::store(const Node* node, Pyxa& target) {
             const std::string sourcePath = sources.get(node->id);
             if (node->kind == NODE_FILE) {
                 const uint64_t end = node->offset + node->length;
-                const uint64_t now =
-                    fs.type(sourcePath, false) == Filesystem::REGULAR ? fs.size(sourcePath) : 0;
+                const uint64_t now = fs.regularSize(sourcePath);
                 if (now < end) {
                     log->print("Size of node \"%s\" does not match: file \"%s\" is shorter than %llu bytes",
                                Log::ERROR, path(node->id, false).c_str(), sourcePath.c_str(),

@@ -215,6 +215,17 @@ bool flush(int file) {
     return errno == EINVAL || errno == EROFS;
 }
 
+void startWriteback(int file, uint64_t offset, uint64_t size) {
+#if defined(__linux__)
+    if (file >= 0 && size != 0 && offset <= uint64_t(INT64_MAX) && size <= uint64_t(INT64_MAX) - offset)
+        (void)::sync_file_range(file, off64_t(offset), off64_t(size), SYNC_FILE_RANGE_WRITE);
+#else
+    (void)file;
+    (void)offset;
+    (void)size;
+#endif
+}
+
 bool removeFile(std::string_view path) {
     std::string name;
     return systemPath(path, name) && ::unlink(name.c_str()) == 0;

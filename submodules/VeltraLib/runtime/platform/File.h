@@ -73,6 +73,10 @@ bool writeAt(int file, const void* data, uint64_t count, uint64_t offset);
 bool truncate(int file, uint64_t size);
 // Flushes to the disk; an object without buffers (EINVAL, EROFS) counts as flushed.
 bool flush(int file);
+// Starts writing a written range out to the disk without waiting for it, so
+// that a later flush has less left to wait for. Only a hint: it changes no
+// byte and promises nothing; where the system has no such call it does nothing.
+void startWriteback(int file, uint64_t offset, uint64_t size);
 
 bool removeFile(std::string_view path);
 bool removeDirectory(std::string_view path);
