@@ -236,6 +236,8 @@ bool Veltra::open(const std::string& containerPath) {
     if (count == 0 || count == std::numeric_limits<uint64_t>::max()) return true;
 
     GraphReadAhead graphAhead(meta, hnsw);
+    // Every node of the container shares this one text (a copy only counts).
+    const SharedPath containerAddress(resolved);
     auto damaged = [&](const char* message, uint64_t number) {
         log->print(message, Log::ERROR, resolved.c_str(), ull(number));
         graphAhead.finish();
@@ -244,8 +246,8 @@ bool Veltra::open(const std::string& containerPath) {
     };
     // Part paths looked up once per open: a missing part would otherwise
     // rescan the directory for every node stored in it.
-    std::map<uint32_t, std::string> partPaths;
-    auto pathOfPart = [&](uint32_t number) -> const std::string& {
+    std::map<uint32_t, SharedPath> partPaths;
+    auto pathOfPart = [&](uint32_t number) -> const SharedPath& {
         auto found = partPaths.find(number);
         if (found == partPaths.end()) found = partPaths.emplace(number, partPath(number)).first;
         return found->second;
@@ -328,7 +330,6 @@ bool Veltra::open(const std::string& containerPath) {
                     node.extension = RecordBatch::text(value);
                 if ((value = records[slot + NAME])) node.name = RecordBatch::text(value);
                 if (!node.name.empty()) nameKeys[n] = names.key(node.name, node.extension);
-                if (!(split && node.place == IN_PART)) node.address = resolved;
             }
         });
 
@@ -364,8 +365,10 @@ bool Veltra::open(const std::string& containerPath) {
                     // paths below it.
                     const bool dataless = node.kind == NODE_DIRECTORY || node.kind == NODE_SECRETS ||
                                           (node.kind == NODE_FILE && node.length == 0);
-                    if (dataless) node.address = resolved;
+                    if (dataless) node.address = containerAddress;
                 }
+            } else {
+                node.address = containerAddress;
             }
 
             if (nodesWatched) fireNodes(node.fullName());
