@@ -64,6 +64,7 @@ void EXIF::reset() {
     std::vector<uint32_t>().swap(directory_);
     std::vector<uint8_t>().swap(erased_);
     shift_ = 64;
+    inOrder_ = false;
     decltype(overlay_)().swap(overlay_);
     size_ = 0;
 }
@@ -88,7 +89,8 @@ void EXIF::mark(const Slot* slot, bool removed) {
     erased_[size_t(slot - slots_.data())] = removed ? 1 : 0;
 }
 
-EXIF::Value EXIF::lookup(uint64_t hash) const {
+EXIF::Value EXIF::lookup(uint64_t hash, uint32_t* place) const {
+    if (place) *place = NO_PLACE;
     if (!hash) return {};
     if (!overlay_.empty()) {
         const auto changed = overlay_.find(hash);
@@ -96,7 +98,43 @@ EXIF::Value EXIF::lookup(uint64_t hash) const {
     }
     const Slot* slot = loaded(hash);
     if (!slot || erased(slot)) return {};
+    if (place) *place = uint32_t(slot - slots_.data());
     return {payload_.data() + slot->offset, size_t(slot->length)};
+}
+
+// Caller holds the lock (either way): pages are given back, no entry changes.
+void EXIF::discardMarked(const std::vector<uint8_t>& marked) const {
+    if (!inOrder_ || marked.size() != slots_.size()) return;
+    // Runs of marked entries, heads included: a page is given back only
+    // when no entry that is kept touches it.
+    size_t run = 0, runEnd = 0;
+    bool inRun = false;
+    for (size_t place = 0; place < slots_.size(); ++place) {
+        const Slot& slot = slots_[place];
+        if (marked[place]) {
+            if (!inRun) run = slot.offset - ENTRY_HEAD;
+            inRun = true;
+            runEnd = size_t(slot.offset) + slot.length;
+            continue;
+        }
+        if (inRun) payload_.discard(payload_.data() + run, 0, runEnd - run);
+        inRun = false;
+    }
+    if (inRun) payload_.discard(payload_.data() + run, 0, runEnd - run);
+}
+
+void EXIF::erasePlaces(const std::vector<uint8_t>& marked) {
+    std::unique_lock lock(mutex_);
+    const size_t places = std::min(marked.size(), slots_.size());
+    for (size_t place = 0; place < places; ++place) {
+        if (!marked[place]) continue;
+        const Slot* slot = &slots_[place];
+        const auto changed = overlay_.empty() ? overlay_.end() : overlay_.find(slot->hash);
+        if (changed == overlay_.end() && erased(slot)) continue;
+        if (changed != overlay_.end()) overlay_.erase(changed);
+        mark(slot, true);
+        --size_;
+    }
 }
 
 bool EXIF::set(uint64_t hash, const void* data, uint64_t length) {
@@ -286,6 +324,7 @@ bool EXIF::readPayload(const char* data, size_t size) {
         slots_.push_back(Slot{key, uint32_t(pos), uint32_t(length)});
         pos += length;
     }
+    inOrder_ = ascending;
     if (ascending) return true;
     // The blob lists its entries in ascending key order; one that does not
     // is put in order, and a key seen twice keeps its last value.

@@ -71,6 +71,11 @@ public:
     bool empty() const;
     size_t size() const;
 
+    static constexpr uint32_t NO_PLACE = UINT32_MAX;
+    // Erases the loaded entries marked (a byte per place, non-zero:
+    // marked; see View::places), each as erase would.
+    void erasePlaces(const std::vector<uint8_t>& marked);
+
     // Raw access by key hash.
     bool get(uint64_t hash, std::vector<char>& out) const;
     bool set(uint64_t hash, const void* data, uint64_t length);
@@ -100,6 +105,19 @@ public:
         // erases it before anything reads or dumps it. Changes nothing in a
         // map whose payload is not a mapping of its own.
         void discard(Value value, size_t keep) const { map_.payload_.discard(value.data, keep, value.size); }
+
+        // The loaded entries are numbered by their place, 0 .. places() - 1.
+        size_t places() const { return map_.slots_.size(); }
+        // As find, and the value's place (NO_PLACE for a value that is not
+        // a loaded one, or none).
+        Value find(uint64_t hash, uint32_t& place) const { return map_.lookup(hash, &place); }
+        // Gives back the whole pages that hold only loaded entries marked
+        // in `marked` (a byte per place, non-zero: marked), for values a
+        // reader took into memory of its own: their values may read as
+        // zeros from then on, though they stay listed. Whoever does it
+        // erases them (erasePlaces) before anything reads or dumps them.
+        // Changes nothing in a payload whose entries were not in key order.
+        void discardMarked(const std::vector<uint8_t>& marked) const { map_.discardMarked(marked); }
 
     private:
         const EXIF& map_;
@@ -145,7 +163,8 @@ private:
     };
 
     // The value of a hash, overlay first; caller holds the lock (either way).
-    Value lookup(uint64_t hash) const;
+    Value lookup(uint64_t hash, uint32_t* place = nullptr) const;
+    void discardMarked(const std::vector<uint8_t>& marked) const;
     const Slot* loaded(uint64_t hash) const;
     bool erased(const Slot* slot) const { return !erased_.empty() && erased_[size_t(slot - slots_.data())]; }
     void mark(const Slot* slot, bool removed);
@@ -179,6 +198,7 @@ private:
     std::vector<uint8_t> erased_;    // per slot, 1 when removed since the load; empty: none
     std::vector<uint32_t> directory_;  // 2^bits + 1 first-slot indexes (a count is 32-bit)
     unsigned shift_ = 64;            // 64 - bits; 64 while nothing is loaded
+    bool inOrder_ = false;           // the loaded entries lie in slot order, one after another
     // Changes since the load that do not fit in place. Lookups consult it
     // first: its value stands for a loaded one of the same hash, erased or
     // not. Hashed rather than ordered: a pack writes every record of a new

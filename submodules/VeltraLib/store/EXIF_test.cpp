@@ -397,6 +397,62 @@ TEST_F(EXIFTest, GivenBackValueIsWrittenAnewOrErased) {
     for (int i = 0; i < 50; ++i) ASSERT_EQ(reloaded.text("small" + std::to_string(i)), "value" + std::to_string(i));
 }
 
+// Many loaded values marked by their place and given back at once, then
+// erased: the unmarked values around them keep every byte (also those that
+// share a page with marked ones), and the map reads and dumps as one whose
+// same entries were erased one by one; written anew, a marked value reads
+// as written.
+TEST_F(EXIFTest, MarkedPlacesAreGivenBackAndErasedAsEachErase) {
+    map.setMethod(7);  // decoded into a mapping of its own, the only case that gives memory back
+    EXIF twin(&rec.fw(), rec.log());
+    std::mt19937 random(5);
+    std::vector<std::string> marked, kept;
+    for (int i = 0; i < 3000; ++i) {
+        const bool keep = i % 100 == 0;
+        const std::string key = (keep ? "kept" : "node") + std::to_string(i);
+        std::string value(keep ? 5000 : 20 + random() % 60, '\0');
+        for (char& c : value) c = char('a' + random() % 26);
+        ASSERT_TRUE(map.setText(key, value));
+        ASSERT_TRUE(twin.setText(key, value));
+        (keep ? kept : marked).push_back(key);
+    }
+    map.load(map.dump());
+    twin.load(twin.dump());
+    std::map<std::string, std::string> values;
+    for (const auto& key : kept) values[key] = map.text(key);
+
+    std::vector<uint8_t> places;
+    {
+        const EXIF::View view(map);
+        places.assign(view.places(), 0);
+        uint32_t place = 0;
+        ASSERT_FALSE(view.find(EXIF::hash("absent"), place));
+        EXPECT_EQ(place, EXIF::NO_PLACE);
+        for (const auto& key : marked) {
+            ASSERT_TRUE(view.find(EXIF::hash(key), place)) << key;
+            ASSERT_LT(place, places.size());
+            places[place] = 1;
+        }
+        view.discardMarked(places);
+    }
+    for (const auto& [key, value] : values) ASSERT_EQ(map.text(key), value) << key;
+    const size_t length = twin.text(marked[1]).size();
+    map.erasePlaces(places);
+    map.erasePlaces(places);  // erased already: nothing more
+    for (const auto& key : marked) ASSERT_TRUE(twin.erase(key));
+    EXPECT_EQ(map.size(), kept.size());
+    EXPECT_FALSE(map.has(marked.front()));
+    EXPECT_EQ(map.dump(), twin.dump());
+
+    // Over its own given-back room (same length), and beside it.
+    const std::string same(length, 'z');
+    ASSERT_TRUE(map.setText(marked[1], same));
+    ASSERT_TRUE(map.setText(marked.back(), "written anew"));
+    EXPECT_EQ(map.text(marked[1]), same);
+    EXPECT_EQ(map.text(marked.back()), "written anew");
+    EXPECT_EQ(map.size(), kept.size() + 2);
+}
+
 // Changes after a load live beside the loaded entries until the next load:
 // every read (lookups, size, dump and a reload of the dump) must agree with a
 // plain ordered map that went through the same edits. Raw keys crowd a few

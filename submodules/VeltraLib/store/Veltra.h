@@ -38,6 +38,7 @@
 #include "store/EXIF.h"
 #include "store/HNSW.h"
 #include "store/HNSWEmbedding.h"
+#include "store/SharedPath.h"
 #include "store/VeltraCallback.h"
 
 namespace orvik {
@@ -75,7 +76,7 @@ public:
         uint8_t place = 0;
         std::string extension;  // without the dot
         std::string name;       // without the extension
-        std::string address;    // source root before packing, container or part file after
+        SharedPath address;     // source root before packing, container or part file after
 
         // name "." extension, or the name alone without an extension.
         std::string fullName() const;
@@ -106,7 +107,7 @@ public:
     // Saved placement of a node, put back when a step is rolled back.
     struct placement_t {
         uint32_t part = 0;
-        std::string address;
+        SharedPath address;
         Node* node = nullptr;
         uint8_t place = 0;
     };

@@ -205,7 +205,7 @@ bool fromSource(Veltra& store, const Node* node, const std::string& target, uint
     if (sourcePath.empty()) {
         const std::string inner = extraction::relativePath(store, node->id, false, false);
         if (inner.empty()) return false;
-        sourcePath = node->address + inner;
+        sourcePath = node->address.str() + inner;
     }
     if (node->kind == Veltra::NODE_LINK) {
         const std::string resolved = store.fs.realpath(sourcePath, true);

@@ -92,7 +92,7 @@ uint64_t Veltra::followLocked(uint64_t id) {
                     const std::string part = partFile(*node);
                     if (part.empty() || fs.type(part, false) != Filesystem::REGULAR) {
                         log->print("%s container does not exist", Log::ERROR,
-                                   (part.empty() ? node->address : part).c_str());
+                                   (part.empty() ? node->address.str() : part).c_str());
                         return 0;
                     }
                     target = recordTarget(*this, partReader(part)->get(id));

@@ -90,12 +90,19 @@ public:
         // Tens of megabytes for a large block: large pages spare the faults.
         platform::reserveLarge(values_, items * records);
         values_.resize(items * records);
+        places_.resize(items * records);
         inRanges(items, [&](size_t first, size_t last) { fetch(first, last, keys); });
     }
 
     // The value of a slot (item * records + record); data null when the
     // record is absent.
     EXIF::Value operator[](size_t slot) const { return values_[slot]; }
+    // The place of a slot's value among the map's loaded entries
+    // (EXIF::NO_PLACE when it is none).
+    uint32_t place(size_t slot) const { return places_[slot]; }
+    // The number of the map's loaded entries.
+    size_t places() const { return view_.places(); }
+    void discardMarked(const std::vector<uint8_t>& marked) const { view_.discardMarked(marked); }
     // Values are read in slot order, spread over the whole map: asking for
     // the ones a few items ahead overlaps their cache misses.
     void prefetch(size_t item) const {
@@ -129,12 +136,14 @@ private:
         for (size_t slot = 0; slot < hashes.size(); ++slot)
             order[start[hashes[slot] >> RANGE_SHIFT]++] = uint32_t(slot);
         EXIF::Value* values = values_.data() + first * records_;
-        for (const uint32_t slot : order) values[slot] = view_.find(hashes[slot]);
+        uint32_t* places = places_.data() + first * records_;
+        for (const uint32_t slot : order) values[slot] = view_.find(hashes[slot], places[slot]);
     }
 
     EXIF::View view_;
     size_t records_;
     std::vector<EXIF::Value> values_;
+    std::vector<uint32_t> places_;
 };
 
 // Reads the search graph of the "hnsw" record on a thread of its own while
@@ -236,6 +245,8 @@ bool Veltra::open(const std::string& containerPath) {
     if (count == 0 || count == std::numeric_limits<uint64_t>::max()) return true;
 
     GraphReadAhead graphAhead(meta, hnsw);
+    // Every node of the container shares this one text (a copy only counts).
+    const SharedPath containerAddress(resolved);
     auto damaged = [&](const char* message, uint64_t number) {
         log->print(message, Log::ERROR, resolved.c_str(), ull(number));
         graphAhead.finish();
@@ -244,8 +255,8 @@ bool Veltra::open(const std::string& containerPath) {
     };
     // Part paths looked up once per open: a missing part would otherwise
     // rescan the directory for every node stored in it.
-    std::map<uint32_t, std::string> partPaths;
-    auto pathOfPart = [&](uint32_t number) -> const std::string& {
+    std::map<uint32_t, SharedPath> partPaths;
+    auto pathOfPart = [&](uint32_t number) -> const SharedPath& {
         auto found = partPaths.find(number);
         if (found == partPaths.end()) found = partPaths.emplace(number, partPath(number)).first;
         return found->second;
@@ -260,10 +271,20 @@ bool Veltra::open(const std::string& containerPath) {
     const uint64_t numbers = std::min<uint64_t>(count, meta.size() + 1);
     std::vector<std::pair<uint64_t, uint64_t>> listed;
     uint64_t missing = numbers < count ? numbers : count;  // count: none missing
+    // The loaded node records the tree now holds, marked by their place in
+    // the map: a save erases every node record and writes the tree again,
+    // so once the nodes are built their bytes in the map are given back
+    // (a sixth of the opening's memory at a million nodes) and the records
+    // erased, exactly those that the save's erasure would meet.
+    std::vector<uint8_t> taken;
+    auto take = [&taken](uint32_t place) {
+        if (place != EXIF::NO_PLACE) taken[place] = 1;
+    };
     {
         const RecordBatch indexes(meta, size_t(numbers), 1, [](KeyFormer& key, size_t i, std::vector<uint64_t>& out) {
             out.push_back(key("index_", i));
         });
+        taken.assign(indexes.places(), 0);
         platform::reserveLarge(listed, size_t(numbers));
         for (uint64_t i = 0; i < numbers; ++i) {
             indexes.prefetch(size_t(i) + AHEAD * RECORDS);
@@ -274,7 +295,9 @@ bool Veltra::open(const std::string& containerPath) {
             }
             // A pair too short to read names nothing (id 0).
             const uint64_t id = pair.size >= 16 ? RecordBatch::number(pair) : 0;
-            if (id != 0) listed.emplace_back(id, RecordBatch::number(pair, 8));
+            if (id == 0) continue;
+            listed.emplace_back(id, RecordBatch::number(pair, 8));
+            take(indexes.place(i));
         }
     }
 
@@ -328,7 +351,6 @@ bool Veltra::open(const std::string& containerPath) {
                     node.extension = RecordBatch::text(value);
                 if ((value = records[slot + NAME])) node.name = RecordBatch::text(value);
                 if (!node.name.empty()) nameKeys[n] = names.key(node.name, node.extension);
-                if (!(split && node.place == IN_PART)) node.address = resolved;
             }
         });
 
@@ -339,6 +361,14 @@ bool Veltra::open(const std::string& containerPath) {
             if (node.id != id) {
                 mismatch = id;
                 break;
+            }
+            // As the save's erasure goes: the head and the rest only with
+            // the name.
+            if (records[slot + NAME]) {
+                take(records.place(slot + NAME));
+                if (records[slot + HEAD])
+                    for (const record_t record : {HEAD, EXTENSION, ATTRS, HARD, SECRET})
+                        take(records.place(slot + record));
             }
             EXIF::Value value;
             if ((value = records[slot + ATTRS])) {
@@ -364,8 +394,10 @@ bool Veltra::open(const std::string& containerPath) {
                     // paths below it.
                     const bool dataless = node.kind == NODE_DIRECTORY || node.kind == NODE_SECRETS ||
                                           (node.kind == NODE_FILE && node.length == 0);
-                    if (dataless) node.address = resolved;
+                    if (dataless) node.address = containerAddress;
                 }
+            } else {
+                node.address = containerAddress;
             }
 
             if (nodesWatched) fireNodes(node.fullName());
@@ -379,6 +411,7 @@ bool Veltra::open(const std::string& containerPath) {
             children->emplace_hint(children->end(), id, std::move(node));
             if (progressWatched) progress(1, listed.size());
         }
+        if (begin + items == listed.size() && mismatch == 0) records.discardMarked(taken);
     }
     std::vector<std::pair<uint64_t, uint64_t>>().swap(listed);
     if (mismatch != 0) return damaged("Container \"%s\" is damaged: header of node %llu does not match", mismatch);
@@ -394,6 +427,8 @@ bool Veltra::open(const std::string& containerPath) {
     exclude.clear();
     include.clear();
     graphAhead.wait();
+    meta.erasePlaces(taken);
+    std::vector<uint8_t>().swap(taken);
     restoreIndexLocked(&graphAhead.parents());
     searchRecordHollow = graphAhead.gaveBack();
     graphAhead.finish();

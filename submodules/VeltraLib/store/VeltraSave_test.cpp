@@ -195,6 +195,31 @@ TEST_F(Save, SourceChangedAfterApplyFailsOneSaveAndIsLeftOut) {
     expectDenseRecords(2);
 }
 
+// Opening hands the node records over to the tree and lets go of them in
+// the map: a save right after it writes the very map the file had.
+TEST_F(Save, ASaveRightAfterOpeningWritesTheSameMap) {
+    put("a.txt", "alpha");
+    put("dir/sub/y.txt", "why");
+    put("dir/x.bin", noise(3000, 4));
+    put("keep/b.txt", "beta");
+    packAndOpen();
+    auto fileMap = [this] {
+        Pyxa file(&store->recorder.fw(), store->recorder.log());
+        file.setFile(container());
+        EXIF map(&store->recorder.fw(), store->recorder.log());
+        map.setMethod(0);
+        map.load(file.meta());
+        return map.dump();
+    };
+    const std::vector<char> before = fileMap();
+    EXPECT_FALSE(box().meta.has("index_0"));
+    ASSERT_TRUE(box().save());
+    EXPECT_EQ(fileMap(), before);
+    reopen();
+    EXPECT_EQ(listing(), (Strings{"a.txt", "dir/", "dir/sub/", "dir/sub/y.txt", "dir/x.bin", "keep/", "keep/b.txt"}));
+    EXPECT_EQ(read("dir/x.bin"), noise(3000, 4));
+}
+
 TEST_F(Save, SettingsRecordsFollowTheContainer) {
     put("a.txt", "alpha");
     packAndOpen();

@@ -93,12 +93,20 @@ protected:
         return out;
     }
 
-    // The node records run 0 .. "count" - 1 with nothing after them.
+    // The node records of the saved container run 0 .. "count" - 1 with
+    // nothing after them. Read from the file: an opened store holds its
+    // nodes in the tree, and its map lists no node record of the file.
     void expectDenseRecords(uint64_t expected) {
-        const uint64_t count = box().meta.number("count");
+        Pyxa file(&store->recorder.fw(), store->recorder.log());
+        file.setFile(container());
+        ASSERT_TRUE(file.isLoaded());
+        EXIF map(&store->recorder.fw(), store->recorder.log());
+        map.load(file.meta());
+        const uint64_t count = map.number("count");
         EXPECT_EQ(count, expected);
-        for (uint64_t i = 0; i < count; ++i) EXPECT_TRUE(box().meta.has("index_" + std::to_string(i))) << i;
-        EXPECT_FALSE(box().meta.has("index_" + std::to_string(count)));
+        EXPECT_EQ(box().meta.number("count"), count);
+        for (uint64_t i = 0; i < count; ++i) EXPECT_TRUE(map.has("index_" + std::to_string(i))) << i;
+        EXPECT_FALSE(map.has("index_" + std::to_string(count)));
     }
 
     std::vector<std::string> partFiles() const {
