@@ -396,7 +396,6 @@ void ContainerMediaDeviceTest::theEndIsReadiedBesideTheFirstRead() {
   StubStore store;
   store.fileSize = fileSize;
   store.stallAt(0);
-  const auto unblock = qScopeGuard([&] { store.release(); });
   ContainerMediaDevice::Source source = store.source();
   std::mutex lock;
   std::condition_variable changed;
@@ -413,6 +412,15 @@ void ContainerMediaDeviceTest::theEndIsReadiedBesideTheFirstRead() {
     ended = true;
   };
   ContainerMediaDevice device(7, source);
+  // Runs before the device goes: a check that fails early leaves nothing waiting.
+  const auto unblock = qScopeGuard([&] {
+    {
+      std::unique_lock<std::mutex> locker(lock);
+      released = true;
+      changed.notify_all();
+    }
+    store.release();
+  });
   QVERIFY(device.open(QIODevice::ReadOnly));
   if (!readied) {
     store.release();
@@ -425,7 +433,7 @@ void ContainerMediaDeviceTest::theEndIsReadiedBesideTheFirstRead() {
     std::unique_lock<std::mutex> locker(lock);
     QVERIFY(changed.wait_for(locker, std::chrono::seconds(10), [&] { return !sizes.isEmpty(); }));
   }
-  QVERIFY(store.stalled());
+  QTRY_VERIFY(store.stalled());
   QCOMPARE(sizes, QList<qint64>{fileSize});
   QCOMPARE(nodes, QList<quint64>{7});
   store.release();
