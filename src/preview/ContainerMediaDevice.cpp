@@ -127,8 +127,7 @@ void ContainerMediaDevice::close() {
   if (isOpen()) QIODevice::close();
   Lock locker(_mutex);
   _buffer.clear();
-  _buffer.squeeze();
-  _parked = QByteArray();
+  _parked.clear();
   _bufferStart = _readPos = _position = _parkedStart = 0;
 }
 
@@ -189,8 +188,7 @@ qint64 ContainerMediaDevice::bufferedEnd() const {
 void ContainerMediaDevice::releaseBuffer() {
   Lock locker(_mutex);
   _buffer.clear();
-  _buffer.squeeze();
-  _parked = QByteArray();
+  _parked.clear();
   _bufferStart = _readPos;
   _wantMore.notify_all();
 }
@@ -222,7 +220,7 @@ bool ContainerMediaDevice::readerRunning() const {
 
 qint64 ContainerMediaDevice::memoryHeld() const {
   Lock locker(_mutex);
-  return _buffer.size() + _parked.size();
+  return _buffer.held() + _parked.held();
 }
 
 qint64 ContainerMediaDevice::longestReadWaitMs() const {
@@ -233,7 +231,7 @@ qint64 ContainerMediaDevice::longestReadWaitMs() const {
 void ContainerMediaDevice::restartLocked(qint64 offset) {
   // What the player leaves: up to parkedLimit bytes from just before where it
   // read last. Moved, not copied, when it is the whole window.
-  QByteArray left;
+  MediaWindowBytes left;
   qint64 leftStart = 0;
   if (!_buffer.isEmpty()) {
     const qint64 end = windowEndLocked();
@@ -242,14 +240,14 @@ void ContainerMediaDevice::restartLocked(qint64 offset) {
     if (leftStart == _bufferStart && length == _buffer.size())
       left = std::move(_buffer);
     else
-      left = _buffer.mid(leftStart - _bufferStart, length);
+      left = _buffer.part(leftStart - _bufferStart, length);
   }
-  _buffer = QByteArray();
+  _buffer.clear();
   const qint64 parkedEnd = _parkedStart + _parked.size();
   if (!_parked.isEmpty() && offset >= _parkedStart && offset <= parkedEnd) {
     // Back to the place left before: its bytes are served at once, and the
     // reader goes on from its end.
-    _buffer = std::exchange(_parked, QByteArray());
+    _buffer = std::exchange(_parked, MediaWindowBytes());
     _bufferStart = _parkedStart;
     _parked = std::move(left);
     _parkedStart = leftStart;
@@ -324,17 +322,17 @@ qint64 ContainerMediaDevice::readData(char* data, qint64 maxlen) {
       continue;
     }
     const qint64 n = qMin(windowEndLocked() - at, wanted - done);
-    std::memcpy(data + done, _buffer.constData() + (at - _bufferStart), size_t(n));
+    _buffer.copyTo(data + done, at - _bufferStart, n);
     done += n;
     _readPos = _position = p + done;
     if (done < wanted) _wantMore.notify_all();
   }
   // The place left counts against what is kept behind: once the player has
   // played on this far, it is not coming back, and memory stays bounded.
-  if (!_parked.isEmpty() && _readPos - _bufferStart + _parked.size() > trimThreshold) _parked = QByteArray();
+  if (!_parked.isEmpty() && _readPos - _bufferStart + _parked.size() > trimThreshold) _parked.clear();
   if (_readPos - _bufferStart > trimThreshold) {
     const qint64 drop = _readPos - _bufferStart - keptBehind;
-    _buffer.remove(0, drop);
+    _buffer.dropFront(drop);
     _bufferStart += drop;
   }
   if (windowEndLocked() - _readPos < _bufferTarget) _wantMore.notify_all();
@@ -385,10 +383,11 @@ void ContainerMediaDevice::fillLoop(int slot) {
       if (windowEndLocked() != next) continue;
       if (ok && !chunk.isEmpty()) {
         if (chunk.size() > _fileSize - next) chunk.truncate(_fileSize - next);
-        _buffer.append(chunk);
+        const qint64 got = chunk.size();
+        _buffer.append(std::move(chunk));
         _firstPiece = false;
         log.add(deviceTag, QStringLiteral("read off=%1 got=%2 buffered=%3/%4 in %5 ms")
-                               .arg(next).arg(chunk.size()).arg(_buffer.size()).arg(_bufferTarget).arg(tookMs));
+                               .arg(next).arg(got).arg(_buffer.size()).arg(_bufferTarget).arg(tookMs));
       } else {
         // No bytes below the file size is a damaged file, not its end: the
         // player must see an error, never a shorter file.

@@ -14,6 +14,8 @@
 #include <mutex>
 #include <thread>
 
+#include "preview/MediaWindowBytes.h"
+
 class ContainerMediaDevice : public QIODevice {
   Q_OBJECT
 public:
@@ -105,7 +107,7 @@ private:
   mutable std::mutex _mutex;
   std::condition_variable _dataReady;  // _mutex
   std::condition_variable _wantMore;   // _mutex
-  QByteArray _buffer;         // _mutex
+  MediaWindowBytes _buffer;   // _mutex
   qint64 _bufferStart = 0;    // _mutex
   qint64 _readPos = 0;        // _mutex
   qint64 _position = 0;       // _mutex: the device position the player sees
@@ -118,7 +120,7 @@ private:
   // the end and the middle of a file and comes back, and jumps back after a
   // seek it regrets; each return to a place it left is then served from
   // memory instead of waiting, on the GUI thread, for the container again.
-  QByteArray _parked;         // _mutex
+  MediaWindowBytes _parked;   // _mutex
   qint64 _parkedStart = 0;    // _mutex
   qint64 _longestWaitMs = 0;  // _mutex
   // Two readers: a range read for a place the player has left runs to its end
