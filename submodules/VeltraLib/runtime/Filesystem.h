@@ -349,6 +349,8 @@ private:
     void logException(const std::exception& error) const;
     bool removeTree(const std::string& path) const;
     uint64_t treeSize(const std::string& path, std::string_view filter, bool recursive) const;
+    // The size of the regular file at a resolved path, through its open handle.
+    uint64_t openedSize(const std::string& full) const;
     // list() of an open directory at `root`; `warn` logs skipped links.
     bool listOpen(dir_t& reader, const std::string& root, bool openFiles, bool warn,
                   const entryCallback_t& callback) const;

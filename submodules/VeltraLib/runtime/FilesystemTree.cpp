@@ -36,19 +36,7 @@ uint64_t Filesystem::size(std::string_view path, std::string_view filter, bool r
         std::string full = realpath(path, true);
         if (full.empty()) return 0;
         switch (type(full, false)) {
-            case REGULAR: {
-                int file = platform::open(full, platform::Access::READ, false, false);
-                if (file < 0) return 0;
-                uint64_t bytes = 0;
-                bool known = platform::fileSize(file, bytes);
-                int error = platform::lastError();
-                platform::close(file);
-                if (!known) {
-                    logSystemError(error);
-                    return 0;
-                }
-                return bytes;
-            }
+            case REGULAR: return openedSize(full);
             case DIRECTORY: return treeSize(full, filter, recursive);
             default: return 0;
         }
@@ -74,6 +62,20 @@ uint64_t Filesystem::treeSize(const std::string& path, std::string_view filter, 
     return total;
 }
 
+uint64_t Filesystem::openedSize(const std::string& full) const {
+    const int file = platform::open(full, platform::Access::READ, false, false);
+    if (file < 0) return 0;
+    uint64_t bytes = 0;
+    const bool known = platform::fileSize(file, bytes);
+    const int error = platform::lastError();
+    platform::close(file);
+    if (!known) {
+        logSystemError(error);
+        return 0;
+    }
+    return bytes;
+}
+
 uint64_t Filesystem::regularSize(std::string_view path) const {
     if (path.empty()) return 0;
     try {
@@ -83,17 +85,7 @@ uint64_t Filesystem::regularSize(std::string_view path) const {
         if (isLinkName(full)) return type(path, false) == REGULAR ? size(path) : 0;
         platform::Status info;
         if (!platform::status(full, info, true) || info.kind != platform::Kind::REGULAR) return 0;
-        const int file = platform::open(full, platform::Access::READ, false, false);
-        if (file < 0) return 0;
-        uint64_t bytes = 0;
-        const bool known = platform::fileSize(file, bytes);
-        const int error = platform::lastError();
-        platform::close(file);
-        if (!known) {
-            logSystemError(error);
-            return 0;
-        }
-        return bytes;
+        return openedSize(full);
     } catch (const std::exception& error) {
         logException(error);
         return 0;
