@@ -50,10 +50,7 @@ MediaView::MediaView(quint64 nodeId, PreviewSession* previewSession, QWidget* pa
   if (_previewSession) _previewSession->setParent(this);
   // A file's first bytes wait for its whole frame to be checked and decoded:
   // begun here, that runs while the window and the player are built.
-  if (_nodeId != 0) {
-    _device = new ContainerMediaDevice(_nodeId, this);
-    _device->open(QIODevice::ReadOnly);
-  }
+  if (_nodeId != 0) openDevice();
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint |
                  Qt::WindowFullscreenButtonHint);

@@ -95,6 +95,8 @@ private:
   void audioPositionHook(qint64 position);
   // Loading and the player's reports (MediaViewPlayback.cpp).
   void openCurrentFile();
+  // Makes and opens the device of the current node once; true when it is open.
+  bool openDevice();
   void loadNode(quint64 nodeId);
   void detachDevice();
   void showMessage(const QString& text);

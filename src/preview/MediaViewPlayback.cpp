@@ -48,8 +48,7 @@ void MediaView::openCurrentFile() {
   }
   const QString name = fileNameOf(_nodeId);
   // The constructor may have opened it already.
-  if (!_device) _device = new ContainerMediaDevice(_nodeId, this);
-  if (_device->isOpen() || _device->open(QIODevice::ReadOnly)) {
+  if (openDevice()) {
     _autoPlayPending = true;
     _player->setSourceDevice(_device, QUrl::fromLocalFile(name));
     log(QStringLiteral("setSourceDevice(stream) file=%1").arg(name));
@@ -57,6 +56,11 @@ void MediaView::openCurrentFile() {
     log(QStringLiteral("device open FAILED file=%1 node=%2").arg(name).arg(_nodeId));
     showMessage(tr("File could not be read."));
   }
+}
+
+bool MediaView::openDevice() {
+  if (!_device) _device = new ContainerMediaDevice(_nodeId, this);
+  return _device->isOpen() || _device->open(QIODevice::ReadOnly);
 }
 
 void MediaView::detachDevice() {
