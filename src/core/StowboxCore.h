@@ -27,6 +27,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "format/Pyxa.h"
 #include "store/Veltra.h"
@@ -184,6 +185,8 @@ public:
     //     made from another thread (the media reader). ---
     bool readFile(QByteArray& data, quint64 id, bool secret = false) const;
     bool readRange(QByteArray& data, quint64 id, quint64 offset, quint64 size) const;
+    // The same into a buffer whose memory a reader keeps from read to read.
+    bool readRange(std::vector<char>& data, quint64 id, quint64 offset, quint64 size) const;
 
     // --- Search (StowboxCoreSearch.cpp, GUI thread) ---
     void search(const QString& text);

@@ -24,10 +24,15 @@ bool StowboxCore::readFile(QByteArray& data, quint64 id, bool secret) const {
 
 bool StowboxCore::readRange(QByteArray& data, quint64 id, quint64 offset, quint64 size) const {
     data.clear();
-    const std::shared_ptr<orvik::Veltra> held = store();
-    if (!held || id == 0) return false;
     std::vector<char> bytes;
-    const bool result = held->read(id, offset, size, bytes);
+    const bool result = readRange(bytes, id, offset, size);
     if (!bytes.empty()) data.append(bytes.data(), qsizetype(bytes.size()));
     return result;
+}
+
+bool StowboxCore::readRange(std::vector<char>& data, quint64 id, quint64 offset, quint64 size) const {
+    data.clear();  // keeps its memory
+    const std::shared_ptr<orvik::Veltra> held = store();
+    if (!held || id == 0) return false;
+    return held->read(id, offset, size, data);
 }

@@ -47,7 +47,7 @@ ContainerMediaDevice::Source ContainerMediaDevice::coreSource() {
     facts.storeSize = store->size(nodeId);
     return facts;
   };
-  source.readRange = [generation](QByteArray& out, quint64 nodeId, quint64 offset, quint64 length) {
+  source.readRange = [generation](std::vector<char>& out, quint64 nodeId, quint64 offset, quint64 length) {
     out.clear();
     if (!PreviewGeneration::isCurrent(generation) || !stowCore) return false;
     const bool result = stowCore->readRange(out, nodeId, offset, length);
@@ -57,7 +57,7 @@ ContainerMediaDevice::Source ContainerMediaDevice::coreSource() {
     if (!PreviewGeneration::isCurrent(generation) || !stowCore || fileSize <= 0) return;
     // The bytes are dropped: the store remembers the frame's check, or keeps
     // the decoded frame in its cache, for the player's own read of them.
-    QByteArray scratch;
+    std::vector<char> scratch;
     const qint64 length = qMin(fileSize, tailLength);
     stowCore->readRange(scratch, nodeId, quint64(fileSize - length), quint64(length));
   };
@@ -87,7 +87,7 @@ bool ContainerMediaDevice::open(OpenMode mode) {
     _bufferStart = _readPos = _position = 0;
     _eof = _readFailed = _stopRequested = false;
     _firstPiece = true;
-    _parked.clear();
+    _parked = MediaWindowBytes();
     _parkedStart = 0;
     _longestWaitMs = 0;
   }
@@ -126,8 +126,8 @@ void ContainerMediaDevice::close() {
     if (reader.joinable()) reader.join();
   if (isOpen()) QIODevice::close();
   Lock locker(_mutex);
-  _buffer.clear();
-  _parked.clear();
+  _buffer = MediaWindowBytes();
+  _parked = MediaWindowBytes();
   _bufferStart = _readPos = _position = _parkedStart = 0;
 }
 
@@ -187,8 +187,9 @@ qint64 ContainerMediaDevice::bufferedEnd() const {
 
 void ContainerMediaDevice::releaseBuffer() {
   Lock locker(_mutex);
-  _buffer.clear();
-  _parked.clear();
+  // Given back whole, the spare piece too.
+  _buffer = MediaWindowBytes();
+  _parked = MediaWindowBytes();
   _bufferStart = _readPos;
   _wantMore.notify_all();
 }
@@ -329,7 +330,8 @@ qint64 ContainerMediaDevice::readData(char* data, qint64 maxlen) {
   }
   // The place left counts against what is kept behind: once the player has
   // played on this far, it is not coming back, and memory stays bounded.
-  if (!_parked.isEmpty() && _readPos - _bufferStart + _parked.size() > trimThreshold) _parked.clear();
+  if (!_parked.isEmpty() && _readPos - _bufferStart + _parked.size() > trimThreshold)
+    _parked = MediaWindowBytes();
   if (_readPos - _bufferStart > trimThreshold) {
     const qint64 drop = _readPos - _bufferStart - keptBehind;
     _buffer.dropFront(drop);
@@ -368,8 +370,8 @@ void ContainerMediaDevice::fillLoop(int slot) {
       }
       const qint64 length = qMin(_firstPiece ? firstPieceSize : chunkSize, _fileSize - next);
       _readingAt[slot] = next;
+      std::vector<char> chunk = _buffer.takeSpare();
       locker.unlock();
-      QByteArray chunk;
       const auto asked = std::chrono::steady_clock::now();
       const bool ok = _source.readRange ? _source.readRange(chunk, _nodeId, quint64(next), quint64(length)) : false;
       const qint64 tookMs =
@@ -381,9 +383,9 @@ void ContainerMediaDevice::fillLoop(int slot) {
       if (_stopRequested) return;
       // The window was restarted meanwhile: the chunk belongs to no window.
       if (windowEndLocked() != next) continue;
-      if (ok && !chunk.isEmpty()) {
-        if (chunk.size() > _fileSize - next) chunk.truncate(_fileSize - next);
-        const qint64 got = chunk.size();
+      if (ok && !chunk.empty()) {
+        if (qint64(chunk.size()) > _fileSize - next) chunk.resize(size_t(_fileSize - next));
+        const qint64 got = qint64(chunk.size());
         _buffer.append(std::move(chunk));
         _firstPiece = false;
         log.add(deviceTag, QStringLiteral("read off=%1 got=%2 buffered=%3/%4 in %5 ms")

@@ -13,6 +13,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "preview/MediaWindowBytes.h"
 
@@ -29,7 +30,8 @@ public:
   // once the core was reset after the source was made; tests hand in stubs.
   struct Source {
     std::function<NodeFacts(quint64 nodeId)> lookup;
-    std::function<bool(QByteArray& out, quint64 nodeId, quint64 offset, quint64 length)> readRange;
+    // `out` may come with memory of an earlier piece, to be filled again.
+    std::function<bool(std::vector<char>& out, quint64 nodeId, quint64 offset, quint64 length)> readRange;
     // Optional: readies the file's last bytes in the store, whose frame must
     // be checked or decoded whole before a first byte of it comes out. The
     // player's source looks at a file's end right after its start (tags,

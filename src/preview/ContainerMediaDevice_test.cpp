@@ -620,7 +620,8 @@ void ContainerMediaDeviceTest::thePlaceLeftGoesOnceThePlayerPlaysOn() {
     at += MiB;
     QVERIFY2(device.memoryHeld() <= bound, qPrintable(QString::number(device.memoryHeld())));
   }
-  QCOMPARE(device.memoryHeld(), device.bufferLength());
+  // Beside the window, at most the spare piece a reader fills next.
+  QVERIFY(device.memoryHeld() <= device.bufferLength() + ContainerMediaDevice::chunkSize);
 }
 
 void ContainerMediaDeviceTest::aSeekDoesNotWaitForAReadOfThePlaceLeft() {

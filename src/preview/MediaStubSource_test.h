@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "preview/ContainerMediaDevice.h"
 
@@ -77,8 +78,11 @@ public:
       facts.storeSize = quint64(qMax<qint64>(0, fileSize));
       return facts;
     };
-    source.readRange = [this](QByteArray& out, quint64, quint64 offset, quint64 length) {
-      return read(out, qint64(offset), qint64(length));
+    source.readRange = [this](std::vector<char>& out, quint64, quint64 offset, quint64 length) {
+      QByteArray bytes;
+      const bool ok = read(bytes, qint64(offset), qint64(length));
+      out.assign(bytes.begin(), bytes.end());
+      return ok;
     };
     return source;
   }

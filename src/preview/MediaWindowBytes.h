@@ -4,12 +4,18 @@
 // 8 MiB into fresh memory there, tens of milliseconds of page faults, and the
 // player waited for them on the GUI thread. Rule: not thread-safe; the device
 // guards it with its mutex.
+//
+// A piece the player has passed whole, and that no part shares, is kept as the
+// spare: the next read fills it again. Memory of megabytes fresh from the
+// system costs more in page faults than the copy into it.
 #pragma once
 
-#include <QByteArray>
+#include <QtGlobal>
 
 #include <deque>
+#include <memory>
 #include <utility>
+#include <vector>
 
 class MediaWindowBytes {
 public:
@@ -21,11 +27,14 @@ public:
   MediaWindowBytes& operator=(const MediaWindowBytes&) = default;
 
   qint64 size() const { return _size; }  // bytes in the window
-  qint64 held() const { return _held; }  // bytes of memory its pieces take
+  // Bytes of memory its pieces and its spare take.
+  qint64 held() const { return _held + qint64(_spare.capacity()); }
   bool isEmpty() const { return _size == 0; }
 
   // Taken as it is: no copy.
-  void append(QByteArray piece);
+  void append(std::vector<char> piece);
+  // The spare, empty but with its memory (none when there is no spare).
+  std::vector<char> takeSpare() { return std::exchange(_spare, {}); }
   // The first `length` bytes leave the window; a piece's memory goes once all
   // of it has left.
   void dropFront(qint64 length);
@@ -37,7 +46,11 @@ public:
   MediaWindowBytes part(qint64 offset, qint64 length) const;
 
 private:
-  std::deque<QByteArray> _pieces;
+  using Piece = std::shared_ptr<std::vector<char>>;
+  void release(Piece piece);
+
+  std::deque<Piece> _pieces;
+  std::vector<char> _spare;
   qint64 _skip = 0;  // bytes of the first piece before the window
   qint64 _size = 0;
   qint64 _held = 0;

@@ -1,6 +1,6 @@
 // The media window's pieces: reads across piece borders, the front cut and the
-// memory it gives back, and the part a restart keeps, which must hold no more
-// than it shows.
+// memory it gives back or keeps as the spare, and the part a restart keeps,
+// which must hold no more than it shows.
 #include <QTest>
 
 #include "preview/MediaStubSource_test.h"
@@ -10,12 +10,17 @@ using mediatest::pattern;
 
 namespace {
 
+std::vector<char> piece(qint64 offset, qint64 length) {
+  const QByteArray bytes = pattern(offset, length);
+  return std::vector<char>(bytes.begin(), bytes.end());
+}
+
 // Pieces of the given lengths, one after another from file offset 0.
 MediaWindowBytes windowOf(const QList<qint64>& lengths) {
   MediaWindowBytes window;
   qint64 at = 0;
   for (qint64 length : lengths) {
-    window.append(pattern(at, length));
+    window.append(piece(at, length));
     at += length;
   }
   return window;
@@ -38,6 +43,7 @@ private slots:
   void aPartHoldsWhatItShows_data();
   void aPartHoldsWhatItShows();
   void aWindowMovedFromIsEmpty();
+  void aPassedPieceIsTheSpareUnlessAPartShowsIt();
 };
 
 void MediaWindowBytesTest::readsAcrossPieces_data() {
@@ -73,12 +79,17 @@ void MediaWindowBytesTest::theFrontGoesAndItsPiecesWithIt() {
   QCOMPARE(window.held(), qint64(31));
   window.dropFront(7);
   QCOMPARE(window.size(), qint64(20));
+  // The first piece's memory is the spare now, the second's given back.
+  QCOMPARE(window.held(), qint64(20 + 10));
+  QCOMPARE(window.takeSpare().capacity(), size_t(10));
   QCOMPARE(window.held(), qint64(20));
   window.dropFront(100);
   QVERIFY(window.isEmpty());
+  QCOMPARE(window.held(), qint64(20));  // the last piece, as the spare
+  QVERIFY(window.takeSpare().empty());
   QCOMPARE(window.held(), qint64(0));
   // An empty window takes pieces again from nothing.
-  window.append(pattern(0, 3));
+  window.append(piece(0, 3));
   QCOMPARE(bytesOf(window, 0, 3), pattern(0, 3));
 }
 
@@ -112,6 +123,23 @@ void MediaWindowBytesTest::aWindowMovedFromIsEmpty() {
   window = std::move(taken);
   QCOMPARE(window.size(), qint64(11));
   QVERIFY(taken.isEmpty());
+}
+
+void MediaWindowBytesTest::aPassedPieceIsTheSpareUnlessAPartShowsIt() {
+  MediaWindowBytes window = windowOf({10, 20});
+  const MediaWindowBytes part = window.part(0, 10);  // shares the first piece
+  window.dropFront(10);
+  QCOMPARE(window.takeSpare().capacity(), size_t(0));
+  QCOMPARE(bytesOf(part, 0, 10), pattern(0, 10));
+  // Filled again, the spare reads as the new piece.
+  window.dropFront(20);
+  std::vector<char> spare = window.takeSpare();
+  QCOMPARE(spare.capacity(), size_t(20));
+  const std::vector<char> next = piece(30, 20);
+  spare.assign(next.begin(), next.end());
+  window.append(std::move(spare));
+  QCOMPARE(bytesOf(window, 0, 20), pattern(30, 20));
+  QCOMPARE(window.held(), qint64(20));
 }
 
 QTEST_GUILESS_MAIN(MediaWindowBytesTest)

@@ -8,6 +8,7 @@
 
 #include "format/Pyxa.h"
 #include "runtime/Log.h"
+#include "runtime/platform/LargePages.h"
 
 namespace orvik {
 
@@ -164,7 +165,8 @@ bool Pyxa::readSlices(uint64_t id, uint64_t offset, uint64_t size, std::vector<c
     }
     if (offset >= total) return true;
     uint64_t wanted = std::min(size, total - offset);
-    out.reserve(wanted);
+    // Range reads of megabytes (a media player's pieces) fill fresh memory.
+    platform::reserveLarge(out, size_t(wanted));
     uint64_t position = 0;
     for (auto it = range.first; it != range.second && wanted != 0; ++it) {
         const slice_t& slice = it->second;

@@ -235,7 +235,6 @@ bool Veltra::read(uint64_t id, uint64_t offset, uint64_t size, std::vector<char>
             out.clear();
             return false;
         };
-        out.reserve(wanted);
         std::vector<char> bytes;
         uint64_t position = offset;
         for (const Node* chunk : pieces) {
@@ -246,9 +245,15 @@ bool Veltra::read(uint64_t id, uint64_t offset, uint64_t size, std::vector<char>
             if (chunk->offset > position) return fail("Data of file \"%s\" is incomplete");
             const uint64_t local = position - chunk->offset;
             const uint64_t take = std::min(wanted, chunk->length - local);
-            if (!readChunk(*this, *chunk, local, take, packing, bytes) || bytes.size() != take)
+            // The first chunk's bytes go straight into the caller's buffer,
+            // whose pages a caller reading again has mapped already; a fresh
+            // buffer of megabytes costs more in page faults than its copy.
+            const bool first = out.empty();
+            std::vector<char>& target = first ? out : bytes;
+            if (!readChunk(*this, *chunk, local, take, packing, target) || target.size() != take)
                 return fail("Data of file \"%s\" cannot be obtained");
-            out.insert(out.end(), bytes.begin(), bytes.end());
+            if (first && wanted > take) out.reserve(out.size() + wanted - take);
+            if (!first) out.insert(out.end(), bytes.begin(), bytes.end());
             wanted -= take;
             position += take;
         }
