@@ -1,5 +1,5 @@
-// Figures of media played from the container: a 200 MB H.264 video and a
-// 60-minute MP3 made with ffmpeg at run time, played in the media window from the
+// Figures of media played from the container: a 200 MB H.264 video and two
+// 60-minute MP3s (a sine and pink noise) made with ffmpeg at run time, played in the media window from the
 // container, beside the same player on the same files on disk. Per subject, in a
 // process of its own: the time to build the player (ours: the media window),
 // the time from before that build to the first frame (video) or the first
@@ -156,7 +156,9 @@ int runSubject(const QString& subject, const QString& work) {
   StowboxCore core;
   PreviewGeneration::instance();
   const bool video = subject.endsWith(QLatin1String("video"));
-  const QString name = video ? QStringLiteral("big.mp4") : QStringLiteral("long.mp3");
+  const QString name = video                                    ? QStringLiteral("big.mp4")
+                       : subject.endsWith(QLatin1String("noise")) ? QStringLiteral("noise.mp3")
+                                                                  : QStringLiteral("long.mp3");
   const QString temporary = QDir::tempPath();
   const QString working = QDir::currentPath();
   QStringList before = filesBelow(temporary) + filesBelow(working);
@@ -258,39 +260,50 @@ int main(int argc, char** argv) {
   const QDir work(keep.isEmpty() ? temporaryWork.path() : keep);
   const QString video = work.filePath(QStringLiteral("big.mp4"));
   const QString audio = work.filePath(QStringLiteral("long.mp3"));
-  const bool reuse = !keep.isEmpty() && QFileInfo::exists(video) && QFileInfo::exists(audio);
+  const QString noise = work.filePath(QStringLiteral("noise.mp3"));
   QElapsedTimer timer;
   timer.start();
   // A stream as people keep them: 720p H.264 at 3 Mbit/s with AAC, about nine
   // minutes to reach 200 MB. Light noise keeps the encoder at its rate on a
   // test pattern; "-fs" caps the size.
-  if (!reuse &&
-      (!ffmpeg(video, {"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25", "-f", "lavfi", "-i",
+  if ((keep.isEmpty() || !QFileInfo::exists(video)) &&
+      !ffmpeg(video, {"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25", "-f", "lavfi", "-i",
                       "sine=frequency=440:sample_rate=44100", "-t", "540", "-vf", "noise=alls=12:allf=t",
                       "-c:v", "libx264", "-preset", "veryfast", "-b:v", "2900k", "-maxrate", "3000k", "-bufsize",
                       "6000k", "-g", "50", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "96k", "-fs", "200000000",
-                      "-movflags", "+faststart"}) ||
-      !ffmpeg(audio, {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100", "-t", "3600", "-ac", "1",
-                      "-c:a", "libmp3lame", "-b:a", "128k"})))
+                      "-movflags", "+faststart"}))
     return 1;
-  std::printf(reuse ? "kept the video (%lld bytes) and the MP3 (%lld bytes), %.0f ms\n" : "made the video (%lld bytes) and the MP3 (%lld bytes) in %.0f ms\n", QFileInfo(video).size(),
-              QFileInfo(audio).size(), ms(timer));
+  // Two 60-minute MP3s: a sine, whose frames repeat and compress by a
+  // fifth (the store packs it with Brotli, in one frame decoded whole before
+  // its first byte), and pink noise, which no method shrinks, like recorded
+  // music: the store keeps it as it is and reads it by range.
+  if ((keep.isEmpty() || !QFileInfo::exists(audio)) &&
+      !ffmpeg(audio, {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100", "-t", "3600", "-ac", "1",
+                      "-c:a", "libmp3lame", "-b:a", "128k"}))
+    return 1;
+  if ((keep.isEmpty() || !QFileInfo::exists(noise)) &&
+      !ffmpeg(noise, {"-f", "lavfi", "-i", "anoisesrc=color=pink:sample_rate=44100:amplitude=0.25", "-t", "3600",
+                      "-ac", "1", "-c:a", "libmp3lame", "-b:a", "128k"}))
+    return 1;
+  std::printf("the video (%lld bytes), the sine MP3 (%lld bytes) and the noise MP3 (%lld bytes) ready in %.0f ms\n",
+              QFileInfo(video).size(), QFileInfo(audio).size(), QFileInfo(noise).size(), ms(timer));
   {
     AppSettings settings;
     StowboxCore core;
     timer.restart();
     QFile::remove(work.filePath(QStringLiteral("bench.sbx")));
-    if (!pack({video, audio}, work.path())) return 1;
+    if (!pack({video, audio, noise}, work.path())) return 1;
     std::printf("packed in %.0f ms: %lld bytes\n", ms(timer), QFileInfo(work.filePath(QStringLiteral("bench.sbx"))).size());
   }
 
   const QString program = QCoreApplication::applicationFilePath();
   std::map<QString, std::map<QString, double>> r;
-  const char* subjects[] = {"container-video", "disk-video", "container-audio", "disk-audio"};
+  const char* subjects[] = {"container-video", "disk-video", "container-audio",
+                            "disk-audio",      "container-noise", "disk-noise"};
   for (const char* subject : subjects) r[QString::fromLatin1(subject)] = runChild(program, QString::fromLatin1(subject), work.path());
 
-  std::printf("\n%-14s %16s %16s %16s %16s\n", "figure", "container video", "disk video", "container audio",
-              "disk audio");
+  std::printf("\n%-14s %16s %16s %16s %16s %16s %16s\n", "figure", "container video", "disk video",
+              "container audio", "disk audio", "container noise", "disk noise");
   for (const char* key : {"built", "first", "durationMs", "seeksDone", "seekMean", "seekMax", "blockMax", "bufferMaxMiB",
                           "targetMiB", "readWaitMax", "endsReported", "filesCreated"}) {
     std::printf("%-14s", key);
@@ -298,7 +311,7 @@ int main(int argc, char** argv) {
     std::printf("\n");
   }
   std::printf("\ngoals:\n");
-  for (const char* kind : {"video", "audio"}) {
+  for (const char* kind : {"video", "audio", "noise"}) {
     auto& c = r[QStringLiteral("container-%1").arg(QLatin1String(kind))];
     auto& d = r[QStringLiteral("disk-%1").arg(QLatin1String(kind))];
     std::printf("  %s first %.0f ms <= 2 x disk %.0f ms and < 500 ms: %s\n", kind, c["first"], d["first"],
