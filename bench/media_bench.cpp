@@ -275,8 +275,9 @@ int main(int argc, char** argv) {
     return 1;
   // Two 60-minute MP3s: a sine, whose frames repeat and compress by a
   // fifth (the store packs it with Brotli, in one frame decoded whole before
-  // its first byte), and pink noise, which no method shrinks, like recorded
-  // music: the store keeps it as it is and reads it by range.
+  // its first byte), and pink noise, which shrinks by a percent or two like
+  // recorded music. Its frames are compressed too, and the player's look at
+  // the file's last bytes waits for the whole decode of the last one.
   if ((keep.isEmpty() || !QFileInfo::exists(audio)) &&
       !ffmpeg(audio, {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100", "-t", "3600", "-ac", "1",
                       "-c:a", "libmp3lame", "-b:a", "128k"}))
