@@ -11,6 +11,8 @@
 
 #include <atomic>
 #include <cstddef>
+#include <memory>
+#include <type_traits>
 
 namespace orvik::platform {
 
@@ -42,6 +44,42 @@ private:
     char* data_ = nullptr;
     size_t room_ = 0;
     std::atomic<size_t> used_{0};
+};
+
+// An allocator for containers of the arena's burst: their room comes from
+// the arena while it lasts and from the heap after; only the heap's room is
+// ever given back one by one. No arena: the heap alone. The arena must
+// outlive every container that uses it.
+template <class T>
+class LargeArenaAllocator {
+public:
+    using value_type = T;
+    using propagate_on_container_copy_assignment = std::true_type;
+    using propagate_on_container_move_assignment = std::true_type;
+    using propagate_on_container_swap = std::true_type;
+
+    LargeArenaAllocator() = default;
+    explicit LargeArenaAllocator(LargeArena* arena) : arena_(arena) {}
+    template <class U>
+    LargeArenaAllocator(const LargeArenaAllocator<U>& other) : arena_(other.arena()) {}
+
+    T* allocate(size_t n) {
+        constexpr size_t ALIGN = alignof(T) > 64 ? alignof(T) : 64;
+        if (arena_ && n <= size_t(-1) / sizeof(T))
+            if (void* block = arena_->allocate(n * sizeof(T), ALIGN)) return static_cast<T*>(block);
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T* data, size_t n) {
+        if (!arena_ || !arena_->owns(data)) std::allocator<T>().deallocate(data, n);
+    }
+    LargeArena* arena() const { return arena_; }
+    template <class U>
+    bool operator==(const LargeArenaAllocator<U>& other) const {
+        return arena_ == other.arena();
+    }
+
+private:
+    LargeArena* arena_ = nullptr;
 };
 
 }  // namespace orvik::platform
