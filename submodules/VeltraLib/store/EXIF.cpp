@@ -1,6 +1,7 @@
 #include "store/EXIF.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <mutex>
@@ -12,6 +13,7 @@
 #include "format/compressor_methods.h"
 #include "runtime/CityHash.h"
 #include "runtime/Log.h"
+#include "runtime/platform/LargeArena.h"
 #include "runtime/platform/LargePages.h"
 
 namespace orvik {
@@ -21,6 +23,58 @@ namespace {
 const char* const COMPONENT = "EXIF";
 constexpr size_t COUNT_SIZE = 4;
 constexpr size_t ENTRY_HEAD = 16;
+// The Brotli decoder's own memory: its window (up to 16 MiB), a few
+// megabytes written once, and the tables of each block, made and dropped
+// again block after block. In small pages their faults cost as much as the
+// decoding itself, so they come from large pages: the blocks are taken in
+// order, and the room of the newest ones is taken again as soon as they
+// are all let go (the decoder drops a block's tables together). The room
+// is address space for the largest window twice, as it grows by doubling,
+// and the tables; what does not fit comes from the heap.
+class BrotliScratch {
+public:
+    static void* allocate(void* self, size_t bytes) {
+        auto& scratch = *static_cast<BrotliScratch*>(self);
+        const size_t mark = scratch.arena_.used();
+        void* block = nullptr;
+        try {
+            scratch.blocks_.reserve(scratch.blocks_.size() + 1);
+            block = scratch.arena_.allocate(bytes);
+        } catch (const std::bad_alloc&) {
+        }
+        if (!block) return std::malloc(bytes);
+        scratch.blocks_.push_back(Block{block, mark, false});
+        return block;
+    }
+    static void release(void* self, void* block) {
+        if (!block) return;
+        auto& scratch = *static_cast<BrotliScratch*>(self);
+        if (!scratch.arena_.owns(block)) {
+            std::free(block);
+            return;
+        }
+        auto& blocks = scratch.blocks_;
+        for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
+            if (it->data == block) {
+                it->released = true;
+                break;
+            }
+        while (!blocks.empty() && blocks.back().released) {
+            scratch.arena_.rewind(blocks.back().mark);
+            blocks.pop_back();
+        }
+    }
+
+private:
+    struct Block {
+        void* data;
+        size_t mark;  // the arena's mark before it
+        bool released;
+    };
+    static constexpr size_t ROOM = size_t(40) << 20;
+    platform::LargeArena arena_{ROOM};
+    std::vector<Block> blocks_;
+};
 
 uint64_t readLE(const char* data, size_t bytes) {
     uint64_t value = 0;
@@ -365,7 +419,8 @@ EXIF::Decoded EXIF::decodeInPlace(const char* data, size_t size, uint8_t method,
     // One byte past the bound tells a payload that exceeds it.
     const size_t cap = size_t(bound) + 1;
     if (!payload_.reserve(cap)) return Decoded::DEFERRED;
-    BrotliDecoderState* state = BrotliDecoderCreateInstance(nullptr, nullptr, nullptr);
+    BrotliScratch scratch;
+    BrotliDecoderState* state = BrotliDecoderCreateInstance(BrotliScratch::allocate, BrotliScratch::release, &scratch);
     if (state == nullptr) {
         codec_detail::report(log_, "Brotli: %s", codec_detail::DECOMPRESS_ERROR);
         return Decoded::FAILED;

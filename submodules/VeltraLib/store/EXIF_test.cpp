@@ -8,6 +8,8 @@
 #include <random>
 #include <thread>
 
+#include <brotli/encode.h>
+
 #include "runtime/CityHash.h"
 #include "store/testsupport/LogRecorder.h"
 
@@ -250,6 +252,47 @@ TEST_F(EXIFTest, DecodedPayloadMeetsTheBoundExactly) {
         EXPECT_TRUE(rec.has(c.codecMessage)) << c.name;
         EXPECT_TRUE(rec.has("EXIF: Metadata cannot be decompressed", orvik::Log::ERROR)) << c.name;
     }
+}
+
+// A stream of many blocks: the decoder makes and drops the tables of each
+// block in turn, and the room it lets go is taken again for the next ones.
+// Every value must come back as it was written, whatever memory held it.
+TEST_F(EXIFTest, StreamOfManyBlocksDecodesWhole) {
+    std::mt19937_64 random(7);
+    std::vector<std::pair<uint64_t, std::string>> values;
+    for (int i = 0; i < 3000; ++i) {
+        std::string value(200 + random() % 1800, ' ');
+        // Text of a small alphabet: compressible, yet never one repeat.
+        for (char& c : value) c = char('a' + random() % 16);
+        values.emplace_back(EXIF::hash("value_" + std::to_string(i)), value);
+    }
+    std::sort(values.begin(), values.end());
+    Bytes payload;
+    putLE(payload, values.size(), 4);
+    for (const auto& [key, value] : values) {
+        putLE(payload, key, 8);
+        putLE(payload, value.size(), 8);
+        payload.insert(payload.end(), value.begin(), value.end());
+    }
+    // A small window and a fast quality give blocks of tens of kilobytes.
+    Bytes packed(BrotliEncoderMaxCompressedSize(payload.size()) + 1);
+    size_t packedSize = packed.size() - 1;
+    ASSERT_EQ(BrotliEncoderCompress(1, 16, BROTLI_MODE_GENERIC, payload.size(),
+                                    reinterpret_cast<const uint8_t*>(payload.data()), &packedSize,
+                                    reinterpret_cast<uint8_t*>(packed.data() + 1)),
+              BROTLI_TRUE);
+    packed.resize(packedSize + 1);
+    packed[0] = 6;
+
+    map.load(packed);
+    ASSERT_EQ(map.size(), values.size());
+    const EXIF::View view(map);
+    for (const auto& [key, value] : values) {
+        const EXIF::Value found = view.find(key);
+        ASSERT_TRUE(found);
+        ASSERT_EQ(std::string(found.data, found.size), value);
+    }
+    EXPECT_TRUE(rec.empty());
 }
 
 TEST_F(EXIFTest, KeysAndValues) {

@@ -261,12 +261,18 @@ void build(Graph& g, Space& space, const Layout& l, const HNSWGraph::Taken& take
     g.size_links_level0_ = linkListBytes(l.maxM0);
 
     const size_t room = std::max<size_t>(l.room, 1);
-    g.data_level0_memory_ = static_cast<char*>(std::malloc(room * l.elementSize));
+    // On whole large pages, even for a few megabytes: the block is written
+    // once in one sweep, and a fresh small page costs a fault each (hnswlib
+    // frees it with free()).
+    constexpr size_t PAGE = platform::LARGE_PAGE;
+    const size_t level0Room = (room * l.elementSize + PAGE - 1) / PAGE * PAGE;
+    g.data_level0_memory_ = static_cast<char*>(std::aligned_alloc(PAGE, level0Room));
     if (!g.data_level0_memory_) fail("Not enough memory: loadIndex failed to allocate level0");
-    platform::adviseLargePages(g.data_level0_memory_, room * l.elementSize);
+    platform::adviseLargePages(g.data_level0_memory_, level0Room, PAGE);
 
-    std::vector<std::mutex>(room).swap(g.link_list_locks_);
-    std::vector<std::mutex>(Graph::max_update_element_locks).swap(g.link_list_update_locks_);
+    // The graph's locks (one per element, and hnswlib's 65536 update locks,
+    // megabytes of zeros) are only ever taken by additions: made by the
+    // first one (HNSWGraph::add), they cost opening nothing.
     g.visited_list_pool_ = new hnswlib::VisitedListPool(1, int(room));
     g.linkLists_ = static_cast<char**>(std::calloc(room, sizeof(char*)));
     if (!g.linkLists_) fail("Not enough memory: loadIndex failed to allocate linklists");
@@ -351,6 +357,7 @@ HNSWSpace::~HNSWSpace() { delete static_cast<OwnSpace*>(native_); }
 
 struct HNSWGraph::Impl {
     std::unique_ptr<Graph> graph;
+    std::once_flag locked;  // the graph's locks are made
 };
 
 HNSWGraph::HNSWGraph() : impl_(std::make_unique<Impl>()) {}
@@ -407,7 +414,18 @@ void HNSWGraph::write(std::vector<char>& out) const {
     }
 }
 
-void HNSWGraph::add(const float* vector, uint64_t label) { impl_->graph->addPoint(vector, label); }
+void HNSWGraph::add(const float* vector, uint64_t label) {
+    Graph& g = *impl_->graph;
+    // A graph that was read has no locks yet (see build): they are made
+    // once, before any addition of any thread takes one.
+    std::call_once(impl_->locked, [&g] {
+        if (g.link_list_locks_.size() < g.max_elements_)
+            std::vector<std::mutex>(g.max_elements_).swap(g.link_list_locks_);
+        if (g.link_list_update_locks_.size() < Graph::max_update_element_locks)
+            std::vector<std::mutex>(Graph::max_update_element_locks).swap(g.link_list_update_locks_);
+    });
+    g.addPoint(vector, label);
+}
 
 std::vector<std::pair<float, uint64_t>> HNSWGraph::search(const float* vector, size_t k) const {
     auto hits = impl_->graph->searchKnnCloserFirst(vector, k);

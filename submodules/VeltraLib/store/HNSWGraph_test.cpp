@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
 #include "store/HNSW.h"
 #include "store/testsupport/LogRecorder.h"
@@ -123,6 +125,33 @@ TEST(HNSWGraph, WrittenBytesReadBackUnchanged) {
     roomy->add(std::vector<float>(DIM, 0.5f).data(), 999);
     EXPECT_EQ(roomy->count(), 201u);
     EXPECT_EQ(roomy->search(std::vector<float>(DIM, 0.5f).data(), 1).at(0).second, 999u);
+}
+
+// A graph that was read makes its locks at its first addition: additions
+// that start together on many threads, some of them replacing a stored
+// element's vector, must all find them made.
+TEST(HNSWGraph, ReadGraphTakesAdditionsOnManyThreads) {
+    const Bytes bytes = savedGraph(200);
+    HNSWSpace space(HNSWSpace::L2, DIM);
+    const auto graph = HNSWGraph::read(space, bytes.data(), bytes.size(), 400);
+    constexpr int THREADS = 4, EACH = 50;
+    const auto vectors = randomVectors(THREADS * EACH, 5);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < THREADS; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = t * EACH; i < (t + 1) * EACH; ++i)
+                graph->add(vectors[i].data(), i % 10 == 0 ? uint64_t(i + 1) : uint64_t(1000 + i));
+        });
+    for (auto& thread : threads) thread.join();
+    // Every new label once, beside the 200 stored ones (the search is
+    // approximate, so the labels are compared, not the nearest hits).
+    std::vector<uint64_t> expected;
+    for (uint64_t label = 1; label <= 200; ++label) expected.push_back(label);
+    for (int i = 0; i < THREADS * EACH; ++i)
+        if (i % 10 != 0) expected.push_back(uint64_t(1000 + i));
+    std::vector<uint64_t> labels = graph->labels();
+    std::sort(labels.begin(), labels.end());
+    EXPECT_EQ(labels, expected);
 }
 
 // The reader tells which bytes it has copied and never reads again: the

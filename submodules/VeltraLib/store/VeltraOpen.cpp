@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <thread>
 
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
+#include "runtime/platform/LargeArena.h"
 #include "runtime/platform/LargePages.h"
 #include "store/HNSWIndex.h"
 #include "store/RunOnThreads.h"
@@ -24,6 +26,11 @@ namespace orvik {
 namespace {
 
 using ull = unsigned long long;
+
+// The temporaries of one open: megabytes written once and dropped together,
+// from the open's large-page arena (a fresh small page is a dear fault).
+template <class T>
+using Scratch = std::vector<T, platform::LargeArenaAllocator<T>>;
 
 // The hashed key of a record: "<prefix><n>" or "<prefix><parent>_<id>".
 // Formed without printf: opening forms some seven of them per node.
@@ -57,12 +64,12 @@ private:
 // it saves). The work of a range must only read shared state and write its
 // own items. When a range throws, everything is run again here, so the
 // exception leaves as it would on one thread.
+constexpr size_t MAX_RANGES = 4;
 template <class Work>
 void inRanges(size_t items, const Work& work) {
     constexpr size_t PARALLEL_ITEMS = 20000;
-    constexpr size_t MAX_WORKERS = 4;
     const size_t workers =
-        items < PARALLEL_ITEMS ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, MAX_WORKERS);
+        items < PARALLEL_ITEMS ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, MAX_RANGES);
     const size_t share = (items + workers - 1) / workers;
     const std::string failed = runOnThreads(workers, workers, [&](size_t range) {
         const size_t first = range * share;
@@ -81,14 +88,14 @@ void inRanges(size_t items, const Work& work) {
 // the view's lock is held by the calling thread all along, the lookups only
 // read, and each range writes its own slots. The view holds the map's lock:
 // nothing that changes the map (clearLocked) may run while a batch lives.
+// Its memory, tens of megabytes for a large block, comes from `scratch`.
 class RecordBatch {
 public:
     // keys(former, item, out) appends the item's `records` key hashes.
     template <class Keys>
-    RecordBatch(const EXIF& map, size_t items, size_t records, const Keys& keys)
-        : view_(map), records_(records) {
-        // Tens of megabytes for a large block: large pages spare the faults.
-        platform::reserveLarge(values_, items * records);
+    RecordBatch(const EXIF& map, platform::LargeArena& scratch, size_t items, size_t records, const Keys& keys)
+        : view_(map), records_(records), scratch_(&scratch), values_(scratch_), places_(scratch_) {
+        // Every slot is written by its range's lookups.
         values_.resize(items * records);
         places_.resize(items * records);
         inRanges(items, [&](size_t first, size_t last) { fetch(first, last, keys); });
@@ -110,6 +117,12 @@ public:
             if (values_[slot]) __builtin_prefetch(values_[slot].data);
     }
 
+    // The room a batch takes per slot, and per range beside: the values and
+    // their places, the key hashes and their order; the counts of a range.
+    static constexpr size_t SLOT_BYTES = sizeof(EXIF::Value) + 2 * sizeof(uint32_t) + sizeof(uint64_t);
+    static constexpr unsigned RANGE_BITS = 16;
+    static constexpr size_t RANGES = size_t(1) << RANGE_BITS;
+
     static std::string text(EXIF::Value value) { return std::string(value.data, value.size); }
     // The first 8 bytes at `at`, little-endian; 0 when the value is shorter.
     static uint64_t number(EXIF::Value value, size_t at = 0) {
@@ -120,19 +133,17 @@ public:
     }
 
 private:
-    static constexpr unsigned RANGE_BITS = 16;
     static constexpr unsigned RANGE_SHIFT = 64 - RANGE_BITS;
-    static constexpr size_t RANGES = size_t(1) << RANGE_BITS;
     template <class Keys>
     void fetch(size_t first, size_t last, const Keys& keys) {
         KeyFormer former;
-        std::vector<uint64_t> hashes;
+        Scratch<uint64_t> hashes(scratch_);
         hashes.reserve((last - first) * records_);
         for (size_t item = first; item < last; ++item) keys(former, item, hashes);
-        std::vector<uint32_t> start(RANGES + 1, 0);
+        Scratch<uint32_t> start(RANGES + 1, 0, scratch_);
         for (const uint64_t hash : hashes) ++start[(hash >> RANGE_SHIFT) + 1];
         for (size_t range = 0; range < RANGES; ++range) start[range + 1] += start[range];
-        std::vector<uint32_t> order(hashes.size());
+        Scratch<uint32_t> order(hashes.size(), 0, scratch_);
         for (size_t slot = 0; slot < hashes.size(); ++slot)
             order[start[hashes[slot] >> RANGE_SHIFT]++] = uint32_t(slot);
         EXIF::Value* values = values_.data() + first * records_;
@@ -142,8 +153,9 @@ private:
 
     EXIF::View view_;
     size_t records_;
-    std::vector<EXIF::Value> values_;
-    std::vector<uint32_t> places_;
+    platform::LargeArenaAllocator<char> scratch_;
+    Scratch<EXIF::Value> values_;
+    Scratch<uint32_t> places_;
 };
 
 // Reads the search graph of the "hnsw" record on a thread of its own while
@@ -269,7 +281,20 @@ bool Veltra::open(const std::string& containerPath) {
     // "nodes" callbacks and part warnings are given as a walk in index order
     // would give them.
     const uint64_t numbers = std::min<uint64_t>(count, meta.size() + 1);
-    std::vector<std::pair<uint64_t, uint64_t>> listed;
+    // The temporaries below (the looked-up records, the nodes of a block)
+    // are written once each: from large pages, and a block's room is taken
+    // again by the next block. Room for the listed pairs, then for the
+    // larger of the index lookups and one block; what does not fit comes
+    // from the heap.
+    const size_t blockItems = size_t(std::min<uint64_t>(numbers, BUILD_BLOCK));
+    const size_t lookups = (RecordBatch::RANGES + 1) * sizeof(uint32_t) * MAX_RANGES + (size_t(1) << 20);
+    const size_t scratchRoom =
+        size_t(numbers) * sizeof(std::pair<uint64_t, uint64_t>) +
+        std::max(size_t(numbers) * RecordBatch::SLOT_BYTES,
+                 blockItems * (RECORDS * RecordBatch::SLOT_BYTES + sizeof(Node) + sizeof(uint64_t))) +
+        lookups;
+    auto scratch = std::make_unique<platform::LargeArena>(scratchRoom);
+    Scratch<std::pair<uint64_t, uint64_t>> listed{platform::LargeArenaAllocator<char>(scratch.get())};
     uint64_t missing = numbers < count ? numbers : count;  // count: none missing
     // The loaded node records the tree now holds, marked by their place in
     // the map: a save erases every node record and writes the tree again,
@@ -280,12 +305,13 @@ bool Veltra::open(const std::string& containerPath) {
     auto take = [&taken](uint32_t place) {
         if (place != EXIF::NO_PLACE) taken[place] = 1;
     };
+    listed.reserve(size_t(numbers));
+    const size_t afterListed = scratch->used();
     {
-        const RecordBatch indexes(meta, size_t(numbers), 1, [](KeyFormer& key, size_t i, std::vector<uint64_t>& out) {
+        const RecordBatch indexes(meta, *scratch, size_t(numbers), 1, [](KeyFormer& key, size_t i, auto& out) {
             out.push_back(key("index_", i));
         });
         taken.assign(indexes.places(), 0);
-        platform::reserveLarge(listed, size_t(numbers));
         for (uint64_t i = 0; i < numbers; ++i) {
             indexes.prefetch(size_t(i) + AHEAD * RECORDS);
             const EXIF::Value pair = indexes[i];
@@ -314,8 +340,10 @@ bool Veltra::open(const std::string& containerPath) {
     for (size_t begin = 0; begin < listed.size() && mismatch == 0; begin += BUILD_BLOCK) {
         const size_t items = std::min(listed.size() - begin, BUILD_BLOCK);
         const auto* block = listed.data() + begin;
+        // The previous block's room (or the index lookups') is free again.
+        scratch->rewind(afterListed);
         const RecordBatch records(
-            meta, items, RECORDS, [block](KeyFormer& key, size_t n, std::vector<uint64_t>& out) {
+            meta, *scratch, items, RECORDS, [block](KeyFormer& key, size_t n, auto& out) {
                 const auto [id, parent] = block[n];
                 // In record_t order.
                 out.push_back(key("head_", parent, id));
@@ -330,12 +358,10 @@ bool Veltra::open(const std::string& containerPath) {
         // threads of their own (the copies out of the map are most of it);
         // the store's maps, the part lookup, messages and callbacks stay on
         // this thread, in node order.
-        std::vector<Node> built;
-        platform::reserveLarge(built, items);
-        built.resize(items);
+        Scratch<Node> built(items, platform::LargeArenaAllocator<char>(scratch.get()));
         // The name index's keys too (lower-casing and hashing every name),
         // 0 for a node without a name.
-        std::vector<uint64_t> nameKeys(items, 0);
+        Scratch<uint64_t> nameKeys(items, 0, platform::LargeArenaAllocator<char>(scratch.get()));
         inRanges(items, [&](size_t first, size_t last) {
             for (size_t n = first; n < last; ++n) {
                 records.prefetch(n + AHEAD);
@@ -413,7 +439,8 @@ bool Veltra::open(const std::string& containerPath) {
         }
         if (begin + items == listed.size() && mismatch == 0) records.discardMarked(taken);
     }
-    std::vector<std::pair<uint64_t, uint64_t>>().swap(listed);
+    decltype(listed)().swap(listed);
+    scratch.reset();
     if (mismatch != 0) return damaged("Container \"%s\" is damaged: header of node %llu does not match", mismatch);
     if (missing != count) return damaged("Container \"%s\" is damaged: node index %llu does not exist", missing);
 

@@ -15,9 +15,9 @@
 
 namespace orvik::platform {
 
-void adviseLargePages(void* data, size_t bytes) {
+void adviseLargePages(void* data, size_t bytes, size_t least) {
 #ifdef MADV_HUGEPAGE
-    if (!data || bytes < LARGE_PAGE_BUFFER) return;
+    if (!data || bytes < least || bytes == 0) return;
     static const uintptr_t page = [] {
         const long size = ::sysconf(_SC_PAGESIZE);
         return size > 0 ? uintptr_t(size) : uintptr_t(4096);
@@ -28,6 +28,7 @@ void adviseLargePages(void* data, size_t bytes) {
 #else
     (void)data;
     (void)bytes;
+    (void)least;
 #endif
 }
 

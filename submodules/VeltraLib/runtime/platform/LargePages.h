@@ -19,8 +19,13 @@ void returnFreedMemory();
 // Buffers below this are left alone: too small to hold a large page.
 constexpr size_t LARGE_PAGE_BUFFER = size_t(4) << 20;
 
-// The hint for the whole pages inside [data, data + bytes).
-void adviseLargePages(void* data, size_t bytes);
+// The hint for the whole pages inside [data, data + bytes), when that is
+// at least `least` bytes (a buffer on large-page boundaries may ask for
+// one large page).
+void adviseLargePages(void* data, size_t bytes, size_t least = LARGE_PAGE_BUFFER);
+
+// The size of a large page: the alignment and room of such a buffer.
+constexpr size_t LARGE_PAGE = size_t(2) << 20;
 
 // reserve(items), and the hint for the reserved room when it is new.
 template <class T>
