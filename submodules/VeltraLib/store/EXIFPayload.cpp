@@ -11,6 +11,8 @@
 #include <cstring>
 #include <utility>
 
+#include "runtime/platform/LargePages.h"
+
 namespace orvik {
 
 namespace {
@@ -34,21 +36,10 @@ bool EXIFPayload::reserve(size_t room) {
     release();
     if (room == 0) return false;
     room = roundUp(room);
-    // Reserved with a large page more, so that the room can start on a
-    // large-page boundary: only whole aligned large pages are ever used,
-    // and a payload of a few megabytes would otherwise get small ones.
-    constexpr size_t LARGE_PAGE = size_t(2) << 20;
-    const size_t mapped = room + LARGE_PAGE;
-    void* block = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (block == MAP_FAILED) return false;
-    char* start = static_cast<char*>(block);
-    const size_t head = (LARGE_PAGE - reinterpret_cast<uintptr_t>(start) % LARGE_PAGE) % LARGE_PAGE;
-    if (head != 0) ::munmap(start, head);
-    if (LARGE_PAGE - head != 0) ::munmap(start + head + room, LARGE_PAGE - head);
-    block = start + head;
     // Tens of megabytes are written in one sweep: large pages spare most of
     // the page faults, which cost more here than the decoding of a page.
-    ::madvise(block, room, MADV_HUGEPAGE);
+    void* block = platform::mapLargeRoom(room);
+    if (!block) return false;
     data_ = static_cast<char*>(block);
     room_ = room;
     mapped_ = true;

@@ -1,34 +1,20 @@
-// The arena is one anonymous mapping that starts on a large-page boundary,
-// so that every whole 2 MiB of it can be a large page; MAP_NORESERVE keeps
-// the untouched rest free. Windows builds would use VirtualAlloc here.
+// The arena is one mapping of large-page room (mapLargeRoom), so that every
+// whole 2 MiB of it can be a large page and the untouched rest stays free.
+// Windows builds would use VirtualAlloc here.
 
 #include "runtime/platform/LargeArena.h"
 
 #include <sys/mman.h>
 
-#include <cstdint>
+#include "runtime/platform/LargePages.h"
 
 namespace orvik::platform {
-
-namespace {
-constexpr size_t LARGE_PAGE = size_t(2) << 20;
-}
 
 LargeArena::LargeArena(size_t room) {
     if (room == 0) return;
     room = (room + LARGE_PAGE - 1) / LARGE_PAGE * LARGE_PAGE;
-    const size_t mapped = room + LARGE_PAGE;
-    void* block = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (block == MAP_FAILED) return;
-    char* start = static_cast<char*>(block);
-    const size_t head = (LARGE_PAGE - reinterpret_cast<uintptr_t>(start) % LARGE_PAGE) % LARGE_PAGE;
-    if (head != 0) ::munmap(start, head);
-    ::munmap(start + head + room, LARGE_PAGE - head);
-    data_ = start + head;
-    room_ = room;
-#ifdef MADV_HUGEPAGE
-    ::madvise(data_, room_, MADV_HUGEPAGE);
-#endif
+    data_ = static_cast<char*>(mapLargeRoom(room));
+    if (data_) room_ = room;
 }
 
 LargeArena::~LargeArena() {

@@ -1,5 +1,5 @@
-// Large-page hint through madvise(MADV_HUGEPAGE): transparent huge pages are
-// often enabled for advised memory only. Windows builds leave it out. The
+// Large-page hint through madvise(MADV_HUGEPAGE), and room mapped on large-page
+// boundaries: transparent huge pages are often enabled for advised memory only. Windows builds leave it out. The
 // return of freed heap pages is glibc's malloc_trim; elsewhere it does nothing.
 
 #include "runtime/platform/LargePages.h"
@@ -30,6 +30,23 @@ void adviseLargePages(void* data, size_t bytes, size_t least) {
     (void)bytes;
     (void)least;
 #endif
+}
+
+void* mapLargeRoom(size_t room) {
+    if (room == 0) return nullptr;
+    // A large page more than asked, so that an aligned start lies inside;
+    // the head and tail around it go back at once.
+    const size_t mapped = room + LARGE_PAGE;
+    void* block = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (block == MAP_FAILED) return nullptr;
+    char* start = static_cast<char*>(block);
+    const size_t head = (LARGE_PAGE - reinterpret_cast<uintptr_t>(start) % LARGE_PAGE) % LARGE_PAGE;
+    if (head != 0) ::munmap(start, head);
+    ::munmap(start + head + room, LARGE_PAGE - head);
+#ifdef MADV_HUGEPAGE
+    ::madvise(start + head, room, MADV_HUGEPAGE);
+#endif
+    return start + head;
 }
 
 void returnFreedMemory() {

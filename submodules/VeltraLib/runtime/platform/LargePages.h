@@ -27,6 +27,13 @@ void adviseLargePages(void* data, size_t bytes, size_t least = LARGE_PAGE_BUFFER
 // The size of a large page: the alignment and room of such a buffer.
 constexpr size_t LARGE_PAGE = size_t(2) << 20;
 
+// Address space of `room` bytes (a whole number of system pages) that starts
+// on a large-page boundary, advised for large pages and backed only where it
+// is written; null when it cannot be had. Only aligned whole large pages are
+// ever large, so a few megabytes unaligned would get small pages. The caller
+// owns the mapping and gives it back with munmap (in parts, if it likes).
+void* mapLargeRoom(size_t room);
+
 // reserve(items), and the hint for the reserved room when it is new.
 template <class T>
 void reserveLarge(std::vector<T>& buffer, size_t items) {
