@@ -20,9 +20,12 @@ MediaWindowBytes& MediaWindowBytes::operator=(MediaWindowBytes&& other) noexcept
 }
 
 void MediaWindowBytes::append(std::vector<char> piece) {
-  const qint64 length = qint64(piece.size());
-  if (length == 0) return;
-  _pieces.push_back(std::make_shared<std::vector<char>>(std::move(piece)));
+  if (!piece.empty()) push(std::make_shared<std::vector<char>>(std::move(piece)));
+}
+
+void MediaWindowBytes::push(Piece piece) {
+  const qint64 length = qint64(piece->size());
+  _pieces.push_back(std::move(piece));
   _size += length;
   _held += length;
 }
@@ -84,13 +87,10 @@ MediaWindowBytes MediaWindowBytes::part(qint64 offset, qint64 length) const {
     const qint64 end = start + qint64(piece->size());
     const qint64 first = std::max(start, from), last = std::min(end, to);
     if (first < last) {
-      if (first == start && last == end) {
-        result._pieces.push_back(piece);  // shared, not copied
-        result._size += last - first;
-        result._held += last - first;
-      } else {
+      if (first == start && last == end)
+        result.push(piece);  // shared, not copied
+      else
         result.append(std::vector<char>(piece->begin() + (first - start), piece->begin() + (last - start)));
-      }
     }
     if (end >= to) break;
     start = end;

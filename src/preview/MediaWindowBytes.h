@@ -47,6 +47,7 @@ public:
 
 private:
   using Piece = std::shared_ptr<std::vector<char>>;
+  void push(Piece piece);  // a piece that is not empty
   void release(Piece piece);
 
   std::deque<Piece> _pieces;
