@@ -293,7 +293,7 @@ bool Beneath::hardLink(std::string_view existing, std::string_view link) const {
     return ok;
 }
 
-bool Beneath::replace(std::string_view relative, std::string_view bytes) const {
+bool Beneath::replace(std::string_view relative, std::string_view bytes, Status* made) const {
     static std::atomic<uint64_t> counter{0};
     std::string name;
     const int directory = openParent(relative, name, false);
@@ -310,6 +310,7 @@ bool Beneath::replace(std::string_view relative, std::string_view bytes) const {
         return false;
     }
     bool ok = writeAt(file, bytes.data(), bytes.size(), 0) && ::fsync(file) == 0;
+    if (ok && made) ok = statusOf(file, *made);
     closeKeepingError(file);
     // rename replaces a file or link of the name itself, never its target.
     ok = ok && ::renameat(directory, temporary.c_str(), directory, name.c_str()) == 0;

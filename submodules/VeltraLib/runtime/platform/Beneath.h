@@ -55,8 +55,8 @@ public:
     // A hard link at `link` to the file at `existing`, neither followed.
     bool hardLink(std::string_view existing, std::string_view link) const;
     // A whole small file written under a temporary name beside relative and
-    // renamed over it.
-    bool replace(std::string_view relative, std::string_view bytes) const;
+    // renamed over it; `made`, when given, gets the status of the new file.
+    bool replace(std::string_view relative, std::string_view bytes, Status* made = nullptr) const;
 
     // Descriptor-level changes of what openEntry() gave.
     static bool setReadOnly(int file, bool readOnly);

@@ -99,6 +99,14 @@ bool statusAt(int directory, std::string_view entry, Status& out, bool follow) {
     return true;
 }
 
+bool statusOf(int file, Status& out) {
+    out = Status();
+    struct ::stat info {};
+    if (::fstat(file, &info) != 0) return false;
+    fillStatus(info, out);
+    return true;
+}
+
 int openReadAt(int directory, std::string_view entry) {
     std::string name;
     if (!entryName(entry, name)) return INVALID_FILE;

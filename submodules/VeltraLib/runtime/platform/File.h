@@ -39,6 +39,9 @@ struct Status {
 // Status of path; follow false reports a symbolic link itself.
 bool status(std::string_view path, Status& out, bool follow);
 bool isSymbolicLink(std::string_view path);
+// Status of what an open descriptor refers to (fstat): the file itself,
+// whatever name it has now.
+bool statusOf(int file, Status& out);
 // status() of one name inside the directory open as `directory` (a Dir's
 // descriptor()), without looking the directory's path up again. A name
 // holding a separator is refused (EINVAL).
