@@ -36,6 +36,24 @@ void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
         platform::close(file);
         return;
     }
+    // A file or link file gets its attributes only when it is the one this
+    // run wrote, whole, and the descriptor still shows it: whatever took its
+    // name since (a hard link of a file elsewhere, say) is left as it is.
+    if (expected == entry_t::REGULAR) {
+        ExtractionRun::made_t entry;
+        platform::Status status;
+        if (!extraction || !extraction->made(relative, entry) || !entry.whole()) {
+            platform::close(file);
+            return;
+        }
+        if (!platform::statusOf(file, status) || !entry.same(status)) {
+            platform::close(file);
+            abort = true;
+            log->print("\"%s\" is no longer the file this extraction made: its attributes are not restored",
+                       Log::ERROR, (workDir + relative).c_str());
+            return;
+        }
+    }
 
     auto list = attrLists.find(node->id);
     if (list != attrLists.end()) {

@@ -27,7 +27,10 @@ struct RunScope {
         extraction::findRefusedNames(store, *run);
         store.extraction = std::move(run);
     }
-    ~RunScope() { store.extraction.reset(); }
+    ~RunScope() {
+        extraction::dropUnfinished(store);
+        store.extraction.reset();
+    }
     Veltra& store;
 };
 

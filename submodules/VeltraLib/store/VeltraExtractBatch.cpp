@@ -41,8 +41,10 @@ bool linkWritten(Veltra& store, const std::string& pointTo, const std::string& t
     const std::string relative = extraction::below(store, target);
     auto disk = extraction::disk(store);
     const std::string bytes = store.fs.shellLinkBytes(pointTo);
-    if (relative.empty() || !disk || bytes.empty() || !disk->replace(Veltra::linkPath(relative), bytes))
+    platform::Status made;
+    if (relative.empty() || !disk || bytes.empty() || !disk->replace(Veltra::linkPath(relative), bytes, &made))
         return false;
+    if (store.extraction) store.extraction->own(Veltra::linkPath(relative), made, 0, true);
     return store.fs.type(Veltra::linkPath(target), true) == Filesystem::LINK;
 }
 
@@ -52,15 +54,17 @@ bool emptyFileMade(Veltra& store, const std::string& target) {
     auto disk = extraction::disk(store);
     const int file = relative.empty() || !disk ? platform::INVALID_FILE : disk->create(relative);
     if (file < 0) return false;
+    const bool noted = extraction::noteMade(store, relative, file, 0);
     platform::close(file);
-    return true;
+    return noted;
 }
 
 // Opens the destination file for the first piece of a node. An existing
 // entry is replaced, never written through: the old file may have other
 // names outside the destination. The one exception is a file of chunks
 // this run already made, or one a continued run finds intact and owned by
-// no other name, whose further chunks go into it.
+// no other name, whose further chunks go into it, and only while the name
+// still leads to that file.
 int openForData(Veltra& store, const Node* node, const std::string& target) {
     const std::string relative = extraction::below(store, target);
     auto disk = extraction::disk(store);
@@ -74,33 +78,34 @@ int openForData(Veltra& store, const Node* node, const std::string& target) {
             store.log->print("Failed to create file \"%s\"", Log::ERROR, target.c_str());
             return platform::INVALID_FILE;
         }
-        if (!platform::Beneath::resize(file, node->size)) {
-            store.log->print("Failed to set size %llu for file \"%s\"", Log::ERROR,
-                             (unsigned long long)node->size, target.c_str());
+        const bool sized = platform::Beneath::resize(file, node->size);
+        if (!sized || !extraction::noteMade(store, relative, file, node->size)) {
+            if (sized) store.log->print("Failed to create file \"%s\"", Log::ERROR, target.c_str());
+            else
+                store.log->print("Failed to set size %llu for file \"%s\"", Log::ERROR,
+                                 (unsigned long long)node->size, target.c_str());
             platform::close(file);
             disk->remove(relative);  // made just now: nothing of a wrong size stays
             return platform::INVALID_FILE;
         }
         return file;
     };
-    if (!node->isChunk()) return fresh();
+    Veltra::ExtractionRun* run = store.extraction.get();
+    if (!node->isChunk() || !run) return fresh();
     // Chunks of one file may be written by several workers: the file is
     // made and sized once, under its own lock.
-    Veltra::ExtractionRun* run = store.extraction.get();
-    std::shared_ptr<std::mutex> lock;
-    if (run) lock = run->fileLock(relative);
-    std::unique_lock<std::mutex> guard(lock ? *lock : store.linksLock);
-    if (run && run->claimed(relative)) return disk->openFile(relative, platform::Access::READ_WRITE);
-    platform::Status status;
-    if (run && run->continued && disk->status(relative, status) && status.kind == platform::Kind::REGULAR &&
-        status.links == 1 && status.size == node->size) {
+    std::lock_guard<std::mutex> guard(*run->fileLock(relative));
+    Veltra::ExtractionRun::made_t entry;
+    if (run->made(relative, entry)) return extraction::reopenMade(store, *disk, relative, target, entry);
+    if (run->continued) {
         const int file = disk->openFile(relative, platform::Access::READ_WRITE);
-        if (file >= 0 && run) run->claim(relative);
-        if (file >= 0) return file;
+        platform::Status status;
+        if (file >= 0 && platform::statusOf(file, status) && status.kind == platform::Kind::REGULAR &&
+            status.links == 1 && status.size == node->size && run->adopt(relative, status, node->size))
+            return file;
+        platform::close(file);
     }
-    const int file = fresh();
-    if (file >= 0 && run) run->claim(relative);
-    return file;
+    return fresh();
 }
 
 // One piece of a file's data; the handle is kept across the pieces of one
@@ -120,9 +125,13 @@ bool writePiece(Veltra& store, const Node* node, const std::string& target, cons
             if (offset == 0) {
                 file = openForData(store, node, target);
             } else {
+                // A later piece without the node's handle goes only into
+                // the file this run made for the node's first one.
                 const std::string relative = extraction::below(store, target);
                 auto disk = extraction::disk(store);
-                if (!relative.empty() && disk) file = disk->openFile(relative, platform::Access::READ_WRITE);
+                Veltra::ExtractionRun::made_t entry;
+                if (!relative.empty() && disk && store.extraction && store.extraction->made(relative, entry))
+                    file = extraction::reopenMade(store, *disk, relative, target, entry);
             }
             if (handle) *handle = file;
             else own = true;
@@ -300,16 +309,8 @@ bool Veltra::extractNode(const Node* node, Pyxa& source, const std::string& targ
         if (ok) written += piece.size;
     }
     if (ok && written == node->length) return true;
+    // A file left short is removed when the run ends (dropUnfinished).
     log->print("\"%s\" cannot be extracted from the container", Log::ERROR, target.c_str());
-    // A file of one node that got fewer bytes than its size is this run's
-    // own new file: it goes, rather than stay with a made-up size.
-    if (!node->isChunk() && *handle >= 0) {
-        platform::close(*handle);
-        *handle = platform::INVALID_FILE;
-        auto disk = extraction::disk(*this);
-        const std::string relative = extraction::below(*this, target);
-        if (disk && !relative.empty()) disk->remove(relative);
-    }
     return false;
 }
 
@@ -324,7 +325,9 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
             }
         }
         ~OwnRun() {
-            if (owned) store.extraction.reset();
+            if (!owned) return;
+            extraction::dropUnfinished(store);
+            store.extraction.reset();
         }
         Veltra& store;
         bool owned = false;
@@ -340,9 +343,12 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
         log->print("\"%s\" is not extracted", Log::ERROR, named.c_str());
     };
     // Links and empty files have no data to check: they are recorded done
-    // as soon as they exist.
-    auto finished = [this](const Node* node) {
+    // as soon as they exist. A file's data counts towards the whole file,
+    // which stays only once all of it arrived.
+    auto finished = [this](const Node* node, const std::string& target) {
         if (node->kind == NODE_LINK || isEmptyFile(*node)) resumeWrite(node->id, 0, 0);
+        if (node->kind == NODE_FILE && node->length != 0)
+            extraction->arrive(extraction::below(*this, target), node->length);
     };
 
     std::vector<size_t> starts;
@@ -372,6 +378,8 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
             continue;
         }
         if (resumeCheck(node, target)) {
+            if (node->kind == NODE_FILE && node->length != 0)
+                extraction->arrive(extraction::below(*this, target), node->length);
             progress(node->length, runTotal);
             continue;
         }
@@ -400,7 +408,7 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
                 log->print("\"%s\" has no data in the container", Log::ERROR, target.c_str());
                 break;
         }
-        if (ok) finished(node);
+        if (ok) finished(node, target);
         else failed(node, target);
     }
 
@@ -419,7 +427,7 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
         for (const Node* node : nodes) {
             if (interrupted()) return;
             const std::string target = destination(node);
-            if (!target.empty() && extractNode(node, object, target, runTotal)) finished(node);
+            if (!target.empty() && extractNode(node, object, target, runTotal)) finished(node, target);
             else failed(node, target);
         }
     }

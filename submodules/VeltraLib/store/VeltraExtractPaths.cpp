@@ -34,16 +34,6 @@ std::shared_ptr<std::mutex> Veltra::ExtractionRun::fileLock(const std::string& p
     return lock;
 }
 
-bool Veltra::ExtractionRun::claim(const std::string& relative) {
-    std::lock_guard<std::mutex> guard(locksLock);
-    return made.insert(relative).second;
-}
-
-bool Veltra::ExtractionRun::claimed(const std::string& relative) {
-    std::lock_guard<std::mutex> guard(locksLock);
-    return made.count(relative) != 0;
-}
-
 int Veltra::ExtractionRun::coverage(uint64_t head) {
     std::lock_guard<std::mutex> guard(locksLock);
     auto known = covering.find(head);

@@ -2,15 +2,21 @@
 // link to a directory outside, in a tight loop, while a container of about
 // 2,000 files extracts, continues from its resume file, or starts over.
 // Whatever the timing, nothing outside the destination changes, and every
-// run either completes or reports what it refused.
+// run either completes or reports what it refused. Another thread exchanges
+// a chunked file being extracted with a hard link of a file outside, while
+// its data is written or while its attributes are restored: the outside
+// file keeps its bytes, mode and time.
 //
 // A few rounds run by default; VELTRA_RACE_RUNS gives more.
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -112,6 +118,134 @@ TEST(ExtractRace, ADirectorySwappedForALinkNeverLeadsOutside) {
         swapper.finish();
         EXPECT_GT(swapper.swaps.load(), 0u);
         race.expectOutsideUntouched();
+    }
+}
+
+// The outside file as the test left it: its inode, bytes, mode and time.
+struct Outside {
+    explicit Outside(const std::string& path) : path(path) {
+        struct stat info {};
+        EXPECT_EQ(::stat(path.c_str(), &info), 0);
+        inode = info.st_ino;
+        mode = info.st_mode & 07777;
+        seconds = info.st_mtim.tv_sec;
+        nanoseconds = info.st_mtim.tv_nsec;
+    }
+    void expectUnchanged() const {
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        const std::string bytes = testing::readFile(path);
+        EXPECT_TRUE(bytes == "outside") << bytes.size() << " bytes: " << bytes.substr(0, 16);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+        EXPECT_EQ(info.st_mtim.tv_sec, seconds);
+        EXPECT_EQ(info.st_mtim.tv_nsec, nanoseconds);
+    }
+    std::string path;
+    ino_t inode = 0;
+    mode_t mode = 0;
+    time_t seconds = 0;
+    long nanoseconds = 0;
+};
+
+ino_t inodeOf(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// Exchanges dest/big.bin with dest/decoy.bin, a hard link of the outside
+// file, from the moment it is told to start until stopped.
+class LinkSwapper {
+public:
+    explicit LinkSwapper(const std::string& dest) : file(dest + "/big.bin"), decoy(dest + "/decoy.bin") {
+        thread = std::thread([this] {
+            while (!go.load() && !stop.load()) std::this_thread::yield();
+            while (!stop.load(std::memory_order_relaxed))
+                if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, decoy.c_str(), RENAME_EXCHANGE) == 0) ++swaps;
+        });
+    }
+    ~LinkSwapper() { finish(); }
+    void finish() {
+        stop = true;
+        if (thread.joinable()) thread.join();
+    }
+    std::string file, decoy;
+    std::atomic<bool> go{false}, stop{false};
+    std::atomic<uint64_t> swaps{0};
+    std::thread thread;
+};
+
+// Small files before the chunked one, so that the attribute pass has work
+// to do while the exchanges begin; the chunked file is read-only and dated
+// in a container made on Windows, so its attribute pass changes both.
+struct LinkRaceBox {
+    static constexpr int SMALL = 200;
+    static constexpr uint64_t CHUNK = 4096;
+    static constexpr int CHUNKS = 16;
+    static constexpr uint64_t TIME = 1500000000000;
+
+    LinkRaceBox() {
+        for (int i = 0; i < SMALL; ++i) box.file(0, "s" + std::to_string(i), "txt", "small " + std::to_string(i));
+        data.resize(CHUNK * CHUNKS);
+        for (size_t i = 0; i < data.size(); ++i) data[i] = char('a' + i % 26);
+        head = box.chunked(0, "big", data, CHUNK);
+        box->byId[head]->time = TIME;
+        box->byId[head]->attributes = Filesystem::ATTRIBUTE_READONLY;
+        box->meta.setByte("mtime", 1);
+        box->meta.setByte("os", 3);
+        box.seal();
+        const std::string keep = box.outside + "/keep.txt";
+        ::chmod(keep.c_str(), 0644);
+        const struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+        ::utimensat(AT_FDCWD, keep.c_str(), times, 0);
+        EXPECT_EQ(::link(keep.c_str(), (box.dest + "/decoy.bin").c_str()), 0);
+    }
+    ExtractSandbox box;
+    std::string data;
+    uint64_t head = 0;
+};
+
+TEST(ExtractRace, AHardLinkSwappedInForAChunkedFileIsNeverWrittenThrough) {
+    enum class phase_t { DATA, ATTRIBUTES };
+    struct case_t {
+        const char* what;
+        phase_t phase;
+    };
+    const case_t cases[] = {{"during the data", phase_t::DATA}, {"during the attributes", phase_t::ATTRIBUTES}};
+    for (const case_t& c : cases) {
+        int refused = 0;
+        for (int round = 0; round < rounds(); ++round) {
+            SCOPED_TRACE(std::string(c.what) + ", round " + std::to_string(round));
+            LinkRaceBox race;
+            const Outside outside(race.box.outside + "/keep.txt");
+            LinkSwapper swapper(race.box.dest);
+            // The exchanges begin after the first piece of the chunked file,
+            // or after its last one, when only the attribute pass is left.
+            std::atomic<uint64_t> written{0};
+            race.box->callbacks.set<Veltra::StatsFn>("stats", [&](const std::string& name, uint64_t bytes) {
+                if (name.size() < 8 || name.compare(name.size() - 8, 8, "/big.bin") != 0) return;
+                written += bytes;
+                if (c.phase == phase_t::DATA || written.load() == race.data.size()) swapper.go = true;
+            });
+            const bool ok = race.box->extract(0);
+            swapper.finish();
+            outside.expectUnchanged();
+            if (!ok) {
+                ++refused;
+                EXPECT_TRUE(race.box.recorder().has("is no longer the file this extraction made", Log::ERROR))
+                    << race.box.recorder().text();
+                continue;
+            }
+            // A run that met no exchanged entry wrote all of its own file;
+            // the exchanges may have left it under the other name.
+            const std::string file = race.box.dest + "/big.bin", decoy = race.box.dest + "/decoy.bin";
+            if (inodeOf(file) == outside.inode) {
+                ASSERT_EQ(::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, decoy.c_str(), RENAME_EXCHANGE), 0);
+            }
+            EXPECT_TRUE(testing::readFile(file) == race.data) << "the extracted file holds other bytes";
+            EXPECT_EQ(race.box->fs.mtime(file, false), LinkRaceBox::TIME);
+        }
+        std::printf("[ figures  ] %s: %d runs, %d refused an exchanged entry, %d finished clean\n", c.what,
+                    rounds(), refused, rounds() - refused);
     }
 }
 

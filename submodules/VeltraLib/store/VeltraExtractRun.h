@@ -73,10 +73,32 @@ struct Veltra::ExtractionRun {
     std::shared_ptr<const platform::Beneath> disk;
     std::mutex diskLock;
 
-    // Files of chunked nodes this run made afresh (fileLock of the file
-    // held): their later chunks are written into them, not over them.
-    bool claim(const std::string& relative);
-    bool claimed(const std::string& relative);
+    // An entry of the destination this run made (or, going on from a resume
+    // file, took over as it found it: one name, the file's size), by its
+    // path below the destination. Every later write and attribute change
+    // reaches it through a descriptor that still shows this inode; another
+    // process may have put anything under the name since.
+    struct made_t {
+        uint64_t device = 0, inode = 0;
+        uint64_t size = 0;     // bytes the file must get
+        uint64_t arrived = 0;  // bytes of it written or found intact
+        bool fresh = false;    // made by this run, so no resume line vouches for it
+        bool whole() const { return arrived >= size; }
+        bool same(const platform::Status& status) const {
+            return status.device == device && status.inode == inode;
+        }
+    };
+    // Records the entry (replacing an earlier record of the name).
+    void own(const std::string& relative, const platform::Status& status, uint64_t size, bool fresh);
+    // Records a file the run found, unless the name has a record already;
+    // true when the file is (now) the recorded one and this run did not
+    // make it.
+    bool adopt(const std::string& relative, const platform::Status& status, uint64_t size);
+    bool made(const std::string& relative, made_t& out);
+    // Counts the bytes of a node that reached the file (or were found there).
+    void arrive(const std::string& relative, uint64_t bytes);
+    // The recorded files whose data did not all arrive.
+    std::vector<std::pair<std::string, made_t>> unfinished();
 
     // Whether the chunks of a file cover it exactly, by the file's
     // first-chunk id: -1 while not yet known. note() is true the first time.
@@ -86,7 +108,7 @@ struct Veltra::ExtractionRun {
 private:
     std::mutex locksLock;
     std::map<std::string, std::shared_ptr<std::mutex>> locks;
-    std::set<std::string> made;                   // locksLock
+    std::unordered_map<std::string, made_t> entries;  // locksLock
     std::unordered_map<uint64_t, bool> covering;  // locksLock
     std::unordered_set<std::string> directories;  // locksLock
 };
@@ -138,6 +160,23 @@ std::shared_ptr<const platform::Beneath> disk(Veltra& store);
 // otherwise logs "Data of file \"%s\" is incomplete" once per file and run.
 // Takes `access` shared.
 bool covered(Veltra& store, const Veltra::Node& node);
+
+// The file this run recorded at `relative`, opened for writing through a
+// descriptor that shows the recorded inode with one name; otherwise logs
+// that it is no longer the file this extraction made (`target` names it)
+// and gives INVALID_FILE.
+int reopenMade(Veltra& store, const platform::Beneath& disk, const std::string& relative, const std::string& target,
+               const Veltra::ExtractionRun::made_t& entry);
+
+// Records the entry just made at `relative`, open as `file`, for the run
+// (none without a run); false when its status cannot be read.
+bool noteMade(Veltra& store, const std::string& relative, int file, uint64_t size);
+
+// Removes the files of the run whose data did not all arrive, each only
+// while its name still shows the recorded inode. An interrupted run that
+// keeps a resume file keeps those of which some chunks arrived: the file's
+// lines name those chunks, and the others are written when the run goes on.
+void dropUnfinished(Veltra& store);
 
 // The part of a destination path below the destination ("/a/b"), or "" when
 // the path does not lie there.

@@ -159,6 +159,54 @@ TEST(ExtractFailures, AChunkThatCannotBeWrittenFailsItsFileAndTheNextRunMakesItW
     }
 }
 
+// A chunked file whose data stops after its first chunk (the system refuses
+// the next write, or the run is interrupted) is never left looking whole,
+// sized and filled with zeros: it is removed, and only an interrupted whole
+// run keeps it, for its resume file, whose lines name the chunks that
+// arrived. The next run, a continued one for a whole run, makes it whole.
+TEST(ExtractFailures, AChunkedFileStoppedPartWayIsRemovedOrKeptOnlyForTheResume) {
+    struct case_t {
+        const char* what;
+        bool whole;      // extract(0), with a resume file
+        bool interrupt;  // else the second chunk's write fails
+        bool kept;
+    };
+    const std::vector<case_t> cases = {
+        {"write fails, one file", false, false, false},
+        {"write fails, whole run", true, false, false},
+        {"interrupted, one file", false, true, false},
+        {"interrupted, whole run", true, true, true},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExtractSandbox b;
+        const uint64_t x = b.chunked(0, "x", "abcdefgh", 2);
+        b.seal();
+        bool stopped = false;
+        b->callbacks.set<Veltra::StatsFn>("stats", [&](const std::string&, uint64_t) {
+            if (stopped) return;
+            stopped = true;
+            if (c.interrupt) b->interrupt = true;
+            else platform::faults::failNext(platform::faults::Step::WRITE, EIO);
+        });
+        const bool ok = b->extract(c.whole ? 0 : x);
+        platform::faults::clear();
+        EXPECT_FALSE(ok);
+        if (!c.interrupt) {
+            EXPECT_TRUE(b.recorder().has("Failed to write 2 bytes to file \"", Log::ERROR));
+        }
+        EXPECT_EQ(testing::exists(b.dest + "/x.bin"), c.kept);
+        if (c.kept) {
+            EXPECT_TRUE(testing::exists(b.dest + "/.veltra-extract"));
+        }
+
+        stopped = true;
+        b->setContinue(c.whole);
+        ASSERT_TRUE(b->extract(c.whole ? 0 : x)) << b.recorder().text();
+        EXPECT_EQ(testing::readFile(b.dest + "/x.bin"), "abcdefgh");
+    }
+}
+
 TEST_F(Extract, ChunksWrittenInAnyOrderMakeOneFullFile) {
     const uint64_t head = box.chunked(0, "big", "abcdefghijklm", 5);
     box.seal();

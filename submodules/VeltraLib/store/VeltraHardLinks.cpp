@@ -61,6 +61,9 @@ void Veltra::restoreHardLinks(const std::vector<const Node*>& nodes) {
             if (!originRelative.empty() && extraction::kindBelow(*disk, originRelative) == extraction::entry_t::REGULAR)
                 existing = originRelative;
         }
+        // Only a whole file this run wrote is linked to.
+        ExtractionRun::made_t made;
+        if (!existing.empty() && (!extraction || !extraction->made(existing, made) || !made.whole())) existing.clear();
 
         // Only a file or a link is replaced by the hard link: a directory of
         // that name is somebody's tree and stays.
@@ -75,7 +78,21 @@ void Veltra::restoreHardLinks(const std::vector<const Node*>& nodes) {
             failed();
             continue;
         }
-        if (!existing.empty() && disk->hardLink(existing, relative)) continue;
+        if (!existing.empty() && disk->hardLink(existing, relative)) {
+            // The link was made by name: it must have reached the file this
+            // run wrote, not what another process put under that name.
+            platform::Status status;
+            if (disk->status(relative, status) && made.same(status)) {
+                extraction->own(relative, status, made.size, true);
+                extraction->arrive(relative, made.size);
+                continue;
+            }
+            disk->remove(relative);
+            log->print("\"%s\" is no longer the file this extraction made: \"%s\" is not linked to it", Log::ERROR,
+                       (workDir + existing).c_str(), destination.c_str());
+            failed();
+            continue;
+        }
 
         // No file to link to, or the system refused: copy the data.
         const std::set<uint64_t> pieces = chunks(origin);

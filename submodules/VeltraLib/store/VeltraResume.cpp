@@ -191,20 +191,33 @@ bool Veltra::resumeCheck(const Node* node, const std::string& target) {
         recorded = entry->second;
     }
     try {
+        const std::string relative = extraction::below(*this, target);
+        auto disk = extraction::disk(*this);
+        ExtractionRun* run = extraction.get();
+        if (relative.empty() || !disk) return false;
+        platform::Status status;
+        // What a line vouches for is taken over as the run's own file, so
+        // that the later steps of the run reach it and nothing put under its
+        // name since.
         if (node->kind == NODE_LINK) {
-            const std::string file = linkPath(target);
-            return extraction::isRegularFile(file) && fs.type(file, true) == Filesystem::LINK;
+            const std::string file = linkPath(relative);
+            if (!disk->status(file, status) || status.kind != platform::Kind::REGULAR ||
+                fs.type(linkPath(target), true) != Filesystem::LINK)
+                return false;
+            return !run || run->adopt(file, status, 0);
         }
         // A line only vouches for the node's own data length.
         if (recorded.first != node->length) return false;
-        const std::string relative = extraction::below(*this, target);
-        auto disk = extraction::disk(*this);
-        platform::Status status;
+        // The chunks of a file are taken over once, with the lock its writers
+        // take; a file this run made itself holds nothing a line vouches for.
+        std::unique_lock<std::mutex> guard;
+        if (run && node->isChunk()) guard = std::unique_lock<std::mutex>(*run->fileLock(relative));
         // A file with another name elsewhere is not one this run made: it is
         // written again, as a file of its own.
-        if (relative.empty() || !disk || !disk->status(relative, status) ||
-            status.kind != platform::Kind::REGULAR || status.links != 1 || status.size != node->size)
+        if (!disk->status(relative, status) || status.kind != platform::Kind::REGULAR || status.links != 1 ||
+            status.size != node->size || (run && !run->adopt(relative, status, node->size)))
             return false;
+        if (guard.owns_lock()) guard.unlock();
         if (recorded.first == 0 || !verifyCrc) return true;
         uint32_t crc = 0;
         return crcAt(*disk, relative, node->offset, recorded.first, crc) && crc == recorded.second;

@@ -1,0 +1,108 @@
+// The entries of the destination an extraction run made, and the checks
+// that keep every later write and attribute change on them.
+//
+// The destination is shared with other processes: between two steps of a
+// run anything may be renamed into the place of a file the run made, a
+// hard link of a file elsewhere among them. A name is therefore never
+// trusted again once the file behind it was made: a descriptor opened by
+// the name is used only while it shows the inode the run recorded.
+
+#include <mutex>
+
+#include "runtime/Log.h"
+#include "runtime/platform/File.h"
+#include "store/VeltraExtractRun.h"
+
+namespace orvik {
+
+void Veltra::ExtractionRun::own(const std::string& relative, const platform::Status& status, uint64_t size,
+                                bool fresh) {
+    made_t entry;
+    entry.device = status.device;
+    entry.inode = status.inode;
+    entry.size = size;
+    entry.fresh = fresh;
+    std::lock_guard<std::mutex> guard(locksLock);
+    entries[relative] = entry;
+}
+
+bool Veltra::ExtractionRun::adopt(const std::string& relative, const platform::Status& status, uint64_t size) {
+    std::lock_guard<std::mutex> guard(locksLock);
+    auto [entry, added] = entries.try_emplace(relative);
+    if (added) {
+        entry->second.device = status.device;
+        entry->second.inode = status.inode;
+        entry->second.size = size;
+        return true;
+    }
+    return !entry->second.fresh && entry->second.same(status);
+}
+
+bool Veltra::ExtractionRun::made(const std::string& relative, made_t& out) {
+    std::lock_guard<std::mutex> guard(locksLock);
+    auto entry = entries.find(relative);
+    if (entry == entries.end()) return false;
+    out = entry->second;
+    return true;
+}
+
+void Veltra::ExtractionRun::arrive(const std::string& relative, uint64_t bytes) {
+    std::lock_guard<std::mutex> guard(locksLock);
+    auto entry = entries.find(relative);
+    if (entry != entries.end()) entry->second.arrived += bytes;
+}
+
+std::vector<std::pair<std::string, Veltra::ExtractionRun::made_t>> Veltra::ExtractionRun::unfinished() {
+    std::lock_guard<std::mutex> guard(locksLock);
+    std::vector<std::pair<std::string, made_t>> out;
+    for (const auto& [relative, entry] : entries)
+        if (!entry.whole()) out.emplace_back(relative, entry);
+    return out;
+}
+
+namespace extraction {
+
+int reopenMade(Veltra& store, const platform::Beneath& disk, const std::string& relative, const std::string& target,
+               const Veltra::ExtractionRun::made_t& entry) {
+    const int file = disk.openFile(relative, platform::Access::READ_WRITE);
+    platform::Status status;
+    // One name only: a second one would be a way to the data from
+    // elsewhere that this run did not make.
+    if (file >= 0 && platform::statusOf(file, status) && entry.same(status) && status.links == 1) return file;
+    platform::close(file);
+    store.log->print("\"%s\" is no longer the file this extraction made: it is not written", Log::ERROR,
+                     target.c_str());
+    return platform::INVALID_FILE;
+}
+
+bool noteMade(Veltra& store, const std::string& relative, int file, uint64_t size) {
+    Veltra::ExtractionRun* run = store.extraction.get();
+    if (!run) return true;
+    platform::Status status;
+    if (!platform::statusOf(file, status)) return false;
+    run->own(relative, status, size, true);
+    return true;
+}
+
+void dropUnfinished(Veltra& store) {
+    Veltra::ExtractionRun* run = store.extraction.get();
+    if (!run) return;
+    const std::vector<std::pair<std::string, Veltra::ExtractionRun::made_t>> left = run->unfinished();
+    if (left.empty()) return;
+    bool resuming = false;
+    if (store.interrupt.load()) {
+        std::lock_guard<std::mutex> guard(store.resumeLock);
+        resuming = store.resumeActive;
+    }
+    auto disk = extraction::disk(store);
+    if (!disk) return;
+    for (const auto& [relative, entry] : left) {
+        // Only chunks that arrived can be vouched for by a resume line.
+        if (resuming && entry.arrived != 0) continue;
+        platform::Status status;
+        if (disk->status(relative, status) && entry.same(status)) disk->remove(relative);
+    }
+}
+
+}  // namespace extraction
+}  // namespace orvik
