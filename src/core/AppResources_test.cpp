@@ -94,6 +94,7 @@ private slots:
     void splashPictureHasItsSize();
     void windowsIconHoldsSeveralSizes();
     void fontsRegisterAsDejaVuSans();
+    void symbolFaceRegistersWithItsLicence();
     void extensionListsAreCrLfUtf8WithTheirDots_data();
     void extensionListsAreCrLfUtf8WithTheirDots();
     void extensionListsGiveTheBrowsersSets_data();
@@ -287,6 +288,16 @@ void AppResourcesTest::fontsRegisterAsDejaVuSans()
     for (const char* style : {"Book", "Bold", "Oblique", "Bold Oblique", "ExtraLight"})
         QVERIFY2(styles.contains(style), qPrintable(styles.join(", ")));
     QVERIFY(QFile::exists(":/fonts/LICENSE-DejaVu.txt"));
+}
+
+void AppResourcesTest::symbolFaceRegistersWithItsLicence()
+{
+    const int id = QFontDatabase::addApplicationFont(":/fonts/Symbola.ttf");
+    QVERIFY(id >= 0);
+    QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList{"Symbola"});
+    QFile licence(":/fonts/LICENSE-Symbola.txt");
+    QVERIFY(licence.open(QIODevice::ReadOnly));
+    QVERIFY(licence.readAll().contains("George Douros"));
 }
 
 void AppResourcesTest::extensionListsAreCrLfUtf8WithTheirDots_data()
