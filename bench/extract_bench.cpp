@@ -5,13 +5,12 @@
 // /usr/include unless EXTRACT_BENCH_SOURCE names another; it is packed once
 // with Zstandard before the rounds. The argument is the thread count of the
 // store; pin the process (taskset -c) to run both sides on that many cores.
-// Peak memory: ours is the process's high-water mark over the round (reset
-// before it, with the allocator's kept free memory given back), the peer's
-// the sum of its two processes' (they run together), as /usr/bin/time
-// reports them.
+// Both sides are measured the same way: as whole processes started through the
+// shell, timed from the start to the exit, and their peak memory is what
+// /usr/bin/time reports for them (ours: this program run again with
+// --extract; the peer's: the sum of its two processes, which run together).
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -56,6 +55,10 @@ struct Setup {
         const std::string command = "tar -cf - -C '" + tree.parent_path().string() + "' '" +
                                     tree.filename().string() + "' 2>/dev/null | zstd -q -3 -T1 -o '" + tarball + "'";
         ready = ready && std::system(command.c_str()) == 0;
+        // The largest frame, which one decoded frame needs whatever else is done.
+        orvik::Veltra reader(&framework, &log);
+        if (ready && reader.open((root / "tree.sbx").string()))
+            largestFrameMiB = double(reader.pyxa.maxFrameSize()) / 1048576.0;
     }
     ~Setup() {
         std::error_code ignored;
@@ -65,27 +68,12 @@ struct Setup {
     orvik::Log log{&framework, ""};
     fs::path root;
     bool ready = false;
+    double largestFrameMiB = 0;
 };
 
 Setup& setup() {
     static Setup instance;
     return instance;
-}
-
-// The process's peak resident memory in MiB since the last reset.
-double peakMiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
-    return 0;
-}
-
-// Free memory the allocator kept from earlier rounds goes back first:
-// reused, it would never show in the high-water mark.
-void resetPeak() {
-    ::malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 double median(std::vector<double> values) {
@@ -99,25 +87,6 @@ double seconds(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-bool storeRound(Setup& s, uint16_t threads, double& taken, double& peak, double& largest) {
-    const fs::path dest = s.root / "store-out";
-    resetPeak();
-    const double before = peakMiB();
-    const auto start = std::chrono::steady_clock::now();
-    bool ok = false;
-    {
-        orvik::Veltra store(&s.framework, &s.log);
-        store.setThreadCount(threads);
-        store.setPath(dest.string(), "");
-        ok = store.open((s.root / "tree.sbx").string()) && store.extract(0);
-        largest = double(store.pyxa.maxFrameSize()) / 1048576.0;
-    }
-    taken = seconds(start);
-    peak = std::max(0.0, peakMiB() - before);
-    fs::remove_all(dest);
-    return ok;
-}
-
 // Peak resident KiB that /usr/bin/time wrote to a file; 0 without one.
 double reportedKiB(const fs::path& file) {
     std::ifstream in(file);
@@ -126,15 +95,41 @@ double reportedKiB(const fs::path& file) {
     return kib;
 }
 
+std::string timedBy(const fs::path& peakFile) {
+    return fs::exists("/usr/bin/time") ? "/usr/bin/time -f %M -o '" + peakFile.string() + "' " : "";
+}
+
+// The child side of a round of ours: open and extract, nothing else.
+int extractChild(const char* container, const char* dest, const char* threads) {
+    orvik::Framework framework;
+    orvik::Log log(&framework, "");
+    log.setTargets({});
+    orvik::Veltra store(&framework, &log);
+    store.setThreadCount(uint16_t(std::atoi(threads)));
+    store.setPath(dest, "");
+    return store.open(container) && store.extract(0) ? 0 : 1;
+}
+
+bool storeRound(Setup& s, uint16_t threads, double& taken, double& peak) {
+    const fs::path dest = s.root / "store-out";
+    const fs::path peakFile = s.root / "store.peak";
+    const std::string command = timedBy(peakFile) + "'" + fs::read_symlink("/proc/self/exe").string() +
+                                "' --extract '" + (s.root / "tree.sbx").string() + "' '" + dest.string() + "' " +
+                                std::to_string(threads);
+    const auto start = std::chrono::steady_clock::now();
+    const int status = std::system(command.c_str());
+    taken = seconds(start);
+    peak = reportedKiB(peakFile) / 1024.0;
+    fs::remove_all(dest);
+    return status == 0;
+}
+
 bool peerRound(Setup& s, double& taken, double& peak) {
     const fs::path dest = s.root / "tar-out";
     fs::create_directories(dest);
     const fs::path zstdPeak = s.root / "zstd.peak", tarPeak = s.root / "tar.peak";
-    const bool timed = fs::exists("/usr/bin/time");
-    const std::string zstdTime = timed ? "/usr/bin/time -f %M -o '" + zstdPeak.string() + "' " : "";
-    const std::string tarTime = timed ? "/usr/bin/time -f %M -o '" + tarPeak.string() + "' " : "";
-    const std::string command = zstdTime + "zstd -dc -q '" + (s.root / "tree.tar.zst").string() + "' | " + tarTime +
-                                "tar -x -C '" + dest.string() + "'";
+    const std::string command = timedBy(zstdPeak) + "zstd -dc -q '" + (s.root / "tree.tar.zst").string() + "' | " +
+                                timedBy(tarPeak) + "tar -x -C '" + dest.string() + "'";
     const auto start = std::chrono::steady_clock::now();
     const int status = std::system(command.c_str());
     taken = seconds(start);
@@ -151,10 +146,11 @@ void Extract(benchmark::State& state) {
     }
     const auto threads = uint16_t(state.range(0));
     std::vector<double> ours, peers, peaks, peerPeaks;
-    double largest = 0;
+    const double largest = s.largestFrameMiB;
+    state.SetLabel("both sides whole processes: start to exit, peak RSS by /usr/bin/time");
     for (auto _ : state) {
         double store = 0, peer = 0, peak = 0, peerPeak = 0;
-        if (!storeRound(s, threads, store, peak, largest)) state.SkipWithError("extraction failed");
+        if (!storeRound(s, threads, store, peak)) state.SkipWithError("extraction failed");
         if (!peerRound(s, peer, peerPeak)) state.SkipWithError("zstd | tar failed");
         ours.push_back(store);
         peers.push_back(peer);
@@ -176,4 +172,11 @@ BENCHMARK(Extract)->Arg(8)->Arg(2)->Iterations(5)->Unit(benchmark::kMillisecond)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 5 && std::string(argv[1]) == "--extract") return extractChild(argv[2], argv[3], argv[4]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

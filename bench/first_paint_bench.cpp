@@ -3,8 +3,10 @@
 // opened container's rows, beside the store's own open of the same container,
 // each in a fresh process, several rounds. The subject is the application's own
 // start-up (Application::start with "-ns" and the path, as main runs it); the
-// peer is the bare library open. Rule: figures are printed beside their goals,
-// never asserted.
+// peer is the bare library open. The goal compares like with like: both whole
+// processes, from starting each to its figure; the open call alone and the span
+// from main are printed beside for reading. Rule: figures are printed beside
+// their goals, never asserted.
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDir>
@@ -210,15 +212,18 @@ int main(int argc, char** argv) {
     paintWalls.push_back(window.wall);
   }
   const double open = median(opens);
+  const double opened = median(storeWalls);
   const double paint = median(paintWalls);
   std::printf("\n%-44s %10s\n", "figure (median of 5 rounds, ms)", "value");
-  std::printf("%-44s %10.1f\n", "store open (the call)", open);
-  std::printf("%-44s %10.1f\n", "store open (process start to opened)", median(storeWalls));
+  std::printf("%-44s %10.1f\n", "store open (the call alone)", open);
   std::printf("%-44s %10.1f\n", "first paint (main entry to paint)", median(paints));
+  std::printf("%-44s %10.1f\n", "store open (process start to opened)", opened);
   std::printf("%-44s %10.1f\n", "first paint (process start to paint)", paint);
-  std::printf("\ngoals:\n");
+  // Like for like: both sides are whole processes, each timed from starting it to
+  // the line it prints when done, so the start of a process counts on both sides.
+  std::printf("\ngoals (both sides whole processes, from process start to opened / painted):\n");
   std::printf("  first paint %.0f ms < 1500 ms: %s\n", paint, paint < 1500 ? "met" : "missed");
-  std::printf("  first paint %.0f ms <= 1.3 x store open %.0f ms (%.0f ms): %s\n", paint, open, 1.3 * open,
-              paint <= 1.3 * open ? "met" : "missed");
+  std::printf("  first paint %.0f ms <= 1.3 x store open %.0f ms (%.0f ms): %.2fx, %s\n", paint, opened, 1.3 * opened,
+              opened > 0 ? paint / opened : 0.0, paint <= 1.3 * opened ? "met" : "missed");
   return 0;
 }

@@ -19,8 +19,12 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   # media fixtures of the preview tests (lavfi test pattern and sine)
   ffmpeg
-  # fonts and a virtual display for running the window headless
-  fonts-dejavu-core fonts-dejavu-extra xvfb imagemagick
+  # fonts: DejaVu and Symbola are bundled into the program at build time; the Noto
+  # faces draw Japanese, Chinese, Korean and Hindi, and the tests measure the
+  # captions with them (the program draws those scripts with the system's fonts)
+  fonts-dejavu-core fonts-dejavu-extra fonts-symbola fonts-noto-cjk fonts-noto-core
+  # a virtual display for running the window headless
+  xvfb imagemagick
   # pointer and keyboard through the X test extension, for the drag-out test
   xdotool
   # command-line compressors for interoperability tests and benchmarks

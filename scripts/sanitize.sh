@@ -24,7 +24,16 @@ else
   address_tests=("${tests[@]}")
 fi
 jobs=${SANITIZE_JOBS:-4}
-export CCACHE_DIR=${CCACHE_DIR:-/work/ccache} CCACHE_BASEDIR=${CCACHE_BASEDIR:-/work} CCACHE_NOHASHDIR=1
+# ccache only speeds the rebuilds up: a machine without it builds without it.
+# Its cache lives in the checkout's build folder unless CCACHE_DIR names another.
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  export CCACHE_DIR=${CCACHE_DIR:-$root/build/ccache} CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} CCACHE_NOHASHDIR=1
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+else
+  # Empty, so a tree configured earlier with ccache stops asking for it.
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER= -DCMAKE_C_COMPILER_LAUNCHER=)
+fi
 
 # One test in its tree: its log beside the tree, a line naming what went wrong.
 run_one() {
@@ -45,8 +54,7 @@ run_tree() {
   local kind=$1 dir=$2
   shift 2
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTOWBOX_SANITIZE="$kind" \
-    -DSTOWBOX_LIB_TESTS=OFF -DSTOWBOX_BENCH=OFF \
-    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache >/dev/null || return 1
+    -DSTOWBOX_LIB_TESTS=OFF -DSTOWBOX_BENCH=OFF "${launcher[@]}" >/dev/null || { echo "== $kind: configure FAILED"; return 1; }
   # Called under ||, where set -e does not hold: without these returns a failed
   # build would go on to run stale or missing executables and call them clean.
   cmake --build "$dir" -j "$jobs" --target "$@" || { echo "== $kind: build FAILED"; return 1; }

@@ -21,7 +21,7 @@
     <message>
         <location filename="../../src/window/Actions.cpp" line="135"/>
         <source>Add files</source>
-        <translation>ファイルを追加</translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="137"/>
@@ -31,7 +31,7 @@
     <message>
         <location filename="../../src/window/Actions.cpp" line="138"/>
         <source>Add folder</source>
-        <translation>フォルダーを追加</translation>
+        <translation>フォルダー</translation>
     </message>
     <message>
         <location filename="../../src/window/Actions.cpp" line="139"/>

@@ -4,6 +4,8 @@
 // is escaped first.
 #include "browser/InfoFileDialog.h"
 
+#include "core/AppFonts.h"
+
 #include "browser/FileIconProvider.h"
 #include "core/AppSettings.h"
 #include "core/StowboxCore.h"
@@ -126,11 +128,11 @@ InfoFileDialog::InfoFileDialog(const orvik::Veltra::Node* node, QWidget* parent,
            link ? QStringLiteral("--") : tr("%1 (%2B)").arg(formatSize(size), groupedBytes(size)));
 
     const quint64 id = _node ? _node->id : 0;
-    addRow(grid, tr("Path:"), homeImage() + arrowPath(nodePath(store(), id, true)).toHtmlEscaped());
+    addRow(grid, tr("Path:"), homeImage() + arrowPath(nodePath(store(), id, true)));
     if (link) {
         const quint64 target = store() ? store()->follow(id) : 0;
         addRow(grid, tr("Link to:"),
-               target ? homeImage() + arrowPath(nodePath(store(), target, true)).toHtmlEscaped()
+               target ? homeImage() + arrowPath(nodePath(store(), target, true))
                       : tr("Undefined"));
     }
     addRow(grid, tr("Modified:"), _node ? timeText(_node->time) : QString());
@@ -161,8 +163,8 @@ QString InfoFileDialog::groupedBytes(quint64 bytes)
 
 QString InfoFileDialog::arrowPath(const QString& path)
 {
-    const QString arrow = QStringLiteral(" \u2B9E ");
-    QString text = path;
+    const QString arrow = QLatin1Char(' ') + appfonts::symbolHtml(0x2B9E) + QLatin1Char(' ');
+    QString text = path.toHtmlEscaped();
     text.replace(QLatin1Char('/'), arrow);
     text.replace(QLatin1Char('\\'), arrow);
     return text;

@@ -20,7 +20,8 @@ public:
 
     // Bytes in groups of three from the right, each followed by a blank: "1 002 003 ".
     static QString groupedBytes(quint64 bytes);
-    // A container path for reading: the names joined by blank-arrow-blank.
+    // A container path for reading, as rich text: the names escaped and joined by
+    // blank-arrow-blank, the arrow drawn in the bundled symbol face.
     static QString arrowPath(const QString& path);
 
 private:

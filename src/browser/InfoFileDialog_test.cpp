@@ -3,6 +3,7 @@
 // icons of application bundles and links, paths with arrows and escaped names.
 #include "browser/FileIconProvider.h"
 #include "browser/InfoFileDialog.h"
+#include "core/AppFonts.h"
 #include "core/AppSettings.h"
 #include "core/StowboxCore.h"
 #include "core/UiHelpers.h"
@@ -44,7 +45,7 @@ QMap<QString, QString> rows(const InfoFileDialog& dialog)
 
 QString arrows(const QString& path)
 {
-    return QString(path).replace("/", QString(" \u2B9E "));
+    return path.toHtmlEscaped().replace("/", " " + appfonts::symbolHtml(0x2B9E) + " ");
 }
 
 } // namespace
@@ -216,7 +217,7 @@ void InfoFileDialogTest::iconsOfBundlesAndLinks()
     // A top-level name with markup shows escaped in the rich-text path.
     InfoFileDialog odd(_core->veltra()->node(idOf("<b>odd.txt")).second, nullptr, {});
     QCOMPARE(odd.windowTitle(), QString("<b>odd.txt - properties"));
-    QVERIFY(rows(odd).value("Path:").endsWith(" \u2B9E &lt;b&gt;odd.txt"));
+    QVERIFY(rows(odd).value("Path:").endsWith(arrows("/<b>odd.txt")));
 }
 
 void InfoFileDialogTest::aNodeOfAnotherKindShowsNotDefine()

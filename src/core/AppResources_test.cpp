@@ -1,4 +1,4 @@
-// Walks the embedded bundles (images and lists, licence pages, fonts) as the application
+// Walks the embedded bundles (images and lists, licence pages, fonts, translations) as the application
 // reads them: every ":/" path the code names must be there and load with the class that
 // reads it, and the extension lists must give the browser its extension sets.
 // The paths are the application's contract: a renamed entry breaks a window, not a build.
@@ -15,6 +15,7 @@
 #include <QStringDecoder>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -35,10 +36,16 @@ const QStringList licenseLocales = {
     "hi_IN", "hr_HR", "hu_HU", "it_IT", "ja_JP", "ko_KR", "lt_LT", "lv_LV", "nb_NO", "nl_NL",
     "pl_PL", "pt_BR", "pt_PT", "ro_RO", "ru_RU", "sk_SK", "sl_SI", "sv_SE", "uk_UA", "zh_CN",
     "en", "ru"};
+// The translations: every locale of the licence pages but the source language.
+const QStringList translationLocales = [] {
+    QStringList locales = licenseLocales.filter("_");
+    locales.removeOne("en_US");
+    return locales;
+}();
 const QStringList fontFaces = {"DejaVuSans", "DejaVuSans-Bold", "DejaVuSans-Oblique",
                                "DejaVuSans-BoldOblique", "DejaVuSans-ExtraLight"};
 
-enum class Kind { Png, Svg, Ico, Html, Font, List };
+enum class Kind { Png, Svg, Ico, Html, Font, List, Translation };
 
 // Icons painted over with a theme colour (SourceIn) keep only their alpha: a filled
 // background would come out as a solid square.
@@ -80,12 +87,14 @@ private slots:
     void everyPathLoads_data();
     void everyPathLoads();
     void fileTypeFolderHoldsExactlyTheTypeIcons();
+    void languageFolderHoldsExactlyTheTranslations();
     void tintedIconsAreShapesOnTransparency_data();
     void tintedIconsAreShapesOnTransparency();
     void linkBadgeLeavesTheIconBelowVisible();
     void splashPictureHasItsSize();
     void windowsIconHoldsSeveralSizes();
     void fontsRegisterAsDejaVuSans();
+    void symbolFaceRegistersWithItsLicence();
     void extensionListsAreCrLfUtf8WithTheirDots_data();
     void extensionListsAreCrLfUtf8WithTheirDots();
     void extensionListsGiveTheBrowsersSets_data();
@@ -127,6 +136,8 @@ void AppResourcesTest::everyPathLoads_data()
         add(":/licenses/" + l + ".html", Kind::Html);
     for (const QString& f : fontFaces)
         add(":/fonts/" + f + ".ttf", Kind::Font);
+    for (const QString& l : translationLocales)
+        add(":/languages/" + l + ".qm", Kind::Translation);
 }
 
 void AppResourcesTest::everyPathLoads()
@@ -174,6 +185,15 @@ void AppResourcesTest::everyPathLoads()
         QVERIFY(file.open(QIODevice::ReadOnly));
         break;
     }
+    case Kind::Translation: {
+        // A bundle made from a half-written file holds an entry that loads as nothing.
+        QTranslator translator;
+        QVERIFY(translator.load(path));
+        QVERIFY(!translator.isEmpty());
+        const QString deleteCaption = translator.translate("Actions", "Delete");
+        QVERIFY(!deleteCaption.isEmpty() && deleteCaption != "Delete");
+        break;
+    }
     }
 }
 
@@ -188,6 +208,22 @@ void AppResourcesTest::fileTypeFolderHoldsExactlyTheTypeIcons()
     found.sort();
     QStringList expected = fileTypes;
     expected.sort();
+    QCOMPARE(found, expected);
+}
+
+void AppResourcesTest::languageFolderHoldsExactlyTheTranslations()
+{
+    QStringList found;
+    QDirIterator it(":/languages/", QDir::Files);
+    while (it.hasNext()) {
+        it.next();
+        found.append(it.fileName());
+    }
+    found.sort();
+    QStringList expected;
+    for (const QString& l : translationLocales)
+        expected.append(l + ".qm");
+    QCOMPARE(found.size(), 29);
     QCOMPARE(found, expected);
 }
 
@@ -252,6 +288,16 @@ void AppResourcesTest::fontsRegisterAsDejaVuSans()
     for (const char* style : {"Book", "Bold", "Oblique", "Bold Oblique", "ExtraLight"})
         QVERIFY2(styles.contains(style), qPrintable(styles.join(", ")));
     QVERIFY(QFile::exists(":/fonts/LICENSE-DejaVu.txt"));
+}
+
+void AppResourcesTest::symbolFaceRegistersWithItsLicence()
+{
+    const int id = QFontDatabase::addApplicationFont(":/fonts/Symbola.ttf");
+    QVERIFY(id >= 0);
+    QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList{"Symbola"});
+    QFile licence(":/fonts/LICENSE-Symbola.txt");
+    QVERIFY(licence.open(QIODevice::ReadOnly));
+    QVERIFY(licence.readAll().contains("George Douros"));
 }
 
 void AppResourcesTest::extensionListsAreCrLfUtf8WithTheirDots_data()

@@ -4,6 +4,7 @@
 // A declined agreement ends the start with nothing made; the program then exits 0.
 #include "core/Application.h"
 
+#include "core/AppFonts.h"
 #include "core/AppSettings.h"
 #include "core/StowboxCore.h"
 #include "core/Version.h"
@@ -19,16 +20,6 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <QUrl>
-
-namespace {
-
-const char* const applicationFonts[] = {
-    ":/fonts/DejaVuSans.ttf",         ":/fonts/DejaVuSans-Bold.ttf",
-    ":/fonts/DejaVuSans-Oblique.ttf", ":/fonts/DejaVuSans-ExtraLight.ttf",
-    ":/fonts/DejaVuSans-BoldOblique.ttf",
-};
-
-} // namespace
 
 // The three letters are compared as written, and no dot is needed before them.
 QString Application::commandLineFile(const QStringList& arguments)
@@ -59,10 +50,8 @@ void Application::start()
     setEffectEnabled(Qt::UI_AnimateTooltip);
     setEffectEnabled(Qt::UI_FadeTooltip);
 
-    if (QFontDatabase::applicationFontFamilies(0).isEmpty()) {
-        for (const char* font : applicationFonts)
-            QFontDatabase::addApplicationFont(QString::fromLatin1(font));
-    }
+    if (QFontDatabase::applicationFontFamilies(0).isEmpty())
+        appfonts::registerBundled();
 
     settings = new AppSettings;
     qDebug() << "language:" << settings->mainGroup().language;

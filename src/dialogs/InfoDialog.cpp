@@ -3,13 +3,13 @@
 // nothing from outside the program.
 #include "dialogs/InfoDialog.h"
 
+#include "core/AppFonts.h"
 #include "core/AppSettings.h"
 #include "core/UiHelpers.h"
 #include "core/Version.h"
 #include "dialogs/LicenseDialog.h"
 
 #include <QDate>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,14 +53,11 @@ QLabel* plainLabel(const QString& text)
 
 }  // namespace
 
-QString InfoDialog::releaseNoteMarker(const QFont& font)
+QString InfoDialog::releaseNoteText(const QString& line)
 {
-    // The arrowhead is missing from the DejaVu faces; a box in its place would
-    // read as a fault, so a triangle the face has stands in for it.
-    const char32_t arrowhead = 0x2B9E;
-    if (QFontMetrics(font).inFontUcs4(arrowhead))
-        return QString::fromUcs4(&arrowhead, 1);
-    return QStringLiteral("\u25B8");
+    // Rich text only for the arrowhead's face: the line itself is escaped, and the two
+    // leading blanks are kept as blanks.
+    return QStringLiteral("&nbsp;&nbsp;%1 %2").arg(appfonts::symbolHtml(0x2B9E), line.toHtmlEscaped());
 }
 
 QString InfoDialog::versionText(const QString& version, const QString& build)
@@ -142,9 +139,10 @@ InfoDialog::InfoDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent,
     notesHeading->setFont(titleFont);
     auto* notes = new QVBoxLayout;
     QFont noteFont = sizedFont(QFont(), 8, QFont::Normal);
-    const QString marker = releaseNoteMarker(noteFont);
     for (const QString& line : changelog(QVersionNumber::fromString(QString::fromLatin1(version::application)))) {
-        QLabel* note = plainLabel(QStringLiteral("  %1 %2").arg(marker, line));
+        auto* note = new QLabel;
+        note->setTextFormat(Qt::RichText);
+        note->setText(releaseNoteText(line));
         note->setWordWrap(true);
         note->setFont(noteFont);
         setTextColor(note, AppSettings::mutedColor());

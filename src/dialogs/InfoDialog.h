@@ -21,9 +21,9 @@ public:
     static QString versionText(const QString& version, const QString& build);
     // The date part of an ISO build stamp in the locale's long date format.
     static QString releaseDateText(const QString& buildStamp, const QLocale& locale);
-    // The mark before each release-note line: the arrowhead U+2B9E where the
-    // font has it, else the triangle U+25B8.
-    static QString releaseNoteMarker(const QFont& font);
+    // One release-note line as the rich text of its label: two blanks, the arrowhead
+    // U+2B9E in the bundled symbol face, a blank and the line.
+    static QString releaseNoteText(const QString& line);
     // The copyright line with the product domain made a link to the web site.
     static QString copyrightText(const QString& line, const QString& linkColor);
 

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QtTest>
 
@@ -105,12 +106,15 @@ private slots:
         QVERIFY(texts.contains(QStringLiteral("What's new in 1.4:")));
         const QStringList notes = changelog(QVersionNumber(1, 4));
         QVERIFY(!notes.isEmpty());
-        QFont noteFont;
-        noteFont.setPointSize(8);
-        const QString marker = InfoDialog::releaseNoteMarker(noteFont);
-        QVERIFY(marker == QStringLiteral("\u2B9E") || marker == QStringLiteral("\u25B8"));
+        // The labels as the reader sees them: the notes are rich text for their arrowhead.
+        QStringList shown;
+        for (const QString& text : texts) {
+            QTextDocument document;
+            document.setHtml(text);
+            shown.append(document.toPlainText());
+        }
         for (const QString& note : notes)
-            QVERIFY(texts.contains(QStringLiteral("  %1 %2").arg(marker, note)));
+            QVERIFY2(shown.contains(QStringLiteral("  \u2B9E %1").arg(note)), qPrintable(note));
         bool linked = false;
         for (QLabel* label : dialog.findChildren<QLabel*>())
             if (label->text().contains(QLatin1String("href=\"https://stowbox.org/\""))) {

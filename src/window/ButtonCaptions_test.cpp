@@ -1,25 +1,48 @@
 // Every caption of the button row fits its 70-pixel button in every interface
-// language: a longer translation is cut in the middle ("Date…ügen") and the
-// user can no longer read the command.
+// language, drawn with the fonts the program meets on a machine set up by
+// scripts/install-deps.sh (DejaVu for the Latin, Greek and Cyrillic captions, the
+// system's Noto faces for Japanese, Chinese, Korean and Hindi): a longer translation
+// is cut in the middle ("Date…ügen") and the user can no longer read the command.
+// A caption with characters no installed font has would show boxes: it fails too.
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QtTest>
 
-#include <algorithm>
-
+#include "core/AppFonts.h"
 #include "core/Languages.h"
 #include "window/Actions.h"
 #include "window/MainButton.h"
+
+namespace {
+
+// The characters of text that no font, the fallbacks of the system included, draws
+// in font: the toolkit leaves them on glyph 0, the box.
+QString undrawn(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int missing = 0;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        for (quint32 glyph : run.glyphIndexes())
+            missing += glyph == 0;
+    return missing ? QStringLiteral("%1 glyphs without a font").arg(missing) : QString();
+}
+
+} // namespace
 
 class ButtonCaptionsTest : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        for (const char* font : {":/fonts/DejaVuSans.ttf", ":/fonts/DejaVuSans-Bold.ttf"})
-            QVERIFY(QFontDatabase::addApplicationFont(QString::fromLatin1(font)) >= 0);
+        appfonts::registerBundled();
+        QVERIFY(QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")));
         QApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
     }
 
@@ -48,14 +71,10 @@ private slots:
             for (QAction* action : row) {
                 const QString caption = action->iconText();
                 if (caption.isEmpty()) continue;
-                // A script our font lacks is drawn by whatever font the system
-                // falls back to, so its width here says nothing.
-                const QFontMetrics metrics(button.font());
-                const QList<uint> characters = caption.toUcs4();
-                if (!std::all_of(characters.begin(), characters.end(),
-                                 [&](uint c) { return metrics.inFontUcs4(c); }))
-                    continue;
-                const int width = metrics.horizontalAdvance(caption);
+                const QString boxes = undrawn(caption, button.font());
+                if (!boxes.isEmpty()) cut << QStringLiteral("%1: \"%2\" %3").arg(code, caption, boxes);
+                // The width with the fallback faces that draw the script.
+                const int width = QFontMetrics(button.font()).horizontalAdvance(caption);
                 if (width > room) cut << QStringLiteral("%1: \"%2\" %3 > %4 px").arg(code, caption).arg(width).arg(room);
             }
             if (!english) QCoreApplication::removeTranslator(&translator);
