@@ -2441,4 +2441,12 @@ již existuje. Nahradit jej novým stowboxem?</translation>
         <translation>Ostatní</translation>
     </message>
 </context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Heslo nesmí obsahovat mezery.</translation>
+    </message>
+</context>
 </TS>

@@ -2441,4 +2441,12 @@ findes allerede. Vil du erstatte den med den nye stowbox?</translation>
         <translation>Andet</translation>
     </message>
 </context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>En adgangskode må ikke indeholde mellemrum.</translation>
+    </message>
+</context>
 </TS>

@@ -2441,4 +2441,12 @@ existiert bereits. Durch die neue Stowbox ersetzen?</translation>
         <translation>Sonstiges</translation>
     </message>
 </context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Ein Passwort darf keine Leerzeichen enthalten.</translation>
+    </message>
+</context>
 </TS>

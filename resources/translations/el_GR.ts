@@ -2441,4 +2441,12 @@ already exists. Replace it with the new stowbox?</source>
         <translation>Άλλα</translation>
     </message>
 </context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Ο κωδικός πρόσβασης δεν μπορεί να περιέχει κενά.</translation>
+    </message>
+</context>
 </TS>

@@ -2441,4 +2441,12 @@ ya existe. ¿Reemplazarlo por la nueva stowbox?</translation>
         <translation>Otros</translation>
     </message>
 </context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Una contraseña no puede contener espacios.</translation>
+    </message>
+</context>
 </TS>

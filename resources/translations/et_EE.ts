@@ -2441,4 +2441,12 @@ on juba olemas. Kas asendada see uue stowboxiga?</translation>
         <translation>Muu</translation>
     </message>
 </context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Parool ei tohi sisaldada tühikuid.</translation>
+    </message>
+</context>
 </TS>

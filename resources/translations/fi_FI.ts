@@ -2441,4 +2441,12 @@ on jo olemassa. Korvataanko se uudella stowboxilla?</translation>
         <translation>Muut</translation>
     </message>
 </context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Salasanassa ei voi olla välilyöntejä.</translation>
+    </message>
+</context>
 </TS>

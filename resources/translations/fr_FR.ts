@@ -2441,4 +2441,12 @@ existe déjà. Le remplacer par la nouvelle stowbox ?</translation>
         <translation>Autre</translation>
     </message>
 </context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Un mot de passe ne peut pas contenir d'espaces.</translation>
+    </message>
+</context>
 </TS>

@@ -2441,4 +2441,12 @@ already exists. Replace it with the new stowbox?</source>
         <translation>अन्य</translation>
     </message>
 </context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>पासवर्ड में रिक्त स्थान नहीं हो सकते।</translation>
+    </message>
+</context>
 </TS>

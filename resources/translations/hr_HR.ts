@@ -2441,4 +2441,12 @@ već postoji. Zamijeniti je novim stowboxom?</translation>
         <translation>Ostalo</translation>
     </message>
 </context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Lozinka ne smije sadržavati razmake.</translation>
+    </message>
+</context>
 </TS>

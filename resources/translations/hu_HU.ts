@@ -2441,4 +2441,12 @@ már létezik. Lecseréli az új stowboxra?</translation>
         <translation>Egyéb</translation>
     </message>
 </context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>A jelszó nem tartalmazhat szóközt.</translation>
+    </message>
+</context>
 </TS>

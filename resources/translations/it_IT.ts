@@ -2441,4 +2441,12 @@ esiste già. Sostituirlo con la nuova stowbox?</translation>
         <translation>Altro</translation>
     </message>
 </context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Una password non può contenere spazi.</translation>
+    </message>
+</context>
 </TS>

@@ -2441,4 +2441,12 @@ already exists. Replace it with the new stowbox?</source>
         <translation>その他</translation>
     </message>
 </context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>パスワードに空白文字は使用できません。</translation>
+    </message>
+</context>
 </TS>

@@ -2441,4 +2441,12 @@ already exists. Replace it with the new stowbox?</source>
         <translation>기타</translation>
     </message>
 </context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>암호에는 공백을 사용할 수 없습니다.</translation>
+    </message>
+</context>
 </TS>

@@ -2441,4 +2441,12 @@ jau yra. Pakeisti jį nauju stowbox?</translation>
         <translation>Kita</translation>
     </message>
 </context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Slaptažodyje negali būti tarpų.</translation>
+    </message>
+</context>
 </TS>

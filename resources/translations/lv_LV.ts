@@ -2441,4 +2441,12 @@ jau pastāv. Aizstāt to ar jauno stowbox?</translation>
         <translation>Citi</translation>
     </message>
 </context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Parolē nedrīkst būt atstarpju.</translation>
+    </message>
+</context>
 </TS>

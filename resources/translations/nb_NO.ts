@@ -2441,4 +2441,12 @@ finnes allerede. Vil du erstatte den med den nye stowboxen?</translation>
         <translation>Annet</translation>
     </message>
 </context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Et passord kan ikke inneholde mellomrom.</translation>
+    </message>
+</context>
 </TS>

@@ -2441,4 +2441,12 @@ bestaat al. Vervangen door de nieuwe stowbox?</translation>
         <translation>Overig</translation>
     </message>
 </context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Een wachtwoord mag geen spaties bevatten.</translation>
+    </message>
+</context>
 </TS>

@@ -2441,4 +2441,12 @@ już istnieje. Zastąpić go nowym stowboxem?</translation>
         <translation>Inne</translation>
     </message>
 </context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Hasło nie może zawierać spacji.</translation>
+    </message>
+</context>
 </TS>

@@ -2441,4 +2441,12 @@ já existe. Substituí-lo pela nova stowbox?</translation>
         <translation>Outros</translation>
     </message>
 </context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>A palavra-passe não pode conter espaços.</translation>
+    </message>
+</context>
 </TS>

@@ -2441,4 +2441,12 @@ există deja. Îl înlocuiți cu noul stowbox?</translation>
         <translation>Altele</translation>
     </message>
 </context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Parola nu poate conține spații.</translation>
+    </message>
+</context>
 </TS>

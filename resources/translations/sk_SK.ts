@@ -2441,4 +2441,12 @@ už existuje. Nahradiť ho novým stowboxom?</translation>
         <translation>Ostatné</translation>
     </message>
 </context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Heslo nesmie obsahovať medzery.</translation>
+    </message>
+</context>
 </TS>

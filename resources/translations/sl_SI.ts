@@ -2441,4 +2441,12 @@ already exists. Replace it with the new stowbox?</source>
         <translation>Drugo</translation>
     </message>
 </context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Geslo ne sme vsebovati presledkov.</translation>
+    </message>
+</context>
 </TS>

@@ -2441,4 +2441,12 @@ finns redan. Ersätta den med den nya stowboxen?</translation>
         <translation>Övrigt</translation>
     </message>
 </context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Ett lösenord får inte innehålla blanksteg.</translation>
+    </message>
+</context>
 </TS>

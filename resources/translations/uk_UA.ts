@@ -2441,4 +2441,12 @@ already exists. Replace it with the new stowbox?</source>
         <translation>Інше</translation>
     </message>
 </context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Пароль не може містити пробілів.</translation>
+    </message>
+</context>
 </TS>

@@ -2441,4 +2441,12 @@ already exists. Replace it with the new stowbox?</source>
         <translation>其他</translation>
     </message>
 </context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>密码中不能包含空白字符。</translation>
+    </message>
+</context>
 </TS>
