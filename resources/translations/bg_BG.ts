@@ -1349,6 +1349,21 @@ already exists. Replace it with the new stowbox?</source>
         <source>Extract file(s) to...</source>
         <translation>Извличане на файл(ове) в...</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Exit</source>
+        <translation>Изход</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to reset all changes and exit?</source>
+        <translation>Наистина ли искате да отхвърлите всички промени и да излезете?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to discard the unsaved changes and exit?</source>
+        <translation>Наистина ли искате да отхвърлите незаписаните промени и да излезете?</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>

@@ -1349,6 +1349,21 @@ existiert bereits. Durch die neue Stowbox ersetzen?</translation>
         <source>Extract file(s) to...</source>
         <translation>Datei(en) entpacken nach...</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to reset all changes and exit?</source>
+        <translation>Möchten Sie wirklich alle Änderungen verwerfen und beenden?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to discard the unsaved changes and exit?</source>
+        <translation>Möchten Sie wirklich die ungespeicherten Änderungen verwerfen und beenden?</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>

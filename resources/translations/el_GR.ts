@@ -1349,6 +1349,21 @@ already exists. Replace it with the new stowbox?</source>
         <source>Extract file(s) to...</source>
         <translation>Εξαγωγή αρχείου(-ων) σε...</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Exit</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to reset all changes and exit?</source>
+        <translation>Θέλετε σίγουρα να απορρίψετε όλες τις αλλαγές και να βγείτε;</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to discard the unsaved changes and exit?</source>
+        <translation>Θέλετε σίγουρα να απορρίψετε τις μη αποθηκευμένες αλλαγές και να βγείτε;</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>

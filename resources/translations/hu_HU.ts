@@ -1349,6 +1349,21 @@ már létezik. Lecseréli az új stowboxra?</translation>
         <source>Extract file(s) to...</source>
         <translation>Fájl(ok) kibontása ide...</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Exit</source>
+        <translation>Kilépés</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to reset all changes and exit?</source>
+        <translation>Biztosan elveti az összes módosítást, és kilép?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to discard the unsaved changes and exit?</source>
+        <translation>Biztosan elveti a nem mentett módosításokat, és kilép?</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>

@@ -1349,6 +1349,21 @@ esiste già. Sostituirlo con la nuova stowbox?</translation>
         <source>Extract file(s) to...</source>
         <translation>Estrai file in...</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to reset all changes and exit?</source>
+        <translation>Annullare davvero tutte le modifiche e uscire?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to discard the unsaved changes and exit?</source>
+        <translation>Scartare davvero le modifiche non salvate e uscire?</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>

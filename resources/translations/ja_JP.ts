@@ -1349,6 +1349,21 @@ already exists. Replace it with the new stowbox?</source>
         <source>Extract file(s) to...</source>
         <translation>ファイルの展開先...</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to reset all changes and exit?</source>
+        <translation>すべての変更を破棄して終了しますか？</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to discard the unsaved changes and exit?</source>
+        <translation>保存されていない変更を破棄して終了しますか？</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>

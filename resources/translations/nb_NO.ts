@@ -1349,6 +1349,21 @@ finnes allerede. Vil du erstatte den med den nye stowboxen?</translation>
         <source>Extract file(s) to...</source>
         <translation>Pakk ut fil(er) til...</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Exit</source>
+        <translation>Avslutt</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to reset all changes and exit?</source>
+        <translation>Er du sikker på at du vil forkaste alle endringer og avslutte?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to discard the unsaved changes and exit?</source>
+        <translation>Er du sikker på at du vil forkaste de ulagrede endringene og avslutte?</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>

@@ -1349,6 +1349,21 @@ já existe. Substituí-lo pela nova stowbox?</translation>
         <source>Extract file(s) to...</source>
         <translation>Extrair arquivo(s) em...</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to reset all changes and exit?</source>
+        <translation>Tem certeza de que deseja descartar todas as alterações e sair?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to discard the unsaved changes and exit?</source>
+        <translation>Tem certeza de que deseja descartar as alterações não salvas e sair?</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>

@@ -1349,6 +1349,21 @@ already exists. Replace it with the new stowbox?</source>
         <source>Extract file(s) to...</source>
         <translation>Видобути файл(и) до...</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Exit</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to reset all changes and exit?</source>
+        <translation>Ви справді хочете скинути всі зміни та вийти?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to discard the unsaved changes and exit?</source>
+        <translation>Ви справді хочете відкинути незбережені зміни та вийти?</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>
