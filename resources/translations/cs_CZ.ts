@@ -1349,6 +1349,21 @@ již existuje. Nahradit jej novým stowboxem?</translation>
         <source>Extract file(s) to...</source>
         <translation>Rozbalit soubor(y) do...</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Exit</source>
+        <translation>Ukončit</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to reset all changes and exit?</source>
+        <translation>Opravdu chcete zahodit všechny změny a ukončit program?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to discard the unsaved changes and exit?</source>
+        <translation>Opravdu chcete zahodit neuložené změny a ukončit program?</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>
@@ -2439,6 +2454,14 @@ již existuje. Nahradit jej novým stowboxem?</translation>
         <location filename="../../src/preview/syntax/Definition.cpp" line="24"/>
         <source>Other</source>
         <translation>Ostatní</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Heslo nesmí obsahovat mezery.</translation>
     </message>
 </context>
 </TS>

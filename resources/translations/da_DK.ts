@@ -1349,6 +1349,21 @@ findes allerede. Vil du erstatte den med den nye stowbox?</translation>
         <source>Extract file(s) to...</source>
         <translation>Udpak fil(er) til...</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Exit</source>
+        <translation>Afslut</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to reset all changes and exit?</source>
+        <translation>Er du sikker på, at du vil kassere alle ændringer og afslutte?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to discard the unsaved changes and exit?</source>
+        <translation>Er du sikker på, at du vil kassere de ikke-gemte ændringer og afslutte?</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>
@@ -2439,6 +2454,14 @@ findes allerede. Vil du erstatte den med den nye stowbox?</translation>
         <location filename="../../src/preview/syntax/Definition.cpp" line="24"/>
         <source>Other</source>
         <translation>Andet</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>En adgangskode må ikke indeholde mellemrum.</translation>
     </message>
 </context>
 </TS>

@@ -1349,6 +1349,21 @@ existiert bereits. Durch die neue Stowbox ersetzen?</translation>
         <source>Extract file(s) to...</source>
         <translation>Datei(en) entpacken nach...</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to reset all changes and exit?</source>
+        <translation>Möchten Sie wirklich alle Änderungen verwerfen und beenden?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to discard the unsaved changes and exit?</source>
+        <translation>Möchten Sie wirklich die ungespeicherten Änderungen verwerfen und beenden?</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>
@@ -2439,6 +2454,14 @@ existiert bereits. Durch die neue Stowbox ersetzen?</translation>
         <location filename="../../src/preview/syntax/Definition.cpp" line="24"/>
         <source>Other</source>
         <translation>Sonstiges</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Ein Passwort darf keine Leerzeichen enthalten.</translation>
     </message>
 </context>
 </TS>

@@ -1349,6 +1349,21 @@ on juba olemas. Kas asendada see uue stowboxiga?</translation>
         <source>Extract file(s) to...</source>
         <translation>Paki fail(id) lahti asukohta...</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Exit</source>
+        <translation>Välju</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to reset all changes and exit?</source>
+        <translation>Kas soovid kindlasti kõik muudatused tühistada ja väljuda?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to discard the unsaved changes and exit?</source>
+        <translation>Kas soovid kindlasti salvestamata muudatused tühistada ja väljuda?</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>
@@ -2439,6 +2454,14 @@ on juba olemas. Kas asendada see uue stowboxiga?</translation>
         <location filename="../../src/preview/syntax/Definition.cpp" line="24"/>
         <source>Other</source>
         <translation>Muu</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Parool ei tohi sisaldada tühikuid.</translation>
     </message>
 </context>
 </TS>

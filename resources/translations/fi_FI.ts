@@ -1349,6 +1349,21 @@ on jo olemassa. Korvataanko se uudella stowboxilla?</translation>
         <source>Extract file(s) to...</source>
         <translation>Pura tiedosto(t) kohteeseen...</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Exit</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to reset all changes and exit?</source>
+        <translation>Haluatko varmasti hylätä kaikki muutokset ja lopettaa?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to discard the unsaved changes and exit?</source>
+        <translation>Haluatko varmasti hylätä tallentamattomat muutokset ja lopettaa?</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>
@@ -2439,6 +2454,14 @@ on jo olemassa. Korvataanko se uudella stowboxilla?</translation>
         <location filename="../../src/preview/syntax/Definition.cpp" line="24"/>
         <source>Other</source>
         <translation>Muut</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Salasanassa ei voi olla välilyöntejä.</translation>
     </message>
 </context>
 </TS>

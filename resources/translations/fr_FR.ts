@@ -1349,6 +1349,21 @@ existe déjà. Le remplacer par la nouvelle stowbox ?</translation>
         <source>Extract file(s) to...</source>
         <translation>Extraire le(s) fichier(s) dans...</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to reset all changes and exit?</source>
+        <translation>Voulez-vous vraiment annuler toutes les modifications et quitter ?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to discard the unsaved changes and exit?</source>
+        <translation>Voulez-vous vraiment abandonner les modifications non enregistrées et quitter ?</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>
@@ -2439,6 +2454,14 @@ existe déjà. Le remplacer par la nouvelle stowbox ?</translation>
         <location filename="../../src/preview/syntax/Definition.cpp" line="24"/>
         <source>Other</source>
         <translation>Autre</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Un mot de passe ne peut pas contenir d'espaces.</translation>
     </message>
 </context>
 </TS>

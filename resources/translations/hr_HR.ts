@@ -1349,6 +1349,21 @@ već postoji. Zamijeniti je novim stowboxom?</translation>
         <source>Extract file(s) to...</source>
         <translation>Raspakiraj datoteku(e) u...</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Exit</source>
+        <translation>Izlaz</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to reset all changes and exit?</source>
+        <translation>Jeste li sigurni da želite odbaciti sve promjene i izaći?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to discard the unsaved changes and exit?</source>
+        <translation>Jeste li sigurni da želite odbaciti nespremljene promjene i izaći?</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>
@@ -2439,6 +2454,14 @@ već postoji. Zamijeniti je novim stowboxom?</translation>
         <location filename="../../src/preview/syntax/Definition.cpp" line="24"/>
         <source>Other</source>
         <translation>Ostalo</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Lozinka ne smije sadržavati razmake.</translation>
     </message>
 </context>
 </TS>

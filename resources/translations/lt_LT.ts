@@ -1349,6 +1349,21 @@ jau yra. Pakeisti jį nauju stowbox?</translation>
         <source>Extract file(s) to...</source>
         <translation>Išskleisti failą (-us) į...</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Exit</source>
+        <translation>Išeiti</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to reset all changes and exit?</source>
+        <translation>Ar tikrai norite atmesti visus pakeitimus ir išeiti?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to discard the unsaved changes and exit?</source>
+        <translation>Ar tikrai norite atmesti neįrašytus pakeitimus ir išeiti?</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>
@@ -2439,6 +2454,14 @@ jau yra. Pakeisti jį nauju stowbox?</translation>
         <location filename="../../src/preview/syntax/Definition.cpp" line="24"/>
         <source>Other</source>
         <translation>Kita</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Slaptažodyje negali būti tarpų.</translation>
     </message>
 </context>
 </TS>

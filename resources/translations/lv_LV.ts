@@ -1349,6 +1349,21 @@ jau pastāv. Aizstāt to ar jauno stowbox?</translation>
         <source>Extract file(s) to...</source>
         <translation>Izpakot failu(s) uz...</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Exit</source>
+        <translation>Iziet</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to reset all changes and exit?</source>
+        <translation>Vai tiešām vēlaties atmest visas izmaiņas un iziet?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to discard the unsaved changes and exit?</source>
+        <translation>Vai tiešām vēlaties atmest nesaglabātās izmaiņas un iziet?</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>
@@ -2439,6 +2454,14 @@ jau pastāv. Aizstāt to ar jauno stowbox?</translation>
         <location filename="../../src/preview/syntax/Definition.cpp" line="24"/>
         <source>Other</source>
         <translation>Citi</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Parolē nedrīkst būt atstarpju.</translation>
     </message>
 </context>
 </TS>

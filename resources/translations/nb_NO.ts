@@ -1349,6 +1349,21 @@ finnes allerede. Vil du erstatte den med den nye stowboxen?</translation>
         <source>Extract file(s) to...</source>
         <translation>Pakk ut fil(er) til...</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Exit</source>
+        <translation>Avslutt</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to reset all changes and exit?</source>
+        <translation>Er du sikker på at du vil forkaste alle endringer og avslutte?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to discard the unsaved changes and exit?</source>
+        <translation>Er du sikker på at du vil forkaste de ulagrede endringene og avslutte?</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>
@@ -2439,6 +2454,14 @@ finnes allerede. Vil du erstatte den med den nye stowboxen?</translation>
         <location filename="../../src/preview/syntax/Definition.cpp" line="24"/>
         <source>Other</source>
         <translation>Annet</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Et passord kan ikke inneholde mellomrom.</translation>
     </message>
 </context>
 </TS>

@@ -1349,6 +1349,21 @@ bestaat al. Vervangen door de nieuwe stowbox?</translation>
         <source>Extract file(s) to...</source>
         <translation>Bestand(en) uitpakken naar...</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to reset all changes and exit?</source>
+        <translation>Weet u zeker dat u alle wijzigingen wilt verwerpen en wilt afsluiten?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to discard the unsaved changes and exit?</source>
+        <translation>Weet u zeker dat u de niet-opgeslagen wijzigingen wilt verwerpen en wilt afsluiten?</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>
@@ -2439,6 +2454,14 @@ bestaat al. Vervangen door de nieuwe stowbox?</translation>
         <location filename="../../src/preview/syntax/Definition.cpp" line="24"/>
         <source>Other</source>
         <translation>Overig</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Een wachtwoord mag geen spaties bevatten.</translation>
     </message>
 </context>
 </TS>

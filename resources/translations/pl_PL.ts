@@ -1349,6 +1349,21 @@ już istnieje. Zastąpić go nowym stowboxem?</translation>
         <source>Extract file(s) to...</source>
         <translation>Wypakuj plik(i) do...</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to reset all changes and exit?</source>
+        <translation>Czy na pewno odrzucić wszystkie zmiany i zakończyć?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to discard the unsaved changes and exit?</source>
+        <translation>Czy na pewno odrzucić niezapisane zmiany i zakończyć?</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>
@@ -2439,6 +2454,14 @@ już istnieje. Zastąpić go nowym stowboxem?</translation>
         <location filename="../../src/preview/syntax/Definition.cpp" line="24"/>
         <source>Other</source>
         <translation>Inne</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Hasło nie może zawierać spacji.</translation>
     </message>
 </context>
 </TS>

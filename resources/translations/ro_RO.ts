@@ -1349,6 +1349,21 @@ există deja. Îl înlocuiți cu noul stowbox?</translation>
         <source>Extract file(s) to...</source>
         <translation>Extrage fișierul(ele) în...</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Exit</source>
+        <translation>Ieșire</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to reset all changes and exit?</source>
+        <translation>Sigur doriți să renunțați la toate modificările și să ieșiți?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to discard the unsaved changes and exit?</source>
+        <translation>Sigur doriți să renunțați la modificările nesalvate și să ieșiți?</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>
@@ -2439,6 +2454,14 @@ există deja. Îl înlocuiți cu noul stowbox?</translation>
         <location filename="../../src/preview/syntax/Definition.cpp" line="24"/>
         <source>Other</source>
         <translation>Altele</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Parola nu poate conține spații.</translation>
     </message>
 </context>
 </TS>

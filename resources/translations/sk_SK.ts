@@ -1349,6 +1349,21 @@ už existuje. Nahradiť ho novým stowboxom?</translation>
         <source>Extract file(s) to...</source>
         <translation>Rozbaliť súbor(y) do...</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Exit</source>
+        <translation>Ukončiť</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to reset all changes and exit?</source>
+        <translation>Naozaj chcete zahodiť všetky zmeny a skončiť?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to discard the unsaved changes and exit?</source>
+        <translation>Naozaj chcete zahodiť neuložené zmeny a skončiť?</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>
@@ -2439,6 +2454,14 @@ už existuje. Nahradiť ho novým stowboxom?</translation>
         <location filename="../../src/preview/syntax/Definition.cpp" line="24"/>
         <source>Other</source>
         <translation>Ostatné</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Heslo nesmie obsahovať medzery.</translation>
     </message>
 </context>
 </TS>

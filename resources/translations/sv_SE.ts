@@ -1349,6 +1349,21 @@ finns redan. Ersätta den med den nya stowboxen?</translation>
         <source>Extract file(s) to...</source>
         <translation>Packa upp fil(er) till...</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Exit</source>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to reset all changes and exit?</source>
+        <translation>Vill du verkligen återställa alla ändringar och avsluta?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to discard the unsaved changes and exit?</source>
+        <translation>Vill du verkligen ignorera de osparade ändringarna och avsluta?</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>
@@ -2439,6 +2454,14 @@ finns redan. Ersätta den med den nya stowboxen?</translation>
         <location filename="../../src/preview/syntax/Definition.cpp" line="24"/>
         <source>Other</source>
         <translation>Övrigt</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Ett lösenord får inte innehålla blanksteg.</translation>
     </message>
 </context>
 </TS>

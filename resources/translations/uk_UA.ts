@@ -1349,6 +1349,21 @@ already exists. Replace it with the new stowbox?</source>
         <source>Extract file(s) to...</source>
         <translation>Видобути файл(и) до...</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Exit</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to reset all changes and exit?</source>
+        <translation>Ви справді хочете скинути всі зміни та вийти?</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindow.cpp"/>
+        <source>Are you sure you want to discard the unsaved changes and exit?</source>
+        <translation>Ви справді хочете відкинути незбережені зміни та вийти?</translation>
+    </message>
 </context>
 <context>
     <name>MediaView</name>
@@ -2439,6 +2454,14 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/preview/syntax/Definition.cpp" line="24"/>
         <source>Other</source>
         <translation>Інше</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordEntry</name>
+    <message>
+        <location filename="../../src/dialogs/PasswordEntry.cpp"/>
+        <source>White space cannot be part of a password.</source>
+        <translation>Пароль не може містити пробілів.</translation>
     </message>
 </context>
 </TS>

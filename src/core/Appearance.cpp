@@ -140,6 +140,11 @@ QPalette Appearance::buildPalette(bool dark)
     const QColor disabled = dark ? QColor(140, 140, 140) : QColor(160, 160, 160);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setBrush(QPalette::Disabled, role, QBrush(disabled, Qt::SolidPattern));
+    // Fusion etches disabled text: a copy in the Light colour one pixel down and right.
+    // On a dark face the copied palette's near-white Light makes every disabled menu
+    // item read twice, so the dark palette draws no etch at all.
+    if (dark)
+        palette.setBrush(QPalette::Disabled, QPalette::Light, QBrush(Qt::transparent, Qt::SolidPattern));
     return palette;
 }
 

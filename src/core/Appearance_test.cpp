@@ -6,7 +6,10 @@
 #include "core/AppSettings.h"
 #include "core/Application.h"
 
+#include <QAction>
 #include <QFile>
+#include <QImage>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStyle>
@@ -112,6 +115,36 @@ private slots:
         QFETCH(QColor, colour);
         const QPalette palette = Application::buildPalette(dark);
         QCOMPARE(palette.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)), colour);
+    }
+
+    // Fusion under the forced dark palette: a disabled menu item is one dimmed text,
+    // with no lighter copy of it beside (the etch drawn in the palette's Light colour).
+    void aDisabledMenuItemIsOneDimmedTextInTheDarkPalette()
+    {
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QMenu menu;
+        menu.setStyle(fusion.get());
+        menu.setPalette(Application::buildPalette(true));
+        QAction* enabled = menu.addAction(QStringLiteral("Extract stowbox"));
+        QAction* disabled = menu.addAction(QStringLiteral("Extract stowbox"));
+        disabled->setEnabled(false);
+        menu.ensurePolished();
+        menu.resize(menu.sizeHint());
+        const QImage image = menu.grab().toImage();
+        auto lightest = [&image](const QRect& rect) {
+            int most = 0;
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    most = qMax(most, QColor(image.pixel(x, y)).lightness());
+            return most;
+        };
+        const qreal scale = image.devicePixelRatio();
+        auto pixels = [scale](const QRect& rect) {
+            return QRect(QPoint(int(rect.left() * scale), int(rect.top() * scale)), rect.size() * scale);
+        };
+        // The enabled item shows that text is drawn where it is looked for.
+        QVERIFY(lightest(pixels(menu.actionGeometry(enabled))) > 200);
+        QVERIFY(lightest(pixels(menu.actionGeometry(disabled))) <= QColor(140, 140, 140).lightness());
     }
 
     void darknessFollowsTheBaseColour_data()

@@ -7,6 +7,7 @@
 
 #include "core/AppSettings.h"
 #include "core/Languages.h"
+#include "core/Quitting.h"
 #include "core/SplashScreen.h"
 #include "core/StowboxCore.h"
 #include "core/WorkDirectory.h"
@@ -17,7 +18,19 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileOpenEvent>
+#include <QScopedValueRollback>
 #include <QTimer>
+
+namespace {
+
+bool quittingNow = false;  // GUI thread only
+
+} // namespace
+
+bool applicationIsQuitting()
+{
+    return quittingNow;
+}
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv), workDir(QDir::current())
@@ -103,6 +116,12 @@ void Application::checkOsTheme()
 
 bool Application::event(QEvent* event)
 {
+    if (event->type() == QEvent::Quit) {
+        // The toolkit closes every window inside this call; a refused close cancels
+        // the quit, so the flag lasts exactly as long as the closing.
+        const QScopedValueRollback<bool> closing(quittingNow, true);
+        return QApplication::event(event);
+    }
     if (look && (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange))
         look->onPaletteChanged();
     if (event->type() == QEvent::FileOpen && initialized) {

@@ -109,5 +109,10 @@ void Application::start()
         splashTimer->start();
     }
 
-    connect(actions->exitAction(), &QAction::triggered, this, &QCoreApplication::quit);
+    // Exit closes the main window first, so it asks the question a title-bar close asks.
+    connect(actions->exitAction(), &QAction::triggered, this, [this] {
+        if (mainWindow && !mainWindow->close())
+            return;
+        quit();
+    });
 }

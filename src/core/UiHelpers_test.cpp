@@ -1,15 +1,19 @@
 // The UI helpers: sizes, the name check, node paths over a small real store,
 // rich-text eliding, word wrapping and the file manager's folder.
 
+#include <QCheckBox>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFile>
 #include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QVBoxLayout>
 
 #include <memory>
 
+#include "core/UiBoxes.h"
 #include "core/UiHelpers.h"
 #include "platform/Paths.h"
 #include "runtime/Framework.h"
@@ -49,6 +53,8 @@ private slots:
     void elideHtmlNeverTurnsEscapedTextIntoMarkup_data();
     void elideHtmlNeverTurnsEscapedTextIntoMarkup();
     void openInFileManagerShowsTheDirectory();
+    void aDialogIsWidenedToItsTitleOnlyWhenNarrower_data();
+    void aDialogIsWidenedToItsTitleOnlyWhenNarrower();
 
 private:
     uint64_t idOf(const QString& key) const { return ids.value(key); }
@@ -302,6 +308,32 @@ void UiHelpersTest::openInFileManagerShowsTheDirectory() {
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     const QUrl docs = QUrl::fromLocalFile(QDir(platform::joinPath(disk.path(), "docs")).absolutePath());
     QCOMPARE(recorder.urls, (QList<QUrl>{docs, docs, docs}));
+}
+
+void UiHelpersTest::aDialogIsWidenedToItsTitleOnlyWhenNarrower_data() {
+    QTest::addColumn<int>("fixed");  // 0: sized by its content
+    QTest::addColumn<bool>("widened");
+    QTest::newRow("sized by a short content") << 0 << true;
+    QTest::newRow("fixed narrower than the title") << 120 << true;
+    QTest::newRow("fixed wider than the title") << 900 << false;
+}
+
+void UiHelpersTest::aDialogIsWidenedToItsTitleOnlyWhenNarrower() {
+    QFETCH(int, fixed);
+    QFETCH(bool, widened);
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Extraction options"));
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QCheckBox(QStringLiteral("x")));
+    if (fixed != 0) dialog.setFixedWidth(fixed);
+    const int need = titleBarWidth(dialog.windowTitle());
+    QVERIFY(need > QFontMetrics(dialog.font()).horizontalAdvance(dialog.windowTitle()));
+    fitWidthToTitle(&dialog);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    if (widened) QCOMPARE(dialog.width(), need);
+    else QCOMPARE(dialog.width(), fixed);
+    if (fixed != 0) QCOMPARE(dialog.minimumWidth(), dialog.maximumWidth());
 }
 
 QTEST_MAIN(UiHelpersTest)

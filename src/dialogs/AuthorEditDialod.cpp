@@ -4,6 +4,7 @@
 #include "dialogs/AuthorEditDialod.h"
 
 #include "core/AppSettings.h"
+#include "core/UiBoxes.h"
 #include "dialogs/SafeTextEdit.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,7 @@ AuthorEditDialod::AuthorEditDialod(const orvik::Pyxa::info_t& info, QWidget* par
     setWindowTitle(tr("Author information"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFixedSize(450, 450);
+    fitWidthToTitle(this);
 
     auto* layout = new QVBoxLayout(this);
     auto* heading = new QLabel(tr("Stowbox author details"));

@@ -5,6 +5,7 @@
 
 #include "core/AppSettings.h"
 #include "core/StowboxCore.h"
+#include "core/UiBoxes.h"
 #include "core/UiHelpers.h"
 #include "dialogs/AuthorEditDialod.h"
 #include "dialogs/SetPasswordDialog.h"
@@ -49,11 +50,12 @@ QString translatedButton(const char* text)
     return QCoreApplication::translate("QPushButton", text);
 }
 
-// A box over the form; the form stays open whatever the answer.
+// A box over the form; the form stays open whatever the answer. The details may
+// hold the typed path: shown as written.
 void refuse(QWidget* parent, const QString& text, const QString& details)
 {
-    QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::NoButton, parent);
-    box.setInformativeText(details);
+    QMessageBox box(QMessageBox::Warning, QString(), QString(), QMessageBox::NoButton, parent);
+    setPlainTexts(box, text, details);
     box.addButton(translatedButton("Ok"), QMessageBox::AcceptRole);
     box.exec();
 }
@@ -78,6 +80,7 @@ CreateStowboxDialog::CreateStowboxDialog(QWidget* parent, const QString& name, c
     setWindowFlags(Qt::Dialog | flags);
     setModal(true);
     setFixedWidth(350);
+    fitWidthToTitle(this);
 
     if (!_name.endsWith(containerSuffix()))
         _name += containerSuffix();
@@ -244,8 +247,9 @@ bool CreateStowboxDialog::pathAccepted()
     if (!info.exists() || target == _confirmedPath)
         return true;
 
-    QMessageBox box(QMessageBox::Warning, QString(), tr("The file already exists"), QMessageBox::NoButton, this);
-    box.setInformativeText(tr("%1\nalready exists. Replace it with the new stowbox?").arg(target));
+    QMessageBox box(QMessageBox::Warning, QString(), QString(), QMessageBox::NoButton, this);
+    setPlainTexts(box, tr("The file already exists"),
+                  tr("%1\nalready exists. Replace it with the new stowbox?").arg(target));
     QPushButton* yes = box.addButton(translatedButton("Yes"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(translatedButton("No"), QMessageBox::NoRole);
     box.setDefaultButton(no);
@@ -271,13 +275,13 @@ bool CreateStowboxDialog::vaultConfirmed()
 {
     if (!_vaultBox->isChecked())
         return true;
-    QMessageBox box(QMessageBox::Warning, QString(), tr("Create the stowbox as a vault?"), QMessageBox::NoButton,
-                    this);
-    box.setInformativeText(wrapText(
-        tr("A vault forbids extracting its contents to disk and implies read-only. The flags are written to the "
-           "container header and cannot be removed later — only repacking without them produces a modifiable "
-           "copy."),
-        64));
+    QMessageBox box(QMessageBox::Warning, QString(), QString(), QMessageBox::NoButton, this);
+    setPlainTexts(box, tr("Create the stowbox as a vault?"),
+                  wrapText(tr("A vault forbids extracting its contents to disk and implies read-only. The flags are "
+                              "written to the container header and cannot be removed later — only repacking "
+                              "without them produces a modifiable copy."),
+                           64));
+    keepTextLines(box);
     QPushButton* yes = box.addButton(translatedButton("Yes"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(translatedButton("No"), QMessageBox::NoRole);
     box.setDefaultButton(no);

@@ -6,6 +6,8 @@
 #include "core/Application.h"
 #include "dialogs/AuthorEditDialod.h"
 #include "dialogs/CreateStowboxDialog.h"
+#include "dialogs/PasswordEntry.h"
+#include "dialogs/PasswordPromptDialog.h"
 #include "dialogs/SetPasswordDialog.h"
 #include "platform/Paths.h"
 #include "testsupport/ModalAnswerer.h"
@@ -16,12 +18,15 @@
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -435,6 +440,122 @@ private slots:
         child<QCheckBox>(&dialog, "show")->setChecked(true);
         QCOMPARE(first->echoMode(), QLineEdit::Normal);
         QCOMPARE(second->echoMode(), QLineEdit::Normal);
+    }
+
+    // Every entry that takes a container's password has the rule of the create form,
+    // and says so when it refuses a character.
+    void whiteSpaceIsRefusedAloudInEveryPasswordEntry_data()
+    {
+        QTest::addColumn<bool>("prompt");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("pasted");
+        QTest::newRow("create form, first entry, typed") << false << "password" << false;
+        QTest::newRow("create form, second entry, pasted") << false << "confirm" << true;
+        QTest::newRow("open prompt, typed") << true << "password" << false;
+        QTest::newRow("open prompt, pasted") << true << "password" << true;
+    }
+    void whiteSpaceIsRefusedAloudInEveryPasswordEntry()
+    {
+        QFETCH(bool, prompt);
+        QFETCH(QString, entry);
+        QFETCH(bool, pasted);
+        std::unique_ptr<QDialog> dialog;
+        if (prompt)
+            dialog = std::make_unique<PasswordPromptDialog>(QStringLiteral("Password"), QStringLiteral("Enter password:"));
+        else
+            dialog = std::make_unique<SetPasswordDialog>(QString(), 128);
+        dialog->show();
+        auto* edit = child<QLineEdit>(dialog.get(), entry.toLatin1().constData());
+        auto visibleHints = [&dialog] {
+            QList<QLabel*> shown;
+            for (QLabel* label : dialog->findChildren<QLabel*>(QStringLiteral("refusalHint")))
+                if (label->isVisible())
+                    shown.append(label);
+            return shown;
+        };
+        QVERIFY(visibleHints().isEmpty());
+
+        if (pasted) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("Pässwort 1"));
+            edit->paste();
+            QCOMPARE(edit->text(), QString());
+        } else {
+            // The test's key events carry Latin-1 only; the paste above takes the umlaut.
+            QTest::keyClicks(edit, QStringLiteral("Passwort 1"));
+            QCOMPARE(edit->text(), QStringLiteral("Passwort1"));
+        }
+        dialog->layout()->activate();
+        const QList<QLabel*> hints = visibleHints();
+        QCOMPARE(hints.size(), 1);
+        QCOMPARE(hints.first()->text(), passwords::refusalText());
+        QCOMPARE(hints.first()->textFormat(), Qt::PlainText);
+        // Under the entry that refused, before anything else.
+        const QRect entryBox(edit->mapTo(dialog.get(), QPoint(0, 0)), edit->size());
+        const QRect hintBox(hints.first()->mapTo(dialog.get(), QPoint(0, 0)), hints.first()->size());
+        QVERIFY(hintBox.top() >= entryBox.bottom());
+        QVERIFY(hintBox.top() - entryBox.bottom() < entryBox.height());
+    }
+
+    // A path from the field reaches a box as the characters typed, never as markup.
+    void aTypedPathIsShownAsWrittenInItsBox_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("a folder at the path") << true << "The path names a folder";
+        QTest::newRow("a file at the path") << false << "The file already exists";
+    }
+    void aTypedPathIsShownAsWrittenInItsBox()
+    {
+        QFETCH(bool, folder);
+        QFETCH(QString, heading);
+        QTemporaryDir dir;
+        const QString target = platform::joinPath(dir.path(), QStringLiteral("<b>bold<b>.sbx"));
+        QVERIFY(folder ? QDir().mkpath(target) : writeFile(target, "old"));
+        CreateStowboxDialog dialog(nullptr, QStringLiteral("box"), dir.path());
+        dialog.open();
+        child<QLineEdit>(&dialog, "path")->setText(target);
+        QStringList seen;
+        ModalAnswerer answerer([&seen](QWidget* widget) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            auto* label = box ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")) : nullptr;
+            if (label && box->textFormat() == Qt::PlainText && label->textFormat() == Qt::PlainText)
+                seen.append(box->text() + QLatin1Char('|') + box->informativeText());
+            if (box)
+                box->reject();
+            else
+                widget->close();
+        });
+        dialog.accept();
+        QCOMPARE(seen.size(), 1);
+        QVERIFY2(seen.first().startsWith(heading + QLatin1Char('|')), qPrintable(seen.first()));
+        QVERIFY2(seen.first().contains(target), qPrintable(seen.first()));
+        QVERIFY(dialog.isVisible());
+    }
+
+    // The question's lines are made 64 columns wide; the box shows them as they are.
+    void theVaultQuestionKeepsItsLines()
+    {
+        QTemporaryDir dir;
+        CreateStowboxDialog dialog(nullptr, QStringLiteral("box"), dir.path());
+        dialog.open();
+        child<QCheckBox>(&dialog, "vault")->setChecked(true);
+        QStringList lines;
+        int roomy = -1;
+        ModalAnswerer answerer([&](QWidget* widget) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            auto* label = box ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")) : nullptr;
+            if (label) {
+                lines = box->informativeText().split(QLatin1Char('\n'));
+                roomy = 1;
+                for (const QString& line : lines)
+                    if (label->fontMetrics().horizontalAdvance(line) > label->contentsRect().width())
+                        roomy = 0;
+            }
+            widget->close();
+        });
+        dialog.accept();
+        QVERIFY(lines.size() > 1);
+        QCOMPARE(roomy, 1);
     }
 
     void theKeySizeButtonStartsSelectedAndSetsTheSize_data()

@@ -3,6 +3,7 @@
 #include "dialogs/DiagnosticDialog.h"
 
 #include "core/AppSettings.h"
+#include "core/UiBoxes.h"
 #include "core/StowboxCore.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@ DiagnosticDialog::DiagnosticDialog(QWidget*, Qt::WindowFlags flags) : QDialog(nu
     setWindowTitle(tr("Diagnostic"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFixedSize(450, 300);
+    fitWidthToTitle(this);
 
     const QString name = stowCore ? stowCore->name() : QString();
     _textLabel = new QLabel;

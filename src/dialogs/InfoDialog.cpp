@@ -5,6 +5,7 @@
 
 #include "core/AppFonts.h"
 #include "core/AppSettings.h"
+#include "core/UiBoxes.h"
 #include "core/UiHelpers.h"
 #include "core/Version.h"
 #include "dialogs/LicenseDialog.h"
@@ -87,10 +88,11 @@ InfoDialog::InfoDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent,
 {
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setWindowFlag(Qt::WindowDoesNotAcceptFocus, true);
+    // The window and its button take the keyboard focus: Esc closes it like every dialog.
     setFixedWidth(500);
     setMinimumHeight(350);
     setWindowTitle(tr("About program %1").arg(productName));
+    fitWidthToTitle(this);
 
     const QLocale locale = appSettings ? appSettings->mainGroup().locale : QLocale();
     const QString version = versionText(QString::fromLatin1(version::application), QString::fromLatin1(version::build));
@@ -152,7 +154,6 @@ InfoDialog::InfoDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent,
     auto* licenseButton = new QPushButton(QStringLiteral("     %1     ").arg(tr("License agreement")));
     licenseButton->setDefault(false);
     licenseButton->setAutoDefault(false);
-    licenseButton->setFocusPolicy(Qt::NoFocus);
     connect(licenseButton, &QPushButton::clicked, this, &InfoDialog::onLicenseAgreementShow);
 
     auto* layout = new QVBoxLayout(this);

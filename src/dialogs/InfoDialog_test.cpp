@@ -135,9 +135,39 @@ private slots:
         });
         QPushButton* button = dialog.findChild<QPushButton*>();
         QCOMPARE(button->text(), QStringLiteral("     License agreement     "));
-        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        QVERIFY(button->focusPolicy() & Qt::TabFocus);
         button->click();
         QCOMPARE(opened, (QStringList{QStringLiteral("LicenseDialog"), QStringLiteral("no box")}));
+    }
+
+    // Esc closes the About window like every dialog, wherever the keyboard focus is.
+    void escapeClosesTheAboutWindow_data()
+    {
+        QTest::addColumn<bool>("onTheButton");
+        QTest::newRow("focus on the licence button") << true;
+        QTest::newRow("focus on the copyright link") << false;
+    }
+    void escapeClosesTheAboutWindow()
+    {
+        QFETCH(bool, onTheButton);
+        InfoDialog dialog;
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowDoesNotAcceptFocus));
+        dialog.open();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QWidget* target = nullptr;
+        if (onTheButton) {
+            target = dialog.findChild<QPushButton*>();
+        } else {
+            for (QLabel* label : dialog.findChildren<QLabel*>())
+                if (label->textInteractionFlags() & Qt::LinksAccessibleByKeyboard)
+                    target = label;
+        }
+        QVERIFY(target);
+        target->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
     void theLicencePageFallsBackByLanguage_data()

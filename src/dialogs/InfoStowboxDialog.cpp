@@ -3,6 +3,7 @@
 #include "dialogs/InfoStowboxDialog.h"
 
 #include "core/AppSettings.h"
+#include "core/UiBoxes.h"
 #include "core/StowboxCore.h"
 #include "dialogs/SafeTextBrowser.h"
 
@@ -48,6 +49,7 @@ InfoStowboxDialog::InfoStowboxDialog(QWidget* parent, Qt::WindowFlags flags) : Q
 {
     setWindowTitle(tr("About stowbox"));
     setFixedWidth(450);
+    fitWidthToTitle(this);
     setMaximumHeight(600);
 
     orvik::Pyxa::info_t info;

@@ -3,6 +3,9 @@
 // when Ok is pressed; equal empty entries are a valid answer (no encryption).
 #include "dialogs/SetPasswordDialog.h"
 
+#include "core/UiBoxes.h"
+#include "dialogs/PasswordEntry.h"
+
 #include <QCoreApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -10,17 +13,17 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
 
-QVBoxLayout* fieldBlock(QWidget* label, QWidget* field, QWidget* extra = nullptr)
+QVBoxLayout* fieldBlock(QWidget* label, QWidget* field, QWidget* hint, QWidget* extra = nullptr)
 {
     auto* block = new QVBoxLayout;
     block->setSpacing(3);
     block->addWidget(label);
     block->addWidget(field);
+    block->addWidget(hint);
     if (extra)
         block->addWidget(extra);
     return block;
@@ -36,13 +39,17 @@ SetPasswordDialog::SetPasswordDialog(const QString& password, quint16 keySize, Q
     setWindowFlags(Qt::Dialog | flags);
     setModal(true);
     setFixedWidth(350);
+    fitWidthToTitle(this);
 
-    auto* validator = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\S\\d\\w]+")), this);
+    QValidator* validator = passwords::validator(this);
+    QLabel* passwordHint = passwords::refusalHint();
+    QLabel* confirmHint = passwords::refusalHint();
     for (QLineEdit* edit : {&_passwordEdit, &_confirmEdit}) {
         edit->setText(password);
         edit->setEchoMode(QLineEdit::Password);
-        edit->setValidator(validator);
     }
+    passwords::guard(&_passwordEdit, validator, passwordHint);
+    passwords::guard(&_confirmEdit, validator, confirmHint);
 
     _passwordEdit.setObjectName(QStringLiteral("password"));
     _confirmEdit.setObjectName(QStringLiteral("confirm"));
@@ -54,8 +61,8 @@ SetPasswordDialog::SetPasswordDialog(const QString& password, quint16 keySize, Q
     _mismatchLabel.hide();
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fieldBlock(new QLabel(tr("Password:")), &_passwordEdit));
-    layout->addLayout(fieldBlock(new QLabel(tr("Confirm password:")), &_confirmEdit, &_mismatchLabel));
+    layout->addLayout(fieldBlock(new QLabel(tr("Password:")), &_passwordEdit, passwordHint));
+    layout->addLayout(fieldBlock(new QLabel(tr("Confirm password:")), &_confirmEdit, confirmHint, &_mismatchLabel));
 
     auto* showBox = new QCheckBox(tr("Show password"));
     showBox->setObjectName(QStringLiteral("show"));

@@ -2,7 +2,7 @@
 
 // The password of a new container, typed twice, and its key size in bits.
 // Rule: only an Ok with two equal entries changes the password; white space can
-// never be typed or pasted into an entry.
+// never be typed or pasted into an entry, and a refusal shows the entry's hint.
 
 #include <QDialog>
 #include <QLabel>

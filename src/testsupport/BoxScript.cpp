@@ -30,6 +30,13 @@ QList<QAbstractButton*> buttonsOf(QWidget* widget) {
     return buttons;
 }
 
+// The one line edit of a prompt of our own (not a toolkit dialog); null otherwise.
+QLineEdit* soleEntry(QWidget* widget) {
+    if (!qobject_cast<QDialog*>(widget) || qobject_cast<QFileDialog*>(widget)) return nullptr;
+    const QList<QLineEdit*> entries = widget->findChildren<QLineEdit*>();
+    return entries.size() == 1 ? entries.first() : nullptr;
+}
+
 SeenBox describe(QWidget* widget) {
     SeenBox seen;
     seen.kind = QString::fromLatin1(widget->metaObject()->className());
@@ -39,12 +46,18 @@ SeenBox describe(QWidget* widget) {
         seen.text = box->text();
         seen.informative = box->informativeText();
         seen.format = box->textFormat();
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            seen.informativeFormat = label->textFormat();
         seen.icon = box->icon();
     } else if (auto* input = qobject_cast<QInputDialog*>(widget)) {
         seen.kind = QStringLiteral("QInputDialog");
         seen.text = input->labelText();
     } else if (qobject_cast<QFileDialog*>(widget)) {
         seen.kind = QStringLiteral("QFileDialog");
+    } else if (QLineEdit* entry = soleEntry(widget)) {
+        // A prompt of our own: its question is the label that names the entry.
+        for (QLabel* label : widget->findChildren<QLabel*>())
+            if (label->buddy() == entry) seen.text = label->text();
     }
     for (QAbstractButton* button : buttonsOf(widget)) seen.buttons.append(plainCaption(button));
     return seen;
@@ -88,10 +101,17 @@ BoxScript::Answer BoxScript::standard(QMessageBox::StandardButton which) {
 
 BoxScript::Answer BoxScript::input(const QString& text) {
     return {[text](QWidget* w) {
-                auto* dialog = qobject_cast<QInputDialog*>(w);
-                if (!dialog) return false;
-                dialog->setTextValue(text);
-                dialog->accept();
+                if (auto* dialog = qobject_cast<QInputDialog*>(w)) {
+                    dialog->setTextValue(text);
+                    dialog->accept();
+                    return true;
+                }
+                QLineEdit* entry = soleEntry(w);
+                if (!entry) return false;
+                // Inserted as typing or pasting would, so the entry's validator has its say.
+                entry->clear();
+                entry->insert(text);
+                static_cast<QDialog*>(w)->accept();
                 return true;
             },
             QStringLiteral("input \"%1\"").arg(text)};

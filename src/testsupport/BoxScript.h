@@ -24,9 +24,10 @@ class QWidget;
 struct SeenBox {
     QString kind;         // class name: "QMessageBox", "QInputDialog", "QFileDialog", ...
     QString title;
-    QString text;         // message box text, input dialog label
+    QString text;         // message box text, input dialog label, the label of a prompt's entry
     QString informative;  // message box informative text
     Qt::TextFormat format = Qt::AutoText;  // of the message box text
+    Qt::TextFormat informativeFormat = Qt::AutoText;  // of its informative label
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;  // captions as shown, trimmed, without "&"
 };
@@ -44,7 +45,7 @@ public:
     static Answer button(const QString& caption);
     static Answer role(QMessageBox::ButtonRole role);
     static Answer standard(QMessageBox::StandardButton button);
-    // An input dialog: the text typed, then Ok.
+    // An input dialog, or a prompt of our own with one line edit: the text typed, then Ok.
     static Answer input(const QString& text);
     // A file dialog: these paths chosen (one directory for a directory dialog).
     static Answer files(const QStringList& paths);

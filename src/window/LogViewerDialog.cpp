@@ -4,6 +4,7 @@
 
 #include "core/AppSettings.h"
 #include "core/StowboxCore.h"
+#include "core/UiBoxes.h"
 #include "core/UiHelpers.h"
 #include "window/LogModel.h"
 #include "window/LogProxyModel.h"
@@ -142,10 +143,8 @@ void LogViewerDialog::onSaveLogToFile()
         openInFileManager(path);
         return;
     }
-    QMessageBox box(QMessageBox::Warning, tr("Save logs"), tr("The log could not be saved."), QMessageBox::Ok,
-                    this);
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(tr("Nothing was written to:\n%1").arg(path));
+    QMessageBox box(QMessageBox::Warning, tr("Save logs"), QString(), QMessageBox::Ok, this);
+    setPlainTexts(box, tr("The log could not be saved."), tr("Nothing was written to:\n%1").arg(path));
     box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("QPushButton", "Ok"));
     box.exec();
 }

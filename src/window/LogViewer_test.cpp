@@ -232,6 +232,7 @@ void LogViewerTest::failedExports_data()
     QTest::addColumn<QString>("path");
     QTest::newRow("open refused") << true << QStringLiteral("refused.log");
     QTest::newRow("full disk") << false << QStringLiteral("/dev/full");
+    QTest::newRow("a name that looks like markup") << true << QStringLiteral("<b>bold<b>.log");
 }
 
 void LogViewerTest::failedExports()
@@ -262,6 +263,8 @@ void LogViewerTest::failedExports()
     QCOMPARE(script.seen()[0].title, QStringLiteral("Save logs"));
     QCOMPARE(script.seen()[1].icon, QMessageBox::Warning);
     QVERIFY(script.seen()[1].informative.contains(path));
+    QCOMPARE(script.seen()[1].format, Qt::PlainText);
+    QCOMPARE(script.seen()[1].informativeFormat, Qt::PlainText);
     QVERIFY(manager.opened.isEmpty());
 }
 

@@ -1,13 +1,17 @@
 // The main window's frame: construction, the layout, the title, reactions to the
 // core's state, the window events, the progress window's life and the forwarding of
 // progress to it, and the log window. Commands live in MainWindow<Commands>.cpp.
+// Rule: a close by the user (title bar, Exit) never drops a new list or unsaved
+// changes without a Yes; a close for the system's quit never waits for an answer.
 #include "window/MainWindow.h"
 
 #include "browser/DragManager.h"
 #include "browser/FileManager.h"
 #include "browser/UpdateNodesDialog.h"
 #include "core/AppSettings.h"
+#include "core/Quitting.h"
 #include "window/Actions.h"
+#include "window/CommandBoxes.h"
 #include "window/LogViewerDialog.h"
 #include "window/MainButtonsLayout.h"
 #include "window/MenuBar.h"
@@ -19,6 +23,25 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QVBoxLayout>
+
+namespace {
+
+// Asks before a close drops a new file list or unsaved changes; true when there is
+// nothing to lose or the answer was Yes. A close for the system's quit (or the end
+// of the session) has nobody to answer and never asks.
+bool mayDiscardChanges(QWidget* window)
+{
+    if (applicationIsQuitting())
+        return true;
+    QString question;
+    if (stowCore->state() == StowboxCore::NewList)
+        question = MainWindow::tr("Are you sure you want to reset all changes and exit?");
+    else if (stowCore->state() == StowboxCore::Modified)
+        question = MainWindow::tr("Are you sure you want to discard the unsaved changes and exit?");
+    return question.isEmpty() || boxes::confirm(window, MainWindow::tr("Exit"), question);
+}
+
+} // namespace
 
 MainWindow::ChangesViewer MainWindow::changesViewer = [](QWidget* parent) {
     UpdateNodesDialog dialog(parent);
@@ -249,6 +272,10 @@ void MainWindow::hideEvent(QHideEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (!mayDiscardChanges(this)) {
+        event->ignore();
+        return;
+    }
     if (_logViewerDialog)
         _logViewerDialog->close();
     QMainWindow::closeEvent(event);

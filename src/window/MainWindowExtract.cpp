@@ -5,6 +5,7 @@
 #include "window/MainWindow.h"
 
 #include "browser/ItemFile.h"
+#include "core/UiBoxes.h"
 #include "core/UiHelpers.h"
 #include "window/CommandBoxes.h"
 
@@ -61,6 +62,7 @@ bool MainWindow::askExtractionOptions(bool& deleteParts)
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
+    fitWidthToTitle(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     deleteParts = check->isChecked();

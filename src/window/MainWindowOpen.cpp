@@ -3,13 +3,13 @@
 // of an older format (seen in the last ten log records) from any other failure.
 #include "window/MainWindow.h"
 
+#include "dialogs/PasswordPromptDialog.h"
 #include "window/CommandBoxes.h"
 #include "window/LogModel.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -33,12 +33,12 @@ void MainWindow::open(const QString& path)
     }
 
     if (stowCore->isEncrypted(path)) {
-        bool ok = false;
-        const QString password =
-            QInputDialog::getText(this, tr("Password"), tr("Enter password:"), QLineEdit::Password, QString(), &ok);
-        if (!ok || password.isEmpty())
+        // The create form's rule for passwords, so the password typed here is the
+        // one that was set, not a silently different one.
+        PasswordPromptDialog prompt(tr("Password"), tr("Enter password:"), this);
+        if (prompt.exec() != QDialog::Accepted || prompt.password().isEmpty())
             return;
-        stowCore->setPassword(password, 128);
+        stowCore->setPassword(prompt.password(), 128);
     }
 
     stowCore->loadStowbox(path);

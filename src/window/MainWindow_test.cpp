@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -117,6 +118,12 @@ private slots:
 
     void endToEndAddAFolderSaveAndReopen();
     void endToEndDropAFolderOnAnEmptyWindow();
+
+    void closingAsksOnlyWhenChangesWouldBeLost_data();
+    void closingAsksOnlyWhenChangesWouldBeLost();
+    void theOpenPromptRefusesWhiteSpaceAloud();
+    // Last: the quit leaves the application quitting for whatever would run after it.
+    void aQuitOfTheSystemClosesWithoutAsking();
 
 private:
     bool waitLoad(CoreSignals& signals_);
@@ -733,6 +740,101 @@ void MainWindowTest::endToEndDropAFolderOnAnEmptyWindow()
     QCOMPARE(_core->state(), StowboxCore::NewList);
     QVERIFY(_actions->createAction()->isEnabled());
     QVERIFY(!_window->progressBarDialog());
+}
+
+void MainWindowTest::closingAsksOnlyWhenChangesWouldBeLost_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("question");  // none when empty
+    QTest::newRow("nothing loaded") << int(StowboxCore::Nothing) << QString();
+    QTest::newRow("new file list") << int(StowboxCore::NewList)
+                                   << QStringLiteral("Are you sure you want to reset all changes and exit?");
+    QTest::newRow("unsaved changes") << int(StowboxCore::Modified)
+                                     << QStringLiteral("Are you sure you want to discard the unsaved changes and exit?");
+    QTest::newRow("opened, unchanged") << int(StowboxCore::Unchanged) << QString();
+}
+
+void MainWindowTest::closingAsksOnlyWhenChangesWouldBeLost()
+{
+    QFETCH(int, state);
+    QFETCH(QString, question);
+    CoreSignals signals_(_core);
+    if (state == StowboxCore::NewList) {
+        _core->addFiles({box(Kind::Plain).source});
+        QVERIFY(signals_.waitFinished());
+    } else if (state != StowboxCore::Nothing) {
+        _window->open(box(Kind::Plain).path);
+        QVERIFY(waitLoad(signals_));
+        if (state == StowboxCore::Modified)
+            QVERIFY(_core->createFold(QStringLiteral("pending")));
+    }
+    QCOMPARE(int(_core->state()), state);
+    const QStringList names = topNames();
+
+    if (!question.isEmpty()) {
+        // Any answer but Yes keeps the window and what would have been lost.
+        BoxScript keep({BoxScript::standard(QMessageBox::Cancel)});
+        QVERIFY(!_window->close());
+        BOXES_DONE(keep);
+        QCOMPARE(keep.last().title, QStringLiteral("Exit"));
+        QCOMPARE(keep.last().text, question);
+        QCOMPARE(keep.last().icon, QMessageBox::Question);
+        QStringList buttons = keep.last().buttons;
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"Cancel", "Yes"}));
+        QVERIFY(_window->isVisible());
+        QCOMPARE(int(_core->state()), state);
+        QCOMPARE(topNames(), names);
+    }
+    BoxScript script;
+    if (!question.isEmpty())
+        script.then(BoxScript::standard(QMessageBox::Yes));
+    QVERIFY(_window->close());
+    BOXES_DONE(script);
+    QVERIFY(!_window->isVisible());
+}
+
+void MainWindowTest::theOpenPromptRefusesWhiteSpaceAloud()
+{
+    // The user types a blank into the password; it is refused where it is typed and
+    // the hint says so, and the password as set opens the container.
+    const fixtures::Container container = box(Kind::Encrypted);
+    CoreSignals signals_(_core);
+    QString text;
+    bool hintShown = false;
+    BoxScript script({BoxScript::call([&](QWidget* widget) {
+        auto* entry = widget->findChild<QLineEdit*>(QStringLiteral("password"));
+        auto* hint = widget->findChild<QLabel*>(QStringLiteral("refusalHint"));
+        if (entry && hint) {
+            const QString typed = QString::fromLatin1(fixtures::password);
+            QTest::keyClicks(entry, typed.left(3) + QLatin1Char(' ') + typed.mid(3));
+            text = entry->text();
+            hintShown = hint->isVisible();
+        }
+        static_cast<QDialog*>(widget)->accept();
+    })});
+    _window->open(container.path);
+    QVERIFY(waitLoad(signals_));
+    BOXES_DONE(script);
+    QCOMPARE(script.seen().first().title, QStringLiteral("Password"));
+    QCOMPARE(script.seen().first().text, QStringLiteral("Enter password:"));
+    QCOMPARE(text, QString::fromLatin1(fixtures::password));
+    QVERIFY(hintShown);
+    QVERIFY(signals_.finished.first().result);
+}
+
+void MainWindowTest::aQuitOfTheSystemClosesWithoutAsking()
+{
+    CoreSignals signals_(_core);
+    _core->addFiles({box(Kind::Plain).source});
+    QVERIFY(signals_.waitFinished());
+    QCOMPARE(_core->state(), StowboxCore::NewList);
+    BoxScript none;
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    BOXES_DONE(none);
+    QVERIFY(!_window->isVisible());
+    QCOMPARE(_core->state(), StowboxCore::NewList);
 }
 
 int main(int argc, char** argv)

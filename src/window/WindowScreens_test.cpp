@@ -6,6 +6,7 @@
 #include "core/AppSettings.h"
 #include "core/Application.h"
 #include "core/StowboxCore.h"
+#include "dialogs/CreateStowboxDialog.h"
 #include "testsupport/BoxScript.h"
 #include "testsupport/ContainerFixtures.h"
 #include "testsupport/CoreSignals.h"
@@ -16,6 +17,9 @@
 #include "window/ProgressBarDialog.h"
 #include "window/SearchLine.h"
 
+#include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -34,6 +38,9 @@ private slots:
     void progressDuringARealPack();
     void failureBox();
     void logViewer();
+    void disabledMenuItemsInTheDarkTheme();
+    void extractionOptionsShowTheirTitle();
+    void theVaultQuestionKeepsItsLines();
 
 private:
     void shoot(const QString& name);
@@ -182,6 +189,50 @@ void WindowScreensTest::failureBox()
     _window->open(_dir.filePath(QStringLiteral("damaged <b>name</b>.sbx")));
     QVERIFY(signals_.waitFinished());
     QTRY_COMPARE_WITH_TIMEOUT(script.answersLeft(), 0, 10000);
+    BOXES_DONE(script);
+}
+
+void WindowScreensTest::disabledMenuItemsInTheDarkTheme()
+{
+    app()->applyColorScheme(Application::ColorScheme::Dark);
+    _core->reset();
+    QMenu* file = _window->menuBar()->actions().first()->menu();
+    QVERIFY(file);
+    file->popup(_window->mapToGlobal(QPoint(10, 30)));
+    QVERIFY(QTest::qWaitForWindowExposed(file));
+    shoot(QStringLiteral("menu-dark-disabled"));
+    file->hide();
+    app()->applyColorScheme(Application::ColorScheme::Light);
+}
+
+void WindowScreensTest::extractionOptionsShowTheirTitle()
+{
+    _core->reset();
+    CoreSignals signals_(_core);
+    _window->open(_box.path);
+    QVERIFY(signals_.waitFinished());
+    QTest::qWait(50);
+    BoxScript script({BoxScript::files({_dir.path()}), BoxScript::call([this](QWidget* dialog) {
+                          dialog->move(300, 200);
+                          shoot(QStringLiteral("extraction-options"));
+                          static_cast<QDialog*>(dialog)->reject();
+                      })});
+    _actions->extractAction()->setEnabled(true);
+    _actions->extractAction()->trigger();
+    BOXES_DONE(script);
+}
+
+void WindowScreensTest::theVaultQuestionKeepsItsLines()
+{
+    CreateStowboxDialog form(_window, QStringLiteral("holiday"), _dir.path());
+    form.open();
+    form.findChild<QCheckBox*>(QStringLiteral("vault"))->setChecked(true);
+    BoxScript script({BoxScript::call([this](QWidget* box) {
+        shoot(QStringLiteral("vault-question"));
+        static_cast<QDialog*>(box)->reject();
+    })});
+    form.accept();
+    form.reject();
     BOXES_DONE(script);
 }
 
