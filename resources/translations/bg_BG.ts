@@ -1003,11 +1003,6 @@ already exists. Replace it with the new stowbox?</source>
         <translation>Извличане на файлове...</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
-        <source>Parts of the stowbox are missing: %1</source>
-        <translation>Липсват части от stowbox-а: %1</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="45"/>
         <source>Are you sure you want to reset all changes and create a new stowbox?</source>
         <translation>Наистина ли искате да отхвърлите всички промени и да създадете нов stowbox?</translation>

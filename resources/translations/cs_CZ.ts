@@ -1003,11 +1003,6 @@ již existuje. Nahradit jej novým stowboxem?</translation>
         <translation>Rozbalit soubory...</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
-        <source>Parts of the stowbox are missing: %1</source>
-        <translation>Chybí části stowboxu: %1</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="45"/>
         <source>Are you sure you want to reset all changes and create a new stowbox?</source>
         <translation>Opravdu chcete zahodit všechny změny a vytvořit nový stowbox?</translation>

@@ -1003,11 +1003,6 @@ findes allerede. Vil du erstatte den med den nye stowbox?</translation>
         <translation>Udpak filer...</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
-        <source>Parts of the stowbox are missing: %1</source>
-        <translation>Dele af denne stowbox mangler: %1</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="45"/>
         <source>Are you sure you want to reset all changes and create a new stowbox?</source>
         <translation>Er du sikker på, at du vil kassere alle ændringer og oprette en ny stowbox?</translation>

@@ -1003,11 +1003,6 @@ existiert bereits. Durch die neue Stowbox ersetzen?</translation>
         <translation>Dateien entpacken...</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
-        <source>Parts of the stowbox are missing: %1</source>
-        <translation>Teile der Stowbox fehlen: %1</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="45"/>
         <source>Are you sure you want to reset all changes and create a new stowbox?</source>
         <translation>Möchten Sie wirklich alle Änderungen verwerfen und eine neue Stowbox erstellen?</translation>

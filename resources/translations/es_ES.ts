@@ -1003,11 +1003,6 @@ ya existe. ¿Reemplazarlo por la nueva stowbox?</translation>
         <translation>Extraer archivos...</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
-        <source>Parts of the stowbox are missing: %1</source>
-        <translation>Faltan partes de la stowbox: %1</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="45"/>
         <source>Are you sure you want to reset all changes and create a new stowbox?</source>
         <translation>¿Seguro que desea descartar todos los cambios y crear una nueva stowbox?</translation>

@@ -1003,11 +1003,6 @@ on juba olemas. Kas asendada see uue stowboxiga?</translation>
         <translation>Paki failid lahti...</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
-        <source>Parts of the stowbox are missing: %1</source>
-        <translation>Stowboxi osad puuduvad: %1</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="45"/>
         <source>Are you sure you want to reset all changes and create a new stowbox?</source>
         <translation>Kas soovid kindlasti kõik muudatused tühistada ja luua uue stowboxi?</translation>

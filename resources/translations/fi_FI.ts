@@ -1003,11 +1003,6 @@ on jo olemassa. Korvataanko se uudella stowboxilla?</translation>
         <translation>Pura tiedostot...</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
-        <source>Parts of the stowbox are missing: %1</source>
-        <translation>Stowboxista puuttuu osia: %1</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="45"/>
         <source>Are you sure you want to reset all changes and create a new stowbox?</source>
         <translation>Haluatko varmasti hylätä kaikki muutokset ja luoda uuden stowboxin?</translation>

@@ -1003,11 +1003,6 @@ existe déjà. Le remplacer par la nouvelle stowbox ?</translation>
         <translation>Extraire les fichiers...</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
-        <source>Parts of the stowbox are missing: %1</source>
-        <translation>Des parties de la stowbox sont manquantes : %1</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="45"/>
         <source>Are you sure you want to reset all changes and create a new stowbox?</source>
         <translation>Voulez-vous vraiment annuler toutes les modifications et créer une nouvelle stowbox ?</translation>

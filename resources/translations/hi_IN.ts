@@ -1003,11 +1003,6 @@ already exists. Replace it with the new stowbox?</source>
         <translation>फ़ाइलें निकालें...</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
-        <source>Parts of the stowbox are missing: %1</source>
-        <translation>stowbox के भाग गायब हैं: %1</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="45"/>
         <source>Are you sure you want to reset all changes and create a new stowbox?</source>
         <translation>क्या आप वाकई सभी बदलाव छोड़कर नया stowbox बनाना चाहते हैं?</translation>

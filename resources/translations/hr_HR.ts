@@ -1003,11 +1003,6 @@ već postoji. Zamijeniti je novim stowboxom?</translation>
         <translation>Raspakiraj datoteke...</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
-        <source>Parts of the stowbox are missing: %1</source>
-        <translation>Nedostaju dijelovi stowboxa: %1</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="45"/>
         <source>Are you sure you want to reset all changes and create a new stowbox?</source>
         <translation>Jeste li sigurni da želite odbaciti sve promjene i stvoriti novi stowbox?</translation>

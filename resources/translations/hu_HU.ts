@@ -1003,11 +1003,6 @@ már létezik. Lecseréli az új stowboxra?</translation>
         <translation>Fájlok kibontása...</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
-        <source>Parts of the stowbox are missing: %1</source>
-        <translation>A stowbox egyes részei hiányoznak: %1</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="45"/>
         <source>Are you sure you want to reset all changes and create a new stowbox?</source>
         <translation>Biztosan elveti az összes módosítást, és új stowboxot hoz létre?</translation>

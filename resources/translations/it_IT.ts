@@ -1003,11 +1003,6 @@ esiste già. Sostituirlo con la nuova stowbox?</translation>
         <translation>Estrai file...</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
-        <source>Parts of the stowbox are missing: %1</source>
-        <translation>Mancano parti della stowbox: %1</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="45"/>
         <source>Are you sure you want to reset all changes and create a new stowbox?</source>
         <translation>Annullare davvero tutte le modifiche e creare una nuova stowbox?</translation>

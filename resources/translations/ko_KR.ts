@@ -1003,11 +1003,6 @@ already exists. Replace it with the new stowbox?</source>
         <translation>파일 압축 풀기...</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
-        <source>Parts of the stowbox are missing: %1</source>
-        <translation>stowbox의 일부가 없습니다: %1</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="45"/>
         <source>Are you sure you want to reset all changes and create a new stowbox?</source>
         <translation>모든 변경 사항을 취소하고 새 stowbox를 만드시겠습니까?</translation>

@@ -1003,11 +1003,6 @@ jau yra. Pakeisti jį nauju stowbox?</translation>
         <translation>Išskleisti failus...</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
-        <source>Parts of the stowbox are missing: %1</source>
-        <translation>Trūksta stowbox dalių: %1</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="45"/>
         <source>Are you sure you want to reset all changes and create a new stowbox?</source>
         <translation>Ar tikrai norite atmesti visus pakeitimus ir sukurti naują stowbox?</translation>

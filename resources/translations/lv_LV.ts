@@ -1003,11 +1003,6 @@ jau pastāv. Aizstāt to ar jauno stowbox?</translation>
         <translation>Izpakot failus...</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
-        <source>Parts of the stowbox are missing: %1</source>
-        <translation>Trūkst stowbox daļu: %1</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="45"/>
         <source>Are you sure you want to reset all changes and create a new stowbox?</source>
         <translation>Vai tiešām vēlaties atmest visas izmaiņas un izveidot jaunu stowbox?</translation>

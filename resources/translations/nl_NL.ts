@@ -1003,11 +1003,6 @@ bestaat al. Vervangen door de nieuwe stowbox?</translation>
         <translation>Bestanden uitpakken...</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
-        <source>Parts of the stowbox are missing: %1</source>
-        <translation>Delen van de stowbox ontbreken: %1</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="45"/>
         <source>Are you sure you want to reset all changes and create a new stowbox?</source>
         <translation>Weet u zeker dat u alle wijzigingen wilt verwerpen en een nieuwe stowbox wilt maken?</translation>

@@ -1003,11 +1003,6 @@ już istnieje. Zastąpić go nowym stowboxem?</translation>
         <translation>Wypakuj pliki...</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
-        <source>Parts of the stowbox are missing: %1</source>
-        <translation>Brakuje części stowboxa: %1</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="45"/>
         <source>Are you sure you want to reset all changes and create a new stowbox?</source>
         <translation>Czy na pewno odrzucić wszystkie zmiany i utworzyć nowy stowbox?</translation>

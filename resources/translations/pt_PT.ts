@@ -1003,11 +1003,6 @@ já existe. Substituí-lo pela nova stowbox?</translation>
         <translation>Extrair ficheiros...</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
-        <source>Parts of the stowbox are missing: %1</source>
-        <translation>Faltam partes da stowbox: %1</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="45"/>
         <source>Are you sure you want to reset all changes and create a new stowbox?</source>
         <translation>Tem a certeza de que pretende descartar todas as alterações e criar uma nova stowbox?</translation>

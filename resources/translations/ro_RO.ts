@@ -1003,11 +1003,6 @@ există deja. Îl înlocuiți cu noul stowbox?</translation>
         <translation>Extrage fișierele...</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
-        <source>Parts of the stowbox are missing: %1</source>
-        <translation>Lipsesc părți ale stowboxului: %1</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="45"/>
         <source>Are you sure you want to reset all changes and create a new stowbox?</source>
         <translation>Sigur doriți să renunțați la toate modificările și să creați un stowbox nou?</translation>

@@ -1003,11 +1003,6 @@ already exists. Replace it with the new stowbox?</source>
         <translation>Извлечь файлы...</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
-        <source>Parts of the stowbox are missing: %1</source>
-        <translation>Отсутствуют части stowbox: %1</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="45"/>
         <source>Are you sure you want to reset all changes and create a new stowbox?</source>
         <translation>Вы действительно хотите сбросить все изменения и создать новый stowbox?</translation>

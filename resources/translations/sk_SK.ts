@@ -1003,11 +1003,6 @@ už existuje. Nahradiť ho novým stowboxom?</translation>
         <translation>Rozbaliť súbory...</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
-        <source>Parts of the stowbox are missing: %1</source>
-        <translation>Chýbajú časti stowboxu: %1</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="45"/>
         <source>Are you sure you want to reset all changes and create a new stowbox?</source>
         <translation>Naozaj chcete zahodiť všetky zmeny a vytvoriť nový stowbox?</translation>

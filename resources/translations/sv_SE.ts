@@ -1003,11 +1003,6 @@ finns redan. Ersätta den med den nya stowboxen?</translation>
         <translation>Packa upp filer...</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
-        <source>Parts of the stowbox are missing: %1</source>
-        <translation>Delar av stowboxen saknas: %1</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="45"/>
         <source>Are you sure you want to reset all changes and create a new stowbox?</source>
         <translation>Vill du verkligen återställa alla ändringar och skapa en ny stowbox?</translation>

@@ -1003,11 +1003,6 @@ already exists. Replace it with the new stowbox?</source>
         <translation>解压文件...</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowDragOut.cpp" line="43"/>
-        <source>Parts of the stowbox are missing: %1</source>
-        <translation>缺少 stowbox 的分卷：%1</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="45"/>
         <source>Are you sure you want to reset all changes and create a new stowbox?</source>
         <translation>确定要放弃所有更改并创建新的 stowbox 吗？</translation>

@@ -136,6 +136,8 @@ void StowboxCore::reset() {
         Lock queues(_mutex);
         _addQueue.clear();
         _removeQueue.clear();
+        // A choice of one extraction never carries over to the next container.
+        _deleteParts = false;
     }
     {
         std::lock_guard<std::mutex> guard(_updateLock);

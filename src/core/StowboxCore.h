@@ -267,6 +267,8 @@ private:
     void relayProgress(uint8_t percent, const std::string& text);
     void relayNodes(const std::string& name);
     void relayBuffers(orvik::Pyxa::event_t event, uint64_t bytes, const std::string& text);
+    // The container bytes of the source bytes processed so far.
+    quint64 processedContainerBytes() const;
     void relayStats(const std::string& name, uint64_t bytes);
     void relayLog(uint8_t level, const std::string& text);
     // One step of a per-item loop: percent (k - 1) * (100 div n).
@@ -368,7 +370,12 @@ private:
     QElapsedTimer _progressTimer;    // _relayLock
     QElapsedTimer _statsTimer;       // _relayLock
     std::atomic<quint64> _sourceBytes{0};
-    std::atomic<quint64> _containerBytes{0};
+    // Stored and raw sizes of the frames the task read and of those it
+    // wrote, for the ratio of what it processed.
+    std::atomic<quint64> _readStored{0};
+    std::atomic<quint64> _readRaw{0};
+    std::atomic<quint64> _writtenStored{0};
+    std::atomic<quint64> _writtenRaw{0};
 
     mutable std::mutex _updateLock;
 };

@@ -219,8 +219,11 @@ private slots:
                     store->callbacks.call<Veltra::NodesFn>("nodes", std::string("node"));
                     store->callbacks.call<Veltra::StatsFn>("stats", std::string("s"), uint64_t(3));
                     statBytes += 3;
+                    // Frames read: one stored byte for two raw ones.
                     store->callbacks.call<Veltra::BuffersFn>("buffers", orvik::Pyxa::READ, uint64_t(1), std::string());
-                    ++bufferCalls;
+                    store->callbacks.call<Veltra::BuffersFn>("buffers", orvik::Pyxa::UNPACK, uint64_t(2),
+                                                             std::string());
+                    bufferCalls += 2;
                 }
             });
         for (std::thread& thread : threads) thread.join();
@@ -231,7 +234,8 @@ private slots:
         QVERIFY2(statsEmitted <= ms / 50 + 1, qPrintable(QStringLiteral("%1 in %2 ms").arg(statsEmitted).arg(ms)));
         QVERIFY(waitUntil([&] { return signals_.buffers == bufferCalls.load(); }, 20000));
 
-        // The last statistics carry the running totals of every thread.
+        // The last statistics carry the running totals of every thread: the
+        // source bytes, and the container bytes they took at the frames' ratio.
         qulonglong lastSource = 0, lastContainer = 0;
         connect(&core, &StowboxCore::statsChanged, this, [&](qulonglong source, qulonglong container) {
             lastSource = source;
@@ -241,7 +245,7 @@ private slots:
         store->callbacks.call<Veltra::StatsFn>("stats", std::string("s"), uint64_t(0));
         QVERIFY(waitUntil([&] { return lastSource != 0; }, 5000));
         QCOMPARE(lastSource, qulonglong(statBytes.load()));
-        QCOMPARE(lastContainer, qulonglong(bufferCalls.load()));
+        QCOMPARE(lastContainer, qulonglong(statBytes.load() / 2));
     }
 
     void logRecordsOfSeveralThreadsReachTheModelInOrderPerThread() {

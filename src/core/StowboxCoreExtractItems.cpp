@@ -2,7 +2,9 @@
 // directory (task 9). Rule: each item is written into a staging directory made
 // for it inside the destination and moved into place only once complete; an
 // entry of its name is replaced only then, and put back when the move fails.
-// Nothing but that staging directory is ever removed wholesale.
+// A directory meets a directory of its name by merging: what the user had in
+// it and the container does not name stays. Nothing but that staging
+// directory is ever removed wholesale.
 
 #include "core/StowboxCore.h"
 
@@ -46,6 +48,38 @@ bool replaceEntry(const QString& from, const QString& to, const QString& aside) 
     return true;
 }
 
+// A directory as the extraction made it or the user keeps it; a link to one
+// is not, and is replaced like a file.
+bool isDirectory(const QString& path) { return !platform::isLink(path) && QFileInfo(path).isDir(); }
+
+bool placeEntry(const orvik::Filesystem& fs, const QString& from, const QString& to, const QString& aside);
+
+// Moves every entry of `from` into the directory `to`; entries of `to` that
+// `from` does not name stay. One entry that cannot be placed does not keep
+// the others from their place.
+bool mergeDirectory(const orvik::Filesystem& fs, const QString& from, const QString& to, const QString& aside) {
+    bool placed = true;
+    const QStringList names =
+        QDir(from).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names)
+        placed = placeEntry(fs, platform::joinPath(from, name), platform::joinPath(to, name), aside) && placed;
+    return placed;
+}
+
+// Puts the staged entry `from` where `to` is: merged into a directory of
+// its name, else replacing what stands there.
+bool placeEntry(const orvik::Filesystem& fs, const QString& from, const QString& to, const QString& aside) {
+    if (!isDirectory(from)) return replaceEntry(from, to, aside);
+    // The extraction gave the staged directory its recorded time, once its
+    // content was written; taking entries out of it, moving it or moving
+    // entries into `to` changes the time again, so it is read first and put
+    // back last.
+    const uint64_t time = fs.mtime(platform::libraryPath(from), false);
+    const bool placed = isDirectory(to) ? mergeDirectory(fs, from, to, aside) : replaceEntry(from, to, aside);
+    if (placed && time != 0) fs.setMtime(platform::libraryPath(to), time, false);
+    return placed;
+}
+
 }  // namespace
 
 bool StowboxCore::extractFiles(const QString& dir, const QList<QStandardItem*>& items, bool isDrop) {
@@ -56,7 +90,8 @@ bool StowboxCore::extractFiles(const QString& dir, const QList<QStandardItem*>& 
     waitForSlot(lock);
     _extractQueue = ids;
     _path = platform::nativeSeparators(dir);
-    _veltra->setDeleteParts(_deleteParts);
+    // A drop hands copies to another program: it never deletes parts.
+    _veltra->setDeleteParts(!isDrop && _deleteParts);
     // Items are extracted afresh every time: never from a resume file.
     _veltra->setContinue(false);
     _interrupted = false;
@@ -125,7 +160,7 @@ bool StowboxCore::extractItem(quint64 id, const QString& written) {
             QString source = stage;
             for (const QString& part : parts) source = platform::joinPath(source, part);
             if (entryExists(source))
-                done = replaceEntry(source, platform::joinPath(_path, written), stage);
+                done = placeEntry(_veltra->fs, source, platform::joinPath(_path, written), stage);
             else
                 _log->print("\"%s\" is not extracted", orvik::Log::ERROR, written.toStdString().c_str());
         }

@@ -1,8 +1,9 @@
 // Removing and extracting items through the core on packed fixtures: results
 // by path and by the file written, rows and pending changes after the finished
 // slot, interrupts, replacement of an existing entry in the destination (put
-// back when the move fails), drop extraction, the vault refusal, and the save
-// that ends a change of a split container.
+// back when the move fails) and the merge of a directory into one of its name,
+// directory times, drop extraction, the vault refusal, and the save that ends
+// a change of a split container.
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -10,12 +11,16 @@
 #include <QFileInfo>
 #include <QStandardItem>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include "browser/FilesModel.h"
 #include "browser/SearchFilesModel.h"
 #include "core/StowboxCore.h"
 #include "platform/FileOperations.h"
+#include "runtime/Framework.h"
+#include "runtime/Log.h"
+#include "store/Veltra.h"
 #include "testsupport/ContainerFixtures.h"
 #include "testsupport/CoreSignals.h"
 
@@ -228,22 +233,33 @@ private slots:
     void extractionReplacesTheEntryOfItsName_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("key");
-        QTest::addColumn<bool>("existingIsDir");
-        QTest::newRow("a file over a directory") << "docs/a.txt" << "a.txt" << true;
-        QTest::newRow("a directory over a file") << "docs" << "docs" << false;
-        QTest::newRow("a file over a file") << "top.bin" << "top.bin" << false;
-        QTest::newRow("a directory over a directory") << "docs/inner" << "inner" << true;
+        // Entries in the destination before, each holding "stale" and its path;
+        // a path through a name makes that name a directory.
+        QTest::addColumn<QStringList>("existing");
+        // Those of them the container does not name: they keep their bytes.
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("a file over a directory") << "docs/a.txt" << "a.txt" << QStringList{"a.txt/old/stale.txt"}
+                                                 << QStringList{};
+        QTest::newRow("a directory over a file") << "docs" << "docs" << QStringList{"docs"} << QStringList{};
+        QTest::newRow("a file over a file") << "top.bin" << "top.bin" << QStringList{"top.bin"} << QStringList{};
+        QTest::newRow("a directory into a directory")
+            << "docs/inner" << "inner" << QStringList{"inner/c.md", "inner/mine.txt"} << QStringList{"inner/mine.txt"};
+        // Level by level: a directory merges into a directory, a file replaces a
+        // directory of its name.
+        QTest::newRow("a directory into a directory, nested")
+            << "docs" << "docs"
+            << QStringList{"docs/a.txt", "docs/b.txt/old.txt", "docs/mine.txt", "docs/inner/c.md",
+                           "docs/inner/keep.txt"}
+            << QStringList{"docs/mine.txt", "docs/inner/keep.txt"};
     }
     void extractionReplacesTheEntryOfItsName() {
         QFETCH(QString, item);
         QFETCH(QString, key);
-        QFETCH(bool, existingIsDir);
+        QFETCH(QStringList, existing);
+        QFETCH(QStringList, kept);
         const QString dest = freshDir();
-        const QString taken = dest + "/" + key;
-        if (existingIsDir)
-            QVERIFY(fixtures::writeFile(taken + "/old/stale.txt", "stale"));
-        else
-            QVERIFY(fixtures::writeFile(taken, "stale"));
+        const auto stale = [](const QString& path) { return "stale " + path.toUtf8(); };
+        for (const QString& path : existing) QVERIFY(fixtures::writeFile(dest + "/" + path, stale(path)));
         // The user's own "~TMP" is not ours to touch.
         QVERIFY(fixtures::writeFile(dest + "/~TMP/mine.txt", "mine"));
 
@@ -256,10 +272,10 @@ private slots:
         QCOMPARE(out.path, QDir::toNativeSeparators(dest));
         QCOMPARE(out.isDrop, false);
 
+        const QString taken = dest + "/" + key;
         const QString source = _plain.source + "/" + item;
         if (QFileInfo(source).isDir()) {
             QVERIFY(QFileInfo(taken).isDir());
-            QVERIFY(!QFileInfo::exists(taken + "/old"));
             for (const QString& file : _plain.files)
                 if (file.startsWith(item + "/"))
                     QCOMPARE(contents(taken + "/" + file.mid(item.size() + 1)), contents(_plain.source + "/" + file));
@@ -267,9 +283,113 @@ private slots:
             QVERIFY(QFileInfo(taken).isFile());
             QCOMPARE(contents(taken), contents(source));
         }
+        for (const QString& path : existing) {
+            if (kept.contains(path))
+                QCOMPARE(contents(dest + "/" + path), stale(path));
+            else
+                QVERIFY2(contents(dest + "/" + path) != stale(path), qPrintable(path));
+        }
+        QVERIFY(!QFileInfo::exists(taken + "/old"));
         QCOMPARE(contents(dest + "/~TMP/mine.txt"), QByteArray("mine"));
         QCOMPARE(stagingLeft(dest), QStringList());
         QCOMPARE(core.state(), StowboxCore::Unchanged);
+    }
+
+    // Directories carry the time the container records for them, on both roads:
+    // the items' (moved into place, or merged into a directory of their name) and
+    // the whole container's.
+    void directoriesKeepTheirRecordedTimes_data() {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("items into a new place") << "items";
+        QTest::newRow("items merged into a directory") << "merged";
+        QTest::newRow("the whole container") << "whole";
+    }
+    void directoriesKeepTheirRecordedTimes() {
+        QFETCH(QString, road);
+        StowboxCore core;
+        QVERIFY(open(core, _plain.path));
+        QMap<QString, qint64> recorded;
+        for (const QString& path : {QStringLiteral("docs"), QStringLiteral("docs/inner")}) {
+            QStandardItem* item = row(core, path);
+            QVERIFY2(item, qPrintable(path));
+            const orvik::Veltra::Node* node = core.veltra()->node(item->data(nodeRole).toULongLong()).second;
+            QVERIFY(node && node->time != 0);
+            recorded.insert(path, qint64(node->time));
+        }
+        const QString dest = freshDir();
+        if (road == "whole") {
+            CoreSignals signals_(&core);
+            core.setDeleteParts(false);
+            core.extractStowbox(dest, 0);
+            QVERIFY(signals_.waitFinished());
+            QVERIFY(signals_.finished.first().result);
+        } else {
+            if (road == "merged") QVERIFY(fixtures::writeFile(dest + "/docs/inner/mine.txt", "mine"));
+            Reported out;
+            QVERIFY(extract(core, dest, {row(core, "docs")}, out));
+            QCOMPARE(out.result.value("docs"), true);
+        }
+        for (auto it = recorded.cbegin(); it != recorded.cend(); ++it)
+            QCOMPARE(QFileInfo(dest + "/" + it.key()).lastModified().toMSecsSinceEpoch(), it.value());
+    }
+
+    // The statistics compare the container bytes and the source bytes of the same
+    // processed data. Small files share large frames that hold no compression: a
+    // frame is read whole before its first file is written, and the ratio must
+    // still not exceed what the container gives.
+    void theRatioStaysWithinWhatTheDataGives() {
+        const QString dir = _dir.filePath("frames");
+        const QString source = dir + "/src";
+        quint64 state = 0x9E3779B97F4A7C15ull;
+        for (int i = 0; i < 150; ++i) {
+            QByteArray noise(20000, Qt::Uninitialized);
+            for (char& byte : noise) {
+                state ^= state << 13;
+                state ^= state >> 7;
+                state ^= state << 17;
+                byte = char(state);
+            }
+            QVERIFY(fixtures::writeFile(source + QStringLiteral("/many/f%1.bin").arg(i), noise));
+        }
+        {
+            orvik::Framework framework;
+            orvik::Log log(&framework, std::string());
+            log.setTargets({});
+            orvik::Veltra store(&framework, &log);
+            store.frameSize("64MB");
+            store.setLimits(0, 1 << 20, 0, 0);
+            store.setPath(dir.toStdString(), "frames");
+            QVERIFY(store.add(source.toStdString(), 0) && store.pack());
+        }
+        const QString container = dir + "/frames.sbx";
+        const double given = double(QFileInfo(container).size()) / (150.0 * 20000.0);
+
+        StowboxCore core;
+        QVERIFY(open(core, container));
+        // Each frame read holds the worker past the statistics' throttle, so
+        // statistics leave while a frame is only partly written.
+        connect(
+            &core, &StowboxCore::buffersChanges, &core,
+            [](orvik::Pyxa::event_t event, uint64_t) {
+                if (event == orvik::Pyxa::READ) QThread::msleep(60);
+            },
+            Qt::DirectConnection);
+        QList<QPair<qulonglong, qulonglong>> stats;
+        connect(&core, &StowboxCore::statsChanged, this,
+                [&stats](qulonglong processed, qulonglong stored) { stats.append({processed, stored}); });
+        Reported out;
+        QVERIFY(extract(core, freshDir(), {row(core, "many")}, out));
+        QCOMPARE(out.result.value("many"), true);
+        QVERIFY(stats.size() >= 2);
+        for (const auto& [processed, stored] : stats) {
+            QVERIFY(processed > 0);
+            QVERIFY(stored > 0);
+            QVERIFY2(double(stored) <= double(processed) * given,
+                     qPrintable(QStringLiteral("%1 of %2 bytes, the container gives %3")
+                                    .arg(stored)
+                                    .arg(processed)
+                                    .arg(given)));
+        }
     }
 
     void extractionReplacesALinkWithoutFollowingIt() {
@@ -291,20 +411,29 @@ private slots:
         QCOMPARE(stagingLeft(dest), QStringList());
     }
 
+    void failedMovePutsTheOldEntryBack_data() {
+        QTest::addColumn<QString>("item");
+        // The entry of the destination whose replacement fails.
+        QTest::addColumn<QString>("old");
+        QTest::newRow("a directory over a file") << "docs" << "docs";
+        QTest::newRow("a file over a file") << "top.bin" << "top.bin";
+        QTest::newRow("a file inside a merged directory") << "docs" << "docs/a.txt";
+    }
     void failedMovePutsTheOldEntryBack() {
+        QFETCH(QString, item);
+        QFETCH(QString, old);
         const QString dest = freshDir();
-        QVERIFY(fixtures::writeFile(dest + "/docs/old.txt", "old"));
-        FailingPlacement failing(dest + "/docs");
+        QVERIFY(fixtures::writeFile(dest + "/" + old, "old"));
+        FailingPlacement failing(dest + "/" + old);
         platform::FileOperations* previous = platform::setFileOperations(&failing);
         StowboxCore core;
         bool opened = open(core, _plain.path);
         Reported out;
-        const bool queued = opened && extract(core, dest, {row(core, "docs")}, out);
+        const bool queued = opened && extract(core, dest, {row(core, item)}, out);
         platform::setFileOperations(previous);
         QVERIFY(queued);
-        QCOMPARE(out.result.value("docs"), false);
-        QCOMPARE(contents(dest + "/docs/old.txt"), QByteArray("old"));
-        QVERIFY(!QFileInfo::exists(dest + "/docs/a.txt"));
+        QCOMPARE(out.result.value(QFileInfo(item).fileName()), false);
+        QCOMPARE(contents(dest + "/" + old), QByteArray("old"));
         QCOMPARE(stagingLeft(dest), QStringList());
     }
 

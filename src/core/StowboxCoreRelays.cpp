@@ -25,7 +25,10 @@ void StowboxCore::resetRelays() {
     _percent = 0;
     _step = 0;
     _sourceBytes = 0;
-    _containerBytes = 0;
+    _readStored = 0;
+    _readRaw = 0;
+    _writtenStored = 0;
+    _writtenRaw = 0;
     _progressTimer.start();
     _statsTimer.start();
 }
@@ -70,7 +73,13 @@ void StowboxCore::relayNodes(const std::string& name) {
 
 void StowboxCore::relayBuffers(Pyxa::event_t event, uint64_t bytes, const std::string&) {
     if (_abandon) return;
-    if (event == Pyxa::READ || event == Pyxa::WRITE) _containerBytes += bytes;
+    switch (event) {
+        case Pyxa::READ: _readStored += bytes; break;
+        case Pyxa::UNPACK: _readRaw += bytes; break;
+        case Pyxa::WRITE: _writtenStored += bytes; break;
+        case Pyxa::PACK: _writtenRaw += bytes; break;
+        default: break;
+    }
     // Unthrottled, and without a debug line: it fires once per frame event,
     // far too often for formatting text each time.
     emit buffersChanges(event, bytes);
@@ -81,8 +90,22 @@ void StowboxCore::relayStats(const std::string&, uint64_t bytes) {
     _sourceBytes += bytes;
     std::lock_guard<std::mutex> guard(_relayLock);
     if (_statsTimer.elapsed() <= throttleMs) return;
-    emit statsChanged(_sourceBytes.load(), _containerBytes.load());
+    emit statsChanged(_sourceBytes.load(), processedContainerBytes());
     _statsTimer.restart();
+}
+
+quint64 StowboxCore::processedContainerBytes() const {
+    // A frame is counted whole when it is first read or written, while its
+    // source bytes arrive piece by piece (and a save reads old frames beside
+    // the new ones it writes): counted frames against processed bytes would
+    // show ratios the data never gave. The frames' own stored-to-raw ratio,
+    // of those the task writes when it writes any, is what the processed
+    // bytes took in the container.
+    const bool writing = _writtenRaw.load() != 0;
+    const quint64 stored = writing ? _writtenStored.load() : _readStored.load();
+    const quint64 raw = writing ? _writtenRaw.load() : _readRaw.load();
+    if (raw == 0) return 0;
+    return quint64(double(_sourceBytes.load()) * double(stored) / double(raw));
 }
 
 void StowboxCore::relayLog(uint8_t level, const std::string& text) {

@@ -127,8 +127,6 @@ private:
     // The extraction options dialog; false when declined (deleteParts unchanged).
     bool askExtractionOptions(bool& deleteParts);
     void showMissingParts(const QList<int>& parts);
-    // The drop extraction of a drag-out (MainWindowDragOut.cpp); true when queued.
-    bool queueDropExtraction(const QString& directory, const QList<QStandardItem*>& items);
 
     MainButtonsLayout* _buttonsLayout = nullptr;
     FileManager* _fileManager = nullptr;

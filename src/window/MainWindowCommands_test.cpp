@@ -2,10 +2,12 @@
 // a folder becomes an encrypted, split, authored container that reopens; a target the
 // user had survives a failed and a cancelled create and is replaced by a successful
 // one; the missing-parts box, the resume question and the options; the diagnostic and
-// rebuild boxes. Boxes are answered by the box script.
+// rebuild boxes; a drop of a drag-out goes the Extract command's road and never
+// deletes parts. Boxes are answered by the box script.
 #include "browser/FileIconProvider.h"
 #include "browser/FileManager.h"
 #include "browser/TreeView.h"
+#include "browser/WinDrag.h"
 #include "core/AppSettings.h"
 #include "core/Application.h"
 #include "core/StowboxCore.h"
@@ -193,7 +195,10 @@ private slots:
     void selectedItemsAreExtractedAndTheFirstIsShown();
     void failedItemsAreListedAndNothingIsShown();
     void nothingSelectedExtractsNothing();
+    void missingPartsStopAnItemExtraction_data();
     void missingPartsStopAnItemExtraction();
+    void aDropKeepsEveryPart_data();
+    void aDropKeepsEveryPart();
 
     void theDiagnosticBoxes();
     void aRebuildHasNoCancelAndReports();
@@ -205,8 +210,12 @@ private:
     bool waitFor(CoreSignals& signals_, const QString& signal);
     bool openContainer(const QString& path, const QString& password = QString());
     fixtures::Container box(Kind kind);
-    // Selects several items in the browser; their names, in row order.
-    QStringList selectSeveralItems();
+    // Selects several items in the browser (those named in `only`, or all of the
+    // source folder's children); their names, in row order.
+    QStringList selectSeveralItems(const QStringList& only = {});
+    // Extracts the selected items the way a drag-out's drop does; false when
+    // no extraction was queued or it did not finish.
+    bool dropSelected(const QString& workDir, BoxScript* script = nullptr);
 
     QTemporaryDir _dir;
     AppSettings* _settings = nullptr;
@@ -590,7 +599,7 @@ void MainWindowCommandsTest::aWholeExtractionOpensTheDestination()
         QVERIFY(QFileInfo::exists(part));
 }
 
-QStringList MainWindowCommandsTest::selectSeveralItems()
+QStringList MainWindowCommandsTest::selectSeveralItems(const QStringList& only)
 {
     // The top level of a fixture is its one source folder: its children are selected.
     TreeView* tree = _window->fileManager()->treeView();
@@ -605,6 +614,8 @@ QStringList MainWindowCommandsTest::selectSeveralItems()
     QStringList names;
     for (int row = 0; row < model->rowCount(parent); ++row) {
         const QModelIndex index = model->index(row, 0, parent);
+        if (!only.isEmpty() && !only.contains(index.data().toString()))
+            continue;
         selection.select(index, index);
         names.append(index.data().toString());
     }
@@ -688,8 +699,17 @@ void MainWindowCommandsTest::nothingSelectedExtractsNothing()
     QVERIFY(manager.opened.isEmpty());
 }
 
+void MainWindowCommandsTest::missingPartsStopAnItemExtraction_data()
+{
+    QTest::addColumn<bool>("drop");
+    QTest::newRow("Extract selected items") << false;
+    // The drop shares the command's road, and with it the box.
+    QTest::newRow("the drop of a drag-out") << true;
+}
+
 void MainWindowCommandsTest::missingPartsStopAnItemExtraction()
 {
+    QFETCH(bool, drop);
     const fixtures::Container container = box(Kind::Split);
     // Every part gone: items that share parts must list each number once.
     for (const QString& part : container.parts)
@@ -697,11 +717,21 @@ void MainWindowCommandsTest::missingPartsStopAnItemExtraction()
     QVERIFY(openContainer(container.path));
     QVERIFY(selectSeveralItems().size() > 1);
 
-    const QString destination = _dir.filePath(QStringLiteral("out-items-missing"));
+    const QString destination = _dir.filePath(QStringLiteral("out-items-missing-%1").arg(_serial));
     QVERIFY(QDir().mkpath(destination));
-    BoxScript script({BoxScript::files({destination}), BoxScript::standard(QMessageBox::Ok)});
-    _actions->extractItemsAction()->trigger();
+    WinDrag drag;
+    WinDrag::setWorkDir(destination);
+    BoxScript script;
+    if (!drop)
+        script.then(BoxScript::files({destination}));
+    script.then(BoxScript::standard(QMessageBox::Ok));
+    if (drop)
+        _actions->dropItemsAction()->trigger();
+    else
+        _actions->extractItemsAction()->trigger();
+    WinDrag::setWorkDir(QString());
     BOXES_DONE(script);
+    QCOMPARE(script.last().icon, QMessageBox::Warning);
     QCOMPARE(script.last().text, QStringLiteral("Archive parts are missing"));
     const QString prefix = QStringLiteral("Extraction was not started: parts ");
     const QString informative = script.last().informative;
@@ -712,7 +742,84 @@ void MainWindowCommandsTest::missingPartsStopAnItemExtraction()
     QVERIFY(numbers.size() > 1);
     QCOMPARE(QSet<QString>(numbers.cbegin(), numbers.cend()).size(), numbers.size());
     QVERIFY(!_window->progressBarDialog());
-    QVERIFY(QDir(destination).isEmpty());
+    const QDir written(destination + (drop ? QStringLiteral("/.dd") : QString()));
+    QVERIFY(written.isEmpty());
+    QVERIFY(!drag.takeDropQueued());
+}
+
+bool MainWindowCommandsTest::dropSelected(const QString& workDir, BoxScript* script)
+{
+    CoreSignals signals_(_core);
+    WinDrag drag;
+    WinDrag::setWorkDir(workDir);
+    _actions->dropItemsAction()->trigger();
+    WinDrag::setWorkDir(QString());
+    // The drag data waits for the finished signal only when it was told of the drop.
+    if (!drag.takeDropQueued())
+        return false;
+    if (!_window->progressBarDialog() || script && script->answersLeft() != 0)
+        return false;
+    return waitFor(signals_, QStringLiteral("extractFiles")) && signals_.finished.first().result;
+}
+
+void MainWindowCommandsTest::aDropKeepsEveryPart_data()
+{
+    QTest::addColumn<bool>("sameContainer");
+    QTest::newRow("after selected items of the same container") << true;
+    QTest::newRow("after the whole of another container") << false;
+}
+
+void MainWindowCommandsTest::aDropKeepsEveryPart()
+{
+    QFETCH(bool, sameContainer);
+    // An extraction that deletes parts, through its options dialog.
+    const auto tickDeleteParts = BoxScript::call([](QWidget* widget) {
+        auto* check = widget->findChild<QCheckBox*>(QStringLiteral("deleteParts"));
+        QVERIFY(check);
+        check->setChecked(true);
+        static_cast<QDialog*>(widget)->accept();
+    });
+    const fixtures::Container first = box(Kind::Split);
+    QVERIFY(openContainer(first.path));
+    const QString destination = _dir.filePath(QStringLiteral("out-deleting-%1").arg(_serial));
+    QVERIFY(QDir().mkpath(destination));
+    CoreSignals signals_(_core);
+    FileManagerRecorder manager;
+    BoxScript script({BoxScript::files({destination}), tickDeleteParts});
+    if (sameContainer) {
+        QCOMPARE(selectSeveralItems({QStringLiteral("docs")}), QStringList{QStringLiteral("docs")});
+        _actions->extractItemsAction()->trigger();
+        QVERIFY(waitFor(signals_, QStringLiteral("extractFiles")));
+    } else {
+        _actions->extractAction()->trigger();
+        QVERIFY(waitFor(signals_, QStringLiteral("extract")));
+    }
+    BOXES_DONE(script);
+    QVERIFY(signals_.finished.first().result);
+    QStringList kept;
+    for (const QString& part : first.parts)
+        if (QFileInfo::exists(part))
+            kept.append(part);
+    // The option took effect: parts whose data was all extracted are gone.
+    QVERIFY2(kept.size() < first.parts.size(), qPrintable(kept.join(", ")));
+
+    const fixtures::Container second = sameContainer ? first : box(Kind::Split);
+    if (!sameContainer) {
+        QCOMPARE(_core->state(), StowboxCore::Nothing);
+        QVERIFY(openContainer(second.path));
+        kept = second.parts;
+    }
+    const QStringList dropped = selectSeveralItems({QStringLiteral("top.bin"), QStringLiteral("notes.txt")});
+    QCOMPARE(dropped.size(), 2);
+    const QString dragDir = _dir.filePath(QStringLiteral("drag-%1").arg(_serial));
+    // No options dialog: the script has no answer left for one.
+    QVERIFY(dropSelected(dragDir, &script));
+    BOXES_DONE(script);
+    for (const QString& name : dropped)
+        QVERIFY2(QFileInfo::exists(dragDir + QStringLiteral("/.dd/") + name), qPrintable(name));
+    for (const QString& part : kept)
+        QVERIFY2(QFileInfo::exists(part), qPrintable(part));
+    QCOMPARE(_core->state(), StowboxCore::Unchanged);
 }
 
 void MainWindowCommandsTest::theDiagnosticBoxes()

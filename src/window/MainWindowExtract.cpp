@@ -1,9 +1,11 @@
 // Extraction commands: the whole container (missing parts, the resume question, the
-// options) and the selected items (by command and for drag-out), the extraction
-// options dialog and the missing-parts box.
-// Rule: nothing is started while a part file the extraction needs is missing.
+// options) and the selected items (by command and for drag-out, one road), the
+// extraction options dialog and the missing-parts box.
+// Rule: nothing is started while a part file the extraction needs is missing, and
+// each extraction sets the delete-parts flag itself (never for a drop).
 #include "window/MainWindow.h"
 
+#include "browser/DragManager.h"
 #include "browser/ItemFile.h"
 #include "core/UiBoxes.h"
 #include "core/UiHelpers.h"
@@ -158,7 +160,8 @@ void MainWindow::onExtractItems(QString path, bool drop)
         return;
     }
 
-    // A drop never deletes parts: the shell asked for copies.
+    // A drop never deletes parts: the shell asked for copies. The flag is set
+    // for every extraction, so no earlier command's choice is left in force.
     bool deleteParts = false;
     if (!drop && !askExtractionOptions(deleteParts))
         return;
@@ -168,4 +171,6 @@ void MainWindow::onExtractItems(QString path, bool drop)
     const auto* first = dynamic_cast<ItemFile*>(items.value(0));
     showProgress({true, tr("Extract files..."), first ? first->path(true) : QString(), quint16(items.size()), 1,
                   [] { stowCore->interrupt(); }});
+    if (drop && dragManager)
+        dragManager->markDropQueued();
 }

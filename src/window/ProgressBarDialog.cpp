@@ -1,6 +1,8 @@
 // The progress window's construction, value updates and busy animation, the cancel
 // question and the statistics line. The current-file and remaining-time texts are in
 // ProgressBarFile.cpp, the buffer row in ProgressBarBuffers.cpp.
+// Rule: the window's size is fixed when it is built; nothing a task reports
+// resizes it or moves its Cancel button.
 #include "window/ProgressBarDialog.h"
 
 #include "core/AppSettings.h"
@@ -13,7 +15,10 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <initializer_list>
 
 ProgressBarDialog* liveProgressDialog = nullptr;
 
@@ -44,12 +49,20 @@ ProgressBarDialog::ProgressBarDialog(bool cancelable, QWidget* parent, Qt::Windo
     counterFont.setWeight(QFont::Normal);
     _counterLabel->setFont(counterFont);
     _fileLabel = makeLabel(this);
-    // The path is shortened to the label, so the label must not widen the window.
-    _fileLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     _fileLabel->hide();
     _timeLabel = makeLabel(this);
     _statsLabel = makeLabel(this);
     _statsLabel->hide();
+    // Rows that show up during the task keep their room while hidden, and the
+    // two lines of outside length never ask for more width than they get: the
+    // window never grows under the pointer.
+    for (QWidget* row : std::initializer_list<QWidget*>{_fileLabel, _bufferBar, _statsLabel}) {
+        QSizePolicy policy = row->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        if (row != _bufferBar)
+            policy.setHorizontalPolicy(QSizePolicy::Ignored);
+        row->setSizePolicy(policy);
+    }
 
     auto* layout = new QVBoxLayout(this);
     auto* titleRow = new QHBoxLayout;
@@ -75,13 +88,13 @@ ProgressBarDialog::ProgressBarDialog(bool cancelable, QWidget* parent, Qt::Windo
         layout->addWidget(_buttonBox);
     }
 
+    // The buffer row is rebuilt with each buffer event: its height is held.
+    _bufferRow->addStrut(_statsLabel->sizeHint().height());
+
     _counterLabel->setText(QStringLiteral(" "));
     _titleLabel->setText(_title);
     _mainBar->setValue(0);
-    // The labels get their real widths now, so a path given before the window is
-    // shown is shortened to the width it is shown at.
-    adjustSize();
-    layout->activate();
+    fixSize();
 
     connect(&_animationTimer, &QTimer::timeout, this, &ProgressBarDialog::onAnimationTick);
     _animationTimer.setInterval(10);
@@ -93,6 +106,37 @@ ProgressBarDialog::~ProgressBarDialog()
 {
     if (liveProgressDialog == this)
         liveProgressDialog = nullptr;
+}
+
+void ProgressBarDialog::fixSize()
+{
+    // Wide enough for the title with a counter of large figures and for a
+    // statistics line of large figures, in the language in use; nothing widens
+    // the window after this (a path is shortened to its label, the statistics
+    // are cut at its edge).
+    const QString figure = formatSize(999'900'000);
+    const QString statistics = tr("Processed: %1").arg(figure) + QStringLiteral("   ")
+        + tr("Speed: %1/s").arg(figure) + QStringLiteral("   ") + tr("Ratio: %1%").arg(100.0, 0, 'f', 1);
+    const QMargins margins = layout()->contentsMargins();
+    const int title = _titleLabel->fontMetrics().horizontalAdvance(_title)
+        + _counterLabel->fontMetrics().horizontalAdvance(QStringLiteral("99999/99999")) + layout()->spacing();
+    const int text = qMax(title, _statsLabel->fontMetrics().horizontalAdvance(statistics));
+    layout()->activate();
+    const QSize hint = sizeHint();
+    // Fixed, so the layout never resizes the window once it shows; the labels get
+    // their real widths now, so a path given before the window is shown is
+    // shortened to the width it is shown at.
+    setFixedSize(qMax(400, qMax(hint.width(), text + margins.left() + margins.right())), hint.height());
+    layout()->activate();
+}
+
+void ProgressBarDialog::showEvent(QShowEvent* event)
+{
+    // Sized again for the title given meanwhile, before the dialog centres
+    // itself on its parent: from here on neither size nor place changes.
+    if (!event->spontaneous())
+        fixSize();
+    QDialog::showEvent(event);
 }
 
 QLabel* ProgressBarDialog::makeLabel(QWidget* parent)

@@ -63,9 +63,11 @@ public:
     void reject() override;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void fixSize();
     void applyValue(ushort percentage);
     void onAnimationTick();
     void onQuestionFinished(int result);

@@ -1,7 +1,8 @@
 // The progress window on its own: the busy animation and percentages, the counter and
-// title, the shortened current file, the remaining time in English and a translation,
-// the buffer row and statistics line, and the cancel question (cancel emitted once;
-// Escape never hides a running task's window).
+// title, the shortened current file (a long name elided in the middle), a size and
+// place that hold while the task reports, the remaining time in English and a
+// translation, the buffer row and statistics line, and the cancel question (cancel
+// emitted once; Escape never hides a running task's window).
 #include "core/Application.h"
 #include "platform/Paths.h"
 #include "testsupport/BoxScript.h"
@@ -53,6 +54,9 @@ private slots:
     void theCounterAndTitleShowAtTheNextValue();
     void theCurrentFileIsShortenedToItsLabel_data();
     void theCurrentFileIsShortenedToItsLabel();
+    void aLongNameIsElidedInTheMiddle_data();
+    void aLongNameIsElidedInTheMiddle();
+    void theWindowKeepsItsSizeAndPlaceWhileItRuns();
     void anEmptyFileHidesTheLabel();
     void remainingTimeUnitsAreTranslatedOnce_data();
     void remainingTimeUnitsAreTranslatedOnce();
@@ -111,11 +115,7 @@ void ProgressBarDialogTest::theCurrentFileIsShortenedToItsLabel_data()
                                          << QStringList{"", "home", " ... ", "Documents", "report.pdf"};
     QTest::newRow("two middle parts out") << path << QStringList{"", "home", " ... ", "report.pdf"} << 0
                                           << QStringList{"", "home", " ... ", "report.pdf"};
-    QTest::newRow("the name loses its start") << path << QStringList{"", " ...rt.pdf"} << 0
-                                              << QStringList{"", " ...rt.pdf"};
-    QTest::newRow("too narrow for anything") << path << QStringList{""} << 1 << QStringList{"", " ..."};
-    QTest::newRow("no separator") << QStringList{"abcdefghijklmnop.txt"} << QStringList{" ...mnop.txt"} << 0
-                                  << QStringList{" ...mnop.txt"};
+    QTest::newRow("too narrow for anything") << path << QStringList{""} << 1 << QStringList{"", " ... "};
 }
 
 void ProgressBarDialogTest::theCurrentFileIsShortenedToItsLabel()
@@ -134,6 +134,68 @@ void ProgressBarDialogTest::theCurrentFileIsShortenedToItsLabel()
     dialog.setCurrentFile(parts.join(separator));
     QVERIFY(!dialog.fileLabel()->isHidden());
     QCOMPARE(dialog.fileLabel()->text(), shown.join(separator));
+}
+
+void ProgressBarDialogTest::aLongNameIsElidedInTheMiddle_data()
+{
+    QTest::addColumn<QStringList>("parts");  // joined with the system's separator
+    QTest::addColumn<QString>("kept");       // what stays in front of the name
+    const QString name = QStringLiteral("a-report-with-a-name-far-too-long-for-any-window-of-2026.pdf");
+    QTest::newRow("after the path is shortened")
+        << QStringList{"", "home", "someone", "Documents", name} << QStringLiteral("%1 ... %1");
+    QTest::newRow("a name alone") << QStringList{name} << QString();
+}
+
+void ProgressBarDialogTest::aLongNameIsElidedInTheMiddle()
+{
+    QFETCH(QStringList, parts);
+    QFETCH(QString, kept);
+    const QString separator(platform::separator());
+    ProgressBarDialog dialog;
+    const QFontMetrics metrics(dialog.fileLabel()->font());
+    dialog.fileLabel()->setFixedWidth(metrics.horizontalAdvance(parts.last()) / 2);
+    dialog.setCurrentFile(parts.join(separator));
+    const QString shown = dialog.fileLabel()->text();
+    const QString front = kept.arg(separator);
+    QVERIFY2(shown.startsWith(front + QStringLiteral("a-rep")), qPrintable(shown));
+    QVERIFY2(shown.endsWith(QStringLiteral("2026.pdf")), qPrintable(shown));
+    QVERIFY2(shown.mid(front.size()).contains(QChar(0x2026)), qPrintable(shown));
+    QVERIFY(metrics.horizontalAdvance(shown) <= dialog.fileLabel()->width());
+}
+
+void ProgressBarDialogTest::theWindowKeepsItsSizeAndPlaceWhileItRuns()
+{
+    QWidget owner;
+    owner.resize(700, 500);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    ProgressBarDialog dialog(true, &owner);
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setTitle(QStringLiteral("Create stowbox..."));
+    dialog.open();
+    dialog.setTaskCount(1);
+    dialog.setValue(0);
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QRect shown = dialog.geometry();
+    QPushButton* cancel = dialog.buttonBox()->button(QDialogButtonBox::Cancel);
+    const QPoint button = cancel->mapToGlobal(QPoint(0, 0));
+    // Centred on its owner.
+    QVERIFY2((dialog.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(dialog.x()).arg(dialog.y())));
+
+    // Everything a long task reports, with a name far wider than the window.
+    const QString separator(platform::separator());
+    dialog.setCurrentFile(QStringList{"", "data", QString(300, QLatin1Char('n')) + ".bin"}.join(separator));
+    dialog.onBuffersChanges(orvik::Pyxa::READ, 64u << 20);
+    dialog.setRemainingTime(QStringLiteral("About 12 hours, 30 minutes"));
+    dialog.onStatsChanged(uint64_t(987) << 30, uint64_t(654) << 30);
+    dialog.setTaskCount(120);
+    dialog.setCurrentTask(99);
+    dialog.setValue(57);
+    QTest::qWait(50);
+    QCOMPARE(dialog.geometry(), shown);
+    QCOMPARE(cancel->mapToGlobal(QPoint(0, 0)), button);
+    QVERIFY(dialog.fileLabel()->geometry().right() < dialog.width());
 }
 
 void ProgressBarDialogTest::anEmptyFileHidesTheLabel()
@@ -295,7 +357,7 @@ void ProgressBarDialogTest::onlyOneWindowIsLive()
         ProgressBarDialog dialog;
         QCOMPARE(liveProgressDialog, &dialog);
         QCOMPARE(int(dialog.windowFlags() & ~Qt::WindowType_Mask), int(Qt::CustomizeWindowHint));
-        QCOMPARE(dialog.minimumWidth(), 400);
+        QVERIFY(dialog.minimumWidth() >= 400);
     }
     QCOMPARE(liveProgressDialog, nullptr);
 }

@@ -1,6 +1,7 @@
 // The progress window's two texts that come from the task: the current file, shortened
-// at the system's separator until it fits its label, and the remaining time with its
-// unit words translated. Rule: one marker at most, and the first part always stays.
+// at the system's separator until it fits its label (a name too long by itself is
+// elided in the middle), and the remaining time with its unit words translated.
+// Rule: one path marker at most, and the first part always stays.
 #include "window/ProgressBarDialog.h"
 
 #include "platform/Paths.h"
@@ -37,19 +38,26 @@ void ProgressBarDialog::setCurrentFile(const QString& text)
     const QChar separator = platform::separator();
     int width = metrics.horizontalAdvance(_currentFile);
     QStringList parts = _currentFile.split(separator, Qt::KeepEmptyParts);
+    bool shortened = false;
     while (_fileLabel->width() < width) {
         QStringList display;
         if (parts.size() < 3) {
-            if (parts.last().isEmpty())
-                break;
-            parts.last().remove(0, 4);
-            display = parts;
-            display.last().prepend(QStringLiteral(" ..."));
+            // The name itself is too long: it keeps its start and its end (the
+            // extension), elided in the middle to the room beside the parts
+            // before it.
+            QStringList head = parts.mid(0, parts.size() - 1);
+            if (shortened)
+                head.append(QStringLiteral(" ... "));
+            const QString before = joinedWithSeparators(head, separator);
+            const int room = _fileLabel->width() - metrics.horizontalAdvance(before);
+            _currentFile = before + metrics.elidedText(parts.last(), Qt::ElideMiddle, qMax(room, 0));
+            break;
         } else {
             const qsizetype middle = parts.size() / 2;
             parts.removeAt(middle);
             display = parts;
             display.insert(middle, QStringLiteral(" ... "));
+            shortened = true;
         }
         _currentFile = joinedWithSeparators(display, separator);
         width = metrics.horizontalAdvance(_currentFile);

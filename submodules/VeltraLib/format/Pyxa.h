@@ -59,9 +59,10 @@ public:
 
     // Frame traffic reported to the event callback with a byte count.
     enum event_t : uint32_t {
-        READ = 1,   // a frame was read and decoded; its stored size
-        WRITE = 2,  // a frame was written; its stored size
-        PACK = 3,   // raw bytes packed into a written frame; its raw size
+        READ = 1,    // a frame was read and decoded; its stored size
+        WRITE = 2,   // a frame was written; its stored size
+        PACK = 3,    // raw bytes packed into a written frame; its raw size
+        UNPACK = 4,  // right after READ: the raw size of that frame
     };
 
     enum state_t : uint8_t {

@@ -304,7 +304,10 @@ Pyxa::buffer_t Pyxa::frame(uint64_t id) {
             ahead_.erase(ahead);
             guard.unlock();
             cache_.put(id, taken.frame);
-            if (callback_) callback_(taken.stored, READ);
+            if (callback_) {
+                callback_(taken.stored, READ);
+                callback_(taken.frame ? taken.frame->size() : 0, UNPACK);
+            }
             return taken.frame;
         }
         // Another reader may have decoded it while this one waited. Looked
@@ -322,7 +325,10 @@ Pyxa::buffer_t Pyxa::frame(uint64_t id) {
             if (out) cache_.put(id, out);
         }
         if (!out) return nullptr;
-        if (callback_) callback_(stored, READ);
+        if (callback_) {
+            callback_(stored, READ);
+            callback_(out->size(), UNPACK);
+        }
         return out;
     } catch (const std::exception& error) {
         log_->print("PYXA: %s", Log::ERROR, error.what());

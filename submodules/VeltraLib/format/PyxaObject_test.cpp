@@ -318,12 +318,17 @@ TEST(PyxaObject, CacheIsBoundedByBytesAndEventsFollowDecoding) {
     Pyxa pyxa(path, &env.framework, &env.log);
     pyxa.setLimits(0, 0, 0, 8192);
     std::vector<std::pair<Pyxa::event_t, uint64_t>> events;
-    pyxa.setCallback([&](uint64_t bytes, Pyxa::event_t event) { events.emplace_back(event, bytes); });
+    std::vector<uint64_t> raw;
+    pyxa.setCallback([&](uint64_t bytes, Pyxa::event_t event) {
+        if (event == Pyxa::UNPACK) raw.push_back(bytes);
+        else events.emplace_back(event, bytes);
+    });
     pyxa.get(1);
     pyxa.get(1);
     EXPECT_EQ(events.size(), 1u);  // the second read hit the cache
     EXPECT_EQ(events[0].first, Pyxa::READ);
     EXPECT_LT(events[0].second, 4096u);  // stored (compressed) size
+    EXPECT_EQ(raw, std::vector<uint64_t>{4096u});  // and the raw size of the same frame
     pyxa.get(2);  // frames 2 and 3 of record 2 push frame 1 out
     const size_t afterTwo = events.size();
     pyxa.get(1);

@@ -58,7 +58,10 @@ Pyxa::plain_t Pyxa::readPlain(uint64_t frameId, uint64_t at, uint64_t size, std:
                 std::lock_guard<std::mutex> guard(checkedLock_);
                 checked_[frameId] = checked_t{entry.offset, entry.checksum, file};
             }
-            if (callback_) callback_(entry.stored, READ);
+            if (callback_) {
+                callback_(entry.stored, READ);
+                callback_(entry.raw, UNPACK);
+            }
         }
     }
     if (size == 0) return PLAIN_READ;

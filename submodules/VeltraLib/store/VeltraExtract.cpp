@@ -228,6 +228,9 @@ bool Veltra::extract(uint64_t id) {
             distribute(*this, written, total);
             if (interrupted()) return false;
             restoreHardLinks(all);
+            // The directory itself too, after everything below it is in
+            // place: writing an entry into it changes its time.
+            all.push_back(node);
             if (!restoreAll(*this, all, apply)) return false;
             progress(total, total);
         } else {

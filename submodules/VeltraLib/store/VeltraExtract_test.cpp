@@ -400,6 +400,12 @@ TEST_F(Extract, TimesAlwaysAttributesOnlyForContainersMadeOnWindows) {
     EXPECT_NE(box->fs.mtime(box.dest + "/now.txt", false), time);
     EXPECT_TRUE(writable(box.dest + "/d/f.txt"));
 
+    // A directory extracted alone keeps its time as well, its content written first.
+    std::filesystem::remove_all(box.dest);
+    ASSERT_TRUE(box->extract(d));
+    EXPECT_EQ(box->fs.mtime(box.dest + "/d", false), time);
+    EXPECT_EQ(box->fs.mtime(box.dest + "/d/f.txt", false), time);
+
     std::filesystem::remove_all(box.dest);
     box->meta.setByte("os", 3);
     ASSERT_TRUE(box->extract(0));
