@@ -3,6 +3,7 @@
 // unit words translated. Rule: one marker at most, and the first part always stays.
 #include "window/ProgressBarDialog.h"
 
+#include "core/UiHelpers.h"
 #include "platform/Paths.h"
 
 #include <QFontMetrics>
@@ -27,7 +28,7 @@ void ProgressBarDialog::setCurrentFile(const QString& text)
 {
     if (text == _currentFile)
         return;
-    _currentFile = text;
+    _currentFile = visibleName(text);
     if (text.isEmpty()) {
         _fileLabel->hide();
         return;
