@@ -1,12 +1,14 @@
 // Screenshots of the browser's dialogs under a real display, light and dark:
 // the context menu, the properties of a file, a directory and a link, the
-// directory chooser and the pending changes. Runs only with STOWBOX_SHOTS set
+// directory chooser and the pending changes; names holding bidirectional controls
+// in the tree, their properties and the search view. Runs only with STOWBOX_SHOTS set
 // to the folder for the pictures (and an X display): it checks nothing else.
 #include "browser/FileIconProvider.h"
 #include "browser/FileManager.h"
 #include "browser/FileManagerDialog.h"
 #include "browser/FilesModel.h"
 #include "browser/InfoFileDialog.h"
+#include "browser/SearchFilesModel.h"
 #include "browser/TreeView.h"
 #include "browser/UpdateNodesDialog.h"
 #include "core/AppSettings.h"
@@ -33,6 +35,7 @@ private slots:
     void cleanupTestCase();
     void shots_data();
     void shots();
+    void spoofedNames();
 
 private:
     void shoot(const QString& name);
@@ -60,6 +63,9 @@ void BrowserScreensTest::initTestCase()
     fixtures::writeFile(source + "/Documents/report.pdf", QByteArray(1002003, 'r'));
     fixtures::writeFile(source + "/Documents/notes <b>draft</b>.txt", "notes");
     fixtures::writeFile(source + "/music.mp3", QByteArray(40000, 'm'));
+    fixtures::writeFile(source + QString::fromUtf8("/invoice\u202Etxt.exe"), QByteArray(5000, 'x'));
+    fixtures::writeFile(source + QString::fromUtf8("/\u2067Isolated\u2069 \u2066photos\u2068/mark\u200F.jpg"),
+                        QByteArray(3000, 'k'));
     {
         orvik::Framework framework;
         orvik::Log log(&framework, "");
@@ -170,6 +176,33 @@ void BrowserScreensTest::shots()
     changes.show();
     QVERIFY(QTest::qWaitForWindowExposed(&changes));
     shoot("changes-" + theme);
+}
+
+void BrowserScreensTest::spoofedNames()
+{
+    auto* app = qobject_cast<Application*>(QCoreApplication::instance());
+    app->applyColorScheme(Application::ColorScheme::Light);
+    TreeView* tree = _window->fileManager()->treeView();
+    _core->clearSearch();
+    const QString spoofed = QString::fromUtf8("invoice\u202Etxt.exe");
+    const QString folder = QString::fromUtf8("\u2067Isolated\u2069 \u2066photos\u2068");
+    tree->expand(row(folder));
+    tree->selectionModel()->select(row(spoofed), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    shoot("spoofed-tree");
+
+    InfoFileDialog dialog(_core->veltra()->node(idOf(folder + QString::fromUtf8("/mark\u200F.jpg"))).second, _window, {});
+    dialog.move(200, 120);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    shoot("spoofed-properties");
+    dialog.hide();
+
+    _core->search(QString::fromUtf8("invoice\u202Etxt"));
+    QTRY_VERIFY(tree->model() == _core->searchFilesModel().data());
+    if (tree->model()->rowCount() > 0)
+        emit tree->clicked(tree->model()->index(0, 0));
+    shoot("spoofed-search");
+    _core->clearSearch();
 }
 
 int main(int argc, char** argv)

@@ -1,11 +1,13 @@
 // The tool bar above the browser's tree. Every rebuild of the path row deletes the
 // previous row's widgets and map entries first, so no button outlives its item.
-// Texts from the container (names, the query) are escaped for rich text and have
-// their "&" doubled on buttons, so they show as written.
+// Texts from the container (names, the query) are escaped for rich text, have
+// their "&" doubled on buttons and their bidirectional controls made visible,
+// so they show as written.
 #include "browser/ControlPanel.h"
 
 #include "core/AppSettings.h"
 #include "core/Application.h"
+#include "core/UiHelpers.h"
 
 #include <QApplication>
 #include <QFont>
@@ -177,7 +179,7 @@ void ControlPanel::addPathButton(QStandardItem* item)
     button->setIcon(QIcon(QStringLiteral(":/home")));
     if (item) {
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        button->setText(buttonText(item->data(Qt::DisplayRole).toString()));
+        button->setText(buttonText(visibleName(item->data(Qt::DisplayRole).toString())));
     } else {
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         button->setIcon(QIcon(tintedPixmap(QStringLiteral(":/home"))));
@@ -208,12 +210,12 @@ void ControlPanel::showSearchStatus(const QString& rootName, const QString& quer
     else
         countText = tr("<b>%1</b> items found").arg(hitCount);
 
-    const QString escapedQuery = query.toHtmlEscaped();
+    const QString escapedQuery = visibleName(query).toHtmlEscaped();
     QString titleText;
     QString folderText;
     if (!rootName.isEmpty()) {
         titleText = tr("Search for <b>\"%1\"</b> in").arg(escapedQuery);
-        folderText = QStringLiteral("'%1'.").arg(rootName);
+        folderText = QStringLiteral("'%1'.").arg(visibleName(rootName));
     } else {
         titleText = tr("Search for <b>\"%1\"</b> in this stowbox.").arg(escapedQuery);
     }

@@ -1,8 +1,10 @@
 // Draws the browser's rows. The size mode only changes what the next paint uses,
-// so a view that switches it must lay its rows out again.
+// so a view that switches it must lay its rows out again. Names are drawn with
+// their bidirectional controls made visible; the model keeps the stored name.
 #include "browser/FileDelegate.h"
 
 #include "core/AppSettings.h"
+#include "core/UiHelpers.h"
 
 FileDelegate::FileDelegate(quint8 sizeMode)
     : QStyledItemDelegate(nullptr)
@@ -26,6 +28,8 @@ void FileDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewI
 void FileDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
+    // Only the drawn text: an editor opened on the row still gets the stored name.
+    option->text = visibleName(option->text);
     QFont font = option->font;
     font.setWeight(QFont::Normal);
     if (index.column() == 2)

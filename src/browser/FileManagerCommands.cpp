@@ -1,8 +1,10 @@
 // The browser's item commands: new directory, new link, move, following a link
 // and the item properties. Each changes the container through the core and then
 // brings the tree up to date.
-// Rule: names are outside input: every name that goes into a rich-text box is
-// escaped, and only items that really moved leave their directory.
+// Rule: names are outside input: every name a box shows has its bidirectional
+// controls made visible, every name that goes into a rich-text box is escaped,
+// and only items that really moved leave their directory. The proposed link
+// name stays the stored one: it is edited, not only read.
 #include "browser/FileManager.h"
 
 #include "browser/FileManagerDialog.h"
@@ -90,7 +92,7 @@ void FileManager::onCreateFoldAction()
         return;
     QString error;
     if (!checkName(name, &error)) {
-        execWarningBox(ownerWidget(), error, tr("The directory \"%1\" cannot be created.").arg(name));
+        execWarningBox(ownerWidget(), error, tr("The directory \"%1\" cannot be created.").arg(visibleName(name)));
         return;
     }
     FilesModel* model = stowCore->filesModel().data();
@@ -126,7 +128,7 @@ void FileManager::onCreateLinkActionTriggered()
         start = item->parent();
 
     FileManagerDialog chooser(start, tr("Create in"), owner);
-    chooser.setWindowTitle(tr("Symlink for %1").arg(item->text()));
+    chooser.setWindowTitle(tr("Symlink for %1").arg(visibleName(item->text())));
     chooser.setWindowIcon(item->data(Qt::DecorationRole).value<QIcon>());
     if (chooser.exec() != QDialog::Accepted)
         return;
@@ -150,7 +152,7 @@ void FileManager::onCreateLinkActionTriggered()
     const QString name = prompt.textValue();
     QString error;
     if (!checkName(name, &error)) {
-        execWarningBox(owner, error, tr("The symlink \"%1\" cannot be created.").arg(name));
+        execWarningBox(owner, error, tr("The symlink \"%1\" cannot be created.").arg(visibleName(name)));
         return;
     }
     const quint64 targetParentId = targetParent ? targetParent->data(ItemFile::NodeRole).toULongLong() : 0;
@@ -161,7 +163,7 @@ void FileManager::onCreateLinkActionTriggered()
                         owner);
         box.setModal(true);
         box.setTextFormat(Qt::PlainText);
-        box.setInformativeText(tr("Can't create symlink \"%1\"").arg(name));
+        box.setInformativeText(tr("Can't create symlink \"%1\"").arg(visibleName(name)));
         if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
             label->setTextFormat(Qt::PlainText);
         execFailureBox(box);
@@ -223,7 +225,7 @@ void FileManager::onMoveActionTriggered()
     if (!refused.isEmpty()) {
         QStringList escaped;
         for (const QString& name : refused)
-            escaped.append(name.toHtmlEscaped());
+            escaped.append(visibleName(name).toHtmlEscaped());
         QMessageBox box(QMessageBox::Warning, tr("Failed to move files..."),
                         tr("A directory cannot be moved into itself or into its own subdirectory:"),
                         QMessageBox::Ok, this);
@@ -237,7 +239,7 @@ void FileManager::onMoveActionTriggered()
     if (!failed.isEmpty()) {
         QStringList shown;
         for (const QString& name : failed.mid(0, 15))
-            shown.append(name.toHtmlEscaped());
+            shown.append(visibleName(name).toHtmlEscaped());
         if (failed.size() > 15)
             shown.append(QStringLiteral("..."));
         QMessageBox box(QMessageBox::Warning, tr("Failed to move files..."), QString(), QMessageBox::NoButton,

@@ -9,6 +9,7 @@
 #include "browser/ProxyFilesModel.h"
 #include "browser/TreeView.h"
 #include "core/StowboxCore.h"
+#include "core/UiHelpers.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -142,7 +143,7 @@ void FileManagerDialog::onTreeViewExpanded(QModelIndex index)
 void FileManagerDialog::updateCaption()
 {
     const QString name = _chosen ? _chosen->text() : QStringLiteral("/");
-    _captionLabel.setText(QStringLiteral("%1 \"%2\"").arg(_caption, name));
+    _captionLabel.setText(QStringLiteral("%1 \"%2\"").arg(_caption, visibleName(name)));
 }
 
 void FileManagerDialog::showEvent(QShowEvent* event)

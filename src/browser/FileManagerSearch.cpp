@@ -54,6 +54,6 @@ void FileManager::onTreeViewClicked(QModelIndex index)
         return;
     }
     path.replace(QLatin1String("/"), QLatin1String(" / "));
-    _locationLabel->setText(tr("Location: %1").arg(path));
+    _locationLabel->setText(tr("Location: %1").arg(visibleName(path)));
     _locationLabel->show();
 }

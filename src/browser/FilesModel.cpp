@@ -274,7 +274,7 @@ bool FilesModel::setData(const QModelIndex& index, const QVariant& value, int ro
     if (!checkName(name, &error)) {
         QMessageBox box(QMessageBox::Warning, tr("Rename..."), error, QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
-        setPlainInformativeText(box, tr("The name \"%1\" cannot be used.").arg(name));
+        setPlainInformativeText(box, tr("The name \"%1\" cannot be used.").arg(visibleName(name)));
         box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("QPushButton", "Ok"));
         box.exec();
         return false;
@@ -285,7 +285,7 @@ bool FilesModel::setData(const QModelIndex& index, const QVariant& value, int ro
     if (name == oldName) return false;
 
     QMessageBox box(QMessageBox::Warning, tr("Rename..."),
-                    tr("The name \"%1\" could not be used.").arg(name),
+                    tr("The name \"%1\" could not be used.").arg(visibleName(name)),
                     QMessageBox::Ok | QMessageBox::Help);
     box.setTextFormat(Qt::PlainText);
     setPlainInformativeText(box, tr("It may already be taken in this directory."));

@@ -1,7 +1,7 @@
 // Building the properties dialog from one node record and the store's read-only
 // lookups (children, recursive size, link target).
-// Rule: names are outside input: every name or path put into a rich-text value
-// is escaped first.
+// Rule: names are outside input: every name or path shown has its bidirectional
+// controls made visible, and is escaped first where it goes into rich text.
 #include "browser/InfoFileDialog.h"
 
 #include "core/AppFonts.h"
@@ -61,6 +61,13 @@ QLabel* labelWithFont(const QString& text, int points, int weight)
     return label;
 }
 
+// A container path for a rich-text row: arrows between the names, controls
+// made visible, markup escaped (arrowPath escapes).
+QString shownPath(const QString& path)
+{
+    return InfoFileDialog::arrowPath(visibleName(path));
+}
+
 QString homeImage()
 {
     return QStringLiteral("<html><img src=\"%1\" width=\"%2\" height=\"%3\"/></html>")
@@ -75,7 +82,7 @@ InfoFileDialog::InfoFileDialog(const orvik::Veltra::Node* node, QWidget* parent,
     : QDialog(parent, flags)
     , _node(node)
 {
-    setWindowTitle(tr("%1 - properties").arg(displayName()));
+    setWindowTitle(tr("%1 - properties").arg(visibleName(displayName())));
     const QIcon icon = itemIcon();
     setWindowIcon(icon);
     setMinimumWidth(400);
@@ -87,7 +94,7 @@ InfoFileDialog::InfoFileDialog(const orvik::Veltra::Node* node, QWidget* parent,
     header->addSpacing(20);
     auto* texts = new QVBoxLayout;
     auto* nameRow = new QHBoxLayout;
-    auto* nameLabel = labelWithFont(displayName(), 12, 700);
+    auto* nameLabel = labelWithFont(visibleName(displayName()), 12, 700);
     nameLabel->setTextFormat(Qt::PlainText);
     nameRow->addWidget(nameLabel);
     nameRow->addStretch();
@@ -128,11 +135,11 @@ InfoFileDialog::InfoFileDialog(const orvik::Veltra::Node* node, QWidget* parent,
            link ? QStringLiteral("--") : tr("%1 (%2B)").arg(formatSize(size), groupedBytes(size)));
 
     const quint64 id = _node ? _node->id : 0;
-    addRow(grid, tr("Path:"), homeImage() + arrowPath(nodePath(store(), id, true)));
+    addRow(grid, tr("Path:"), homeImage() + shownPath(nodePath(store(), id, true)));
     if (link) {
         const quint64 target = store() ? store()->follow(id) : 0;
         addRow(grid, tr("Link to:"),
-               target ? homeImage() + arrowPath(nodePath(store(), target, true))
+               target ? homeImage() + shownPath(nodePath(store(), target, true))
                       : tr("Undefined"));
     }
     addRow(grid, tr("Modified:"), _node ? timeText(_node->time) : QString());

@@ -1,10 +1,12 @@
 // Texts, icons and colours of the pending-changes table.
 // Rule: a path column's display text is rich text made of escaped names only,
-// so a name holding markup shows as typed.
+// so a name holding markup shows as typed; every name and path has its
+// bidirectional controls made visible.
 #include "browser/UpdateNodesModel.h"
 
 #include "browser/FileIconProvider.h"
 #include "core/AppSettings.h"
+#include "core/UiHelpers.h"
 
 #include <QFileInfo>
 #include <QFont>
@@ -17,13 +19,13 @@ namespace {
 QString shownPath(const QString& path)
 {
     QString text = path == QLatin1String("/") ? QString() : path;
-    return text.toHtmlEscaped().replace(QLatin1String("/"), QLatin1String("/ "));
+    return visibleName(text).toHtmlEscaped().replace(QLatin1String("/"), QLatin1String("/ "));
 }
 
 QString suffix(const QString& name, const QColor& colour)
 {
     return QStringLiteral("/ <font color=\"%2\"><b>%1</b></font>")
-        .arg(name.toHtmlEscaped(), colour.isValid() ? colour.name() : QString());
+        .arg(visibleName(name).toHtmlEscaped(), colour.isValid() ? colour.name() : QString());
 }
 
 } // namespace
@@ -87,7 +89,7 @@ QString UpdateNodesModel::displayText(const UpdateNode& node, int column) const
         }
         return QStringLiteral("-");
     case 1:
-        return node.targetName;
+        return visibleName(node.targetName);
     case 2:
         switch (node.type) {
         case UpdateNode::Removed: return target + suffix(node.targetName, error);

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <thread>
 
+#include "browser/FileIconProvider.h"
 #include "core/StowboxCore.h"
 #include "testsupport/ContainerFixtures.h"
 #include "testsupport/CoreSignals.h"
@@ -175,8 +176,12 @@ private slots:
 
         StowboxCore opened;
         open(opened, _plain);
+        FileIconProvider icons;
         // The target as a search row: no parent path of its own.
         QScopedPointer<QStandardItem> a(row(opened, opened.findChild(0, "docs")->id, "a.txt"));
+        QPixmap plain(32, 32);
+        plain.fill(Qt::red);
+        a->setIcon(QIcon(plain));
         const quint64 id = opened.createLink("to-a", a.data());
         QVERIFY(id != 0);
         const UpdateNode change = opened.updateNodes().last();
@@ -185,6 +190,11 @@ private slots:
         QCOMPARE(change.sourceName, QStringLiteral("a.txt"));
         QCOMPARE(change.targetPath, QStringLiteral("/"));
         QCOMPARE(opened.state(), StowboxCore::Modified);
+        // The pending change shows a link: the target's icon under the link arrow.
+        const QImage recorded = change.icon.value<QIcon>().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(recorded.size(), QSize(32, 32));
+        QVERIFY(recorded != plain.toImage().convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(recorded.pixelColor(31, 0), QColor(Qt::red));  // the target still shows around the arrow
     }
 
     void searchStatus() {

@@ -58,7 +58,7 @@ quint64 StowboxCore::createLink(const QString& name, QStandardItem* target, QSta
         change.targetName = name;
         change.sourcePath = nodePath(_veltra.get(), targetId, false);
         change.sourceName = target ? target->text() : nodeFileName(_veltra.get(), targetId);
-        change.icon = target ? QVariant(target->icon()) : QVariant();
+        change.icon = target ? QVariant(corenames::linkIcon(target->icon())) : QVariant();
         appendUpdate(change);
     }
     if (_state == Unchanged) changeState(Modified);

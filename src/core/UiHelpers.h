@@ -1,9 +1,10 @@
 #pragma once
 
 // Free helpers shared by the windows, dialogs, models and the core: sizes for
-// people, the item-name check, paths and file names of container nodes, rich
-// text elided to a width, word wrapping, removal of a directory tree on disk,
-// release notes and the file manager. Each lives in a UiHelpers<Job>.cpp.
+// people, the item-name check, paths and file names of container nodes, names
+// with their bidirectional controls made visible, rich text elided to a width,
+// word wrapping, removal of a directory tree on disk, release notes and the
+// file manager. Each lives in a UiHelpers<Job>.cpp.
 // Texts the user sees are translated in the context "QObject".
 
 #include <QDir>
@@ -31,6 +32,12 @@ QString nodePath(orvik::Veltra* store, uint64_t id, bool withName);
 // The node's name and, when it has one, "." and its extension; empty when
 // there is no store or no such node.
 QString nodeFileName(orvik::Veltra* store, uint64_t id);
+
+// The text with every bidirectional control (U+061C, U+200E, U+200F,
+// U+202A to U+202E, U+2066 to U+2069) shown as "⟨U+202E⟩", so a name reads in
+// its stored order. Every road that shows a container name or path calls it;
+// the result is for the eye only (never stored, compared or edited).
+QString visibleName(const QString& text);
 
 // Rich text cut on the right to fit width, with "…", its tags kept. The
 // result is always rich text: text taken from the plain form is escaped.

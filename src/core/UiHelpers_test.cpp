@@ -42,6 +42,8 @@ private slots:
     void nodePathAndFileNameFollowTheTree_data();
     void nodePathAndFileNameFollowTheTree();
     void nodeHelpersWithoutAStore();
+    void visibleNameShowsEveryBidiControl_data();
+    void visibleNameShowsEveryBidiControl();
     void wrapTextKeepsWordsWhole_data();
     void wrapTextKeepsWordsWhole();
     void elideHtmlShowsWhatThePlainElisionShows_data();
@@ -185,6 +187,32 @@ void UiHelpersTest::nodeHelpersWithoutAStore() {
     QCOMPARE(nodePath(nullptr, 0, true), QStringLiteral("/"));
     QCOMPARE(nodePath(nullptr, idOf("a"), true), QStringLiteral("/"));
     QCOMPARE(nodeFileName(nullptr, idOf("a")), QString());
+}
+
+void UiHelpersTest::visibleNameShowsEveryBidiControl_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    const auto mark = [](const char* code) { return QChar(0x27E8) + QLatin1String(code) + QChar(0x27E9); };
+    QTest::newRow("a plain name") << "invoice.txt" << "invoice.txt";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("right-to-left override") << QString::fromUtf8("invoice\u202Etxt.exe")
+                                            << "invoice" + mark("U+202E") + "txt.exe";
+    QTest::newRow("the four isolates") << QString::fromUtf8("a\u2066b\u2067c\u2068d\u2069")
+                                       << "a" + mark("U+2066") + "b" + mark("U+2067") + "c" + mark("U+2068") + "d"
+                                              + mark("U+2069");
+    QTest::newRow("marks") << QString::fromUtf8("\u200Fx\u200E\u061C")
+                           << mark("U+200F") + "x" + mark("U+200E") + mark("U+061C");
+    QTest::newRow("embeddings and their end") << QString::fromUtf8("\u202A\u202B\u202C\u202D")
+                                              << mark("U+202A") + mark("U+202B") + mark("U+202C") + mark("U+202D");
+    // Right-to-left letters and the invisible joiners are no controls of direction.
+    QTest::newRow("Hebrew and a joiner stay") << QString::fromUtf8("\u05E9\u05DC\u200D")
+                                              << QString::fromUtf8("\u05E9\u05DC\u200D");
+}
+
+void UiHelpersTest::visibleNameShowsEveryBidiControl() {
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QCOMPARE(visibleName(name), shown);
 }
 
 void UiHelpersTest::wrapTextKeepsWordsWhole_data() {

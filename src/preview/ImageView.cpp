@@ -24,6 +24,7 @@
 #include "browser/FileIconProvider.h"
 #include "core/AppSettings.h"
 #include "core/StowboxCore.h"
+#include "core/UiHelpers.h"
 #include "preview/CascadeWindow.h"
 #include "preview/ContainerFile.h"
 #include "preview/ImageCanvas.h"
@@ -196,7 +197,7 @@ void ImageView::loadImage() {
 
 void ImageView::updateTitle() {
   const QString name = stowCore && PreviewGeneration::isCurrent(_generation) ? stowCore->fileName(_nodeId) : QString();
-  setWindowTitle(name.isEmpty() ? tr("Image viewer") : name);
+  setWindowTitle(name.isEmpty() ? tr("Image viewer") : visibleName(name));
   if (fileIconProvider) setWindowIcon(fileIconProvider->fileIcon(QFileInfo(name)));
 }
 

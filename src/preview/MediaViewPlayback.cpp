@@ -14,6 +14,7 @@
 
 #include "browser/FileIconProvider.h"
 #include "core/StowboxCore.h"
+#include "core/UiHelpers.h"
 #include "preview/ClickSlider.h"
 #include "preview/ContainerMediaDevice.h"
 #include "preview/MediaAudioPage.h"
@@ -130,7 +131,7 @@ void MediaView::setPage(Page page) {
 
 void MediaView::updateTitle() {
   const QString name = fileNameOf(_nodeId);
-  setWindowTitle(name.isEmpty() ? tr("Media player") : name);
+  setWindowTitle(name.isEmpty() ? tr("Media player") : visibleName(name));
   if (fileIconProvider && !name.isEmpty()) setWindowIcon(fileIconProvider->fileIcon(QFileInfo(name)));
 }
 

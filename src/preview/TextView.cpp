@@ -26,6 +26,7 @@
 #include "core/AppSettings.h"
 #include "core/Application.h"
 #include "core/StowboxCore.h"
+#include "core/UiHelpers.h"
 #include "preview/CascadeWindow.h"
 #include "preview/CodeEdit.h"
 #include "preview/PreviewGeneration.h"
@@ -206,7 +207,7 @@ bool TextView::stale() const { return !PreviewGeneration::isCurrent(_generation)
 
 void TextView::updateTitle() {
   const QString name = stowCore && !stale() ? stowCore->fileName(_currentNodeId) : QString();
-  setWindowTitle(name.isEmpty() ? tr("Text viewer") : name);
+  setWindowTitle(name.isEmpty() ? tr("Text viewer") : visibleName(name));
   if (fileIconProvider) setWindowIcon(fileIconProvider->fileIcon(QFileInfo(name)));
 }
 

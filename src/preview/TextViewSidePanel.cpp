@@ -1,7 +1,8 @@
 // The side panel of the text view: the list of the preview session's files, the
 // splitter beside the editor and the panel's stored visibility and width.
 // Rule: the width is written only while the panel is shown, so a hidden panel
-// never overwrites the width the user last gave it.
+// never overwrites the width the user last gave it. Nodes are read only as the
+// core's copies, never through a pointer into the store.
 #include "preview/TextView.h"
 
 #include <QDateTime>
@@ -20,7 +21,6 @@
 #include "core/UiHelpers.h"
 #include "preview/CodeEdit.h"
 #include "preview/PreviewSession.h"
-#include "store/Veltra.h"
 
 namespace {
 
@@ -97,11 +97,12 @@ void TextView::selectCurrentFileRow() {
 }
 
 QString TextView::fileToolTip(quint64 nodeId) const {
-  if (!stowCore || !stowCore->veltra() || stale()) return QString();
-  const orvik::Veltra::Node* node = stowCore->veltra()->node(nodeId).second;
-  if (!node) return QString();
-  const QString size = formatSize(node->size);
-  const QDateTime time = QDateTime::fromMSecsSinceEpoch(qint64(node->time), Qt::LocalTime);
+  if (!stowCore || stale()) return QString();
+  // Copied out under the store's lock: a task may change the tree while the list is built.
+  const StowboxCore::NodeInfo node = stowCore->nodeInfo(nodeId);
+  if (!node.found) return QString();
+  const QString size = formatSize(node.size);
+  const QDateTime time = QDateTime::fromMSecsSinceEpoch(qint64(node.time), Qt::LocalTime);
   if (!time.isValid()) return size;
   const QLocale locale = appSettings ? appSettings->mainGroup().locale : QLocale();
   const QString when = locale.toString(time.date(), QLocale::ShortFormat) + QLatin1Char(' ') +

@@ -2,6 +2,7 @@
 // captions in "QPushButton".
 #include "window/CommandBoxes.h"
 
+#include "core/UiHelpers.h"
 #include "window/Actions.h"
 
 #include <QAbstractButton>
@@ -73,7 +74,7 @@ QString pathList(const QString& heading, QStringList entries)
         entries.append(QStringLiteral("..."));
     }
     for (QString& entry : entries)
-        entry = entry.toHtmlEscaped();
+        entry = visibleName(entry).toHtmlEscaped();
     return QStringLiteral("%1:<br>").arg(heading.toHtmlEscaped()) + QStringLiteral("<div style=\"margin-left:10px;\">")
         + QStringLiteral("<cite>") + entries.join(QStringLiteral("<br>")) + QStringLiteral("</cite>")
         + QStringLiteral("</div>");

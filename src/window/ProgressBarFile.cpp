@@ -4,6 +4,7 @@
 // Rule: one path marker at most, and the first part always stays.
 #include "window/ProgressBarDialog.h"
 
+#include "core/UiHelpers.h"
 #include "platform/Paths.h"
 
 #include <QFontMetrics>
@@ -28,7 +29,7 @@ void ProgressBarDialog::setCurrentFile(const QString& text)
 {
     if (text == _currentFile)
         return;
-    _currentFile = text;
+    _currentFile = visibleName(text);
     if (text.isEmpty()) {
         _fileLabel->hide();
         return;
