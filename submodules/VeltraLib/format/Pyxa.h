@@ -149,6 +149,8 @@ public:
     // from `offset`; false when it cannot.
     using reader_t = std::function<bool(uint64_t offset, std::vector<char>& buffer)>;
     using callback_t = std::function<void(uint64_t bytes, event_t event)>;
+    // Asked between frames while records are packed; true stops the pack.
+    using stop_t = std::function<bool()>;
     using buffer_t = std::shared_ptr<std::vector<char>>;
 
     // A queued record.
@@ -214,6 +216,11 @@ public:
     // Settings; none of them touches the file.
     void setFile(const std::string& path);
     void setCallback(callback_t callback);
+    // A pack that finds the stop asked for ends before its next frame (one
+    // being built is finished first) and fails like a failed pack: nothing
+    // of it stays in the index and its queue is kept; it logs nothing of
+    // its own, the one who asked knows. Empty: never stops.
+    void setStop(stop_t stop);
     void setMethod(uint8_t method);
     // Key bits 64 count as 0. A non-empty password needs 128, 192 or 256 key
     // bits, and encryption cannot change while frames of an unfinished write
@@ -349,6 +356,11 @@ private:
     bool refuseReadOnly();
 
     bool beginWrite(bool inPlace);
+    // Removes the temporary files of this container that no writer holds:
+    // those of a writer that was killed would otherwise stay for ever.
+    // Called when a write begins.
+    void removeStaleTemporaries();
+    bool stopAsked() const { return stop_ && stop_(); }
     // The method by content of a record, from a sample of its start.
     uint8_t chooseFor(const record_t& record);
     bool pack(uint64_t& bytes);
@@ -381,6 +393,9 @@ private:
     header_t header_;
     writeState_t write_;
     std::unique_ptr<PyxaFile::Handle> writeHandle_;
+    // The lock of the temporary file being written; released only after the
+    // file is moved over the container or removed.
+    std::unique_ptr<PyxaFile::Hold> writeHold_;
     bool headerLoaded_ = false;
     bool modified_ = false;
     uint8_t state_ = STATE_NONE;
@@ -403,6 +418,7 @@ private:
     std::map<uint64_t, frame_t> frames_;
     std::multimap<uint64_t, slice_t> slices_;
     callback_t callback_;
+    stop_t stop_;
     struct ahead_t {
         buffer_t frame;
         uint32_t stored = 0;

@@ -65,6 +65,34 @@ public:
     // Removes a file; false when it could not be removed.
     virtual bool remove(const std::string& path) = 0;
 
+    // A lock on a file that every process sees, held until the hold goes
+    // and dropped by the system when its process dies: a temporary file is
+    // held while it is written, so a file of that kind that no one holds
+    // was left by a writer that is gone.
+    class Hold {
+    public:
+        virtual ~Hold() = default;
+    };
+    // Waits for the lock of an existing file; null when none can be taken.
+    virtual std::unique_ptr<Hold> hold(const std::string& path) {
+        (void)path;
+        return nullptr;
+    }
+    // The names in a directory ("." and ".." left out); empty when it
+    // cannot be listed.
+    virtual std::vector<std::string> names(const std::string& directory) {
+        (void)directory;
+        return {};
+    }
+    // Removes a regular file that no one holds and that has at least
+    // `leastSize` bytes (a smaller one may still wait for its writer's
+    // hold); false when it stays.
+    virtual bool removeUnheld(const std::string& path, uint64_t leastSize) {
+        (void)path;
+        (void)leastSize;
+        return false;
+    }
+
     // The layer over the library's filesystem object.
     static std::shared_ptr<PyxaFile> system(Framework* framework, Log* log);
 };

@@ -5,6 +5,9 @@
 
 #include "format/PyxaFile.h"
 #include "runtime/Filesystem.h"
+#include "runtime/platform/Dir.h"
+#include "runtime/platform/File.h"
+#include "runtime/platform/Path.h"
 
 namespace orvik {
 
@@ -56,6 +59,19 @@ private:
     std::string path_;
     Filesystem::handle_t reader_;
     Filesystem::handle_t writer_;
+};
+
+// The lock lives on a descriptor of its own: the writer's handle may be
+// closed and opened again (a failed move) while the file stays held.
+class SystemHold : public PyxaFile::Hold {
+public:
+    explicit SystemHold(int file) : file_(file) {}
+    ~SystemHold() override { platform::close(file_); }
+    SystemHold(const SystemHold&) = delete;
+    SystemHold& operator=(const SystemHold&) = delete;
+
+private:
+    int file_;
 };
 
 class SystemFiles : public PyxaFile {
@@ -116,6 +132,41 @@ public:
     }
 
     bool remove(const std::string& path) override { return fs_.remove(path, false); }
+
+    std::unique_ptr<Hold> hold(const std::string& path) override {
+        const int file = platform::open(path, platform::Access::READ, false, true);
+        if (file == platform::INVALID_FILE) return nullptr;
+        if (!platform::lockFile(file)) {
+            platform::close(file);
+            return nullptr;
+        }
+        return std::make_unique<SystemHold>(file);
+    }
+
+    std::vector<std::string> names(const std::string& directory) override {
+        std::vector<std::string> out;
+        std::unique_ptr<platform::Dir> reader(platform::Dir::open(directory.empty() ? std::string(".") : directory));
+        if (!reader) return out;
+        while (const char* name = reader->next()) {
+            const std::string_view leaf(name);
+            if (leaf != "." && leaf != "..") out.emplace_back(leaf);
+        }
+        return out;
+    }
+
+    // The file is removed while this call holds its lock, so a writer that
+    // opens it meanwhile cannot take it back.
+    bool removeUnheld(const std::string& path, uint64_t leastSize) override {
+        const int file = platform::open(path, platform::Access::READ, false, true);
+        if (file == platform::INVALID_FILE) return false;
+        platform::Status status;
+        bool removed = false;
+        if (platform::tryLockFile(file) && platform::status(path, status, false) &&
+            status.kind == platform::Kind::REGULAR && status.size >= leastSize)
+            removed = platform::removeFile(path);
+        platform::close(file);
+        return removed;
+    }
 
 private:
     Filesystem fs_;

@@ -54,6 +54,8 @@ void Pyxa::setFile(const std::string& path) {
 
 void Pyxa::setCallback(callback_t callback) { callback_ = std::move(callback); }
 
+void Pyxa::setStop(stop_t stop) { stop_ = std::move(stop); }
+
 void Pyxa::setMethod(uint8_t method) { method_ = method; }
 
 bool Pyxa::setPassword(const std::string& password, const std::string& saltText, uint16_t keyBits) {

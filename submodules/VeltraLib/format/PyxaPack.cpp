@@ -127,11 +127,15 @@ bool Pyxa::writeFrame(Plan& plan, Packing& packing) {
 }
 
 bool Pyxa::buildSerially(Packing& packing) {
-    for (size_t i : packing.toChoose) packing.methods[i] = chooseFor(*packing.records[i].second);
+    for (size_t i : packing.toChoose) {
+        if (stopAsked()) return false;
+        packing.methods[i] = chooseFor(*packing.records[i].second);
+    }
     for (size_t i = 0; i < packing.records.size(); ++i)
         planRecord(packing.records[i].first, *packing.records[i].second, packing.methods[i], packing.frameSize,
                    packing.plans);
     for (size_t j = 0; j < packing.plans.size(); ++j) {
+        if (stopAsked()) return false;
         Plan& plan = packing.plans[j];
         plan.workers = packing.workersOf(j, threads_, true);
         buildFrame(plan);
@@ -153,13 +157,18 @@ bool Pyxa::buildPipelined(Packing& packing) {
         1, std::min<uint64_t>(BATCH_BUDGET / packing.frameSize, uint64_t(threads_) * 2)));
     size_t ready = 0, nextBuild = 0, nextWrite = 0, nextChoice = 0;
     bool stop = false;
+    bool stopped = false;  // the stop was asked for: nothing more is built
     std::exception_ptr error;
 
     auto worker = [&] {
         std::unique_lock<std::mutex> guard(lock);
         while (!stop) {
             try {
-                if (nextBuild < ready && nextBuild < nextWrite + window) {
+                if (stopAsked()) {
+                    stopped = stop = true;
+                    done.notify_one();
+                    work.notify_all();
+                } else if (nextBuild < ready && nextBuild < nextWrite + window) {
                     const size_t j = nextBuild++;
                     Plan& plan = plans[j];
                     guard.unlock();
@@ -209,7 +218,7 @@ bool Pyxa::buildPipelined(Packing& packing) {
         std::unique_lock<std::mutex> guard(lock);
         size_t planned = 0;  // records planned so far
         for (;;) {
-            if (error) {
+            if (error || stopped || stopAsked()) {
                 ok = false;
                 break;
             }
@@ -233,7 +242,7 @@ bool Pyxa::buildPipelined(Packing& packing) {
             if (ready != wasReady) work.notify_all();
 
             bool wrote = false;
-            while (ok && nextWrite < plans.size() && built[nextWrite]) {
+            while (ok && nextWrite < plans.size() && built[nextWrite] && !stopAsked()) {
                 Plan& plan = plans[nextWrite];
                 guard.unlock();
                 ok = writeFrame(plan, packing);

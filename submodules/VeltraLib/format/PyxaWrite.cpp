@@ -14,6 +14,7 @@
 #include <exception>
 #include <mutex>
 #include <set>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -73,6 +74,23 @@ std::string Pyxa::tempPath(const std::string& hex) const {
     return directory + "." + name + "." + hex + ".tmp";
 }
 
+// A temporary file of this container: "." + its file name + "." + 16
+// lower-case hexadecimal digits + ".tmp", as tempPath() makes them.
+void Pyxa::removeStaleTemporaries() {
+    const size_t slash = path_.find_last_of("\\/");
+    const std::string directory = slash == std::string::npos ? std::string() : path_.substr(0, slash + 1);
+    const std::string prefix = "." + (slash == std::string::npos ? path_ : path_.substr(slash + 1)) + ".";
+    const std::string suffix = ".tmp";
+    for (const std::string& entry : files_->names(directory)) {
+        if (entry.size() != prefix.size() + 16 + suffix.size() || entry.compare(0, prefix.size(), prefix) != 0 ||
+            entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        const std::string_view hex(entry.data() + prefix.size(), 16);
+        if (hex.find_first_not_of("0123456789abcdef") != std::string_view::npos) continue;
+        files_->removeUnheld(directory + entry, HEADER_SIZE);
+    }
+}
+
 bool Pyxa::writeAt(uint64_t offset, const void* data, uint64_t size) {
     return writeHandle_ != nullptr && writeHandle_->write(offset, data, size);
 }
@@ -84,6 +102,9 @@ bool Pyxa::beginWrite(bool inPlace) {
         log_->print("PYXA: %s", Log::ERROR, "Container file address is not set");
         return false;
     }
+    // Only the container itself looks: a part file's writer would list the
+    // directory once for every part of a split pack.
+    if (part_ == 0) removeStaleTemporaries();
     if (inPlace) {
         auto handle = files_->openWrite(path_);
         const uint64_t size = handle ? handle->size() : UINT64_MAX;
@@ -104,6 +125,10 @@ bool Pyxa::beginWrite(bool inPlace) {
     for (size_t i = 0; i < 8; ++i) std::snprintf(hex + 2 * i, 3, "%02x", unsigned(random[i]));
     const std::string temp = tempPath(hex);
     auto handle = files_->createNew(temp);
+    // Held before its first byte: a file shorter than the header is never
+    // taken for a stale one, so no other writer removes it in between. A
+    // system without such locks writes without one.
+    std::unique_ptr<PyxaFile::Hold> hold = handle ? files_->hold(temp) : nullptr;
     const std::vector<char> zeros(HEADER_SIZE, 0);
     if (!handle || !handle->write(0, zeros.data(), zeros.size())) {
         log_->print("PYXA: Temporary file [%s] cannot be created", Log::ERROR, temp.c_str());
@@ -115,6 +140,7 @@ bool Pyxa::beginWrite(bool inPlace) {
         return false;
     }
     writeHandle_ = std::move(handle);
+    writeHold_ = std::move(hold);
     write_ = writeState_t{true, false, HEADER_SIZE, temp};
     return true;
 }
@@ -220,6 +246,7 @@ bool Pyxa::commit() {
     headerLoaded_ = true;
     info_ = std::move(info);
     writeHandle_.reset();
+    writeHold_.reset();
     write_ = writeState_t();
     modified_ = false;
     state_ = STATE_OPEN;
@@ -230,6 +257,7 @@ bool Pyxa::repack() {
     if (loadedReadOnly_) return refuseReadOnly();
     writeState_t saved = write_;
     std::unique_ptr<PyxaFile::Handle> savedHandle = std::move(writeHandle_);
+    std::unique_ptr<PyxaFile::Hold> savedHold = std::move(writeHold_);
     const std::string source = saved.writing ? saved.path : path_;
     write_ = writeState_t();
     auto restore = [&](bool removeTemp) {
@@ -239,6 +267,7 @@ bool Pyxa::repack() {
         }
         write_ = saved;
         writeHandle_ = std::move(savedHandle);
+        writeHold_ = std::move(savedHold);
         return false;
     };
     if (!beginWrite(false)) return restore(false);
@@ -275,12 +304,14 @@ bool Pyxa::repack() {
     }
     savedHandle.reset();
     if (saved.writing && !saved.inPlace) files_->remove(saved.path);
+    savedHold.reset();
     return true;
 }
 
 void Pyxa::discardWrite() {
     writeHandle_.reset();
     if (write_.writing && !write_.inPlace) files_->remove(write_.path);
+    writeHold_.reset();
     write_ = writeState_t();
 }
 

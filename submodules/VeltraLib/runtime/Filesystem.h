@@ -287,6 +287,7 @@ public:
         type_t type = MISSING;
         std::string path;         // the directory's path joined with the name
         bool followed = false;    // the status through symbolic links was read
+        bool symbolic = false;    // the entry itself is a symbolic link
         uint64_t size = 0;        // of that status
         uint64_t modifiedMs = 0;  // of that status
         uint32_t mode = 0;        // of that status

@@ -156,6 +156,7 @@ bool Filesystem::listOpen(dir_t& reader, const std::string& root, bool openFiles
             continue;
         }
         if (seen) entry.identity = inode_t{own.device, own.inode, own.links};
+        entry.symbolic = symbolic;
         if (entry.followed) {
             entry.size = target.size;
             entry.modifiedMs = target.modifiedMs;

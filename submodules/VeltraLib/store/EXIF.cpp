@@ -447,7 +447,11 @@ EXIF::Decoded EXIF::decodeInPlace(const char* data, size_t size, uint8_t method,
     return Decoded::DONE;
 }
 
-void EXIF::load(const std::vector<char>& blob, uint64_t limit) {
+void EXIF::load(const std::vector<char>& blob, uint64_t limit) { loadBlob(blob, nullptr, limit); }
+
+void EXIF::load(std::vector<char>&& blob, uint64_t limit) { loadBlob(blob, &blob, limit); }
+
+void EXIF::loadBlob(const std::vector<char>& blob, std::vector<char>* owned, uint64_t limit) {
     std::unique_lock lock(mutex_);
     try {
         reset();
@@ -478,6 +482,8 @@ void EXIF::load(const std::vector<char>& blob, uint64_t limit) {
                 report("Metadata cannot be decompressed");
                 return;
             }
+        } else if (owned) {
+            payload_.adopt(std::move(*owned), 1);
         } else {
             payload_.assign(blob.data() + 1, blob.size() - 1);
         }

@@ -57,6 +57,9 @@ public:
     // decompressed within `limit` bytes (at most MAX_PAYLOAD) or is damaged
     // leaves the map empty.
     void load(const std::vector<char>& blob, uint64_t limit = MAX_PAYLOAD);
+    // The same, taking the blob over: a payload stored uncompressed is kept
+    // where it lies rather than copied, so it is never held twice.
+    void load(std::vector<char>&& blob, uint64_t limit = MAX_PAYLOAD);
     // The blob; compressed only when that makes it shorter.
     std::vector<char> dump() const;
     // The same blob, leaving the map empty: each changed value is let go as
@@ -173,6 +176,8 @@ private:
     // when the value does not go in place.
     bool place(uint64_t hash, const char* bytes, uint64_t length, std::vector<char>* owned);
     bool readPayload(const char* data, size_t size);
+    // load() of a blob that may be taken over (`owned` set).
+    void loadBlob(const std::vector<char>& blob, std::vector<char>* owned, uint64_t limit);
     // dump's payload; with `release` the overlay's values go as they are
     // copied. Caller holds the lock (exclusively to release).
     std::vector<char> payloadLocked(bool release, uint8_t& method);

@@ -54,11 +54,15 @@ void EXIFPayload::assign(const char* data, size_t size) {
     size_ = room_ = size;
 }
 
-void EXIFPayload::adopt(std::vector<char>&& bytes) {
+void EXIFPayload::adopt(std::vector<char>&& bytes, size_t from) {
     release();
     owned_ = std::move(bytes);
-    data_ = owned_.empty() ? nullptr : owned_.data();
-    size_ = room_ = owned_.size();
+    if (from >= owned_.size()) {
+        std::vector<char>().swap(owned_);
+        return;
+    }
+    data_ = owned_.data() + from;
+    size_ = room_ = owned_.size() - from;
 }
 
 void EXIFPayload::commit(size_t size) {
@@ -87,7 +91,7 @@ void EXIFPayload::discard(const char* value, size_t keep, size_t size) const {
 
 void EXIFPayload::release() {
     if (data_ && mapped_) ::munmap(data_, room_);
-    else if (data_ && data_ != owned_.data()) delete[] data_;
+    else if (data_ && owned_.empty()) delete[] data_;
     std::vector<char>().swap(owned_);
     data_ = nullptr;
     size_ = room_ = 0;

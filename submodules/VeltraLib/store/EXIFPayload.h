@@ -24,8 +24,9 @@ public:
     bool reserve(size_t room);
     // Replaces the block with a copy of the bytes.
     void assign(const char* data, size_t size);
-    // Replaces the block with the vector's bytes, taken over without a copy.
-    void adopt(std::vector<char>&& bytes);
+    // Replaces the block with the vector's bytes from `from` on, taken over
+    // without a copy.
+    void adopt(std::vector<char>&& bytes, size_t from = 0);
     // Keeps the first `size` bytes written into the room as the payload and
     // gives the rest of the room back.
     void commit(size_t size);

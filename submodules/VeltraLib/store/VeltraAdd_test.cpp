@@ -418,6 +418,23 @@ TEST_F(AddFixture, ASymbolicLinkToADirectoryIsNotDescended) {
     EXPECT_TRUE(recorder.has("leads to a directory and is not followed"));
 }
 
+TEST_F(AddFixture, EachDanglingSymbolicLinkIsRefusedByName) {
+    write("src/a.txt", "a");
+    write("src/sub/b.txt", "b");
+    const std::vector<std::string> links = {"src/gone.txt", "src/sub/gone", "src/loop"};
+    std::filesystem::create_symlink(at("nowhere.txt"), at(links[0]));
+    std::filesystem::create_symlink("../missing/x", at(links[1]));
+    std::filesystem::create_symlink(at("src/loop"), at(links[2]));  // leads to itself
+    EXPECT_FALSE(store->add(at("src"), 0));
+    const auto nodes = listing();
+    EXPECT_EQ(nodes.size(), 3u);  // a.txt, sub, sub/b.txt
+    for (const std::string& link : links)
+        EXPECT_TRUE(recorder.has("\"" + at(link) + "\" is not added: it is a symbolic link whose target cannot be reached",
+                                 Log::ERROR))
+            << link;
+    EXPECT_TRUE(recorder.has("3 entries of \"" + at("src") + "\" are not added", Log::ERROR));
+}
+
 TEST_F(AddFixture, AnInterruptStopsTheWalkAndFailsTheAdd) {
     for (int i = 0; i < 5; ++i) write("src/f" + std::to_string(i) + ".txt", "x");
     // A flag left from an earlier operation does not stop a new add.

@@ -249,7 +249,7 @@ bool Veltra::open(const std::string& containerPath) {
         // object a new blob before it writes the index.
         std::vector<char> blob;
         blob.swap(pyxa.meta());
-        meta.load(blob);
+        meta.load(std::move(blob));
     }
     readSettings(meta);
     const uint64_t count = meta.number("count");

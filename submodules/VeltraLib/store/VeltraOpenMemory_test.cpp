@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,9 @@ std::vector<char> indexValue(uint64_t elements) {
 
 // Peak resident growth (KiB) of opening the container in a child process;
 // -1 when the child did not report.
-long openedPeakGrowth(const std::string& file) {
+// With `key`, the child fails unless the opened map holds `size` bytes
+// under it.
+long openedPeakGrowth(const std::string& file, const std::string& key = {}, uint64_t size = 0) {
     int channel[2];
     if (::pipe(channel) != 0) return -1;
     const pid_t child = ::fork();
@@ -69,11 +72,17 @@ long openedPeakGrowth(const std::string& file) {
         ::close(channel[0]);
         struct rusage before {}, after {};
         ::getrusage(RUSAGE_SELF, &before);
+        bool held = true;
         {
             VeltraTree store;
-            store->open(file);
+            const bool opened = store->open(file);
+            if (!key.empty()) {
+                const EXIF::View view(store->meta);
+                held = opened && view.find(EXIF::hash(key)).size == size;
+            }
         }
         ::getrusage(RUSAGE_SELF, &after);
+        if (!held) ::_exit(1);
         const long growth = after.ru_maxrss - before.ru_maxrss;
         (void)!::write(channel[1], &growth, sizeof growth);
         ::_exit(0);
@@ -113,6 +122,32 @@ TEST(OpenMemory, AForgedIndexCountSizesNothing) {
         ASSERT_GE(growth, 0);
         EXPECT_LT(growth, 64 * 1024) << growth << " KiB";
     }
+}
+
+// A metadata blob stored as it is (method 0) inside a compressed index: the
+// container is a few kilobytes, the blob a hundred megabytes. The decoded
+// index becomes the blob and the map keeps it where it lies, so the open
+// holds it once, as it holds a payload it decompressed itself.
+TEST(OpenMemory, AStoredBlobInACompressedIndexIsHeldOnce) {
+    constexpr uint64_t BLOB = uint64_t(128) << 20;
+    testing::TempDir dir;
+    {
+        Records records;
+        records.add(1, 0, Veltra::NODE_FILE, "a", "txt");
+        records.data[1] = "a";
+        records.at(1).size = records.at(1).length = 1;
+        records.tamper = [](EXIF& meta, Framework&) {
+            ASSERT_EQ(meta.method(), 0);
+            meta.setBytes("padding", std::vector<char>(BLOB, 0));
+        };
+        VeltraTree writer;
+        records.write(dir / "box.sbx", writer.recorder.fw(), writer.recorder.log());
+    }
+    ASSERT_LT(std::filesystem::file_size(dir / "box.sbx"), uint64_t(1) << 20);
+    const long growth = openedPeakGrowth(dir / "box.sbx", "padding", BLOB);
+    ASSERT_GE(growth, 0) << "the open failed or lost the blob";
+    RecordProperty("peakGrowthKiB", std::to_string(growth));
+    EXPECT_LT(uint64_t(growth) * 1024, BLOB * 3 / 2) << growth << " KiB";
 }
 
 }  // namespace

@@ -170,6 +170,9 @@ bool Veltra::pack() {
     container.setMethod(method);
     container.setInfo(pyxa.info());
     container.setCallback([this](uint64_t bytes, Pyxa::event_t event) { onBuffer(bytes, event); });
+    // The frames are most of a pack's time: an interrupt must reach them,
+    // not only the walk over the nodes.
+    container.setStop([this] { return interrupt.load(); });
     container.setVault(vault);
     container.setReadOnly(readOnly);
     // A refused key size would write the data without encryption.
@@ -260,6 +263,7 @@ bool Veltra::pack() {
     // The attribute records join the container's queue: never while that
     // queue is being packed.
     flusher.join();
+    if (interrupted()) return false;
     {
         std::unique_lock<std::shared_mutex> lock(access);
         storeAttrs(container);

@@ -128,8 +128,8 @@ void Veltra::packQueue(std::vector<Node*> queue, Pyxa* target, uint32_t part, ui
             begin = end;
             if (pending >= CONTAINER_FLUSH) {
                 // Nothing written for queued data means the frames failed (a
-                // source that changed, a full disk): the container must not
-                // be saved.
+                // source that changed, a full disk) or an interrupt stopped
+                // them: the container must not be saved.
                 if (target->flush() == 0) abort = true;
             }
         }
@@ -145,6 +145,7 @@ void Veltra::packParts(std::vector<Node*> queue, uint32_t part, uint64_t bytes) 
         object.setMethod(method);
         object.setInfo(pyxa.info());
         object.setCallback([this](uint64_t count, Pyxa::event_t event) { onBuffer(count, event); });
+        object.setStop([this] { return interrupt.load(); });
         object.setVault(vault);
         object.setReadOnly(readOnly);
         if (!object.setPassword(password, salt, keyBits)) {
@@ -174,10 +175,16 @@ void Veltra::packParts(std::vector<Node*> queue, uint32_t part, uint64_t bytes) 
 
         PartRollback rollback(*this);
         uint64_t placed = 0;  // nodes placed in the current part
+        // A flush or save that an interrupt stopped did not fail: the part's
+        // nodes go back without a failure of their own.
+        auto giveUp = [&]() {
+            if (interrupt.load()) rollback.undo();
+            else rollback.fail(partFileName);
+        };
         // Saves the current part; false (rolled back) when it cannot be saved.
         auto savePart = [&]() {
             if (!object.save()) {
-                rollback.fail(partFileName);
+                giveUp();
                 return false;
             }
             dropPartReader(partFileName);
@@ -222,7 +229,7 @@ void Veltra::packParts(std::vector<Node*> queue, uint32_t part, uint64_t bytes) 
             const uint64_t flushed = object.flush();
             if (flushed == 0 && pending != 0) {
                 // Queued data that produced no frame: the part is broken.
-                rollback.fail(partFileName);
+                giveUp();
                 return;
             }
             partBytes += flushed;

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -255,6 +260,116 @@ TEST_F(Pack, AnInterruptedPackPutsEveryNodeBack) {
         }
     }
     EXPECT_TRUE(allFiles(out.path()).empty());
+}
+
+// An interrupt reaches the frames being built, not only the walk over the
+// nodes: the pack stops before its next frame, and its temporary file and
+// parts are gone when it returns.
+TEST_F(Pack, AnInterruptStopsThePackAtTheNextFrame) {
+    struct mode_t {
+        const char* title;
+        uint16_t threads;
+        const char* partSize;
+    };
+    const std::vector<mode_t> modes = {
+        {"one thread", 1, "100MB"}, {"frames on four threads", 4, "100MB"}, {"split", 3, "1MB"}};
+    for (const mode_t& mode : modes) {
+        SCOPED_TRACE(mode.title);
+        testing::TempDir dir;
+        VeltraTree store;
+        store->setPath(dir.path(), "box");
+        store->frameSize(mode.partSize);
+        store->setThreadCount(mode.threads);
+        store->setLimits(0, 64 * KiB, 0, 0);  // 48 frames in the container, 16 in a part
+        std::vector<uint64_t> ids;
+        for (int i = 0; i < 6; ++i) {
+            const uint64_t id = store.file(0, "n" + std::to_string(i), "bin", 512 * KiB, Veltra::IN_MEMORY);
+            const std::string bytes = SampleTree::pattern(512 * KiB, i + 1);
+            store->memory[id].assign(bytes.begin(), bytes.end());
+            ids.push_back(id);
+        }
+        std::atomic<int> written{0};
+        store->callbacks.set("buffers", std::function<Veltra::BuffersFn>([&](Pyxa::event_t event, uint64_t,
+                                                                             const std::string&) {
+            if (event == Pyxa::WRITE && ++written == 1) store->interrupt = true;
+        }));
+        EXPECT_FALSE(store->pack());
+        // Frames other threads had in hand when the interrupt came may be
+        // finished; none is begun after it, of the 48 there were to write.
+        EXPECT_GE(written.load(), 1);
+        EXPECT_LE(written.load(), int(mode.threads));
+        EXPECT_TRUE(store.recorder.has("Process was interrupted due to user request", Log::ERROR));
+        EXPECT_FALSE(store.recorder.has("cannot be packed"));
+        EXPECT_FALSE(store.recorder.has("cannot be saved"));
+        for (uint64_t id : ids) EXPECT_EQ(store->node(id).second->place, Veltra::IN_MEMORY);
+        EXPECT_TRUE(allFiles(dir.path()).empty());
+    }
+}
+
+std::vector<std::string> temporaryFiles(const std::string& directory) {
+    std::vector<std::string> found;
+    for (const std::string& name : allFiles(directory))
+        if (name.rfind(".box.sbx.", 0) == 0 && name.size() > 4 && name.substr(name.size() - 4) == ".tmp")
+            found.push_back(name);
+    return found;
+}
+
+// Packs six files of 512 KiB held in memory into `directory`/box.sbx.
+bool packBox(const std::string& directory, const std::function<void(Pyxa::event_t)>& onBuffer = {}) {
+    VeltraTree store;
+    store->setPath(directory, "box");
+    store->setLimits(0, 64 * KiB, 0, 0);
+    for (int i = 0; i < 6; ++i) {
+        const uint64_t id = store.file(0, "n" + std::to_string(i), "bin", 512 * KiB, Veltra::IN_MEMORY);
+        const std::string bytes = SampleTree::pattern(512 * KiB, i + 1);
+        store->memory[id].assign(bytes.begin(), bytes.end());
+    }
+    if (onBuffer)
+        store->callbacks.set("buffers", std::function<Veltra::BuffersFn>(
+                                            [&](Pyxa::event_t event, uint64_t, const std::string&) { onBuffer(event); }));
+    return store->pack();
+}
+
+// A pack killed in the middle leaves its temporary file, which nothing else
+// would ever remove; the next pack into the folder removes it, but never the
+// one of a pack that still runs in another process.
+TEST(PackTemporaryFile, AStaleOneGoesWithTheNextPackAHeldOneStays) {
+    testing::TempDir dir;
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(channel[0]);
+        // Stops for good once its first frame is in the temporary file.
+        packBox(dir.path(), [&](Pyxa::event_t event) {
+            if (event != Pyxa::WRITE) return;
+            (void)!::write(channel[1], "w", 1);
+            for (;;) ::pause();
+        });
+        ::_exit(1);
+    }
+    ::close(channel[1]);
+    char signal = 0;
+    const bool writing = ::read(channel[0], &signal, 1) == 1;
+    ::close(channel[0]);
+    if (!writing) ::kill(child, SIGKILL);
+    ASSERT_TRUE(writing);
+    const std::vector<std::string> left = temporaryFiles(dir.path());
+    ASSERT_EQ(left.size(), 1u);
+
+    // The writer is alive and holds its file.
+    EXPECT_TRUE(packBox(dir.path()));
+    EXPECT_EQ(temporaryFiles(dir.path()), left);
+
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(temporaryFiles(dir.path()), left);  // the kill leaves it
+
+    EXPECT_TRUE(packBox(dir.path()));
+    EXPECT_TRUE(temporaryFiles(dir.path()).empty());
+    EXPECT_EQ(allFiles(dir.path()), std::vector<std::string>{"box.sbx"});
 }
 
 // A container pack queues its nodes on the pack's threads: the container

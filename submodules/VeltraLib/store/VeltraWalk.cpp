@@ -49,6 +49,12 @@ bool Veltra::addPath(const std::string& path, uint64_t parent) {
             if (made && made->id != 0) any = true;
             fireNodes(entry.path);
             if (kind == Filesystem::REGULAR) progress(entry.openedSize, total);
+        } else if (entry.symbolic && !entry.followed) {
+            // A link whose target is gone has nothing to store; it is refused
+            // by name, or the tree would come back without it unannounced.
+            log->print("\"%s\" is not added: it is a symbolic link whose target cannot be reached", Log::ERROR,
+                       entry.path.c_str());
+            ++addRefused;
         }
         return true;
     };

@@ -143,6 +143,11 @@ public:
         return step() && inner_->replace(from, to);
     }
     bool remove(const std::string& path) override { return inner_->remove(path); }
+    std::unique_ptr<Hold> hold(const std::string& path) override { return inner_->hold(path); }
+    std::vector<std::string> names(const std::string& directory) override { return inner_->names(directory); }
+    bool removeUnheld(const std::string& path, uint64_t leastSize) override {
+        return inner_->removeUnheld(path, leastSize);
+    }
 
     // True while the operation may go ahead.
     bool step() { return failAt_ == 0 || ++count_ != failAt_; }

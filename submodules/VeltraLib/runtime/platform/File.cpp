@@ -1,6 +1,7 @@
 #include "runtime/platform/File.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -152,6 +153,22 @@ int createNew(std::string_view path) {
         file = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     } while (file < 0 && errno == EINTR);
     return file < 0 ? INVALID_FILE : file;
+}
+
+bool lockFile(int file) {
+    int result;
+    do {
+        result = ::flock(file, LOCK_EX);
+    } while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+bool tryLockFile(int file) {
+    int result;
+    do {
+        result = ::flock(file, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    return result == 0;
 }
 
 bool fileSize(int file, uint64_t& size) {

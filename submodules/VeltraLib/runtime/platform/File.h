@@ -62,6 +62,15 @@ void close(int file);
 // any form, a symbolic link included, so nothing else is ever opened in its place.
 int createNew(std::string_view path);
 
+// Advisory locks of a whole file between processes (flock): a lock
+// belongs to the open file description, so another open of the same file
+// (in this process too) does not share it, closing another descriptor of
+// the file keeps it, and the system drops it when the holder closes it or
+// dies. lockFile waits for the lock; tryLockFile takes it only when no one
+// holds it (false with EWOULDBLOCK when someone does).
+bool lockFile(int file);
+bool tryLockFile(int file);
+
 bool fileSize(int file, uint64_t& size);
 // Current position, or -1.
 int64_t position(int file);
