@@ -16,6 +16,7 @@
 #include "core/Application.h"
 #include "platform/AvailableMemory.h"
 #include "preview/CodeEdit.h"
+#include "preview/OpenPreview.h"
 #include "preview/PreviewGeneration.h"
 #include "preview/PreviewSession.h"
 #include "preview/SyntaxModeSelector.h"
@@ -127,9 +128,10 @@ private slots:
     QTest::newRow("a node that does not exist") << "missing" << unknown << "File could not be read." << false;
     QTest::newRow("an empty file") << "empty.txt" << unknown << "File is empty." << false;
     QTest::newRow("the byte-order mark alone is loaded") << "bom.txt" << unknown << QString() << true;
-    QTest::newRow("too little memory for four times the size")
-        << "notes.txt" << quint64(4 * 8893 - 1) << "There is not enough memory to show this file of 9 KB." << false;
-    QTest::newRow("just enough memory") << "other.txt" << quint64(4 * 11) << "other file\n" << true;
+    QTest::newRow("too little memory for the text's factor times the size")
+        << "notes.txt" << quint64(textMemoryFactor * 8893 - 1) << "There is not enough memory to show this file of 9 KB."
+        << false;
+    QTest::newRow("just enough memory") << "other.txt" << quint64(textMemoryFactor * 11) << "other file\n" << true;
   }
   void loadMessages() {
     QFETCH(QString, name);
