@@ -75,7 +75,7 @@ void openPreview(ItemFile* item, QWidget* parent) {
   const quint64 size = fileSize(id);
   bool waitCursor = false;
   if ((kind == PreviewKind::Text || kind == PreviewKind::Image) && size > largePreviewThreshold) {
-    if (!confirmLargeFile(item, size, kind == PreviewKind::Text ? 4 : 2, parent)) return;
+    if (!confirmLargeFile(item, size, kind == PreviewKind::Text ? textMemoryFactor : imageMemoryFactor, parent)) return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     waitCursor = true;
   }

@@ -27,3 +27,10 @@ bool confirmLargeFile(ItemFile* item, quint64 size, quint64 factor, QWidget* par
 
 // Above this many bytes a text or image preview asks first.
 constexpr quint64 largePreviewThreshold = 104857600;
+// The memory a preview needs, in multiples of the file's size: what the large-file
+// question names and what the text view's own memory check allows for. Text: the
+// document's two bytes per character, and per line the toolkit's own block and
+// layout records, some hundreds of bytes, which for source and log lines of a few
+// dozen characters come to as much again and more (textview_bench measures it).
+constexpr quint64 textMemoryFactor = 8;
+constexpr quint64 imageMemoryFactor = 2;

@@ -26,6 +26,28 @@ void unifyLineEnds(QString& text) {
   text.truncate(out);
 }
 
+// The encoding a byte-order mark names, and the mark's length; none gives 0.
+// The UTF-32 LE mark begins with the UTF-16 LE one, so the longer marks are tried first.
+qsizetype markedEncoding(const QByteArray& bytes, QStringConverter::Encoding* encoding) {
+  struct Mark {
+    const char* bytes;
+    qsizetype length;
+    QStringConverter::Encoding encoding;
+  };
+  static constexpr Mark marks[] = {
+      {"\xFF\xFE\x00\x00", 4, QStringConverter::Utf32LE}, {"\x00\x00\xFE\xFF", 4, QStringConverter::Utf32BE},
+      {"\xEF\xBB\xBF", 3, QStringConverter::Utf8},         {"\xFF\xFE", 2, QStringConverter::Utf16LE},
+      {"\xFE\xFF", 2, QStringConverter::Utf16BE},
+  };
+  for (const Mark& mark : marks) {
+    if (bytes.startsWith(QByteArrayView(mark.bytes, mark.length))) {
+      *encoding = mark.encoding;
+      return mark.length;
+    }
+  }
+  return 0;
+}
+
 QString decodeLocal(const QByteArray& bytes) {
   QStringDecoder decoder(localEightBitEncoding().constData());
   if (!decoder.isValid()) return QString::fromLatin1(bytes);
@@ -35,8 +57,17 @@ QString decodeLocal(const QByteArray& bytes) {
 }  // namespace
 
 QString decodeText(QByteArray bytes) {
-  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+  QStringConverter::Encoding encoding = QStringConverter::Utf8;
+  const qsizetype mark = markedEncoding(bytes, &encoding);
+  if (mark > 0) bytes.remove(0, mark);
   if (bytes.isEmpty()) return QString();
+  // A mark other than UTF-8's is taken at its word: no guess at a code page.
+  if (encoding != QStringConverter::Utf8) {
+    QString text = QStringDecoder(encoding).decode(bytes);
+    bytes = QByteArray();
+    unifyLineEnds(text);
+    return text;
+  }
   QString text = QString::fromUtf8(bytes);
   const qsizetype replaced = text.count(QChar(replacement));
   if (replaced > 0 && replaced * 50 >= text.size()) {

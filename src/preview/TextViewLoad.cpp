@@ -18,6 +18,7 @@
 #include "platform/AvailableMemory.h"
 #include "preview/CodeEdit.h"
 #include "preview/ContainerFile.h"
+#include "preview/OpenPreview.h"
 #include "preview/PreviewGeneration.h"
 #include "preview/PreviewSession.h"
 #include "preview/SyntaxModeSelector.h"
@@ -25,9 +26,6 @@
 #include "store/Veltra.h"
 
 namespace {
-
-// The bytes, their UTF-16 text and the editor's document live side by side.
-constexpr quint64 memoryFactor = 4;
 
 std::function<quint64()>& memoryProbe() {
   static std::function<quint64()> probe;
@@ -39,7 +37,7 @@ quint64 availableMemory() { return memoryProbe() ? memoryProbe()() : availableMe
 bool fitsInMemory(quint64 size) {
   const quint64 available = availableMemory();
   if (available == 0) return true;  // not known: the allocation itself decides
-  return size <= available / memoryFactor;
+  return size <= available / textMemoryFactor;
 }
 
 }  // namespace

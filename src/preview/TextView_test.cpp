@@ -16,6 +16,7 @@
 #include "core/Application.h"
 #include "platform/AvailableMemory.h"
 #include "preview/CodeEdit.h"
+#include "preview/OpenPreview.h"
 #include "preview/PreviewGeneration.h"
 #include "preview/PreviewSession.h"
 #include "preview/SyntaxModeSelector.h"
@@ -96,6 +97,17 @@ private slots:
     QTest::newRow("CR LF and lone CR become LF") << QByteArray("a\r\nb\rc\n") << "a\nb\nc\n" << false;
     QTest::newRow("Windows-1252 quotes") << QByteArray("\x93q\x94") << QString::fromUtf8("“q”") << false;
     QTest::newRow("valid UTF-8 stays") << QByteArray("caf\xC3\xA9") << QString::fromUtf8("café") << false;
+    QTest::newRow("UTF-16 LE by its mark")
+        << QByteArray("\xFF\xFE" "E\0n\0\xE9\0\r\0\n\0", 12) << QString::fromUtf8("Ené\n") << false;
+    QTest::newRow("UTF-16 BE by its mark")
+        << QByteArray("\xFE\xFF" "\0E\0n\0\xE9\0\r", 10) << QString::fromUtf8("Ené\n") << false;
+    QTest::newRow("UTF-32 LE by its mark, which starts as UTF-16 LE's")
+        << QByteArray("\xFF\xFE\0\0" "E\0\0\0" "\x00\xF6\x01\0", 12) << QString::fromUtf8("E\U0001F600") << false;
+    QTest::newRow("UTF-32 BE by its mark")
+        << QByteArray("\0\0\xFE\xFF" "\0\0\0E" "\0\x01\xF6\x00", 12) << QString::fromUtf8("E\U0001F600") << false;
+    QTest::newRow("a UTF-32 mark alone gives nothing") << QByteArray("\xFF\xFE\0\0", 4) << QString() << true;
+    QTest::newRow("UTF-16 without a mark decodes as UTF-8, as before")
+        << QByteArray("E\0n\0", 4) << QString::fromLatin1("E\0n\0", 4) << false;
   }
   void decodeText() {
     QFETCH(QByteArray, bytes);
@@ -116,9 +128,10 @@ private slots:
     QTest::newRow("a node that does not exist") << "missing" << unknown << "File could not be read." << false;
     QTest::newRow("an empty file") << "empty.txt" << unknown << "File is empty." << false;
     QTest::newRow("the byte-order mark alone is loaded") << "bom.txt" << unknown << QString() << true;
-    QTest::newRow("too little memory for four times the size")
-        << "notes.txt" << quint64(4 * 8893 - 1) << "There is not enough memory to show this file of 9 KB." << false;
-    QTest::newRow("just enough memory") << "other.txt" << quint64(4 * 11) << "other file\n" << true;
+    QTest::newRow("too little memory for the text's factor times the size")
+        << "notes.txt" << quint64(textMemoryFactor * 8893 - 1) << "There is not enough memory to show this file of 9 KB."
+        << false;
+    QTest::newRow("just enough memory") << "other.txt" << quint64(textMemoryFactor * 11) << "other file\n" << true;
   }
   void loadMessages() {
     QFETCH(QString, name);

@@ -137,6 +137,81 @@ private slots:
     QCOMPARE(colourAt(document, block, position), expected);
   }
 
+  // One construct of every definition we ship that runs over a line end, and for
+  // a definition without one, an open construct that must not run on. The last
+  // line is checked, by the full pass and by the on-demand one the editor uses.
+  void multiLineConstructsColourEveryLine_data() {
+    QTest::addColumn<QString>("definition");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");  // on the last line
+    QTest::addColumn<int>("style");     // -1: no colour
+    QTest::addColumn<int>("inside");    // of the lines between the first and the last
+    const int comment = int(Theme::Comment);
+    const int string = int(Theme::String);
+    QTest::newRow("Bash string") << "Bash" << "echo \"a\nb\nc\" x" << 0 << string << string;
+    QTest::newRow("Batch string stays on its line") << "Batch" << "echo \"a\nb" << 0 << -1 << -1;
+    QTest::newRow("C comment") << "C" << "/* a\nb\nc */" << 0 << comment << comment;
+    QTest::newRow("C++ raw string") << "C++" << "s = R\"(a\nb\nc)\";" << 0 << string << string;
+    QTest::newRow("CMake bracket comment") << "CMake" << "#[[ a\nset(b)\nc ]]" << 0 << comment << comment;
+    QTest::newRow("CMake bracket comment, closed") << "CMake" << "#[[\nset(b)\n]] set(c)" << 3 << int(Theme::Function) << comment;
+    QTest::newRow("CMake quoted argument") << "CMake" << "set(a \"x\ny\nz\")" << 0 << string << string;
+    QTest::newRow("CSS comment") << "CSS" << "/* a\nb\nc */" << 0 << comment << comment;
+    QTest::newRow("CSV quoted field") << "CSV" << "\"a\nb\nc\",d" << 0 << string << string;
+    QTest::newRow("Diff line stays on its line") << "Diff" << "+added\nplain" << 0 << -1 << -1;
+    QTest::newRow("Dockerfile string stays on its line") << "Dockerfile" << "RUN \"a\nb" << 0 << -1 << -1;
+    QTest::newRow("Git Ignore comment stays on its line") << "Git Ignore" << "# a\nb" << 0 << -1 << -1;
+    QTest::newRow("Go raw string") << "Go" << "s := `a\nb\nc`" << 0 << string << string;
+    QTest::newRow("Groovy triple string") << "Groovy" << "s = \"\"\"a\nb\nc\"\"\"" << 0 << string << string;
+    QTest::newRow("HTML comment") << "HTML" << "<!-- a\n<b>\nc -->" << 0 << comment << comment;
+    QTest::newRow("INI string stays on its line") << "INI Files" << "k=\"a\nb" << 0 << -1 << -1;
+    QTest::newRow("Java text block") << "Java" << "s = \"\"\"\na\nb\"\"\";" << 0 << string << string;
+    QTest::newRow("JavaScript template") << "JavaScript" << "s = `a\nb\nc`;" << 0 << string << string;
+    QTest::newRow("JSON string stays on its line") << "JSON" << "[\"a\nb" << 0 << -1 << -1;
+    QTest::newRow("Kotlin comment") << "Kotlin" << "/* a\nb\nc */" << 0 << comment << comment;
+    QTest::newRow("LaTeX comment stays on its line") << "LaTeX" << "% a\nb" << 0 << -1 << -1;
+    QTest::newRow("Log string stays on its line") << "Log File" << "x \"a\nb" << 0 << -1 << -1;
+    QTest::newRow("Makefile comment stays on its line") << "Makefile" << "# a\nb" << 0 << -1 << -1;
+    QTest::newRow("Markdown fence") << "Markdown" << "```\n# not a heading\nb\n```" << 0 << int(Theme::Preprocessor) << int(Theme::Preprocessor);
+    QTest::newRow("PHP comment") << "PHP" << "/* a\nb\nc */" << 0 << comment << comment;
+    QTest::newRow("PowerShell block comment") << "PowerShell" << "<# a\n$b\nc #>" << 0 << comment << comment;
+    QTest::newRow("Python triple string") << "Python" << "s = '''a\nb\nc'''" << 0 << string << string;
+    QTest::newRow("QMake string stays on its line") << "QMake" << "A = \"a\nb" << 0 << -1 << -1;
+    QTest::newRow("Ruby embedded document") << "Ruby" << "=begin\na\n=end" << 0 << comment << comment;
+    QTest::newRow("Rust comment") << "Rust" << "/* a\nb\nc */" << 0 << comment << comment;
+    QTest::newRow("RTF control word stays on its line") << "RTF" << "\\b a\nb" << 0 << -1 << -1;
+    QTest::newRow("SQL comment") << "SQL" << "/* a\nselect\nc */" << 0 << comment << comment;
+    QTest::newRow("SubRip tag stays on its line") << "SubRip Subtitles" << "<i>a\nb" << 0 << -1 << -1;
+    QTest::newRow("TOML multi-line string") << "TOML" << "s = \"\"\"a\nb\nc\"\"\"" << 0 << string << string;
+    QTest::newRow("TypeScript comment") << "TypeScript" << "/* a\nb\nc */" << 0 << comment << comment;
+    QTest::newRow("XML CDATA") << "XML" << "<![CDATA[ a\n<b>\nc ]]>" << 0 << string << string;
+    QTest::newRow("YAML string stays on its line") << "YAML" << "k: \"a\nb" << 0 << -1 << -1;
+  }
+  void multiLineConstructsColourEveryLine() {
+    QFETCH(QString, definition);
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    QFETCH(int, style);
+    QFETCH(int, inside);
+    const Theme theme = repository.defaultTheme(Repository::LightTheme);
+    QVERIFY2(repository.definitionForName(definition).isValid(), qPrintable(definition));
+    const QRgb expected = style < 0 ? 0 : theme.textColor(Theme::TextStyle(style));
+    for (const bool onDemand : {false, true}) {
+      QPlainTextEdit host;
+      QTextDocument& document = *host.document();
+      SyntaxHighlighter highlighter(&document);
+      highlighter.setOnDemand(onDemand);
+      highlighter.setTheme(theme);
+      highlighter.setDefinition(repository.definitionForName(definition));
+      host.setPlainText(text);
+      if (onDemand) highlighter.colourBlocks(document.firstBlock(), document.lastBlock());
+      const int last = document.blockCount() - 1;
+      QVERIFY2(colourAt(document, last, position) == expected, onDemand ? "on demand" : "full pass");
+          for (int middle = 1; middle < last && inside >= 0; ++middle)
+        QVERIFY2(colourAt(document, middle, 0) == theme.textColor(Theme::TextStyle(inside)),
+                 qPrintable(QString("line %1, %2").arg(middle + 1).arg(onDemand ? "on demand" : "full pass")));
+    }
+  }
+
   void anInvalidDefinitionTurnsColouringOff() {
     QPlainTextEdit host;
     QTextDocument& document = *host.document();
