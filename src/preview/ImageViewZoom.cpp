@@ -161,6 +161,10 @@ bool ImageView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Leave:
       if (!_dragging) viewport->unsetCursor();
       break;
+    case QEvent::Resize:
+      // The viewport gets its final size after the window's own resize.
+      placeNotice();
+      break;
     case QEvent::ContextMenu: {
       // The scroll area would take the viewport's menu request as its own and
       // drop it: the image and the empty area around it both show the menu.
