@@ -38,6 +38,9 @@ const char* const ChooserStyle =
     // The popup is a square top-level window, and without a compositor its
     // corners cannot be see-through: the panel is square and fills it, in
     // the panel's colour, so no corner shows the window's light background.
+    // A plain list popup: the menu-like one adds strips above and below the
+    // list that it paints from the window's light palette.
+    "QComboBox { combobox-popup: 0; }"
     "QComboBox QFrame { background: #1b1e24; border: none; }"
     "QComboBox QAbstractItemView {  background: #1b1e24;  color: #f2f3f5;  border: 1px solid rgba(255, 255, 255, 16%);  "
     "border-radius: 0px;  padding: 4px;  outline: none;  selection-background-color: rgba(255, 255, 255, 12%);}";
