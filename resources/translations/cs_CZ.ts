@@ -681,6 +681,11 @@ již existuje. Nahradit jej novým stowboxem?</translation>
         <source>The stowbox is a vault: its contents cannot be copied to the clipboard.</source>
         <translation>Tento stowbox je trezor: jeho obsah nelze zkopírovat do schránky.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/ImageView.cpp"/>
+        <source>This image is damaged: only part of it could be shown.</source>
+        <translation>Obrázek je poškozený: lze zobrazit jen jeho část.</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -1442,6 +1447,11 @@ již existuje. Nahradit jej novým stowboxem?</translation>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Médium nelze přehrát.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends at %1 of %2: the rest of its data is missing.</source>
+        <translation>Soubor končí v %1 z %2: zbytek jeho dat chybí.</translation>
     </message>
 </context>
 <context>

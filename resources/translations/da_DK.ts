@@ -681,6 +681,11 @@ findes allerede. Vil du erstatte den med den nye stowbox?</translation>
         <source>The stowbox is a vault: its contents cannot be copied to the clipboard.</source>
         <translation>Denne stowbox er en boks: indholdet kan ikke kopieres til udklipsholderen.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/ImageView.cpp"/>
+        <source>This image is damaged: only part of it could be shown.</source>
+        <translation>Billedet er beskadiget: kun en del af det kunne vises.</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -1442,6 +1447,11 @@ findes allerede. Vil du erstatte den med den nye stowbox?</translation>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Mediet kan ikke afspilles.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends at %1 of %2: the rest of its data is missing.</source>
+        <translation>Filen slutter ved %1 af %2: resten af dens data mangler.</translation>
     </message>
 </context>
 <context>

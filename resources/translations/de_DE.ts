@@ -681,6 +681,11 @@ existiert bereits. Durch die neue Stowbox ersetzen?</translation>
         <source>The stowbox is a vault: its contents cannot be copied to the clipboard.</source>
         <translation>Die Stowbox ist ein Tresor: Ihr Inhalt kann nicht in die Zwischenablage kopiert werden.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/ImageView.cpp"/>
+        <source>This image is damaged: only part of it could be shown.</source>
+        <translation>Das Bild ist beschädigt: Nur ein Teil davon konnte angezeigt werden.</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -1442,6 +1447,11 @@ existiert bereits. Durch die neue Stowbox ersetzen?</translation>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Die Medien können nicht abgespielt werden.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends at %1 of %2: the rest of its data is missing.</source>
+        <translation>Die Datei endet bei %1 von %2: Der Rest ihrer Daten fehlt.</translation>
     </message>
 </context>
 <context>

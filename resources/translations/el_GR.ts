@@ -681,6 +681,11 @@ already exists. Replace it with the new stowbox?</source>
         <source>The stowbox is a vault: its contents cannot be copied to the clipboard.</source>
         <translation>Το stowbox είναι θησαυροφυλάκιο: το περιεχόμενό του δεν μπορεί να αντιγραφεί στο πρόχειρο.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/ImageView.cpp"/>
+        <source>This image is damaged: only part of it could be shown.</source>
+        <translation>Η εικόνα είναι κατεστραμμένη: μόνο ένα μέρος της μπόρεσε να εμφανιστεί.</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -1442,6 +1447,11 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Δεν είναι δυνατή η αναπαραγωγή του πολυμέσου.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends at %1 of %2: the rest of its data is missing.</source>
+        <translation>Το αρχείο τελειώνει στο %1 από %2: τα υπόλοιπα δεδομένα του λείπουν.</translation>
     </message>
 </context>
 <context>

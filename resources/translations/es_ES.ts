@@ -681,6 +681,11 @@ ya existe. ¿Reemplazarlo por la nueva stowbox?</translation>
         <source>The stowbox is a vault: its contents cannot be copied to the clipboard.</source>
         <translation>La stowbox es una bóveda: su contenido no se puede copiar al portapapeles.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/ImageView.cpp"/>
+        <source>This image is damaged: only part of it could be shown.</source>
+        <translation>La imagen está dañada: solo se ha podido mostrar una parte.</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -1442,6 +1447,11 @@ ya existe. ¿Reemplazarlo por la nueva stowbox?</translation>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>No se puede reproducir el contenido multimedia.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends at %1 of %2: the rest of its data is missing.</source>
+        <translation>El archivo termina en %1 de %2: falta el resto de sus datos.</translation>
     </message>
 </context>
 <context>

@@ -681,6 +681,11 @@ on juba olemas. Kas asendada see uue stowboxiga?</translation>
         <source>The stowbox is a vault: its contents cannot be copied to the clipboard.</source>
         <translation>Stowbox on seif: selle sisu ei saa lõikelauale kopeerida.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/ImageView.cpp"/>
+        <source>This image is damaged: only part of it could be shown.</source>
+        <translation>Pilt on kahjustatud: sellest sai näidata ainult osa.</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -1442,6 +1447,11 @@ on juba olemas. Kas asendada see uue stowboxiga?</translation>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Meediat ei saa esitada.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends at %1 of %2: the rest of its data is missing.</source>
+        <translation>Fail lõpeb kohas %1 / %2: ülejäänud andmed puuduvad.</translation>
     </message>
 </context>
 <context>

@@ -681,6 +681,11 @@ on jo olemassa. Korvataanko se uudella stowboxilla?</translation>
         <source>The stowbox is a vault: its contents cannot be copied to the clipboard.</source>
         <translation>Stowbox on holvi: sen sisältöä ei voi kopioida leikepöydälle.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/ImageView.cpp"/>
+        <source>This image is damaged: only part of it could be shown.</source>
+        <translation>Kuva on vioittunut: siitä voitiin näyttää vain osa.</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -1442,6 +1447,11 @@ on jo olemassa. Korvataanko se uudella stowboxilla?</translation>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Mediaa ei voi toistaa.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends at %1 of %2: the rest of its data is missing.</source>
+        <translation>Tiedosto päättyy kohtaan %1 / %2: loput sen tiedoista puuttuvat.</translation>
     </message>
 </context>
 <context>

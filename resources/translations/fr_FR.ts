@@ -681,6 +681,11 @@ existe déjà. Le remplacer par la nouvelle stowbox ?</translation>
         <source>The stowbox is a vault: its contents cannot be copied to the clipboard.</source>
         <translation>La stowbox est un coffre-fort : son contenu ne peut pas être copié dans le presse-papiers.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/ImageView.cpp"/>
+        <source>This image is damaged: only part of it could be shown.</source>
+        <translation>L’image est endommagée : seule une partie a pu être affichée.</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -1442,6 +1447,11 @@ existe déjà. Le remplacer par la nouvelle stowbox ?</translation>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Impossible de lire le média.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends at %1 of %2: the rest of its data is missing.</source>
+        <translation>Le fichier s’arrête à %1 sur %2 : le reste de ses données manque.</translation>
     </message>
 </context>
 <context>

@@ -681,6 +681,11 @@ already exists. Replace it with the new stowbox?</source>
         <source>The stowbox is a vault: its contents cannot be copied to the clipboard.</source>
         <translation>यह stowbox एक तिजोरी है: इसकी सामग्री क्लिपबोर्ड पर कॉपी नहीं की जा सकती.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/ImageView.cpp"/>
+        <source>This image is damaged: only part of it could be shown.</source>
+        <translation>यह छवि क्षतिग्रस्त है: इसका केवल एक भाग दिखाया जा सका।</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -1442,6 +1447,11 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>मीडिया चलाया नहीं जा सकता.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends at %1 of %2: the rest of its data is missing.</source>
+        <translation>फ़ाइल %2 में से %1 पर समाप्त हो जाती है: इसका शेष डेटा गायब है।</translation>
     </message>
 </context>
 <context>

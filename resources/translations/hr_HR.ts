@@ -681,6 +681,11 @@ već postoji. Zamijeniti je novim stowboxom?</translation>
         <source>The stowbox is a vault: its contents cannot be copied to the clipboard.</source>
         <translation>Stowbox je trezor: njegov sadržaj nije moguće kopirati u međuspremnik.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/ImageView.cpp"/>
+        <source>This image is damaged: only part of it could be shown.</source>
+        <translation>Slika je oštećena: mogao se prikazati samo njezin dio.</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -1442,6 +1447,11 @@ već postoji. Zamijeniti je novim stowboxom?</translation>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Medij nije moguće reproducirati.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends at %1 of %2: the rest of its data is missing.</source>
+        <translation>Datoteka završava na %1 od %2: ostatak njezinih podataka nedostaje.</translation>
     </message>
 </context>
 <context>

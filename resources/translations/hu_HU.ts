@@ -681,6 +681,11 @@ már létezik. Lecseréli az új stowboxra?</translation>
         <source>The stowbox is a vault: its contents cannot be copied to the clipboard.</source>
         <translation>A stowbox széf: a tartalma nem másolható a vágólapra.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/ImageView.cpp"/>
+        <source>This image is damaged: only part of it could be shown.</source>
+        <translation>A kép sérült: csak egy része jeleníthető meg.</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -1442,6 +1447,11 @@ már létezik. Lecseréli az új stowboxra?</translation>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>A média nem játszható le.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends at %1 of %2: the rest of its data is missing.</source>
+        <translation>A fájl itt ér véget: %1 / %2; az adatai többi része hiányzik.</translation>
     </message>
 </context>
 <context>

@@ -681,6 +681,11 @@ esiste già. Sostituirlo con la nuova stowbox?</translation>
         <source>The stowbox is a vault: its contents cannot be copied to the clipboard.</source>
         <translation>La stowbox è una cassaforte: il suo contenuto non può essere copiato negli appunti.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/ImageView.cpp"/>
+        <source>This image is damaged: only part of it could be shown.</source>
+        <translation>L’immagine è danneggiata: è stato possibile mostrarne solo una parte.</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -1442,6 +1447,11 @@ esiste già. Sostituirlo con la nuova stowbox?</translation>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Impossibile riprodurre il contenuto multimediale.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends at %1 of %2: the rest of its data is missing.</source>
+        <translation>Il file termina a %1 di %2: il resto dei suoi dati manca.</translation>
     </message>
 </context>
 <context>

@@ -681,6 +681,11 @@ already exists. Replace it with the new stowbox?</source>
         <source>The stowbox is a vault: its contents cannot be copied to the clipboard.</source>
         <translation>この stowbox は金庫です: 内容をクリップボードにコピーすることはできません。</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/ImageView.cpp"/>
+        <source>This image is damaged: only part of it could be shown.</source>
+        <translation>この画像は破損しています。一部のみ表示できました。</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -1442,6 +1447,11 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>メディアを再生できません。</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends at %1 of %2: the rest of its data is missing.</source>
+        <translation>ファイルは %2 中 %1 で終わっています。残りのデータがありません。</translation>
     </message>
 </context>
 <context>

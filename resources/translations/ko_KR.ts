@@ -681,6 +681,11 @@ already exists. Replace it with the new stowbox?</source>
         <source>The stowbox is a vault: its contents cannot be copied to the clipboard.</source>
         <translation>이 stowbox는 금고입니다: 내용을 클립보드에 복사할 수 없습니다.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/ImageView.cpp"/>
+        <source>This image is damaged: only part of it could be shown.</source>
+        <translation>이미지가 손상되었습니다. 일부만 표시할 수 있었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -1442,6 +1447,11 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>미디어를 재생할 수 없습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends at %1 of %2: the rest of its data is missing.</source>
+        <translation>파일이 %2 중 %1에서 끝납니다. 나머지 데이터가 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -681,6 +681,11 @@ jau yra. Pakeisti jį nauju stowbox?</translation>
         <source>The stowbox is a vault: its contents cannot be copied to the clipboard.</source>
         <translation>Šis stowbox yra seifas: jo turinio negalima kopijuoti į iškarpinę.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/ImageView.cpp"/>
+        <source>This image is damaged: only part of it could be shown.</source>
+        <translation>Paveikslėlis sugadintas: pavyko parodyti tik jo dalį.</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -1442,6 +1447,11 @@ jau yra. Pakeisti jį nauju stowbox?</translation>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Nepavyksta atkurti medijos.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends at %1 of %2: the rest of its data is missing.</source>
+        <translation>Failas baigiasi ties %1 iš %2: likusių jo duomenų nėra.</translation>
     </message>
 </context>
 <context>

@@ -681,6 +681,11 @@ jau pastāv. Aizstāt to ar jauno stowbox?</translation>
         <source>The stowbox is a vault: its contents cannot be copied to the clipboard.</source>
         <translation>Šis stowbox ir seifs: tā saturu nevar kopēt starpliktuvē.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/ImageView.cpp"/>
+        <source>This image is damaged: only part of it could be shown.</source>
+        <translation>Attēls ir bojāts: varēja parādīt tikai tā daļu.</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -1442,6 +1447,11 @@ jau pastāv. Aizstāt to ar jauno stowbox?</translation>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Multividi nevar atskaņot.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends at %1 of %2: the rest of its data is missing.</source>
+        <translation>Fails beidzas pie %1 no %2: pārējo datu trūkst.</translation>
     </message>
 </context>
 <context>

@@ -681,6 +681,11 @@ finnes allerede. Vil du erstatte den med den nye stowboxen?</translation>
         <source>The stowbox is a vault: its contents cannot be copied to the clipboard.</source>
         <translation>Denne stowboxen er et hvelv: innholdet kan ikke kopieres til utklippstavlen.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/ImageView.cpp"/>
+        <source>This image is damaged: only part of it could be shown.</source>
+        <translation>Bildet er skadet: bare en del av det kunne vises.</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -1442,6 +1447,11 @@ finnes allerede. Vil du erstatte den med den nye stowboxen?</translation>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Kan ikke spille av mediet.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends at %1 of %2: the rest of its data is missing.</source>
+        <translation>Filen slutter ved %1 av %2: resten av dataene mangler.</translation>
     </message>
 </context>
 <context>

@@ -681,6 +681,11 @@ bestaat al. Vervangen door de nieuwe stowbox?</translation>
         <source>The stowbox is a vault: its contents cannot be copied to the clipboard.</source>
         <translation>De stowbox is een kluis: de inhoud kan niet naar het klembord worden gekopieerd.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/ImageView.cpp"/>
+        <source>This image is damaged: only part of it could be shown.</source>
+        <translation>De afbeelding is beschadigd: slechts een deel ervan kon worden getoond.</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -1442,6 +1447,11 @@ bestaat al. Vervangen door de nieuwe stowbox?</translation>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Kan de media niet afspelen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends at %1 of %2: the rest of its data is missing.</source>
+        <translation>Het bestand eindigt op %1 van %2: de rest van de gegevens ontbreekt.</translation>
     </message>
 </context>
 <context>

@@ -681,6 +681,11 @@ już istnieje. Zastąpić go nowym stowboxem?</translation>
         <source>The stowbox is a vault: its contents cannot be copied to the clipboard.</source>
         <translation>Ten stowbox jest sejfem: jego zawartości nie można skopiować do schowka.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/ImageView.cpp"/>
+        <source>This image is damaged: only part of it could be shown.</source>
+        <translation>Obraz jest uszkodzony: można było wyświetlić tylko jego część.</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -1442,6 +1447,11 @@ już istnieje. Zastąpić go nowym stowboxem?</translation>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Nie można odtworzyć multimediów.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends at %1 of %2: the rest of its data is missing.</source>
+        <translation>Plik kończy się w %1 z %2: brakuje reszty jego danych.</translation>
     </message>
 </context>
 <context>

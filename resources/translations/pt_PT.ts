@@ -681,6 +681,11 @@ já existe. Substituí-lo pela nova stowbox?</translation>
         <source>The stowbox is a vault: its contents cannot be copied to the clipboard.</source>
         <translation>A stowbox é um cofre: o seu conteúdo não pode ser copiado para a área de transferência.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/ImageView.cpp"/>
+        <source>This image is damaged: only part of it could be shown.</source>
+        <translation>A imagem está danificada: só foi possível mostrar parte dela.</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -1442,6 +1447,11 @@ já existe. Substituí-lo pela nova stowbox?</translation>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Não foi possível reproduzir o conteúdo multimédia.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends at %1 of %2: the rest of its data is missing.</source>
+        <translation>O ficheiro termina em %1 de %2: falta o resto dos dados.</translation>
     </message>
 </context>
 <context>

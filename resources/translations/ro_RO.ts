@@ -681,6 +681,11 @@ există deja. Îl înlocuiți cu noul stowbox?</translation>
         <source>The stowbox is a vault: its contents cannot be copied to the clipboard.</source>
         <translation>Stowboxul este un seif: conținutul său nu poate fi copiat în clipboard.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/ImageView.cpp"/>
+        <source>This image is damaged: only part of it could be shown.</source>
+        <translation>Imaginea este deteriorată: doar o parte din ea a putut fi afișată.</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -1442,6 +1447,11 @@ există deja. Îl înlocuiți cu noul stowbox?</translation>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Conținutul media nu poate fi redat.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends at %1 of %2: the rest of its data is missing.</source>
+        <translation>Fișierul se termină la %1 din %2: restul datelor lipsește.</translation>
     </message>
 </context>
 <context>

@@ -681,6 +681,11 @@ už existuje. Nahradiť ho novým stowboxom?</translation>
         <source>The stowbox is a vault: its contents cannot be copied to the clipboard.</source>
         <translation>Stowbox je trezor: jeho obsah nemožno kopírovať do schránky.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/ImageView.cpp"/>
+        <source>This image is damaged: only part of it could be shown.</source>
+        <translation>Obrázok je poškodený: dala sa zobraziť iba jeho časť.</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -1442,6 +1447,11 @@ už existuje. Nahradiť ho novým stowboxom?</translation>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Médium nemožno prehrať.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends at %1 of %2: the rest of its data is missing.</source>
+        <translation>Súbor končí v %1 z %2: zvyšok jeho údajov chýba.</translation>
     </message>
 </context>
 <context>

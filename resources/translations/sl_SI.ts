@@ -681,6 +681,11 @@ already exists. Replace it with the new stowbox?</source>
         <source>The stowbox is a vault: its contents cannot be copied to the clipboard.</source>
         <translation>Stowbox je trezor: njegove vsebine ni mogoče kopirati v odložišče.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/ImageView.cpp"/>
+        <source>This image is damaged: only part of it could be shown.</source>
+        <translation>Slika je poškodovana: prikazati je bilo mogoče le njen del.</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -1442,6 +1447,11 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Predstavnosti ni mogoče predvajati.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends at %1 of %2: the rest of its data is missing.</source>
+        <translation>Datoteka se konča pri %1 od %2: preostanek podatkov manjka.</translation>
     </message>
 </context>
 <context>

@@ -681,6 +681,11 @@ finns redan. Ersätta den med den nya stowboxen?</translation>
         <source>The stowbox is a vault: its contents cannot be copied to the clipboard.</source>
         <translation>Stowboxen är ett valv: innehållet kan inte kopieras till urklipp.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/ImageView.cpp"/>
+        <source>This image is damaged: only part of it could be shown.</source>
+        <translation>Bilden är skadad: bara en del av den kunde visas.</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -1442,6 +1447,11 @@ finns redan. Ersätta den med den nya stowboxen?</translation>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Mediet kan inte spelas upp.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends at %1 of %2: the rest of its data is missing.</source>
+        <translation>Filen slutar vid %1 av %2: resten av dess data saknas.</translation>
     </message>
 </context>
 <context>

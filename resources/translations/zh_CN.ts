@@ -681,6 +681,11 @@ already exists. Replace it with the new stowbox?</source>
         <source>The stowbox is a vault: its contents cannot be copied to the clipboard.</source>
         <translation>此 stowbox 是保险库：其内容无法复制到剪贴板。</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/ImageView.cpp"/>
+        <source>This image is damaged: only part of it could be shown.</source>
+        <translation>图像已损坏：只能显示其中一部分。</translation>
+    </message>
 </context>
 <context>
     <name>InfoDialog</name>
@@ -1442,6 +1447,11 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>无法播放媒体。</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends at %1 of %2: the rest of its data is missing.</source>
+        <translation>文件在 %1（共 %2）处结束：其余数据缺失。</translation>
     </message>
 </context>
 <context>

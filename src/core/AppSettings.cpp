@@ -4,6 +4,8 @@
 // wrapped-around value to the container store.
 #include "core/AppSettings.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QObject>
 #include <QPoint>
@@ -25,6 +27,32 @@ const QString organisationName = QStringLiteral("Stowbox");
 const QString applicationName = QStringLiteral("Stowbox");
 const QString mainGroupName = QStringLiteral("Main");
 const QString parametersGroupName = QStringLiteral("StowboxParameters");
+
+// Earlier builds wrote the media window's volume and mute through a native-format store,
+// which here is a file of its own beside the settings file. Its keys are taken over once
+// (a key the settings file already holds keeps its value) and the stray file goes.
+void moveStrayValues(QSettings& settings)
+{
+    QString strayFile;
+    {
+        QSettings stray(QSettings::NativeFormat, QSettings::UserScope, organisationName, applicationName);
+        if (stray.format() == settings.format() && stray.fileName() == settings.fileName())
+            return;
+        const QStringList keys = stray.allKeys();
+        if (keys.isEmpty())
+            return;
+        for (const QString& key : keys) {
+            if (!settings.contains(key))
+                settings.setValue(key, stray.value(key));
+            stray.remove(key);
+        }
+        settings.sync();
+        stray.sync();
+        strayFile = stray.fileName();
+    }
+    if (QFileInfo(strayFile).isFile())
+        QFile::remove(strayFile);
+}
 
 }  // namespace
 
@@ -78,6 +106,7 @@ AppSettings::AppSettings()
     settings = new QSettings(QSettings::IniFormat, QSettings::UserScope, organisationName, applicationName);
     main = new Main{QString(), QLocale(), QString()};
     parameters = new Parameters;
+    moveStrayValues(*settings);
     load();
 }
 
@@ -196,5 +225,16 @@ void AppSettings::saveGeometry(QWidget* window)
     settings->setValue(QStringLiteral("position"), window->pos());
     settings->setValue(QStringLiteral("size"), window->geometry().size());
     settings->endGroup();
+    settings->sync();
+}
+
+QVariant AppSettings::value(const QString& key, const QVariant& fallback) const
+{
+    return settings->value(key, fallback);
+}
+
+void AppSettings::setValue(const QString& key, const QVariant& value)
+{
+    settings->setValue(key, value);
     settings->sync();
 }

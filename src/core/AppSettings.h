@@ -2,7 +2,8 @@
 // written to the user-scope settings store, window geometry per window class, the theme
 // colours every widget shares, and the filling of the compression and size-unit name maps.
 // Rule: every reader goes through the global `appSettings` and its live groups; only
-// AppSettings::save writes to the store, always all fifteen keys of both groups at once.
+// AppSettings::save writes the groups' keys, always all fifteen at once. Every other key of
+// the program (window geometry, the previews' own keys) goes through this one store too.
 #pragma once
 
 #include <QColor>
@@ -11,6 +12,7 @@
 #include <QMetaType>
 #include <QSettings>
 #include <QString>
+#include <QVariant>
 
 class QWidget;
 
@@ -73,6 +75,11 @@ public:
 
     void restoreGeometry(QWidget* window);
     void saveGeometry(QWidget* window);
+
+    // A key the preview windows keep for themselves ("Media/volume", ...), in the same store
+    // as the groups; setValue writes it at once.
+    QVariant value(const QString& key, const QVariant& fallback = QVariant()) const;
+    void setValue(const QString& key, const QVariant& value);
 
     // Theme colours; "dark" is decided by isDarkPalette at the moment of the call.
     static QColor backgroundColor(int row);

@@ -163,6 +163,34 @@ private slots:
         QCOMPARE(window.size(), size);
         QCOMPARE(window.pos(), expected);
     }
+
+    // Earlier builds kept the media volume and mute in a native-format file beside the
+    // settings file: read once, moved into the settings file, and the stray file removed.
+    void aValueInTheStrayNativeFileIsMovedIntoTheSettingsFile()
+    {
+        QString strayFile;
+        {
+            QSettings stray(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Stowbox"),
+                            QStringLiteral("Stowbox"));
+            stray.setValue(QStringLiteral("Media/volume"), 35);
+            stray.setValue(QStringLiteral("Media/muted"), true);
+            strayFile = stray.fileName();
+        }
+        writeSettingsFile("[Media]\nmuted=false\n");
+        QVERIFY(QFile::exists(strayFile));
+        QVERIFY(strayFile != settingsFile());
+        {
+            AppSettings settings;
+            QCOMPARE(settings.value(QStringLiteral("Media/volume"), 100).toInt(), 35);
+            // The settings file's own value wins over the stray one.
+            QCOMPARE(settings.value(QStringLiteral("Media/muted"), true).toBool(), false);
+        }
+        QVERIFY(!QFile::exists(strayFile));
+        QSettings stored(settingsFile(), QSettings::IniFormat);
+        QCOMPARE(stored.value(QStringLiteral("Media/volume")).toInt(), 35);
+        AppSettings again;
+        QCOMPARE(again.value(QStringLiteral("Media/volume"), 100).toInt(), 35);
+    }
 };
 
 QTEST_MAIN(AppSettingsTest)

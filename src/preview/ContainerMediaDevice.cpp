@@ -85,7 +85,7 @@ bool ContainerMediaDevice::open(OpenMode mode) {
     _fileSize = facts.fileSize;
     _buffer.clear();
     _bufferStart = _readPos = _position = 0;
-    _eof = _readFailed = _stopRequested = false;
+    _eof = _readFailed = _stopRequested = _readAheadStopped = false;
     _firstPiece = true;
     _parked = MediaWindowBytes();
     _parkedStart = 0;
@@ -191,6 +191,13 @@ void ContainerMediaDevice::releaseBuffer() {
   _buffer = MediaWindowBytes();
   _parked = MediaWindowBytes();
   _bufferStart = _readPos;
+  _readAheadStopped = true;
+  _wantMore.notify_all();
+}
+
+void ContainerMediaDevice::resumeReadAhead() {
+  Lock locker(_mutex);
+  _readAheadStopped = false;
   _wantMore.notify_all();
 }
 
@@ -302,7 +309,9 @@ qint64 ContainerMediaDevice::readData(char* data, qint64 maxlen) {
       }
       _wantMore.notify_all();
       if (waitStarted == std::chrono::steady_clock::time_point{}) waitStarted = std::chrono::steady_clock::now();
+      _waitingFor = qMax(_waitingFor, at);
       _dataReady.wait_for(locker, waitStep);
+      _waitingFor = -1;
       _longestWaitMs = qMax<qint64>(_longestWaitMs, std::chrono::duration_cast<std::chrono::milliseconds>(
                                                         std::chrono::steady_clock::now() - waitStarted).count());
       // The wait released the mutex. The player's source seeks from its
@@ -359,7 +368,11 @@ void ContainerMediaDevice::fillLoop(int slot) {
         _dataReady.notify_all();
         continue;
       }
-      if (next - _readPos >= _bufferTarget) {
+      // After the end of the media nothing is read ahead, only the piece a
+      // waiting read needs: the player, stopped there, may never come back,
+      // and a long file would go on costing chunk after chunk of the store's
+      // work and memory.
+      if ((_readAheadStopped && _waitingFor < next) || next - _readPos >= _bufferTarget) {
         _wantMore.wait_for(locker, waitStep);
         continue;
       }

@@ -70,8 +70,11 @@ public:
   qint64 bufferTarget() const;
   // The file size once the end was reached, else the window's end.
   qint64 bufferedEnd() const;
-  // Gives the window's memory back (the end of the media was played).
+  // Gives the window's memory back (the end of the media was played) and stops
+  // reading ahead: from then on only a read the player waits for reaches the
+  // store, until resumeReadAhead (a seek or a new play) or a new open.
   void releaseBuffer();
+  void resumeReadAhead();
 
   // The window as it stands, for the window's tests and the benchmark.
   qint64 bufferStart() const;
@@ -118,6 +121,8 @@ private:
   bool _readFailed = false;   // _mutex
   bool _stopRequested = false;  // _mutex
   bool _firstPiece = true;    // _mutex: the next range read is the short one
+  bool _readAheadStopped = false;  // _mutex: set by releaseBuffer, cleared by resumeReadAhead and open
+  qint64 _waitingFor = -1;    // _mutex: the offset a read of the player waits for, or -1
   // The window as a restart left it. The player's source probes the start,
   // the end and the middle of a file and comes back, and jumps back after a
   // seek it regrets; each return to a place it left is then served from

@@ -85,6 +85,7 @@ private slots:
   void bufferTargetHasAFloor_data();
   void bufferTargetHasAFloor();
   void bufferedEndStaysAtTheSizeAfterRelease();
+  void afterTheEndOnlyAReadThePlayerWaitsForReachesTheStore();
   void closeWaitsForARangeReadThenEndsTheReader();
   void closeEndsAReadWaitingOnAnotherThread();
   void theEndIsReadiedBesideTheFirstRead_data();
@@ -349,6 +350,31 @@ void ContainerMediaDeviceTest::bufferedEndStaysAtTheSizeAfterRelease() {
   QCOMPARE(device.bufferedEnd(), store.fileSize);
   QTest::qWait(2 * ContainerMediaDevice::waitStepMs);
   QCOMPARE(int(store.calls().size()), callsBefore);
+}
+
+void ContainerMediaDeviceTest::afterTheEndOnlyAReadThePlayerWaitsForReachesTheStore() {
+  // The media ended before the reader reached the file's end (a cut file,
+  // trailing tags): nothing more is read ahead until a seek or a play.
+  StubStore store;
+  store.fileSize = 64 * MiB;
+  ContainerMediaDevice device(7, store.source());
+  device.setBufferTarget(8 * MiB);
+  QVERIFY(device.open(QIODevice::ReadOnly));
+  QTRY_COMPARE(device.bufferLength(), 9 * MiB);  // the first piece and a chunk
+  QCOMPARE(readAt(device, 4 * MiB, 4096), pattern(4 * MiB, 4096));
+  QTRY_COMPARE(device.bufferLength(), 17 * MiB);  // and one more for the target
+  device.releaseBuffer();
+  const int atEnd = int(store.calls().size());
+  QTest::qWait(3 * ContainerMediaDevice::waitStepMs);
+  QCOMPARE(int(store.calls().size()), atEnd);
+  // The player's source goes back to the start by itself: that read is
+  // served, and nothing is read beyond it.
+  QCOMPARE(readAt(device, 0, 4096), pattern(0, 4096));
+  QTest::qWait(3 * ContainerMediaDevice::waitStepMs);
+  QCOMPARE(int(store.calls().size()), atEnd + 1);
+  QCOMPARE(store.calls().last(), qMakePair(qint64(0), ContainerMediaDevice::firstPieceSize));
+  device.resumeReadAhead();  // the window's answer to a seek or a play
+  QTRY_COMPARE(device.bufferLength(), 9 * MiB);
 }
 
 void ContainerMediaDeviceTest::closeWaitsForARangeReadThenEndsTheReader() {

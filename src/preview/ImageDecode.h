@@ -13,8 +13,12 @@ struct DecodedImage {
   QImage image;
   QString error;  // the message to show when image is null
   bool readFailed = false;
+  // The reader reported an error or a damaged stream, and the image holds
+  // what it decoded before that (the rest is left in one plain colour).
+  bool damaged = false;
 };
 
 // Reads through an open device; JPEG above the cap decodes at the largest scale
-// that fits, other formats above it are refused.
+// that fits, other formats above it are refused. A file of several images (an
+// icon with several sizes) gives its largest.
 DecodedImage decodeImage(ContainerFile* file);

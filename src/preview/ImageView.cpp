@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -140,6 +141,20 @@ ImageView::ImageView(quint64 nodeId, PreviewSession* previewSession, QWidget* pa
   _imageLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
   _scrollArea->setWidget(_imageLabel);
 
+  // A child of the scroll area, not of the image: it stays in place while the
+  // image scrolls, and lets the mouse through to the viewport below it.
+  _noticeLabel = new QLabel(_scrollArea);
+  _noticeLabel->setTextFormat(Qt::PlainText);
+  _noticeLabel->setText(tr("This image is damaged: only part of it could be shown."));
+  _noticeLabel->setAlignment(Qt::AlignCenter);
+  _noticeLabel->setMargin(6);
+  _noticeLabel->setFrameShape(QFrame::StyledPanel);
+  _noticeLabel->setAutoFillBackground(true);
+  _noticeLabel->setBackgroundRole(QPalette::Window);
+  _noticeLabel->setForegroundRole(QPalette::WindowText);
+  _noticeLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+  _noticeLabel->hide();
+
   _layout->addWidget(_scrollArea, 1);
   _layout->addWidget(toolbar, 0);
   setLayout(_layout);
@@ -159,6 +174,17 @@ ImageView::~ImageView() {
 
 QString ImageView::message() const { return _pixmap.isNull() ? _imageLabel->text() : QString(); }
 
+QString ImageView::notice() const { return _noticeLabel->isHidden() ? QString() : _noticeLabel->text(); }
+
+void ImageView::placeNotice() {
+  if (_noticeLabel->isHidden()) return;
+  const QRect area = _scrollArea->viewport()->geometry();
+  const QSize hint = _noticeLabel->sizeHint();
+  const int width = qMin(hint.width(), qMax(1, area.width() - 16));
+  _noticeLabel->setGeometry(area.x() + (area.width() - width) / 2, area.y() + 8, width, hint.height());
+  _noticeLabel->raise();
+}
+
 void ImageView::showMessage(const QString& text) {
   _imageLabel->clearImage();
   _imageLabel->setText(text);
@@ -168,6 +194,7 @@ void ImageView::showMessage(const QString& text) {
 void ImageView::loadImage() {
   _pixmap = QPixmap();
   _imageLabel->clearImage();
+  _noticeLabel->hide();
   const bool current = PreviewGeneration::isCurrent(_generation);
   if (_nodeId == 0 || !current || !stowCore) {
     showMessage(tr("File is not available."));
@@ -189,6 +216,8 @@ void ImageView::loadImage() {
       _pixmap = QPixmap::fromImage(std::move(decoded.image));
       _fitToWindow = true;
       applyZoom();
+      _noticeLabel->setVisible(decoded.damaged);
+      placeNotice();
       return;
     }
   }
@@ -242,11 +271,22 @@ QAction* ImageView::makeCopyAction(QObject* parent) {
   return copy;
 }
 
-void ImageView::onContextMenu(const QPoint&) {
+void ImageView::onContextMenu(const QPoint&) { showContextMenu(QCursor::pos()); }
+
+void ImageView::showContextMenu(const QPoint& globalPos) {
   QMenu menu(this);
   menu.setToolTipsVisible(true);
   menu.addAction(makeCopyAction(&menu));
-  menu.exec(QCursor::pos());
+  menu.exec(globalPos);
+}
+
+void ImageView::contextMenuEvent(QContextMenuEvent* event) {
+  if (event->reason() != QContextMenuEvent::Keyboard) {
+    QDialog::contextMenuEvent(event);
+    return;
+  }
+  QWidget* viewport = _scrollArea->viewport();
+  showContextMenu(viewport->mapToGlobal(viewport->rect().center()));
 }
 
 void ImageView::onCopyImage() {
@@ -261,6 +301,7 @@ void ImageView::resizeEvent(QResizeEvent* event) {
   else
     updatePanCursor();
   if (_pixmap.isNull()) _imageLabel->resize(_scrollArea->viewport()->size());
+  placeNotice();
 }
 
 void ImageView::showEvent(QShowEvent* event) {

@@ -30,6 +30,8 @@ public:
   bool fitToWindow() const { return _fitToWindow; }
   bool hasImage() const { return !_pixmap.isNull(); }
   QString message() const;
+  // The line over a damaged image that could be decoded in part; empty when none.
+  QString notice() const;
   QScrollArea* scrollArea() const { return _scrollArea; }
   ImageCanvas* canvas() const { return _imageLabel; }
   QSlider* zoomSlider() const { return _zoomSlider; }
@@ -58,6 +60,8 @@ protected:
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  // The Menu key: the focus is on a tool button or nowhere, so it comes up here.
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
   void loadImage();
@@ -69,10 +73,13 @@ private:
   void updatePanCursor();
   bool canPan() const;
   void showMessage(const QString& text);
+  void showContextMenu(const QPoint& globalPos);
+  void placeNotice();
   void onStoreReset();
 
   QScrollArea* _scrollArea = nullptr;
   ImageCanvas* _imageLabel = nullptr;
+  QLabel* _noticeLabel = nullptr;  // over the viewport's top; hidden unless the image is damaged
   QLabel* _zoomLabel = nullptr;
   QSlider* _zoomSlider = nullptr;
   QToolButton* _previousButton = nullptr;

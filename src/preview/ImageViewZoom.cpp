@@ -1,5 +1,6 @@
 // Zoom, slider and panning of the image view. The scale always stays within
 // [minZoom, maxZoom]; the point under the anchor stays where it is.
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -160,6 +161,17 @@ bool ImageView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Leave:
       if (!_dragging) viewport->unsetCursor();
       break;
+    case QEvent::Resize:
+      // The viewport gets its final size after the window's own resize.
+      placeNotice();
+      break;
+    case QEvent::ContextMenu: {
+      // The scroll area would take the viewport's menu request as its own and
+      // drop it: the image and the empty area around it both show the menu.
+      auto* menu = static_cast<QContextMenuEvent*>(event);
+      showContextMenu(menu->globalPos());
+      return true;
+    }
     case QEvent::Wheel: {
       auto* wheel = static_cast<QWheelEvent*>(event);
       const int delta = wheel->angleDelta().y();

@@ -1,15 +1,22 @@
 // The image view as a user meets it: fitting, zoom limits, the slider, the wheel
 // and the buttons keeping their anchor, pan cursors, the failure messages, Copy
-// (refused for a vault), previous/next, and the stale rule after a core reset.
+// (refused for a vault) and the context menu that offers it, damaged images shown
+// in part with a notice, the largest entry of an icon file, previous/next, and
+// the stale rule after a core reset.
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
+
+#include <memory>
 
 #include "preview/ImageCanvas.h"
 #include "preview/ImageView.h"
@@ -56,6 +63,58 @@ QByteArray claimedPng(quint32 width, quint32 height) {
   return QByteArray("\x89PNG\r\n\x1a\n", 8) + be(13) + ihdr + be(crc32(ihdr)) + be(4) + QByteArray("IDATxxxx") + be(0);
 }
 
+// A picture that compresses badly, so that a cut falls inside its pixel data.
+QImage noise(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  quint32 state = 12345;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      state = state * 1664525u + 1013904223u;
+      image.setPixel(x, y, 0xff000000u | (state >> 8));
+    }
+  return image;
+}
+
+// One icon file of several sizes, spliced from Qt's single-image icons: the
+// header, one directory entry each with its data offset, then the data.
+QByteArray icons(const QList<int>& sizes) {
+  auto le = [](quint32 value, int bytes) {
+    QByteArray out(bytes, 0);
+    for (int i = 0; i < bytes; ++i) out[i] = char(value >> (8 * i));
+    return out;
+  };
+  QList<QByteArray> singles;
+  for (int size : sizes) {
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(size < 64 ? Qt::red : Qt::blue);
+    singles << encoded(image, "ICO");
+  }
+  QByteArray entries, data;
+  quint32 offset = quint32(6 + 16 * singles.size());
+  for (const QByteArray& single : singles) {
+    entries += single.mid(6, 12) + le(offset, 4);
+    data += single.mid(22);
+    offset += quint32(single.size() - 22);
+  }
+  return le(0, 2) + le(1, 2) + le(quint32(singles.size()), 2) + entries + data;
+}
+
+// Opens the context menu by a menu event on `target` and gives back its
+// actions' texts with "(off)" after a disabled one; the menu is closed again.
+QStringList contextMenuOn(QWidget* target, QContextMenuEvent::Reason reason) {
+  auto seen = std::make_shared<QStringList>();
+  QTimer::singleShot(0, [seen] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* action : menu->actions()) *seen << action->text() + (action->isEnabled() ? "" : " (off)");
+    menu->close();
+  });
+  const QPoint at(target->width() / 2, target->height() / 2);
+  QContextMenuEvent event(reason, at, target->mapToGlobal(at));
+  QApplication::sendEvent(target, &event);
+  return *seen;
+}
+
 // Resizes the window so that its viewport has the given size.
 void setViewport(ImageView& view, QSize size) {
   for (int i = 0; i < 3; ++i) {
@@ -96,7 +155,10 @@ private slots:
                                       {"empty.png", QByteArray()},
                                       {"corrupt.png", png(50, 50).left(60)},
                                       {"phone.heic", QByteArray("\0\0\0\x18" "ftypheic", 12) + QByteArray(200, 'x')},
-                                      {"huge.png", claimedPng(20000, 20000)}}));
+                                      {"huge.png", claimedPng(20000, 20000)},
+                                      {"cut.jpg", encoded(noise(160, 120), "JPEG").chopped(2000)},
+                                      {"cut.png", encoded(noise(160, 120), "PNG").chopped(30000)},
+                                      {"sizes.ico", icons({16, 256, 32})}}));
   }
   void cleanupTestCase() { delete core; }
 
@@ -261,6 +323,42 @@ private slots:
     QVERIFY(!view->hasImage());
   }
 
+  void showsWhatADamagedOrManyImageFileHolds_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("a whole JPEG") << "photo.jpg" << QSize(64, 48) << false;
+    QTest::newRow("a JPEG cut short") << "cut.jpg" << QSize(160, 120) << true;
+    QTest::newRow("a PNG cut short") << "cut.png" << QSize(160, 120) << true;
+    QTest::newRow("an icon of three sizes, the largest") << "sizes.ico" << QSize(256, 256) << false;
+  }
+  void showsWhatADamagedOrManyImageFileHolds() {
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(bool, damaged);
+    Opened view(name);
+    QVERIFY(view->hasImage());
+    QCOMPARE(view->pixmap().size(), size);
+    QCOMPARE(view->notice(), damaged ? QString("This image is damaged: only part of it could be shown.") : QString());
+    if (name == "sizes.ico") QCOMPARE(view->pixmap().toImage().pixelColor(100, 100), QColor(Qt::blue));
+  }
+
+  void theImageAreaShowsTheContextMenu() {
+    Opened view("wide.png");
+    setViewport(*view.view, QSize(800, 600));
+    view->onZoomFit();
+    // Right on the image and beside it: the label lets the mouse through to
+    // the viewport, which is all the image area.
+    QCOMPARE(contextMenuOn(view->scrollArea()->viewport(), QContextMenuEvent::Mouse), QStringList{"Copy"});
+    // The Menu key with the focus on a tool button, or on nothing.
+    QToolButton* fit = nullptr;
+    for (QToolButton* button : view->findChildren<QToolButton*>())
+      if (button->toolTip() == "Fit to window") fit = button;
+    QVERIFY(fit);
+    QCOMPARE(contextMenuOn(fit, QContextMenuEvent::Keyboard), QStringList{"Copy"});
+    QCOMPARE(contextMenuOn(view.view, QContextMenuEvent::Keyboard), QStringList{"Copy"});
+  }
+
   void aMissingNodeCannotBeRead() {
     ImageView view(987654321, nullptr);
     QCOMPARE(view.message(), QString("File could not be read."));
@@ -311,6 +409,7 @@ private slots:
     QScopedPointer<QAction> copy(view->makeCopyAction(nullptr));
     QVERIFY(!copy->isEnabled());
     QCOMPARE(copy->toolTip(), QString("The stowbox is a vault: its contents cannot be copied to the clipboard."));
+    QCOMPARE(contextMenuOn(view->scrollArea()->viewport(), QContextMenuEvent::Mouse), QStringList{"Copy (off)"});
     QGuiApplication::clipboard()->clear();
     QTest::keySequence(view.view, QKeySequence::Copy);
     QVERIFY(QGuiApplication::clipboard()->image().isNull());

@@ -35,8 +35,15 @@ const char* const ChooserStyle =
     "QComboBox:hover { border-color: rgba(255, 255, 255, 38%); }"
     "QComboBox::drop-down { border: none; width: 24px; }"
     "QComboBox::down-arrow { image: url(:/app/icons/chevronDown); width: 12px; height: 12px; }"
+    // The popup is a square top-level window, and without a compositor its
+    // corners cannot be see-through: the panel is square and fills it, in
+    // the panel's colour, so no corner shows the window's light background.
+    // A plain list popup: the menu-like one adds strips above and below the
+    // list that it paints from the window's light palette.
+    "QComboBox { combobox-popup: 0; }"
+    "QComboBox QFrame { background: #1b1e24; border: none; }"
     "QComboBox QAbstractItemView {  background: #1b1e24;  color: #f2f3f5;  border: 1px solid rgba(255, 255, 255, 16%);  "
-    "border-radius: 10px;  padding: 4px;  outline: none;  selection-background-color: rgba(255, 255, 255, 12%);}";
+    "border-radius: 0px;  padding: 4px;  outline: none;  selection-background-color: rgba(255, 255, 255, 12%);}";
 
 }  // namespace
 

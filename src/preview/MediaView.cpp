@@ -120,7 +120,7 @@ MediaView::MediaView(quint64 nodeId, PreviewSession* previewSession, QWidget* pa
   connect(_positionSlider, &QSlider::sliderMoved, this, &MediaView::onPositionMoved);
   connect(_positionSlider, &QSlider::sliderReleased, this, [this] {
     _sliderPressed = false;
-    if (_player->isSeekable()) _player->setPosition(_positionSlider->value());
+    if (_player->isSeekable()) seekPlayer(_positionSlider->value());
     updateTimeLabel();
   });
 

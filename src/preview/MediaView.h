@@ -114,6 +114,8 @@ private:
   void updateSeekEnabled();
   void applyReadAheadTarget();
   void refreshBufferBar();
+  // Every seek the user asks for: the device reads ahead again after an end.
+  void seekPlayer(qint64 positionMs);
   void restoreVolume();
   void saveVolume();
   void log(const QString& message) const;

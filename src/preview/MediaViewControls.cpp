@@ -41,7 +41,7 @@ void MediaView::buildShortcuts() {
 
 void MediaView::seekBy(qint64 milliseconds) {
   if (!_player->isSeekable()) return;
-  _player->setPosition(qBound<qint64>(0, _player->position() + milliseconds, _durationMs));
+  seekPlayer(qBound<qint64>(0, _player->position() + milliseconds, _durationMs));
   updateTimeLabel();
   wakeControls();
 }

@@ -6,13 +6,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
-#include <QSettings>
 #include <QStackedLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
 #include "browser/FileIconProvider.h"
+#include "core/AppSettings.h"
 #include "core/StowboxCore.h"
 #include "core/UiHelpers.h"
 #include "preview/ClickSlider.h"
@@ -188,12 +188,24 @@ void MediaView::onMediaStatusChanged(QMediaPlayer::MediaStatus status) {
       _device->releaseBuffer();
       refreshBufferBar();
     }
+    // The last position reported, should the stopped player answer 0.
+    const qint64 endedAt = qMax<qint64>(_player->position(), _positionSlider->value());
+    if (mediaEndedEarly(endedAt, _durationMs)) {
+      // The data ran out before the time the file claims: a cut or damaged
+      // file says so instead of passing silently on to the next one.
+      log(QStringLiteral("early end at %1 of %2 ms").arg(endedAt).arg(_durationMs));
+      showMessage(tr("The file ends at %1 of %2: the rest of its data is missing.")
+                      .arg(mediaTimeText(endedAt), mediaTimeText(_durationMs)));
+      return;
+    }
     if (_previewSession && _previewSession->hasNext()) QTimer::singleShot(0, this, &MediaView::onNextMedia);
   }
 }
 
 void MediaView::onPlaybackStateChanged(QMediaPlayer::PlaybackState state) {
   if (state != QMediaPlayer::StoppedState) _playingBeforeEnd = state == QMediaPlayer::PlayingState;
+  // A new play after the end: the device reads ahead again.
+  if (state == QMediaPlayer::PlayingState && _device) _device->resumeReadAhead();
   updatePlayIcon();
   if (state == QMediaPlayer::PlayingState) showOsd(true);
   if (state == QMediaPlayer::PausedState) showOsd(false);
@@ -262,8 +274,13 @@ void MediaView::onPlayPause() {
 }
 
 void MediaView::onPositionMoved(int position) {
-  if (_player->isSeekable()) _player->setPosition(position);
+  if (_player->isSeekable()) seekPlayer(position);
   updateTimeLabel();
+}
+
+void MediaView::seekPlayer(qint64 positionMs) {
+  if (_device) _device->resumeReadAhead();
+  _player->setPosition(positionMs);
 }
 
 void MediaView::onVolumeChanged(int value) {
@@ -278,15 +295,15 @@ void MediaView::onMuteToggled(bool muted) {
 }
 
 void MediaView::saveVolume() {
-  QSettings settings(QStringLiteral("Stowbox"), QStringLiteral("Stowbox"));
-  settings.setValue(QStringLiteral("Media/volume"), _volumeSlider->value());
-  settings.setValue(QStringLiteral("Media/muted"), _audioOutput->isMuted());
+  if (!appSettings) return;
+  appSettings->setValue(QStringLiteral("Media/volume"), _volumeSlider->value());
+  appSettings->setValue(QStringLiteral("Media/muted"), _audioOutput->isMuted());
 }
 
 void MediaView::restoreVolume() {
-  QSettings settings(QStringLiteral("Stowbox"), QStringLiteral("Stowbox"));
-  const int volume = qBound(0, settings.value(QStringLiteral("Media/volume"), 100).toInt(), 100);
-  const bool muted = settings.value(QStringLiteral("Media/muted"), false).toBool();
+  const int volume =
+      qBound(0, appSettings ? appSettings->value(QStringLiteral("Media/volume"), 100).toInt() : 100, 100);
+  const bool muted = appSettings && appSettings->value(QStringLiteral("Media/muted"), false).toBool();
   // Signals blocked: restoring must not write the values back half-done.
   const QSignalBlocker volumeBlock(_volumeSlider);
   const QSignalBlocker muteBlock(_muteButton);

@@ -28,3 +28,8 @@ bool mediaFalseEnd(qint64 positionMs, qint64 durationMs, qint64 readPos, qint64 
   if (fileSize <= 0 || readPos >= fileSize) return false;
   return lastFalseEndMs < 0 || qAbs(positionMs - lastFalseEndMs) > 1000;
 }
+
+bool mediaEndedEarly(qint64 positionMs, qint64 durationMs) {
+  if (durationMs <= 0 || positionMs < 0) return false;
+  return positionMs < durationMs - qMax<qint64>(1000, durationMs / 50);
+}

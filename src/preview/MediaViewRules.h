@@ -20,3 +20,7 @@ int mediaWheelSteps(int angleDeltaY);
 // its last byte. A cut file read to its end, or a false end again at the
 // place of the last one (`lastFalseEndMs`, -1 for none), is a true end.
 bool mediaFalseEnd(qint64 positionMs, qint64 durationMs, qint64 readPos, qint64 fileSize, qint64 lastFalseEndMs);
+// A true end (not a false one) that comes before the duration the file states,
+// by more than a second and more than 2 % of it (a duration estimated from
+// the bit rate may be that far off): the file's data ends early.
+bool mediaEndedEarly(qint64 positionMs, qint64 durationMs);

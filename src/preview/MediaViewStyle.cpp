@@ -16,6 +16,7 @@
 namespace {
 
 const QColor iconColour(0xf0, 0xf0, 0xf0);
+const QColor playerColour(0x16, 0x16, 0x16);  // the tool bar's background
 
 constexpr const char* toolbarStyle =
     "QWidget { background: transparent; }"
@@ -120,6 +121,14 @@ void MediaView::updateMuteIcon() {
 
 void MediaView::applyStyle() {
   _toolbar->setStyleSheet(QString::fromLatin1(toolbarStyle));
+  // The message page sits in the dark player as the picture does, whatever
+  // the theme: the tool bar's colours, not the window's light ones.
+  QWidget* messagePage = _messageLabel->parentWidget();
+  QPalette messagePalette = messagePage->palette();
+  messagePalette.setColor(QPalette::Window, playerColour);
+  messagePalette.setColor(QPalette::WindowText, iconColour);
+  messagePage->setPalette(messagePalette);
+  messagePage->setAutoFillBackground(true);
   updatePlayIcon();
   _prevButton->setIcon(tintedIcon(QStyle::SP_MediaSkipBackward));
   _nextButton->setIcon(tintedIcon(QStyle::SP_MediaSkipForward));

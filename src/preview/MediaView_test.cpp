@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
@@ -101,6 +103,7 @@ private slots:
   void failuresShowTheMessagePage_data();
   void failuresShowTheMessagePage();
   void theEndOfMediaMovesOnOrStopsAtTheLastFile();
+  void aFileThatEndsEarlySaysSoInsteadOfMovingOn();
   void openMediaWithANullSessionKeepsTheSession();
   void volumeAndMuteSurviveANewWindow();
   void aNegativeDurationCountsAsZero();
@@ -140,7 +143,10 @@ void MediaViewTest::initTestCase() {
   files["a.mp3"] = ffmpeg(d, "a.mp3", toneArguments(1));
   files["b.mp3"] = ffmpeg(d, "b.mp3", toneArguments(1));
   for (auto it = files.begin(); it != files.end(); ++it) QVERIFY2(!it.value().isEmpty(), qPrintable(it.key()));
-  files["cut.mp4"] = files["clip.mp4"].left(files["clip.mp4"].size() * 6 / 10);
+  // Four seconds that stop after about two: the header still claims all four.
+  const QByteArray four = ffmpeg(d, "four.mp4", videoArguments(4, true));
+  QVERIFY(!four.isEmpty());
+  files["cut.mp4"] = four.left(four.size() / 2);
   QByteArray noise(200000, 0);
   for (int i = 0; i < noise.size(); ++i) noise[i] = char((i * 7919 + i / 13) & 0xff);
   files["bad.mp4"] = noise;
@@ -153,9 +159,8 @@ void MediaViewTest::cleanupTestCase() {
 }
 
 void MediaViewTest::init() {
-  QSettings store(QStringLiteral("Stowbox"), QStringLiteral("Stowbox"));
-  store.setValue(QStringLiteral("Media/volume"), 100);
-  store.setValue(QStringLiteral("Media/muted"), false);
+  settings->setValue(QStringLiteral("Media/volume"), 100);
+  settings->setValue(QStringLiteral("Media/muted"), false);
 }
 
 void MediaViewTest::timeTextTable_data() {
@@ -289,6 +294,18 @@ void MediaViewTest::theEndOfMediaMovesOnOrStopsAtTheLastFile() {
   QCOMPARE(view->bufferBar()->value(), 1000);
 }
 
+void MediaViewTest::aFileThatEndsEarlySaysSoInsteadOfMovingOn() {
+  auto view = show("cut.mp4", sessionOf({"cut.mp4", "next.mp4"}, 0));
+  QTRY_COMPARE_WITH_TIMEOUT(view->currentPage(), int(MediaView::MessagePage), 2 * loadTimeout);
+  const QString message = view->message();
+  QVERIFY2(message.startsWith("The file ends at 00:0") &&
+               message.endsWith(" of 00:04: the rest of its data is missing."),
+           qPrintable(message));
+  QTest::qWait(300);
+  QCOMPARE(view->nodeId(), idOf("cut.mp4"));
+  QVERIFY(!playing(view.get()));
+}
+
 void MediaViewTest::openMediaWithANullSessionKeepsTheSession() {
   auto view = show("clip.mp4", sessionOf({"clip.mp4", "next.mp4", "silent.mp4"}, 1));
   QPointer<PreviewSession> session = view->previewSession();
@@ -317,9 +334,13 @@ void MediaViewTest::volumeAndMuteSurviveANewWindow() {
   QVERIFY(second.muteButton()->isChecked());
   QVERIFY(second.audioOutput()->isMuted());
   QCOMPARE(second.audioOutput()->volume(), 0.35f);
-  QSettings store(QStringLiteral("Stowbox"), QStringLiteral("Stowbox"));
+  // On disk: the one settings file, beside the groups' keys, and no other.
+  const QString file =
+      QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Stowbox"), QStringLiteral("Stowbox")).fileName();
+  QSettings store(file, QSettings::IniFormat);
   QCOMPARE(store.value("Media/volume").toInt(), 35);
   QCOMPARE(store.value("Media/muted").toBool(), true);
+  QCOMPARE(QFileInfo(file).dir().entryList(QDir::Files), QStringList{"Stowbox.ini"});
 }
 
 void MediaViewTest::aNegativeDurationCountsAsZero() {
