@@ -36,7 +36,11 @@ ProgressBarDialog::ProgressBarDialog(bool cancelable, QWidget* parent, Qt::Windo
     _bufferBar->setRange(0, 0);
     _bufferBar->setTextVisible(false);
     _bufferBar->hide();
-    _bufferRow = new QHBoxLayout;
+    // The buffer row is rebuilt with each buffer event; its box holds the row's
+    // room meanwhile (an empty row would take neither height nor spacing).
+    auto* bufferBox = new QWidget(this);
+    _bufferRow = new QHBoxLayout(bufferBox);
+    _bufferRow->setContentsMargins(0, 0, 0, 0);
 
     _titleLabel = makeLabel(this);
     QFont titleFont = _titleLabel->font();
@@ -77,7 +81,7 @@ ProgressBarDialog::ProgressBarDialog(bool cancelable, QWidget* parent, Qt::Windo
     layout->addLayout(timeRow);
     layout->addWidget(_fileLabel);
     layout->addSpacing(15);
-    layout->addLayout(_bufferRow);
+    layout->addWidget(bufferBox);
     layout->addWidget(_bufferBar);
     layout->addWidget(_statsLabel);
     if (cancelable) {
@@ -88,8 +92,7 @@ ProgressBarDialog::ProgressBarDialog(bool cancelable, QWidget* parent, Qt::Windo
         layout->addWidget(_buttonBox);
     }
 
-    // The buffer row is rebuilt with each buffer event: its height is held.
-    _bufferRow->addStrut(_statsLabel->sizeHint().height());
+    bufferBox->setMinimumHeight(_statsLabel->sizeHint().height());
 
     _counterLabel->setText(QStringLiteral(" "));
     _titleLabel->setText(_title);

@@ -156,7 +156,7 @@ void ProgressBarDialogTest::aLongNameIsElidedInTheMiddle()
     dialog.fileLabel()->setFixedWidth(metrics.horizontalAdvance(parts.last()) / 2);
     dialog.setCurrentFile(parts.join(separator));
     const QString shown = dialog.fileLabel()->text();
-    const QString front = kept.arg(separator);
+    const QString front = kept.isEmpty() ? kept : kept.arg(separator);
     QVERIFY2(shown.startsWith(front + QStringLiteral("a-rep")), qPrintable(shown));
     QVERIFY2(shown.endsWith(QStringLiteral("2026.pdf")), qPrintable(shown));
     QVERIFY2(shown.mid(front.size()).contains(QChar(0x2026)), qPrintable(shown));
