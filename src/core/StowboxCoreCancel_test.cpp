@@ -98,6 +98,29 @@ private slots:
         QCOMPARE(core.state(), StowboxCore::Unchanged);
     }
 
+    // The container of a create that is not split is written into a hidden
+    // temporary file; a hard reset stops the pack at its next frame, and the
+    // file is gone when the reset returns.
+    void hardResetDuringACreateLeavesNoTemporaryFile() {
+        StowboxCore core;
+        CoreSignals signals_(&core);
+        const QString dir = _dir.path() + "/unsplit";
+        QVERIFY(prepareLongPack(core, signals_, dir));
+        core.setFrameSize(0, QStringLiteral("B"));
+        core.setLimits(0, 256 * 1024, 0, 0);  // 48 frames of LZMA
+        std::atomic<int> written{0};
+        connect(&core, &StowboxCore::buffersChanges, &core, [&](orvik::Pyxa::event_t event, uint64_t) {
+            if (event == orvik::Pyxa::WRITE) ++written;
+        }, Qt::DirectConnection);
+        core.saveStowbox();
+        QVERIFY(waitUntil([&] { return written.load() > 0; }));
+        QVERIFY(QDir(dir).entryList({QStringLiteral(".many.sbx.*.tmp")}, QDir::Hidden | QDir::Files).size() == 1);
+        core.hardReset();
+        QVERIFY2(written.load() < 48, qPrintable(QString::number(written.load())));
+        const QStringList left = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
+    }
+
     void hardResetDuringAnOpenWaitsForIt() {
         const QString dir = _dir.path() + "/big";
         {
