@@ -35,7 +35,7 @@ public:
 
   // The longest block of the document, in characters: a longer line of the text is
   // held as several blocks (CodeEditLongLines.cpp).
-  static constexpr int longLinePiece = 8192;
+  static constexpr int longLinePiece = 4096;
 
   explicit CodeEdit(QWidget* parent = nullptr);
   ~CodeEdit() override;

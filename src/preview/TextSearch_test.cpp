@@ -23,8 +23,8 @@ namespace {
 // characters along its row however the line is held.
 QByteArray longLine() {
   QByteArray line = "[";
-  while (line.size() < 5 * 1024 * 1024 - 4096) line += "{\"id\":" + QByteArray::number(line.size()) + "},";
-  line.truncate(5 * 1024 * 1024 - 4096);
+  while (line.size() < 5 * 1024 * 1024 - 2048) line += "{\"id\":" + QByteArray::number(line.size()) + "},";
+  line.truncate(5 * 1024 * 1024 - 2048);
   return line + "{\"last\":\"NEEDLE\"}]";
 }
 
