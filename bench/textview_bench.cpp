@@ -2,8 +2,11 @@
 // the container (packed with the application's default settings), the same view
 // over the file on disk (a new file list still reads its sources), and a plain
 // QPlainTextEdit loading the file, each in a process of its own so that resident
-// memory is its own. Rule: every figure is measured here, never asserted; the
-// goals are printed beside them.
+// memory is its own. Then a 5 MiB file of one line, in the text view and in a plain
+// QPlainTextEdit: its horizontal scroll range, where a find of its last word leaves
+// the view, and the longest stretch the GUI thread is blocked while word wrap is
+// turned on and the wrapped text paged through. Rule: every figure is measured
+// here, never asserted; the goals are printed beside them.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,6 +18,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,6 +30,7 @@
 #include "core/AppSettings.h"
 #include "core/StowboxCore.h"
 #include "preview/CodeEdit.h"
+#include "preview/OpenPreview.h"
 #include "preview/PreviewGeneration.h"
 #include "preview/TextView.h"
 #include "store/Veltra.h"
@@ -40,7 +45,9 @@ using appbench::waitFor;
 
 
 constexpr qint64 targetSize = 90LL * 1000 * 1000;
+constexpr qint64 longLineSize = 5LL * 1024 * 1024;
 const char* const fileName = "generated.cpp";
+const char* const longLineName = "oneline.json";
 const char* const missQuery = "qqzzxx_no_such_word";
 const char* const hitQuery = "NEEDLE_MARK";
 
@@ -84,6 +91,44 @@ bool generate(const QString& path) {
     written += block.size();
   }
   return true;
+}
+
+// Minified JSON: records without a blank, the marker as the last value.
+bool generateLongLine(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  QByteArray line = "[";
+  for (int i = 0; line.size() < longLineSize - 64; ++i)
+    line += "{\"id\":" + QByteArray::number(i) + ",\"name\":\"item_" + QByteArray::number(i % 977) + "\"},";
+  line += "{\"last\":\"" + QByteArray(hitQuery) + "\"}]";
+  return file.write(line) == line.size();
+}
+
+// The longest single stretch of GUI-thread work while word wrap is switched on,
+// the result painted, the events that follow handled for half a second, and the
+// wrapped text paged through.
+double longestWrapBlock(QPlainTextEdit* editor, const std::function<void()>& wrapOn) {
+  double longest = 0;
+  QElapsedTimer timer;
+  timer.start();
+  wrapOn();
+  editor->viewport()->repaint();
+  longest = ms(timer);
+  QElapsedTimer span;
+  span.start();
+  while (span.elapsed() < 500) {
+    timer.restart();
+    QCoreApplication::processEvents();
+    longest = std::max(longest, ms(timer));
+  }
+  for (int i = 0; i < 20; ++i) {
+    timer.restart();
+    editor->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    editor->viewport()->repaint();
+    QCoreApplication::processEvents();
+    longest = std::max(longest, ms(timer));
+  }
+  return longest;
 }
 
 class PaintProbe : public QObject {
@@ -166,6 +211,47 @@ int runSubject(const QString& subject, const QString& work) {
   PaintProbe probe;
   QElapsedTimer timer;
   timer.start();
+  if (subject == QLatin1String("longplain")) {
+    QPlainTextEdit editor;
+    editor.setReadOnly(true);
+    editor.setLineWrapMode(QPlainTextEdit::NoWrap);
+    editor.resize(900, 700);
+    editor.viewport()->installEventFilter(&probe);
+    QFile file(QDir(work).filePath(QString::fromLatin1(longLineName)));
+    if (!file.open(QIODevice::ReadOnly)) return 2;
+    editor.setPlainText(QString::fromUtf8(file.readAll()));
+    editor.show();
+    waitFor([&] { return probe.painted; });
+    print("firstPaint", ms(timer));
+    print("residentKiB", double(residentKiB() - before));
+    print("hbarMaximum", editor.horizontalScrollBar()->maximum());
+    editor.moveCursor(QTextCursor::Start);
+    editor.find(QString::fromLatin1(hitQuery));
+    QCoreApplication::processEvents();
+    print("hbarAfterFind", editor.horizontalScrollBar()->value());
+    print("wrapLongest", longestWrapBlock(&editor, [&] { editor.setLineWrapMode(QPlainTextEdit::WidgetWidth); }));
+    return 0;
+  }
+  if (subject == QLatin1String("longview")) {
+    if (!listFromDisk(QDir(work).filePath(QString::fromLatin1(longLineName)))) return 2;
+    id = stowCore->findChild(0, QString::fromLatin1(longLineName))->id;
+    QCoreApplication::processEvents();
+    timer.restart();
+    auto* view = new TextView(id, nullptr);
+    view->editor()->viewport()->installEventFilter(&probe);
+    view->show();
+    waitFor([&] { return probe.painted; });
+    print("firstPaint", ms(timer));
+    print("residentKiB", double(residentKiB() - before));
+    if (!view->isLoaded()) return 3;
+    print("hbarMaximum", view->editor()->horizontalScrollBar()->maximum());
+    viewFind(view, QString::fromLatin1(hitQuery));
+    QCoreApplication::processEvents();
+    print("hbarAfterFind", view->editor()->horizontalScrollBar()->value());
+    print("wrapLongest", longestWrapBlock(view->editor(), [&] { view->wordWrapButton()->setChecked(true); }));
+    delete view;
+    return 0;
+  }
   if (subject == QLatin1String("plain")) {
     QPlainTextEdit editor;
     editor.setReadOnly(true);
@@ -241,6 +327,7 @@ int main(int argc, char** argv) {
   timer.start();
   if (!generate(source)) return 1;
   std::printf("generated %s: %lld bytes in %.0f ms\n", fileName, QFileInfo(source).size(), ms(timer));
+  if (!generateLongLine(work.filePath(QString::fromLatin1(longLineName)))) return 1;
   {
     AppSettings settings;
     StowboxCore core;
@@ -255,12 +342,23 @@ int main(int argc, char** argv) {
   for (const QString& subject : {QStringLiteral("container"), QStringLiteral("disk"), QStringLiteral("plain")})
     results[subject] = runChild(program, subject, work.path());
 
-  const char* keys[] = {"firstPaint", "jumpToEnd", "pageMean", "pageMax", "findMiss", "findHits", "hits", "residentKiB"};
+  for (const QString& subject : {QStringLiteral("longview"), QStringLiteral("longplain")})
+    results[subject] = runChild(program, subject, work.path());
+  for (const QString& subject : {QStringLiteral("container"), QStringLiteral("disk"), QStringLiteral("plain")})
+    results[subject]["residentPerByte"] = results[subject]["residentKiB"] * 1024.0 / double(targetSize);
+
+  const char* keys[] = {"firstPaint", "jumpToEnd", "pageMean", "pageMax", "findMiss",
+                        "findHits", "hits", "residentKiB", "residentPerByte"};
   std::printf("\n%-12s %14s %14s %14s\n", "figure", "container", "disk", "plain editor");
   for (const char* key : keys) {
     std::printf("%-12s %14.1f %14.1f %14.1f\n", key, results["container"][key], results["disk"][key],
                 results["plain"][key]);
   }
+  const char* longKeys[] = {"firstPaint", "residentKiB", "hbarMaximum", "hbarAfterFind", "wrapLongest"};
+  std::printf("\none line of %lld bytes\n%-14s %14s %14s\n", longLineSize, "figure", "text view", "plain editor");
+  for (const char* key : longKeys)
+    std::printf("%-14s %14.1f %14.1f\n", key, results["longview"][key], results["longplain"][key]);
+
   auto& c = results["container"];
   auto& d = results["disk"];
   auto& p = results["plain"];
@@ -274,5 +372,14 @@ int main(int argc, char** argv) {
               c["findHits"] <= 2 * p["findHits"] ? "met" : "missed");
   std::printf("  resident memory %.0f KiB <= 1.2 x plain %.0f KiB: %s\n", c["residentKiB"], p["residentKiB"],
               c["residentKiB"] <= 1.2 * p["residentKiB"] ? "met" : "missed");
+  std::printf("  resident memory per byte of text %.1f <= %llu, what the large-file question names: %s\n",
+              c["residentPerByte"], textMemoryFactor, c["residentPerByte"] <= double(textMemoryFactor) ? "met" : "missed");
+  auto& l = results["longview"];
+  std::printf("  long line wider than the view has a horizontal range (%.0f px): %s\n", l["hbarMaximum"],
+              l["hbarMaximum"] > 0 ? "met" : "missed");
+  std::printf("  a find at the end of the long line scrolls there (%.0f px): %s\n", l["hbarAfterFind"],
+              l["hbarAfterFind"] > 0 ? "met" : "missed");
+  std::printf("  word wrap of the long line blocks at most a frame, %.1f ms <= 16.7 ms (plain %.1f ms): %s\n",
+              l["wrapLongest"], results["longplain"]["wrapLongest"], l["wrapLongest"] <= 16.7 ? "met" : "missed");
   return 0;
 }

@@ -36,7 +36,10 @@ CodeEdit::CodeEdit(QWidget* parent) : QPlainTextEdit(parent) {
   setFrameShape(QFrame::NoFrame);
   setCenterOnScroll(true);
 
-  connect(this, &QPlainTextEdit::blockCountChanged, this, [this](int) { updateLineNumberAreaWidth(); });
+  connect(this, &QPlainTextEdit::blockCountChanged, this, [this](int) {
+    _continuations.clear();  // setPlainText sets them again once the text is in
+    updateLineNumberAreaWidth();
+  });
   connect(this, &QPlainTextEdit::updateRequest, this, &CodeEdit::updateLineNumberArea);
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeEdit::updateExtraSelections);
 
@@ -47,7 +50,7 @@ CodeEdit::CodeEdit(QWidget* parent) : QPlainTextEdit(parent) {
 CodeEdit::~CodeEdit() = default;
 
 int CodeEdit::lineNumberAreaWidth() const {
-  int count = qMax(1, document()->blockCount());
+  int count = qMax(1, lineNumber(document()->blockCount() - 1));
   int digits = 1;
   while (count >= 10) {
     count /= 10;
@@ -100,21 +103,23 @@ void CodeEdit::lineNumberAreaPaintEvent(QPaintEvent* event) {
 
   QTextBlock block = firstVisibleBlock();
   int number = block.blockNumber();
+  int line = lineNumber(number);
   int top = qRound(blockBoundingGeometry(block).translated(contentOffset()).top());
   int bottom = top + qRound(blockBoundingRect(block).height());
-  const int caretLine = textCursor().blockNumber();
+  const int caretLine = lineNumber(textCursor().blockNumber());
   const int textWidth = _lineNumberArea->width() - 8;
   const int lineHeight = fontMetrics().height();
 
   while (block.isValid() && top <= event->rect().bottom()) {
-    if (block.isVisible() && bottom >= event->rect().top()) {
-      painter.setPen(number == caretLine ? _currentLineNumberColor : _lineNumberColor);
-      painter.drawText(0, top, textWidth, lineHeight, Qt::AlignRight, QString::number(number + 1));
+    if (block.isVisible() && bottom >= event->rect().top() && !continuesLine(number)) {
+      painter.setPen(line == caretLine ? _currentLineNumberColor : _lineNumberColor);
+      painter.drawText(0, top, textWidth, lineHeight, Qt::AlignRight, QString::number(line));
     }
     block = block.next();
     top = bottom;
     bottom = top + qRound(blockBoundingRect(block).height());
     ++number;
+    if (!continuesLine(number)) ++line;
   }
 }
 

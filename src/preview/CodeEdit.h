@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
+#include <vector>
+
 #include "preview/syntax/Definition.h"
 #include "preview/syntax/SyntaxHighlighter.h"
 #include "preview/syntax/Theme.h"
@@ -31,8 +33,20 @@ public:
     CodeEdit* _editor;
   };
 
+  // The longest block of the document, in characters: a longer line of the text is
+  // held as several blocks (CodeEditLongLines.cpp).
+  static constexpr int longLinePiece = 4096;
+
   explicit CodeEdit(QWidget* parent = nullptr);
   ~CodeEdit() override;
+
+  // Hides the base call on purpose: every text of the editor is split into pieces
+  // the same way, and only text set here is numbered and copied by file lines.
+  void setPlainText(const QString& text);
+  // Whether the block carries on the file line of the block before it.
+  bool continuesLine(int blockNumber) const;
+  // The 1-based file line a block belongs to.
+  int lineNumber(int blockNumber) const;
 
   void setDefinition(const syntax::Definition& definition);
   void setTheme(const syntax::Theme& theme);
@@ -53,6 +67,7 @@ public:
   QColor currentLineNumberColor() const { return _currentLineNumberColor; }
 
 protected:
+  QMimeData* createMimeDataFromSelection() const override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -62,6 +77,7 @@ private:
   LineNumberArea* _lineNumberArea = nullptr;
   syntax::SyntaxHighlighter* _highlighter = nullptr;
   QList<QTextCursor> _searchCursors;
+  std::vector<int> _continuations;  // sorted numbers of the blocks that carry on a line
   QColor _gutterColor;
   QColor _lineNumberColor;
   QColor _currentLineNumberColor;

@@ -1,5 +1,6 @@
 // The line-number gutter of the code editor: paints through the editor and turns a
-// left click into the selection of the whole line (one block) beside it.
+// left click into the selection of the whole file line beside it (one block, or
+// the pieces of a long line).
 #include <QMouseEvent>
 #include <QTextBlock>
 
@@ -22,8 +23,12 @@ void CodeEdit::LineNumberArea::mousePressEvent(QMouseEvent* event) {
   const int row = int(qBound(double(std::numeric_limits<int>::min()), std::round(y),
                              double(std::numeric_limits<int>::max())));
   QTextCursor cursor = _editor->cursorForPosition(QPoint(0, row));
-  cursor.movePosition(QTextCursor::StartOfBlock);
-  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  QTextBlock first = cursor.block();
+  while (_editor->continuesLine(first.blockNumber()) && first.previous().isValid()) first = first.previous();
+  QTextBlock last = cursor.block();
+  while (last.next().isValid() && _editor->continuesLine(last.next().blockNumber())) last = last.next();
+  cursor.setPosition(first.position());
+  cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
   _editor->setTextCursor(cursor);
   _editor->setFocus(Qt::OtherFocusReason);
 }

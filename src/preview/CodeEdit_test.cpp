@@ -1,6 +1,8 @@
 // The code editor as a user meets it: gutter widths, one number per line also when
 // a line wraps, gutter clicks selecting the whole line, the highlights a theme
 // gives or leaves out, and colouring that follows the view.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -77,6 +79,59 @@ class CodeEditTest : public QObject {
   syntax::Repository repository;
 
 private slots:
+  // A line longer than a piece is held in pieces that carry on its file line: the
+  // gutter counts file lines, no piece cuts a word or a surrogate pair, and a copy
+  // gives the line back whole.
+  void aLongLineIsHeldInPiecesOfOneFileLine_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("blanks");  // whether every piece but the last ends after a blank
+    QString words;
+    while (words.size() < 3 * CodeEdit::longLinePiece) words += QStringLiteral("abcdefg ");
+    QString emoji;
+    while (emoji.size() < 3 * CodeEdit::longLinePiece + 1) emoji += QString::fromUtf8("\U0001F600");
+    QTest::newRow("words") << words << true;
+    QTest::newRow("surrogate pairs, no blank") << QString("x") + emoji << false;
+  }
+  void aLongLineIsHeldInPiecesOfOneFileLine() {
+    QFETCH(QString, line);
+    QFETCH(bool, blanks);
+    CodeEdit editor;
+    const QString text = "first\n" + line + "\nlast\n";
+    editor.setPlainText(text);
+    const QTextDocument* document = editor.document();
+    const int blocks = document->blockCount();
+    QVERIFY(blocks >= 6);
+    QCOMPARE(editor.lineNumber(0), 1);
+    QCOMPARE(editor.lineNumber(1), 2);
+    QCOMPARE(editor.lineNumber(blocks - 3), 2);
+    QCOMPARE(editor.lineNumber(blocks - 2), 3);
+    QCOMPARE(editor.lineNumber(blocks - 1), 4);
+    for (QTextBlock block = document->findBlockByNumber(1); block.blockNumber() < blocks - 2; block = block.next()) {
+      QVERIFY(block.length() - 1 <= CodeEdit::longLinePiece);
+      QCOMPARE(editor.continuesLine(block.blockNumber()), block.blockNumber() > 1);
+      QVERIFY(!block.text().front().isLowSurrogate());
+      if (blanks && block.blockNumber() < blocks - 3) QVERIFY(block.text().endsWith(' '));
+    }
+    QVERIFY(!editor.continuesLine(blocks - 2));
+    editor.selectAll();
+    editor.copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
+
+    // A click in the gutter beside a piece selects the whole file line.
+    editor.resize(400, 300);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const QRect second = editor.cursorRect(QTextCursor(document->findBlockByNumber(2)));
+    QTest::mouseClick(editor.lineNumberArea(), Qt::LeftButton, {}, QPoint(4, second.center().y()));
+    editor.copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), line);
+
+    editor.setPlainText("a\nb");
+    QCOMPARE(document->blockCount(), 2);
+    QVERIFY(!editor.continuesLine(1));
+    QCOMPARE(editor.lineNumber(1), 2);
+  }
+
   void gutterWidthFollowsTheDigitsOfTheLineCount_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("digits");

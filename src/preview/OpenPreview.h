@@ -30,7 +30,7 @@ constexpr quint64 largePreviewThreshold = 104857600;
 // The memory a preview needs, in multiples of the file's size: what the large-file
 // question names and what the text view's own memory check allows for. Text: the
 // document's two bytes per character, and per line the toolkit's own block and
-// layout records, some hundreds of bytes, which for source and log lines of a few
-// dozen characters come to as much again and more (textview_bench measures it).
-constexpr quint64 textMemoryFactor = 8;
+// layout records, some hundreds of bytes: for source lines of some forty
+// characters about fifteen times the file (textview_bench measures it).
+constexpr quint64 textMemoryFactor = 16;
 constexpr quint64 imageMemoryFactor = 2;

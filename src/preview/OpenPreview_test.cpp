@@ -156,7 +156,7 @@ private slots:
     QTest::addColumn<bool>("asks");
     QTest::addColumn<QString>("memory");
     QTest::newRow("text at the threshold") << "at.txt" << false << "";
-    QTest::newRow("text one byte above") << "above.txt" << true << "838.9 MB";
+    QTest::newRow("text one byte above") << "above.txt" << true << "1.68 GB";
     QTest::newRow("image one byte above") << "above.png" << true << "209.7 MB";
     QTest::newRow("media never") << "above.mp4" << false << "";
   }

@@ -167,8 +167,7 @@ void TextView::runFind() {
     }
   }
   _editor->setSearchSelections(_matches);
-  _editor->setTextCursor(_matches.at(_currentMatch));
-  _editor->centerCursor();
+  showCurrentMatch();
   updateFindStatus();
 }
 
@@ -194,9 +193,16 @@ void TextView::stepMatch(int step) {
   if (_matches.isEmpty()) return;
   const int count = int(_matches.size());
   _currentMatch = ((_currentMatch + step) % count + count) % count;
+  showCurrentMatch();
+  updateFindStatus();
+}
+
+// Centring is vertical only: a match far along a line needs the horizontal pass
+// of ensureCursorVisible too.
+void TextView::showCurrentMatch() {
   _editor->setTextCursor(_matches.at(_currentMatch));
   _editor->centerCursor();
-  updateFindStatus();
+  _editor->ensureCursorVisible();
 }
 
 void TextView::updateFindStatus() {

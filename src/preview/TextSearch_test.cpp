@@ -17,6 +17,19 @@
 #include "preview/TextView.h"
 #include "preview/TextViewFixture_test.h"
 
+namespace {
+
+// 5 MiB of minified JSON on one line, the marker as its last value, thousands of
+// characters along its row however the line is held.
+QByteArray longLine() {
+  QByteArray line = "[";
+  while (line.size() < 5 * 1024 * 1024 - 2048) line += "{\"id\":" + QByteArray::number(line.size()) + "},";
+  line.truncate(5 * 1024 * 1024 - 2048);
+  return line + "{\"last\":\"NEEDLE\"}]";
+}
+
+}  // namespace
+
 class TextSearchTest : public QObject {
   Q_OBJECT
   QTemporaryDir dir;
@@ -38,7 +51,8 @@ private slots:
                                          {"words.txt", "a b ab ba a|b"},
                                          {"abc.txt", "abc"},
                                          {"select.txt", "hello world\nsecond line\n" + QByteArray(300, 'z')},
-                                         {"tall.txt", tall}}));
+                                         {"tall.txt", tall},
+                                         {"oneline.json", longLine()}}));
   }
   void cleanupTestCase() {
     delete core;
@@ -154,6 +168,22 @@ private slots:
     }
     const int currentLine = view.editor()->currentLineColor().isValid() ? 1 : 0;
     QCOMPARE(view.editor()->extraSelections().size(), count + currentLine);
+  }
+
+  void aMatchAtTheEndOfAVeryLongLineIsScrolledIntoView() {
+    TextView view(textviewtest::idOf("oneline.json"), nullptr);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(view.isLoaded());
+    QScrollBar* horizontal = view.editor()->horizontalScrollBar();
+    QVERIFY(horizontal->maximum() > 0);
+    QCOMPARE(horizontal->value(), 0);
+    view.findField()->setText("NEEDLE");
+    view.openFindBar();
+    QCOMPARE(view.findStatusLabel()->text(), QString("1 of 1"));
+    QCOMPARE(view.editor()->textCursor().selectedText(), QString("NEEDLE"));
+    QVERIFY(horizontal->value() > 0);
+    QVERIFY(view.editor()->viewport()->rect().contains(view.editor()->cursorRect()));
   }
 
   void theWholeWordWrapperIsWhatIsSearched() {

@@ -131,6 +131,7 @@ private:
   void rememberFirstVisibleLine();
   bool scrollToLine(int line);
   void scheduleScrollToLine(quint64 nodeId, int line, int attempt);
+  void showCurrentMatch();
   bool filterKey(QObject* watched, QKeyEvent* event);
   void onStoreReset();
   bool stale() const;

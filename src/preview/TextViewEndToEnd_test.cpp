@@ -186,6 +186,37 @@ const char* const shotSource =
     "int main() {\n  std::vector<Entry> entries{{\"readme.txt\", 42}, {\"logo.svg\", 0x400}};\n"
     "  if (total(entries) > 1000) return 1;  // too large\n  return 0;\n}\n\n}  // namespace shots\n";
 
+// What the screenshots of decoding, bracket comments and long lines show.
+QByteArray utf16Text() {
+  const QString text = QString::fromUtf8("English text saved as UTF-16 LE with its byte-order mark.\r\n"
+                                         "Deutsch: Größe, Übung. Français : déjà vu.\r\n"
+                                         "Ελληνικά, Русский, 日本語.\r\n");
+  QByteArray bytes("\xFF\xFE");
+  for (const QChar c : text) {
+    bytes += char(c.unicode() & 0xFF);
+    bytes += char(c.unicode() >> 8);
+  }
+  return bytes;
+}
+
+const char* const bracketCommentCMake =
+    "cmake_minimum_required(VERSION 3.24)\n"
+    "project(shots LANGUAGES CXX)\n\n"
+    "#[[ A bracket comment runs over lines:\n"
+    "    set(NOT_CODE ON)\n"
+    "    add_executable(not_built main.cpp)\n"
+    "]]\n"
+    "set(SOURCES main.cpp util.cpp)  # a line comment\n"
+    "add_executable(shots ${SOURCES})\n"
+    "if(WIN32)\n  target_compile_definitions(shots PRIVATE \"ON_WINDOWS\")\nendif()\n";
+
+QByteArray longLine() {
+  QByteArray line = "[";
+  for (int i = 0; line.size() < 5 * 1024 * 1024; ++i)
+    line += "{\"id\":" + QByteArray::number(i) + ",\"name\":\"item_" + QByteArray::number(i % 977) + "\"},";
+  return line + "{\"last\":\"NEEDLE\"}]\n";
+}
+
 void settle(int ms = 300) {
   QElapsedTimer timer;
   timer.start();
@@ -235,6 +266,9 @@ int takeShots(const QString& out) {
                                     {"project/notes.md", "# Notes\n"},
                                     {"project/settings.json", "{ \"size\": 1 }\n"},
                                     {"project/empty.txt", QByteArray()},
+                                    {"more/english-utf16.txt", utf16Text()},
+                                    {"more/CMakeLists.txt", bracketCommentCMake},
+                                    {"more/oneline.json", longLine()},
                                     {"big.txt", bigText()}}))
     return 1;
   const QList<quint64> ids{textviewtest::idOf("project/README.txt"), textviewtest::idOf("project/empty.txt"),
@@ -263,6 +297,17 @@ int takeShots(const QString& out) {
     view->openFile(ids.at(1));
     shoot(view, out + QStringLiteral("/load-message-%1.png").arg(name));
     view->close();
+    TextView* utf16 = openShown(textviewtest::idOf("more/english-utf16.txt"), nullptr);
+    shoot(utf16, out + QStringLiteral("/utf16-%1.png").arg(name));
+    utf16->close();
+    TextView* cmake = openShown(textviewtest::idOf("more/CMakeLists.txt"), nullptr);
+    shoot(cmake, out + QStringLiteral("/cmake-bracket-comment-%1.png").arg(name));
+    cmake->close();
+    TextView* wide = openShown(textviewtest::idOf("more/oneline.json"), nullptr);
+    wide->findField()->setText("NEEDLE");
+    wide->openFindBar();
+    shoot(wide, out + QStringLiteral("/long-line-match-%1.png").arg(name));
+    wide->close();
   }
   app->setColorScheme(Application::ColorScheme::Light);
   settle();
