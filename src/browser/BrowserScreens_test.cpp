@@ -197,6 +197,8 @@ void BrowserScreensTest::spoofedNames()
     shoot("spoofed-properties");
     dialog.hide();
 
+    // As the search line does: open first, so the query stays for the status.
+    _core->setSearchStatus(StowboxCore::SearchStatus::LineOpen);
     _core->search(QString::fromUtf8("invoice\u202Etxt"));
     QTRY_VERIFY(tree->model() == _core->searchFilesModel().data());
     if (tree->model()->rowCount() > 0)
