@@ -173,6 +173,7 @@ private slots:
     void aMoveShowsTheTargetWithTheMovedItems();
     void aMovedDirectoryKeepsItsSize_data();
     void aMovedDirectoryKeepsItsSize();
+    void theDirectoriesAroundAMoveShowTheirNewSizes();
     void followingALinkEndsTheSearchAndSelectsTheTarget();
     void propertiesNeedANode();
 
@@ -582,6 +583,23 @@ void FileManagerCommandsTest::aMovedDirectoryKeepsItsSize()
     // What the view draws of the row, not only what the model holds.
     QTreeView* tree = _browser->treeView();
     QCOMPARE(tree->model()->index(moved.row(), 1, moved.parent()).data().toString(), size);
+}
+
+void FileManagerCommandsTest::theDirectoriesAroundAMoveShowTheirNewSizes()
+{
+    open(_plain);
+    QVERIFY(_core->createFold("fresh"));
+    _core->filesModel()->reloadModelPart();
+    QCOMPARE(row("fresh").siblingAtColumn(1).data().toString(), QString("--  "));
+    QCOMPARE(row("docs").siblingAtColumn(1).data().toString(), QString("17  B  "));
+    select({"docs/sub"});
+    Script script({choose("fresh")});
+    QMetaObject::invokeMethod(_browser, "onMoveActionTriggered");
+    QCOMPARE(script.seen.size(), 1);
+    QVERIFY(row("fresh/sub").isValid());
+    // The directory left and the one entered count what they hold now.
+    QCOMPARE(row("fresh").siblingAtColumn(1).data().toString(), QString("7  B  "));
+    QCOMPARE(row("docs").siblingAtColumn(1).data().toString(), QString("10  B  "));
 }
 
 void FileManagerCommandsTest::followingALinkEndsTheSearchAndSelectsTheTarget()
