@@ -1,7 +1,8 @@
 // Screenshots of the browser's dialogs under a real display, light and dark:
 // the context menu, the properties of a file, a directory and a link, the
 // directory chooser and the pending changes; names holding bidirectional controls
-// in the tree, their properties and the search view. Runs only with STOWBOX_SHOTS set
+// in the tree, their properties and the search view; a folder moved into a new
+// one, both with their sizes. Runs only with STOWBOX_SHOTS set
 // to the folder for the pictures (and an X display): it checks nothing else.
 #include "browser/FileIconProvider.h"
 #include "browser/FileManager.h"
@@ -18,6 +19,7 @@
 #include "runtime/Log.h"
 #include "store/Veltra.h"
 #include "testsupport/ContainerFixtures.h"
+#include "testsupport/ModalAnswerer.h"
 #include "window/Actions.h"
 #include "window/MainWindow.h"
 
@@ -36,6 +38,7 @@ private slots:
     void shots_data();
     void shots();
     void spoofedNames();
+    void movedFolder();
 
 private:
     void shoot(const QString& name);
@@ -197,12 +200,41 @@ void BrowserScreensTest::spoofedNames()
     shoot("spoofed-properties");
     dialog.hide();
 
+    // As the search line does: open first, so the query stays for the status.
+    _core->setSearchStatus(StowboxCore::SearchStatus::LineOpen);
     _core->search(QString::fromUtf8("invoice\u202Etxt"));
     QTRY_VERIFY(tree->model() == _core->searchFilesModel().data());
     if (tree->model()->rowCount() > 0)
         emit tree->clicked(tree->model()->index(0, 0));
     shoot("spoofed-search");
     _core->clearSearch();
+}
+
+void BrowserScreensTest::movedFolder()
+{
+    FileManager* browser = _window->fileManager();
+    TreeView* tree = browser->treeView();
+    QVERIFY(_core->createFold("Moved here"));
+    _core->filesModel()->reloadModelPart();
+    tree->selectionModel()->select(row("Holiday photos/2023"), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ModalAnswerer answerer([](QWidget* widget) {
+        auto* chooser = qobject_cast<FileManagerDialog*>(widget);
+        if (!chooser) {
+            widget->close();
+            return;
+        }
+        QAbstractItemModel* model = chooser->treeView()->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            if (model->index(r, 0).data().toString() == QLatin1String("Moved here"))
+                emit chooser->treeView()->clicked(model->index(r, 0));
+        chooser->accept();
+    });
+    QMetaObject::invokeMethod(browser, "onMoveActionTriggered");
+    QVERIFY(row("Moved here/2023").isValid());
+    emit tree->doubleClicked(QModelIndex());  // back to the top level
+    tree->expand(row("Moved here"));
+    tree->selectionModel()->select(row("Moved here/2023"), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    shoot("moved-folder");
 }
 
 int main(int argc, char** argv)

@@ -205,6 +205,13 @@ void FileManager::onMoveActionTriggered()
     QStringList refused;
     QStringList failed;
     QList<quint64> moved;
+    // Every directory a moved item leaves or enters, up to the top, counts anew.
+    QList<quint64> resized;
+    const auto addChain = [&resized](quint64 id) {
+        for (quint64 up = id; up != 0 && !resized.contains(up); up = stowCore->veltra()->node(up).first)
+            resized.append(up);
+    };
+    addChain(targetId);
     int processed = 0;
     for (const QPersistentModelIndex& row : rows) {
         QStandardItem* item = row.isValid() ? model->itemFromIndex(row) : nullptr;
@@ -216,10 +223,13 @@ void FileManager::onMoveActionTriggered()
             refused.append(item->text());
             continue;
         }
-        if (stowCore->move(item, target))
+        const quint64 oldParent = stowCore->veltra()->node(node).first;
+        if (stowCore->move(item, target)) {
             moved.append(node);
-        else
+            addChain(oldParent);
+        } else {
             failed.append(item->text());
+        }
     }
 
     if (!refused.isEmpty()) {
@@ -260,6 +270,7 @@ void FileManager::onMoveActionTriggered()
         for (QStandardItem* item : items)
             filesModel->removeItem(item);
     }
+    filesModel->refreshSizes(resized);
     if (targetId == 0) {
         filesModel->reloadModelPart(QModelIndex());
         enterDirectory(QModelIndex());

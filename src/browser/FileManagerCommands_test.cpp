@@ -171,6 +171,9 @@ private slots:
     void aDirectoryIsNotMovedIntoItsOwnSubdirectory();
     void twentyFailedMovesListFifteenNamesAndStayInPlace();
     void aMoveShowsTheTargetWithTheMovedItems();
+    void aMovedDirectoryKeepsItsSize_data();
+    void aMovedDirectoryKeepsItsSize();
+    void theDirectoriesAroundAMoveShowTheirNewSizes();
     void followingALinkEndsTheSearchAndSelectsTheTarget();
     void propertiesNeedANode();
 
@@ -535,6 +538,68 @@ void FileManagerCommandsTest::aMoveShowsTheTargetWithTheMovedItems()
     QVERIFY(row("docs/sub/deep/to-a").isValid());
     QCOMPARE(_browser->rootIndex(), row("docs/sub/deep"));
     QCOMPARE(_core->state(), StowboxCore::Modified);
+}
+
+void FileManagerCommandsTest::aMovedDirectoryKeepsItsSize_data()
+{
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<QString>("target");  // "" for the top level
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<bool>("newList");
+    // docs/sub holds y.txt (3 bytes) and deep/x.txt (4 bytes).
+    QTest::newRow("into a directory") << "docs/sub" << "into" << "7  B  " << false;
+    QTest::newRow("to the top level") << "docs/sub" << "" << "7  B  " << false;
+    QTest::newRow("a top-level directory down") << "docs" << "into" << "17  B  " << false;
+    QTest::newRow("from the directory shown") << "docs/sub/deep" << "from" << "4  B  " << false;
+    QTest::newRow("in a new file list") << "src/docs/sub" << "src/into" << "7  B  " << true;
+}
+
+void FileManagerCommandsTest::aMovedDirectoryKeepsItsSize()
+{
+    QFETCH(QString, directory);
+    QFETCH(QString, target);
+    QFETCH(QString, size);
+    QFETCH(bool, newList);
+    open(newList ? QString() : _plain);
+    if (newList) {
+        QSignalSpy added(_core, &StowboxCore::addFilesFinished);
+        QVERIFY(_core->addFiles({_source}));
+        QTRY_VERIFY_WITH_TIMEOUT(!added.isEmpty(), 20000);
+        QTRY_COMPARE(_core->state(), StowboxCore::NewList);
+    }
+    const QString parent = directory.section('/', 0, -2);
+    if (!parent.isEmpty())
+        showDirectory(parent);
+    QCOMPARE(row(directory).siblingAtColumn(1).data().toString(), size);
+    select({directory});
+    Script script({choose(target)});
+    QMetaObject::invokeMethod(_browser, "onMoveActionTriggered");
+    QCOMPARE(script.seen.size(), 1);
+    QVERIFY(!row(directory).isValid());
+    const QString name = directory.section('/', -1);
+    const QModelIndex moved = row(target.isEmpty() ? name : target + "/" + name);
+    QVERIFY(moved.isValid());
+    QCOMPARE(moved.siblingAtColumn(1).data().toString(), size);
+    // What the view draws of the row, not only what the model holds.
+    QTreeView* tree = _browser->treeView();
+    QCOMPARE(tree->model()->index(moved.row(), 1, moved.parent()).data().toString(), size);
+}
+
+void FileManagerCommandsTest::theDirectoriesAroundAMoveShowTheirNewSizes()
+{
+    open(_plain);
+    QVERIFY(_core->createFold("fresh"));
+    _core->filesModel()->reloadModelPart();
+    QCOMPARE(row("fresh").siblingAtColumn(1).data().toString(), QString("--  "));
+    QCOMPARE(row("docs").siblingAtColumn(1).data().toString(), QString("17  B  "));
+    select({"docs/sub"});
+    Script script({choose("fresh")});
+    QMetaObject::invokeMethod(_browser, "onMoveActionTriggered");
+    QCOMPARE(script.seen.size(), 1);
+    QVERIFY(row("fresh/sub").isValid());
+    // The directory left and the one entered count what they hold now.
+    QCOMPARE(row("fresh").siblingAtColumn(1).data().toString(), QString("7  B  "));
+    QCOMPARE(row("docs").siblingAtColumn(1).data().toString(), QString("10  B  "));
 }
 
 void FileManagerCommandsTest::followingALinkEndsTheSearchAndSelectsTheTarget()

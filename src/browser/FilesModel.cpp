@@ -263,6 +263,19 @@ QList<QStandardItem*> FilesModel::itemsForNodes(const QList<quint64>& ids) const
     return result;
 }
 
+void FilesModel::refreshSizes(const QList<quint64>& ids) {
+    Veltra* store = currentStore();
+    if (store == nullptr || ids.isEmpty()) return;
+    const QSet<quint64> wanted(ids.cbegin(), ids.cend());
+    for (auto entry = _loadedNodes.cbegin(); entry != _loadedNodes.cend(); ++entry) {
+        ItemFile* directory = entry.key();
+        if (directory == nullptr || !wanted.contains(directory->node())) continue;
+        QStandardItem* parentItem = directory->parent();
+        QStandardItem* cell = parentItem ? parentItem->child(directory->row(), 1) : item(directory->row(), 1);
+        if (auto* sizeCell = nameCellOf(cell)) sizeCell->setSize(store->size(directory->node()));
+    }
+}
+
 bool FilesModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole) return false;
     qDebug() << "setData" << value;

@@ -23,6 +23,9 @@ public:
 
     void removeItem(QStandardItem* item);
     QList<QStandardItem*> itemsForNodes(const QList<quint64>& ids) const;
+    // Reads again the recursive size of every loaded directory row among the
+    // ids (after a move changed what they hold).
+    void refreshSizes(const QList<quint64>& ids);
     QPair<int, Qt::SortOrder> lastSort() const { return {_lastSortColumn, _lastSortOrder}; }
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

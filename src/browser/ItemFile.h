@@ -35,7 +35,12 @@ public:
 
     void setNode(quint64 id) { _node = id; }
     quint64 node() const { return _node; }
-    void setSize(quint64 bytes) { _size = bytes; }
+    // A changed size is announced, so a row already shown draws it again.
+    void setSize(quint64 bytes) {
+        if (bytes == _size) return;
+        _size = bytes;
+        emitDataChanged();
+    }
     quint64 size() const { return _size; }
     void setModificationTime(quint64 milliseconds);
     quint64 modificationTime() const { return _modified; }
