@@ -7,7 +7,6 @@
 #include "core/AppFonts.h"
 #include "core/Languages.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -195,13 +194,20 @@ private slots:
         document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 8));
         document.setHtml(QStringLiteral("home ") + appfonts::symbolHtml(0x2B9E) + QStringLiteral(" a.txt"));
         QCOMPARE(document.toPlainText(), QStringLiteral("home \u2B9E a.txt"));
-        document.documentLayout()->documentSize();
+        // The block laid out with its character formats, as the label draws it.
         QStringList families;
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-            QCOMPARE(boxes(*block.layout()), 0);
-            for (const QGlyphRun& run : block.layout()->glyphRuns())
+        int blocks = 0;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next(), ++blocks) {
+            QTextLayout layout(block.text(), document.defaultFont());
+            layout.setFormats(block.textFormats());
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            QCOMPARE(boxes(layout), 0);
+            for (const QGlyphRun& run : layout.glyphRuns())
                 families << run.rawFont().familyName();
         }
+        QCOMPARE(blocks, 1);
         QCOMPARE(families.count(appfonts::symbolFamily()), 1);
         QVERIFY(families.contains(QStringLiteral("DejaVu Sans")));
     }
