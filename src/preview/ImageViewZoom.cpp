@@ -160,6 +160,11 @@ bool ImageView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Leave:
       if (!_dragging) viewport->unsetCursor();
       break;
+    // A message fills the viewport. The viewport takes its size only after the
+    // window's own resize on the first show, so the window's size is no guide.
+    case QEvent::Resize:
+      if (_pixmap.isNull()) _imageLabel->resize(viewport->size());
+      break;
     case QEvent::Wheel: {
       auto* wheel = static_cast<QWheelEvent*>(event);
       const int delta = wheel->angleDelta().y();
