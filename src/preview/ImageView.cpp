@@ -300,7 +300,6 @@ void ImageView::resizeEvent(QResizeEvent* event) {
     applyZoom();
   else
     updatePanCursor();
-  if (_pixmap.isNull()) _imageLabel->resize(_scrollArea->viewport()->size());
   placeNotice();
 }
 

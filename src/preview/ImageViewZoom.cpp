@@ -161,8 +161,11 @@ bool ImageView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Leave:
       if (!_dragging) viewport->unsetCursor();
       break;
+    // A message fills the viewport, and the notice sits over it. The viewport
+    // takes its size only after the window's own resize on the first show, so
+    // the window's size is no guide.
     case QEvent::Resize:
-      // The viewport gets its final size after the window's own resize.
+      if (_pixmap.isNull()) _imageLabel->resize(viewport->size());
       placeNotice();
       break;
     case QEvent::ContextMenu: {

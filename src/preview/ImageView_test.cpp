@@ -315,6 +315,10 @@ private slots:
     Opened view(name);
     QVERIFY(!view->hasImage());
     QCOMPARE(view->message(), message);
+    // Whole on the first show: the message fills the viewport, however late the
+    // viewport takes its size.
+    QCOMPARE(view->canvas()->size(), view->scrollArea()->viewport()->size());
+    QVERIFY(view->canvas()->width() >= view->canvas()->fontMetrics().horizontalAdvance(message));
     QCOMPARE(view->zoomLabel()->text(), QString());
     QCOMPARE(view->zoomSlider()->value(), 0);
     QVERIFY(!view->zoomSlider()->isEnabled());

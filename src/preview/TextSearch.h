@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTextCursor>
 
+#include <functional>
+
 class QTextDocument;
 
 struct TextSearchQuery {
@@ -29,5 +31,10 @@ constexpr int textSearchLimit = 2000;
 // The whole-word wrapper around a regular expression.
 inline constexpr const char* wholeWordPattern = "\\b(?:%1)\\b";
 
+// Whether a block of the document carries on the line of the block before it (a
+// long line held in pieces); such blocks are searched as one line with the ones
+// before them. Without it every block is a line of its own.
+using ContinuesLine = std::function<bool(int blockNumber)>;
+
 TextSearchResult searchDocument(const QTextDocument* document, const TextSearchQuery& query,
-                                int limit = textSearchLimit);
+                                int limit = textSearchLimit, const ContinuesLine& continuesLine = {});

@@ -147,7 +147,9 @@ void TextView::runFind() {
 
   const TextSearchQuery query{_findField->text(), _caseToggle->isChecked(), _wholeWordToggle->isChecked(),
                               _regexToggle->isChecked()};
-  TextSearchResult result = searchDocument(_editor->document(), query);
+  const CodeEdit* editor = _editor;
+  TextSearchResult result = searchDocument(editor->document(), query, textSearchLimit,
+                                           [editor](int block) { return editor->continuesLine(block); });
   _findStatus = result.status;
   _patternError = result.patternError;
   _moreThanLimit = result.moreThanLimit;

@@ -28,6 +28,16 @@ QByteArray longLine() {
   return line + "{\"last\":\"NEEDLE\"}]";
 }
 
+// An ordinary line, then a line of two pieces: INSIDE well within the first piece and
+// -ACROSS- over the boundary after its AC (no blank in the piece's last quarter,
+// so the piece is exactly one piece long).
+QByteArray pieces() {
+  QByteArray line = QByteArray(2000, 'x') + " INSIDE ";
+  line += QByteArray(CodeEdit::longLinePiece - 3 - line.size(), 'x') + "-ACROSS-";
+  line += QByteArray(100, 'x');
+  return "an ordinary line with SHORT in it\n" + line + "\n";
+}
+
 }  // namespace
 
 class TextSearchTest : public QObject {
@@ -52,7 +62,8 @@ private slots:
                                          {"abc.txt", "abc"},
                                          {"select.txt", "hello world\nsecond line\n" + QByteArray(300, 'z')},
                                          {"tall.txt", tall},
-                                         {"oneline.json", longLine()}}));
+                                         {"oneline.json", longLine()},
+                                         {"pieces.txt", pieces()}}));
   }
   void cleanupTestCase() {
     delete core;
@@ -184,6 +195,53 @@ private slots:
     QCOMPARE(view.editor()->textCursor().selectedText(), QString("NEEDLE"));
     QVERIFY(horizontal->value() > 0);
     QVERIFY(view.editor()->viewport()->rect().contains(view.editor()->cursorRect()));
+  }
+
+  void aLongLineIsSearchedAsOneLine_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("options");  // "w" whole word, "r" regular expression
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("found");    // the match's text, the pieces joined
+    QTest::addColumn<bool>("across");      // whether its selection spans two blocks
+
+    QTest::newRow("plain, in an ordinary line") << "SHORT" << "" << "1 of 1" << "SHORT" << false;
+    QTest::newRow("plain, inside a piece") << "INSIDE" << "" << "1 of 1" << "INSIDE" << false;
+    QTest::newRow("plain, across a boundary") << "ACROSS" << "" << "1 of 1" << "ACROSS" << true;
+    QTest::newRow("whole word, across a boundary") << "across" << "w" << "1 of 1" << "ACROSS" << true;
+    QTest::newRow("whole word, a piece's start is no word start") << "ROSS" << "w" << "No results" << "" << false;
+    QTest::newRow("expression, in an ordinary line") << "^an ordinary" << "r" << "1 of 1" << "an ordinary" << false;
+    QTest::newRow("expression, across a boundary") << "-A.R+OSS-" << "r" << "1 of 1" << "-ACROSS-" << true;
+    QTest::newRow("expression, whole word across") << "ACR?OSS" << "rw" << "1 of 1" << "ACROSS" << true;
+    QTest::newRow("expression, ^ is the file line's start") << "^ROSS" << "r" << "No results" << "" << false;
+    QTest::newRow("expression, $ is the file line's end") << "INSIDE.*-ACROSS-x+$" << "r" << "1 of 1" << "" << true;
+  }
+  void aLongLineIsSearchedAsOneLine() {
+    QFETCH(QString, query);
+    QFETCH(QString, options);
+    QFETCH(QString, status);
+    QFETCH(QString, found);
+    QFETCH(bool, across);
+
+    TextView view(textviewtest::idOf("pieces.txt"), nullptr);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(view.isLoaded());
+    QVERIFY(view.editor()->continuesLine(2));
+    view.wholeWordToggle()->setChecked(options.contains('w'));
+    view.regexToggle()->setChecked(options.contains('r'));
+    view.findField()->setText(query);
+    view.openFindBar();
+
+    QCOMPARE(view.findStatusLabel()->text(), status);
+    if (status == "No results") return;
+    const QTextCursor selection = view.editor()->textCursor();
+    QCOMPARE(selection.hasSelection(), true);
+    QString joined = selection.selectedText();
+    QCOMPARE(joined.count(QChar(0x2029)), across ? 1 : 0);
+    joined.remove(QChar(0x2029));
+    if (!found.isEmpty()) QCOMPARE(joined, found);
+    QCOMPARE(view.matches().first().selectionStart(), selection.selectionStart());
+    QCOMPARE(view.matches().first().selectionEnd(), selection.selectionEnd());
   }
 
   void theWholeWordWrapperIsWhatIsSearched() {

@@ -154,6 +154,10 @@ private slots:
     QTest::newRow("C++ raw string") << "C++" << "s = R\"(a\nb\nc)\";" << 0 << string << string;
     QTest::newRow("CMake bracket comment") << "CMake" << "#[[ a\nset(b)\nc ]]" << 0 << comment << comment;
     QTest::newRow("CMake bracket comment, closed") << "CMake" << "#[[\nset(b)\n]] set(c)" << 3 << int(Theme::Function) << comment;
+    QTest::newRow("CMake bracket comment with =") << "CMake" << "#[=[ a\nb ]]\nc ]=]" << 0 << comment << comment;
+    QTest::newRow("CMake bracket comment with ==, closed") << "CMake" << "#[==[\nb ]=]\n]==] set(c)" << 5 << int(Theme::Function) << comment;
+    QTest::newRow("CMake bracket argument") << "CMake" << "message([[ a\nset(b)\nc ]])" << 0 << string << string;
+    QTest::newRow("CMake bracket argument with =") << "CMake" << "message([=[ a\nb ]]\nc ]=])" << 0 << string << string;
     QTest::newRow("CMake quoted argument") << "CMake" << "set(a \"x\ny\nz\")" << 0 << string << string;
     QTest::newRow("CSS comment") << "CSS" << "/* a\nb\nc */" << 0 << comment << comment;
     QTest::newRow("CSV quoted field") << "CSV" << "\"a\nb\nc\",d" << 0 << string << string;
