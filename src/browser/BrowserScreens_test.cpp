@@ -18,6 +18,7 @@
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
 #include "store/Veltra.h"
+#include "testsupport/ModelRows.h"
 #include "testsupport/ContainerFixtures.h"
 #include "testsupport/ModalAnswerer.h"
 #include "window/Actions.h"
@@ -102,17 +103,7 @@ void BrowserScreensTest::cleanupTestCase()
 
 QModelIndex BrowserScreensTest::row(const QString& path)
 {
-    FilesModel* model = _core->filesModel().data();
-    QModelIndex current;
-    for (const QString& part : path.split('/')) {
-        model->reloadModelPart(current);
-        QModelIndex next;
-        for (int r = 0; r < model->rowCount(current); ++r)
-            if (model->index(r, 0, current).data().toString() == part)
-                next = model->index(r, 0, current);
-        current = next;
-    }
-    return current;
+    return fixtures::rowByPath(_core->filesModel().data(), path);
 }
 
 void BrowserScreensTest::shoot(const QString& name)

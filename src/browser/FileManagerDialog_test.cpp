@@ -11,6 +11,7 @@
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
 #include "store/Veltra.h"
+#include "testsupport/ModelRows.h"
 #include "testsupport/ContainerFixtures.h"
 
 #include <QPushButton>
@@ -78,20 +79,7 @@ void FileManagerDialogTest::cleanupTestCase()
 
 QModelIndex FileManagerDialogTest::row(const QString& path, bool load)
 {
-    FilesModel* model = _core->filesModel().data();
-    QModelIndex current;
-    for (const QString& part : path.split('/')) {
-        if (load)
-            model->reloadModelPart(current);
-        QModelIndex next;
-        for (int r = 0; r < model->rowCount(current); ++r)
-            if (model->index(r, 0, current).data().toString() == part)
-                next = model->index(r, 0, current);
-        if (!next.isValid())
-            return {};
-        current = next;
-    }
-    return current;
+    return fixtures::rowByPath(_core->filesModel().data(), path, load);
 }
 
 QModelIndex FileManagerDialogTest::proxyRow(FileManagerDialog& dialog, const QString& path)

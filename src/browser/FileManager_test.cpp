@@ -3,6 +3,7 @@
 // the expanded directories after a search, the location of a hit, the view size,
 // and a core reset while a directory is shown.
 #include "browser/ControlPanel.h"
+#include "testsupport/ModelRows.h"
 #include "testsupport/CoreSignals.h"
 #include "browser/FileIconProvider.h"
 #include "browser/FileManager.h"
@@ -110,19 +111,7 @@ private:
 
 QModelIndex FileManagerTest::row(const QString& path)
 {
-    FilesModel* model = _core->filesModel().data();
-    QModelIndex current;
-    for (const QString& part : path.split('/')) {
-        QModelIndex next;
-        model->reloadModelPart(current);
-        for (int r = 0; r < model->rowCount(current); ++r)
-            if (model->index(r, 0, current).data().toString() == part)
-                next = model->index(r, 0, current);
-        if (!next.isValid())
-            return {};
-        current = next;
-    }
-    return current;
+    return fixtures::rowByPath(_core->filesModel().data(), path);
 }
 
 void FileManagerTest::open()
