@@ -100,7 +100,12 @@ bool mayLeaveOpen(const DefinitionData& d, const QString& text) {
 
 SyntaxHighlighter::SyntaxHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {}
 SyntaxHighlighter::SyntaxHighlighter(QObject* parent) : QSyntaxHighlighter(parent) {}
-SyntaxHighlighter::~SyntaxHighlighter() = default;
+SyntaxHighlighter::~SyntaxHighlighter() {
+  // The base class lets go of the document in its own destructor, and that edit
+  // fires contentsChange: the on-demand handler must not run on what is left of
+  // this object by then.
+  if (QTextDocument* doc = document()) disconnect(doc, &QTextDocument::contentsChange, this, nullptr);
+}
 
 void SyntaxHighlighter::setDefinition(const Definition& definition) {
   if (definition == _definition) return;
