@@ -211,6 +211,14 @@ int runSubject(const QString& subject, const QString& work) {
   PaintProbe probe;
   QElapsedTimer timer;
   timer.start();
+  // Every subject is timed the same way: from the start of its process's work to
+  // the first paint of the editor's viewport, with the memory it holds by then.
+  auto showAndMeasure = [&](QWidget* window) {
+    window->show();
+    waitFor([&] { return probe.painted; });
+    print("firstPaint", ms(timer));
+    print("residentKiB", double(residentKiB() - before));
+  };
   if (subject == QLatin1String("longplain")) {
     QPlainTextEdit editor;
     editor.setReadOnly(true);
@@ -220,10 +228,7 @@ int runSubject(const QString& subject, const QString& work) {
     QFile file(QDir(work).filePath(QString::fromLatin1(longLineName)));
     if (!file.open(QIODevice::ReadOnly)) return 2;
     editor.setPlainText(QString::fromUtf8(file.readAll()));
-    editor.show();
-    waitFor([&] { return probe.painted; });
-    print("firstPaint", ms(timer));
-    print("residentKiB", double(residentKiB() - before));
+    showAndMeasure(&editor);
     print("hbarMaximum", editor.horizontalScrollBar()->maximum());
     editor.moveCursor(QTextCursor::Start);
     editor.find(QString::fromLatin1(hitQuery));
@@ -239,10 +244,7 @@ int runSubject(const QString& subject, const QString& work) {
     timer.restart();
     auto* view = new TextView(id, nullptr);
     view->editor()->viewport()->installEventFilter(&probe);
-    view->show();
-    waitFor([&] { return probe.painted; });
-    print("firstPaint", ms(timer));
-    print("residentKiB", double(residentKiB() - before));
+    showAndMeasure(view);
     if (!view->isLoaded()) return 3;
     print("hbarMaximum", view->editor()->horizontalScrollBar()->maximum());
     viewFind(view, QString::fromLatin1(hitQuery));
@@ -260,10 +262,7 @@ int runSubject(const QString& subject, const QString& work) {
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly)) return 2;
     editor.setPlainText(QString::fromUtf8(file.readAll()));
-    editor.show();
-    waitFor([&] { return probe.painted; });
-    print("firstPaint", ms(timer));
-    print("residentKiB", double(residentKiB() - before));
+    showAndMeasure(&editor);
     const Scrolling figures = scroll(&editor);
     print("jumpToEnd", figures.jumpToEnd);
     print("pageMean", figures.pageMean);
@@ -278,10 +277,7 @@ int runSubject(const QString& subject, const QString& work) {
 
   auto* view = new TextView(id, nullptr);
   view->editor()->viewport()->installEventFilter(&probe);
-  view->show();
-  waitFor([&] { return probe.painted; });
-  print("firstPaint", ms(timer));
-  print("residentKiB", double(residentKiB() - before));
+  showAndMeasure(view);
   if (!view->isLoaded()) return 3;
   const Scrolling figures = scroll(view->editor());
   print("jumpToEnd", figures.jumpToEnd);
