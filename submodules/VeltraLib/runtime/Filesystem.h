@@ -293,18 +293,35 @@ public:
         uint32_t mode = 0;        // of that status
         uint32_t attributes = 0;  // of that status, as attributes(path)
         inode_t identity;         // of the entry itself
+        // Of what the status through symbolic links names (the entry itself
+        // unless it is one): its identity and its last write to the
+        // nanosecond, so that a reader can tell the file it opens later is
+        // still this one, unchanged.
+        inode_t target;
+        int64_t modifiedSeconds = 0;
+        uint32_t modifiedNanos = 0;
         // REGULAR entries when asked: the size an opening for reading gives
         // (0 when the file cannot be opened), as size(path) does.
         uint64_t openedSize = 0;
         bool opened = false;  // that opening succeeded
+        // The listed directory's descriptor, valid during the callback only:
+        // what list(entry) descends from.
+        native_t directory = INVALID_HANDLE;
     };
     using entryCallback_t = std::function<bool(const entry_t&)>;
 
     // The entries of one directory (no descent), "." and ".." left out, as
     // walk() without recursion meets them: symbolic links to directories
-    // are logged and skipped. `openFiles` fills openedSize. False when the
-    // directory cannot be listed or the callback stops.
+    // are logged and skipped. `openFiles` fills openedSize; a regular file
+    // is then opened once, relative to the directory, and its status taken
+    // from that descriptor. False when the directory cannot be listed or the
+    // callback stops.
     bool list(std::string_view path, bool openFiles, const entryCallback_t& callback) const;
+    // list() of a DIRECTORY entry met in a listing, from within that
+    // listing's callback: opened relative to the listed directory, never
+    // through a symbolic link, and only while it is still the directory the
+    // entry describes (a name swapped since is not descended).
+    bool list(const entry_t& directory, bool openFiles, const entryCallback_t& callback) const;
 
     // walk() that delivers every entry.
     void readDir(std::string_view path, std::string_view filter, bool recursive,

@@ -7,8 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <memory>
+#include <filesystem>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "runtime/FilesystemTestSupport.h"
 #include "runtime/platform/Dir.h"
@@ -115,6 +117,41 @@ TEST_F(FilesystemList, RefusalsAndAStop) {
     int seen = 0;
     EXPECT_FALSE(fs_.list(at("D"), true, [&](const Filesystem::entry_t&) { return ++seen < 1; }));
     EXPECT_EQ(seen, 1);
+}
+
+// A subdirectory is listed from within its parent's listing, relative to
+// it: only while its name still holds the directory the entry describes.
+TEST_F(FilesystemList, ASubdirectoryIsListedOnlyWhileItIsTheOneListed) {
+    makeDir(at("D/sub"));
+    writeFile(at("D/sub/inner.txt"), "in");
+    makeDir(at("D/swapped"));
+    writeFile(at("D/swapped/old.txt"), "old");
+    std::map<std::string, std::vector<std::string>> inside;  // directory -> entries listed in it
+    std::map<std::string, bool> listed;
+    EXPECT_TRUE(fs_.list(at("D"), true, [&](const Filesystem::entry_t& entry) {
+        if (entry.type != Filesystem::DIRECTORY) return true;
+        if (entry.path == at("D/swapped")) {
+            std::filesystem::rename(entry.path, at("elsewhere"));
+            makeDir(entry.path);
+            writeFile(entry.path + "/new.txt", "new");
+        }
+        listed[entry.path] = fs_.list(entry, true, [&](const Filesystem::entry_t& child) {
+            inside[entry.path].push_back(child.path);
+            EXPECT_TRUE(child.opened) << child.path;
+            return true;
+        });
+        return true;
+    }));
+    EXPECT_TRUE(listed.at(at("D/sub")));
+    EXPECT_EQ(inside[at("D/sub")], std::vector<std::string>{at("D/sub/inner.txt")});
+    EXPECT_FALSE(listed.at(at("D/swapped")));
+    EXPECT_EQ(inside.count(at("D/swapped")), 0u);
+    EXPECT_TRUE(logged(Log::WARNING, "Directory name: \"" + at("D/swapped") + "\" cannot be opened"));
+    // An entry that is no directory, or comes from no listing, is refused.
+    Filesystem::entry_t loose;
+    loose.type = Filesystem::DIRECTORY;
+    loose.path = at("D/sub");
+    EXPECT_FALSE(fs_.list(loose, true, [](const Filesystem::entry_t&) { return true; }));
 }
 
 TEST(PlatformDirEntries, StatusAndOpeningRelativeToTheDirectory) {

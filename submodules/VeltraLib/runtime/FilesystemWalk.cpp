@@ -134,6 +134,31 @@ bool Filesystem::walk(std::string_view path, std::string_view filter, bool recur
     }
 }
 
+namespace {
+
+// The listing's view of an entry's status: what the status through symbolic
+// links tells, as type(path, true), size(path), mtime(path) and
+// attributes(path) would.
+void takeFollowed(const platform::Status& target, std::string_view leaf, Filesystem::entry_t& entry) {
+    entry.followed = true;
+    entry.size = target.size;
+    entry.modifiedMs = target.modifiedMs;
+    entry.modifiedSeconds = target.modified;
+    entry.modifiedNanos = target.modifiedNs;
+    entry.mode = target.mode;
+    entry.target = Filesystem::inode_t{target.device, target.inode, target.links};
+    entry.attributes = Filesystem::attributeBits(target.kind == platform::Kind::DIRECTORY, platform::isReadOnly(target), leaf);
+    switch (target.kind) {
+        case platform::Kind::DIRECTORY: entry.type = Filesystem::DIRECTORY; break;
+        case platform::Kind::CHARACTER: entry.type = Filesystem::CHARACTER; break;
+        case platform::Kind::REGULAR: entry.type = Filesystem::REGULAR; break;
+        case platform::Kind::FIFO: entry.type = Filesystem::FIFO; break;
+        default: entry.type = Filesystem::MISSING; break;
+    }
+}
+
+}  // namespace
+
 bool Filesystem::listOpen(dir_t& reader, const std::string& root, bool openFiles, bool warn,
                           const entryCallback_t& callback) const {
     const int directory = reader.descriptor();
@@ -143,13 +168,33 @@ bool Filesystem::listOpen(dir_t& reader, const std::string& root, bool openFiles
         if (leaf == "." || leaf == "..") continue;
         entry = entry_t();
         entry.path = platform::join(root, leaf);
+        entry.directory = directory;
+        // A file the directory calls regular is opened at once, never through
+        // a link, and its status read from that descriptor: one look-up of
+        // the name for everything the entry holds. Anything else, and a file
+        // that turned into something else since the directory was read, is
+        // looked at by name below (a ".lnk" file is read as a link there).
+        if (openFiles && reader.hint() == platform::Dir::Hint::REGULAR && !isLinkName(entry.path)) {
+            const int file = platform::openReadAt(directory, leaf, false);
+            platform::Status own;
+            const bool regular = file >= 0 && platform::statusOf(file, own) && own.kind == platform::Kind::REGULAR;
+            platform::close(file);
+            if (regular) {
+                entry.identity = inode_t{own.device, own.inode, own.links};
+                takeFollowed(own, leaf, entry);
+                entry.opened = true;
+                entry.openedSize = own.size;
+                if (!callback(entry)) return false;
+                continue;
+            }
+        }
         platform::Status own, target;
         const bool seen = platform::statusAt(directory, leaf, own, false);
         const bool symbolic = seen && (own.mode & 0xF000) == 0xA000;
-        entry.followed = seen && (symbolic ? platform::statusAt(directory, leaf, target, true) : (target = own, true));
+        const bool followed = seen && (symbolic ? platform::statusAt(directory, leaf, target, true) : (target = own, true));
         // A link to a directory inside the tree is never descended: it may
         // lead outside the tree or back to an ancestor.
-        if (symbolic && entry.followed && target.kind == platform::Kind::DIRECTORY) {
+        if (symbolic && followed && target.kind == platform::Kind::DIRECTORY) {
             if (warn && log_ != nullptr)
                 log_->print("Link name: \"%s\" leads to a directory and is not followed", Log::WARNING,
                             entry.path.c_str());
@@ -157,20 +202,7 @@ bool Filesystem::listOpen(dir_t& reader, const std::string& root, bool openFiles
         }
         if (seen) entry.identity = inode_t{own.device, own.inode, own.links};
         entry.symbolic = symbolic;
-        if (entry.followed) {
-            entry.size = target.size;
-            entry.modifiedMs = target.modifiedMs;
-            entry.mode = target.mode;
-            entry.attributes =
-                attributeBits(target.kind == platform::Kind::DIRECTORY, platform::isReadOnly(target), leaf);
-            switch (target.kind) {
-                case platform::Kind::DIRECTORY: entry.type = DIRECTORY; break;
-                case platform::Kind::CHARACTER: entry.type = CHARACTER; break;
-                case platform::Kind::REGULAR: entry.type = REGULAR; break;
-                case platform::Kind::FIFO: entry.type = FIFO; break;
-                default: entry.type = MISSING; break;
-            }
-        }
+        if (followed) takeFollowed(target, leaf, entry);
         // Only a regular file can hold a link; opening anything else (a FIFO)
         // to look could block.
         if (entry.type == REGULAR && isLinkName(entry.path) && loadsAsLink(entry.path)) entry.type = LINK;
@@ -207,6 +239,27 @@ bool Filesystem::list(std::string_view path, bool openFiles, const entryCallback
             return false;
         }
         return listOpen(*reader, root, openFiles, true, callback);
+    } catch (const std::exception& error) {
+        logException(error);
+        return false;
+    }
+}
+
+bool Filesystem::list(const entry_t& directory, bool openFiles, const entryCallback_t& callback) const {
+    if (directory.type != DIRECTORY || directory.directory == INVALID_HANDLE || directory.path.empty() || !callback)
+        return false;
+    try {
+        std::unique_ptr<dir_t> reader(
+            platform::Dir::openAt(directory.directory, platform::leaf(directory.path), directory.path));
+        platform::Status own;
+        const bool same = reader && platform::statusOf(reader->descriptor(), own) &&
+                          own.device == directory.identity.volume && own.inode == directory.identity.index;
+        if (!same) {
+            if (log_ != nullptr)
+                log_->print("Directory name: \"%s\" cannot be opened", Log::WARNING, directory.path.c_str());
+            return false;
+        }
+        return listOpen(*reader, directory.path, openFiles, true, callback);
     } catch (const std::exception& error) {
         logException(error);
         return false;

@@ -38,6 +38,7 @@
 #include "store/EXIF.h"
 #include "store/HNSW.h"
 #include "store/HNSWEmbedding.h"
+#include "store/SourceFiles.h"
 #include "store/SharedPath.h"
 #include "store/VeltraCallback.h"
 
@@ -412,8 +413,10 @@ public:
     // The node for one disk entry (new, or the one already standing for it);
     // null when refused. Takes `access` exclusively for the change.
     const Node* addNode(const std::string& path, uint64_t parent);
-    // addNode for an entry a directory listing has already looked at.
-    const Node* addNode(const Filesystem::entry_t& entry, uint64_t parent);
+    // addNode for an entry a directory listing has already looked at; a
+    // file's place is recorded under `directory` (a sourceFiles index).
+    const Node* addNode(const Filesystem::entry_t& entry, uint64_t parent,
+                        uint32_t directory = SourceFiles::NO_DIRECTORY);
     struct AddProbe;  // what addNode learns of a disk entry (VeltraAdd.cpp)
     const Node* addProbed(const std::string& path, AddProbe& probe, uint64_t parent);
     bool addFile(const std::string& path, uint64_t parent);
@@ -421,6 +424,9 @@ public:
     // Queues the node's data as its record in target (or checks it is there).
     // Takes `access` shared for node paths: call it without holding `access`.
     bool store(const Node* node, Pyxa& target);
+    // store() of a file whose place an add recorded (VeltraAddStore.cpp).
+    bool storePlaced(const Node* node, const std::string& sourcePath, const SourceFiles::Place& place,
+                     Pyxa& target);
     // Nodes below id still in their source files, keyed by parent (links by
     // their own id); their lengths are added to bytes.
     void gather(uint64_t id, std::multimap<uint64_t, const Node*>& out, uint64_t& bytes,
@@ -561,6 +567,7 @@ public:
     HNSW hnsw;
     EXIF meta;
     SourcePaths sources;
+    SourceFiles sourceFiles;  // where the adds found the files still in `sources`
     Pyxa pyxa;
     uint64_t maxBox = 0;
     uint32_t maxFrame = 0;

@@ -34,6 +34,9 @@ struct Veltra::AddProbe {
     // and packing it would store an empty file in place of its data.
     bool unreadable = false;
     Filesystem::inode_t identity;
+    // Where packing finds a regular file again, and what it was.
+    SourceFiles::Place place;
+    bool placed = false;
     std::string name;
     std::string extension;
 };
@@ -81,6 +84,13 @@ probe_t probeEntry(const Veltra& store, const std::string& path) {
             probe.unreadable = file < 0;
             if (file >= 0) platform::close(file);
         }
+        // A file added alone is opened by its path when packed.
+        platform::Status seen;
+        if (platform::status(path, seen, true) && seen.kind == platform::Kind::REGULAR) {
+            probe.place = SourceFiles::Place{SourceFiles::NO_DIRECTORY, true, seen.device, seen.inode, seen.modified,
+                                             seen.modifiedNs};
+            probe.placed = true;
+        }
     }
     return probe;
 }
@@ -88,7 +98,7 @@ probe_t probeEntry(const Veltra& store, const std::string& path) {
 // probeEntry from what the listing of the entry's directory read: the same
 // values without asking the disk again. A listed path is already in its
 // canonical form, so its last component is the name the path calls give.
-probe_t probeListed(const Veltra& store, const Filesystem::entry_t& entry) {
+probe_t probeListed(const Veltra& store, const Filesystem::entry_t& entry, uint32_t directory) {
     probe_t probe;
     probe.type = entry.type;
     if (!isAddable(probe.type)) return probe;
@@ -109,6 +119,11 @@ probe_t probeListed(const Veltra& store, const Filesystem::entry_t& entry) {
         probe.size = entry.openedSize;
         probe.identity = entry.identity;
         probe.unreadable = !entry.opened;
+        // Packing opens it again relative to the same directory, following a
+        // symbolic link only where the listing followed one.
+        probe.place = SourceFiles::Place{directory, entry.symbolic, entry.target.volume, entry.target.index,
+                                         entry.modifiedSeconds, entry.modifiedNanos};
+        probe.placed = directory != SourceFiles::NO_DIRECTORY;
     }
     return probe;
 }
@@ -121,9 +136,9 @@ const Veltra::Node* Veltra::addNode(const std::string& path, uint64_t parent) {
     return addProbed(path, probe, parent);
 }
 
-const Veltra::Node* Veltra::addNode(const Filesystem::entry_t& entry, uint64_t parent) {
+const Veltra::Node* Veltra::addNode(const Filesystem::entry_t& entry, uint64_t parent, uint32_t directory) {
     if (entry.path.empty()) return nullptr;
-    probe_t probe = probeListed(*this, entry);
+    probe_t probe = probeListed(*this, entry, directory);
     return addProbed(entry.path, probe, parent);
 }
 
@@ -244,6 +259,7 @@ const Veltra::Node* Veltra::addProbed(const std::string& path, AddProbe& probe, 
             head.length = size > half ? half : size;
             head.count = size > half ? uint32_t((size + half - 1) / half) : 1;
             made = insert(std::move(head));
+            if (probe.placed) sourceFiles.addFile(made->id, probe.place);
             for (uint32_t index = 1; index < made->count; ++index) {
                 Node chunk = fresh(NODE_FILE);
                 chunk.first = made->id;
@@ -282,7 +298,9 @@ bool Veltra::add(const std::string& path, uint64_t parent) {
     // ".lnk" given here is added as the link it is, not as its target.
     source = fs.userPath(path, false);
     if (source.empty()) return false;
-    resetProgress(fs.sizeOnThreads(source, threads));
+    // The total only measures "progress" reports: without a receiver the
+    // tree is not walked a second time for it.
+    resetProgress(callbacks.is("progress") ? fs.sizeOnThreads(source, threads) : 0);
 
     const Filesystem::type_t type = fs.type(source, true);
     if (type == Filesystem::DIRECTORY) {

@@ -1,12 +1,15 @@
 // `store`: moves the data of one node, wherever it lies now (its source
 // file, the open container, a part file, memory), into a format object as
-// the record of the node's id.
+// the record of the node's id. A source file is queued only while it is
+// still the file that was added: same size, identity and last write.
 
+#include <cerrno>
 #include <memory>
 #include <mutex>
 
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
+#include "runtime/platform/File.h"
 #include "runtime/platform/Path.h"
 #include "store/Veltra.h"
 #include "store/VeltraGate.h"
@@ -24,6 +27,45 @@ std::string containerForm(std::string path) {
 }
 
 }  // namespace
+
+bool Veltra::storePlaced(const Node* node, const std::string& sourcePath, const SourceFiles::Place& place,
+                         Pyxa& target) {
+    // One look-up of the name, relative to the directory the add listed,
+    // stands for the checks of the base directory and of the file's size.
+    platform::Status now;
+    const bool seen = sourceFiles.status(place, sourcePath, now);
+    if (!seen && platform::lastError() == ESTALE) {
+        log->print("Source file \"%s\" has changed since it was added: %s", Log::ERROR, sourcePath.c_str(),
+                   SourceFiles::describe(SourceFiles::Change::REPLACED));
+        return false;
+    }
+    if (!seen && fs.type(node->address, false) != Filesystem::DIRECTORY) {
+        log->print("\"%s\" directory does not exist", Log::ERROR, node->address.c_str());
+        return false;
+    }
+    const uint64_t end = node->offset + node->length;
+    const uint64_t size = seen && now.kind == platform::Kind::REGULAR ? now.size : 0;
+    if (size < end) {
+        log->print("Size of node \"%s\" does not match: file \"%s\" is shorter than %llu bytes", Log::ERROR,
+                   path(node->id, false).c_str(), sourcePath.c_str(), (unsigned long long)end);
+        return false;
+    }
+    if (size != node->size) {
+        log->print("Source file \"%s\" has changed since it was added: %llu bytes instead of %llu", Log::ERROR,
+                   sourcePath.c_str(), (unsigned long long)size, (unsigned long long)node->size);
+        return false;
+    }
+    const SourceFiles::Change change = SourceFiles::compare(place, now);
+    if (change != SourceFiles::Change::NONE) {
+        log->print("Source file \"%s\" has changed since it was added: %s", Log::ERROR, sourcePath.c_str(),
+                   SourceFiles::describe(change));
+        return false;
+    }
+    auto reader = std::make_shared<Reader>(*this, sourcePath, node->offset, node->length, node->size, &place);
+    return target.addReader(
+        node->id, node->length,
+        [reader](uint64_t position, std::vector<char>& buffer) { return (*reader)(position, buffer); }, 0);
+}
 
 bool Veltra::store(const Node* node, Pyxa& target) {
     if (!node) return false;
@@ -46,11 +88,14 @@ bool Veltra::store(const Node* node, Pyxa& target) {
 
     if (!taken) switch (node->place) {
         case IN_SOURCE: {
+            const std::string sourcePath = sources.get(node->id);
+            SourceFiles::Place place;
+            const bool placed = node->kind == NODE_FILE && sourceFiles.place(node->first, place);
+            if (placed) return storePlaced(node, sourcePath, place, target);
             if (fs.type(node->address, false) != Filesystem::DIRECTORY) {
                 log->print("\"%s\" directory does not exist", Log::ERROR, node->address.c_str());
                 return false;
             }
-            const std::string sourcePath = sources.get(node->id);
             if (node->kind == NODE_FILE) {
                 const uint64_t end = node->offset + node->length;
                 const uint64_t now = fs.regularSize(sourcePath);

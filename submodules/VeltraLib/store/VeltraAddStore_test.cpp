@@ -164,7 +164,9 @@ TEST_F(StoreData, DataInTheOpenContainerIsOnlyCheckedWhenTheTargetIsThatContaine
 
 struct ChangeCase {
     const char* what;
-    int change;  // 0 vanish, 1 shrink, 2 grow
+    // 0 vanish, 1 shrink, 2 grow; the size kept: 3 a later last write,
+    // 4 another file renamed over it
+    int change;
     bool beforeQueueing;
     const char* message;
 };
@@ -178,9 +180,22 @@ TEST_P(ChangedSource, FailsTheNodeWithAMessageNamingTheFile) {
     write("src/data.bin", SampleTree::pattern(4000, 1));
     ASSERT_TRUE(store->add(at("src"), 0));
     const Veltra::Node* node = listing().at("data.bin");
+    namespace fs = std::filesystem;
     auto change = [&] {
-        if (c.change == 0) std::filesystem::remove(at("src/data.bin"));
-        else std::filesystem::resize_file(at("src/data.bin"), c.change == 1 ? 1000 : 5000);
+        const std::string same = SampleTree::pattern(4000, 1);
+        switch (c.change) {
+            case 0: fs::remove(at("src/data.bin")); break;
+            case 1: fs::resize_file(at("src/data.bin"), 1000); break;
+            case 2: fs::resize_file(at("src/data.bin"), 5000); break;
+            case 3:
+                // A clock tick may be coarser than two writes: the time is set.
+                fs::last_write_time(at("src/data.bin"), fs::last_write_time(at("src/data.bin")) + std::chrono::seconds(3));
+                break;
+            case 4:
+                write("src/data.bin.new", same);
+                fs::rename(at("src/data.bin.new"), at("src/data.bin"));
+                break;
+        }
     };
     if (c.beforeQueueing) {
         change();
@@ -203,7 +218,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ChangeCase{"grown", 2, true, "has changed since it was added: 5000 bytes instead of 4000"},
                       ChangeCase{"vanishedLater", 0, false, "does not exist any more"},
                       ChangeCase{"shrunkLater", 1, false, "has changed since it was added: 1000 bytes"},
-                      ChangeCase{"grownLater", 2, false, "has changed since it was added: 5000 bytes"}));
+                      ChangeCase{"grownLater", 2, false, "has changed since it was added: 5000 bytes"},
+                      ChangeCase{"written", 3, true, "has changed since it was added: it was written to"},
+                      ChangeCase{"replaced", 4, true, "has changed since it was added: another file has taken its name"},
+                      ChangeCase{"writtenLater", 3, false, "has changed since it was added: it was written to"},
+                      ChangeCase{"replacedLater", 4, false,
+                                 "has changed since it was added: another file has taken its name"}));
 
 TEST_F(StoreData, AMissingBaseDirectoryFailsTheNode) {
     write("src/a.txt", "abc");

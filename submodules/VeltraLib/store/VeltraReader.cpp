@@ -3,16 +3,29 @@
 #include "store/VeltraReader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <exception>
 
 #include "runtime/Log.h"
-#include "runtime/platform/File.h"
 
 namespace orvik {
 
-Veltra::Reader::Reader(Veltra& store, std::string path, uint64_t offset, uint64_t length,
-                       uint64_t fileSize)
-    : store_(store), path_(std::move(path)), offset_(offset), fileSize_(fileSize), remaining_(length) {}
+Veltra::Reader::Reader(Veltra& store, std::string path, uint64_t offset, uint64_t length, uint64_t fileSize,
+                       const SourceFiles::Place* place)
+    : store_(store),
+      path_(std::move(path)),
+      offset_(offset),
+      fileSize_(fileSize),
+      placed_(place != nullptr),
+      place_(place ? *place : SourceFiles::Place()),
+      remaining_(length) {
+    if (placed_) store_.sourceFiles.readerBegins();
+}
+
+Veltra::Reader::~Reader() {
+    platform::close(file_);
+    if (placed_) store_.sourceFiles.readerEnds();
+}
 
 uint64_t Veltra::Reader::remaining() const {
     std::lock_guard<std::mutex> guard(mutex_);
@@ -27,59 +40,98 @@ bool Veltra::Reader::operator()(uint64_t position, std::vector<char>& buffer) {
     } catch (const std::exception& error) {
         store_.log->print("%s", Log::ERROR, error.what());
         std::lock_guard<std::mutex> guard(mutex_);
-        handle_.reset();
+        closeLocked();
         return false;
     }
 }
 
+void Veltra::Reader::closeLocked() {
+    platform::close(file_);
+    file_ = platform::INVALID_FILE;
+}
+
+bool Veltra::Reader::openLocked() {
+    // The file is opened on the first read and again after the last (the
+    // format object may read a record twice, for its sample and for the
+    // frame). Each opening checks the file against what the add saw: a file
+    // that changed since must not be packed as the node.
+    int file = platform::INVALID_FILE;
+    if (placed_) {
+        file = store_.sourceFiles.open(place_, path_);
+    } else if (store_.fs.type(path_, false) == Filesystem::REGULAR) {
+        const std::string resolved = store_.fs.realpath(path_, true);
+        if (!resolved.empty()) file = platform::open(resolved, platform::Access::READ, false, false);
+    } else {
+        platform::setLastError(ENOENT);
+    }
+    const int error = platform::lastError();
+    platform::Status now;
+    if (file == platform::INVALID_FILE && (error == ENOENT || error == ENOTDIR)) {
+        store_.log->print("Source file \"%s\" does not exist any more", Log::ERROR, path_.c_str());
+        return false;
+    }
+    // ESTALE: its directory is not the one the add listed; ELOOP: a link
+    // stands where the add found a file.
+    if (file == platform::INVALID_FILE && (error == ESTALE || error == ELOOP)) {
+        store_.log->print("Source file \"%s\" has changed since it was added: %s", Log::ERROR, path_.c_str(),
+                          SourceFiles::describe(SourceFiles::Change::REPLACED));
+        return false;
+    }
+    // A file that cannot be opened or looked at counts as 0 bytes, as its
+    // size would.
+    if (file == platform::INVALID_FILE || !platform::statusOf(file, now)) now = platform::Status();
+    if (now.size != fileSize_) {
+        platform::close(file);
+        store_.log->print("Source file \"%s\" has changed since it was added: %llu bytes instead of %llu",
+                          Log::ERROR, path_.c_str(), (unsigned long long)now.size, (unsigned long long)fileSize_);
+        return false;
+    }
+    const SourceFiles::Change change = placed_ ? SourceFiles::compare(place_, now) : SourceFiles::Change::NONE;
+    if (change != SourceFiles::Change::NONE) {
+        platform::close(file);
+        store_.log->print("Source file \"%s\" has changed since it was added: %s", Log::ERROR, path_.c_str(),
+                          SourceFiles::describe(change));
+        return false;
+    }
+    file_ = file;
+    opened_ = now.modified;
+    openedNs_ = now.modifiedNs;
+    return true;
+}
+
 bool Veltra::Reader::readLocked(uint64_t position, std::vector<char>& buffer) {
     const uint64_t wanted = buffer.size();
-    // An empty buffer would make readTo take the whole rest of the file.
+    // An empty buffer asks for nothing.
     if (wanted == 0) return true;
-    const Filesystem& fs = store_.fs;
-    if (!handle_) {
-        // The file is opened on the first read and again after the handle
-        // was dropped (the format object may read a record twice, for its
-        // sample and for the frame). Each opening checks the size: a file
-        // that changed since it was added must not be packed as the node.
-        if (fs.type(path_, false) != Filesystem::REGULAR) {
-            store_.log->print("Source file \"%s\" does not exist any more", Log::ERROR, path_.c_str());
-            return false;
-        }
-        // The size is taken from the file opened for the reads, which then
-        // need no lookup of their own: a pack reads thousands of small
-        // files, and each lookup of a path costs several system calls. A
-        // file that cannot be opened counts as 0 bytes, as its size would.
-        resolved_ = fs.realpath(path_, true);
-        Filesystem::handle_t opened = Filesystem::handle();
-        if (!resolved_.empty()) *opened = platform::open(resolved_, platform::Access::READ, false, false);
-        uint64_t now = 0;
-        if (*opened != Filesystem::INVALID_HANDLE && !platform::fileSize(*opened, now)) now = 0;
-        if (now != fileSize_) {
-            store_.log->print("Source file \"%s\" has changed since it was added: %llu bytes instead of %llu",
-                              Log::ERROR, path_.c_str(), (unsigned long long)now,
-                              (unsigned long long)fileSize_);
-            return false;
-        }
-        handle_ = std::move(opened);
-    }
+    if (file_ == platform::INVALID_FILE && !openLocked()) return false;
     const uint64_t at = offset_ + position;
-    fs.readTo(path_, buffer, 0, static_cast<int64_t>(at), handle_);
-    const uint64_t got = buffer.size();
+    uint64_t got = 0;
+    const bool read = platform::readAt(file_, buffer.data(), wanted, at, got);
+    const int error = platform::lastError();
+    buffer.resize(got);
     remaining_ -= std::min(got, remaining_);
-    const bool full = got == wanted;
-    if (remaining_ == 0 || !full) handle_.reset();
+    const bool full = read && got == wanted;
+    // The open file, not the path: what was read came from this file, and
+    // it must not have been written to meanwhile.
+    bool changed = false;
+    if (full && remaining_ == 0) {
+        platform::Status after;
+        changed = !platform::statusOf(file_, after) || after.size != fileSize_ || after.modified != opened_ ||
+                  after.modifiedNs != openedNs_;
+    }
+    if (remaining_ == 0 || !full) closeLocked();
+    if (!read) {
+        store_.log->print("Source file \"%s\" cannot be read: %s", Log::ERROR, path_.c_str(),
+                          platform::errorText(error).c_str());
+        return false;
+    }
     if (!full) {
         store_.log->print("Source file \"%s\" is shorter than expected: %llu of %llu bytes read at offset %llu",
                           Log::ERROR, path_.c_str(), (unsigned long long)got, (unsigned long long)wanted,
                           (unsigned long long)at);
         return false;
     }
-    // The path, not the open file: a file replaced under its name while it
-    // was read no longer holds the bytes just read.
-    platform::Status after;
-    if (remaining_ == 0 && (!platform::status(resolved_, after, true) || after.kind != platform::Kind::REGULAR ||
-                            after.size != fileSize_)) {
+    if (changed) {
         store_.log->print("Source file \"%s\" has changed while it was read", Log::ERROR, path_.c_str());
         return false;
     }

@@ -118,8 +118,14 @@ void dropChangedSourcesLocked(Veltra& store) {
             continue;
         }
         const std::string source = store.sources.get(node->id);
+        // By the reader's own rules, or the record would fail every save.
+        SourceFiles::Place place;
+        platform::Status now;
         const bool intact =
-            store.fs.type(source, false) == Filesystem::REGULAR && store.fs.size(source) == node->size;
+            store.sourceFiles.place(node->first, place)
+                ? store.sourceFiles.status(place, source, now) && now.size == node->size &&
+                      SourceFiles::compare(place, now) == SourceFiles::Change::NONE
+                : store.fs.type(source, false) == Filesystem::REGULAR && store.fs.size(source) == node->size;
         if (intact) {
             ++entry;
             continue;

@@ -195,6 +195,29 @@ TEST_F(Save, SourceChangedAfterApplyFailsOneSaveAndIsLeftOut) {
     expectDenseRecords(2);
 }
 
+// The same for a source replaced by a rename that keeps its size: the
+// reader refuses it, so the save must leave it out by the same rule, or
+// every later save would fail on it.
+TEST_F(Save, SourceReplacedAfterApplyFailsOneSaveAndIsLeftOut) {
+    put("a.txt", "alpha");
+    packAndOpen();
+    testing::writeFile(more / "good.txt", "good");
+    testing::writeFile(more / "bad.txt", "12345");
+    addFile(more / "good.txt", "good.txt");
+    addFile(more / "bad.txt", "bad.txt");
+    testing::writeFile(more / "bad.new", "54321");
+    std::filesystem::rename(more / "bad.new", more / "bad.txt");
+
+    EXPECT_FALSE(box().save());
+    EXPECT_TRUE(logged("another file has taken its name"));
+    EXPECT_EQ(at("bad.txt")->place, Veltra::IN_SOURCE);
+    ASSERT_TRUE(box().save());
+
+    reopen();
+    EXPECT_EQ(listing(), (Strings{"a.txt", "good.txt"}));
+    expectDenseRecords(2);
+}
+
 // Opening hands the node records over to the tree and lets go of them in
 // the map: a save right after it writes the very map the file had.
 TEST_F(Save, ASaveRightAfterOpeningWritesTheSameMap) {

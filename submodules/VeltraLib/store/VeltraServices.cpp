@@ -55,6 +55,7 @@ void Veltra::clear() {
 void Veltra::clearLocked() {
     names.clear();
     sources.clear();
+    sourceFiles.clear();
     meta.clear();
     searchRecordHollow = false;
     pyxa.clear();

@@ -7,11 +7,64 @@
 
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
+#include "runtime/platform/File.h"
 #include "store/Veltra.h"
 
 namespace orvik {
 
 // ---- the add walk ----
+
+namespace {
+
+// The walk below one directory of an add. Each directory is listed through
+// a descriptor opened relative to its parent's, and every file of it is
+// recorded with that directory, so packing looks each name up once more
+// relative to it and never walks the whole path again.
+struct AddWalk {
+    Veltra& store;
+
+    // Adds the entries of the directory being listed (`listed`, or the
+    // add's root directory `root` when null) below parent; true when any
+    // entry became a node.
+    bool entries(const Filesystem::entry_t* listed, const std::string& root, uint32_t directory, uint64_t parent) {
+        bool any = false;
+        // The listing delivers each entry's type with links resolved, and
+        // all that adding needs of it; symbolic links to directories are
+        // skipped by the listing itself.
+        auto addEntry = [&](const Filesystem::entry_t& entry) {
+            if (store.interrupted()) return false;
+            const Filesystem::type_t kind = entry.type;
+            if (kind == Filesystem::DIRECTORY) {
+                const Veltra::Node* made = store.addNode(entry, parent);
+                if (made) {
+                    any = true;
+                    const uint32_t inner =
+                        store.sourceFiles.addDirectory(entry.path, entry.identity.volume, entry.identity.index);
+                    entries(&entry, entry.path, inner, made->id);
+                }
+            } else if (kind == Filesystem::REGULAR || kind == Filesystem::LINK) {
+                const Veltra::Node* made = store.interrupted() ? nullptr : store.addNode(entry, parent, directory);
+                if (made && made->id != 0) any = true;
+                store.fireNodes(entry.path);
+                if (kind == Filesystem::REGULAR) store.progress(entry.openedSize, store.total);
+            } else if (entry.symbolic && !entry.followed) {
+                // A link whose target is gone has nothing to store; it is
+                // refused by name, or the tree would come back without it
+                // unannounced.
+                store.log->print("\"%s\" is not added: it is a symbolic link whose target cannot be reached",
+                                 Log::ERROR, entry.path.c_str());
+                ++store.addRefused;
+            }
+            return true;
+        };
+        if (store.interrupted()) return false;
+        if (listed) store.fs.list(*listed, true, addEntry);
+        else store.fs.list(root, true, addEntry);
+        return any;
+    }
+};
+
+}  // namespace
 
 bool Veltra::addFile(const std::string& path, uint64_t parent) {
     if (interrupted()) return false;
@@ -30,36 +83,14 @@ bool Veltra::addPath(const std::string& path, uint64_t parent) {
         return added;
     }
     if (type != Filesystem::DIRECTORY) return false;
-
-    bool any = false;
-    // The listing delivers each entry's type with links resolved, and all
-    // that adding needs of it; symbolic links to directories are skipped by
-    // the listing itself.
-    auto addEntry = [&](const Filesystem::entry_t& entry) {
-        if (interrupted()) return false;
-        const Filesystem::type_t kind = entry.type;
-        if (kind == Filesystem::DIRECTORY) {
-            const Node* directory = addNode(entry, parent);
-            if (directory) {
-                any = true;
-                addPath(entry.path, directory->id);
-            }
-        } else if (kind == Filesystem::REGULAR || kind == Filesystem::LINK) {
-            const Node* made = interrupted() ? nullptr : addNode(entry, parent);
-            if (made && made->id != 0) any = true;
-            fireNodes(entry.path);
-            if (kind == Filesystem::REGULAR) progress(entry.openedSize, total);
-        } else if (entry.symbolic && !entry.followed) {
-            // A link whose target is gone has nothing to store; it is refused
-            // by name, or the tree would come back without it unannounced.
-            log->print("\"%s\" is not added: it is a symbolic link whose target cannot be reached", Log::ERROR,
-                       entry.path.c_str());
-            ++addRefused;
-        }
-        return true;
-    };
-    fs.list(path, true, addEntry);
-    return any;
+    // The listing names entries below the canonical form of the path; the
+    // directory is recorded under that same form.
+    const std::string root = fs.realpath(path, false);
+    platform::Status seen;
+    const uint32_t directory = !root.empty() && platform::status(root, seen, true)
+                                   ? sourceFiles.addDirectory(root, seen.device, seen.inode)
+                                   : SourceFiles::NO_DIRECTORY;
+    return AddWalk{*this}.entries(nullptr, root.empty() ? path : root, directory, parent);
 }
 
 // ---- gathering for apply ----

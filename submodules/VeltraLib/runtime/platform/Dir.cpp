@@ -15,6 +15,19 @@ Dir* Dir::open(std::string_view path) {
     return new Dir(stream, std::move(name));
 }
 
+Dir* Dir::openAt(int directory, std::string_view name, std::string path) {
+    const int descriptor = openDirectoryAt(directory, name);
+    if (descriptor < 0) return nullptr;
+    DIR* stream = ::fdopendir(descriptor);
+    if (stream == nullptr) {
+        const int error = errno;
+        close(descriptor);
+        errno = error;
+        return nullptr;
+    }
+    return new Dir(stream, std::move(path));
+}
+
 Dir::~Dir() {
     if (stream_ != nullptr) ::closedir(stream_);
 }
@@ -22,7 +35,18 @@ Dir::~Dir() {
 const char* Dir::next() {
     errno = 0;
     struct dirent* entry = ::readdir(stream_);
-    return entry == nullptr ? nullptr : entry->d_name;
+    if (entry == nullptr) {
+        hint_ = Hint::UNKNOWN;
+        return nullptr;
+    }
+    switch (entry->d_type) {
+        case DT_DIR: hint_ = Hint::DIRECTORY; break;
+        case DT_REG: hint_ = Hint::REGULAR; break;
+        case DT_LNK: hint_ = Hint::SYMBOLIC; break;
+        case DT_UNKNOWN: hint_ = Hint::UNKNOWN; break;
+        default: hint_ = Hint::OTHER; break;
+    }
+    return entry->d_name;
 }
 
 void Dir::rewind() { ::rewinddir(stream_); }

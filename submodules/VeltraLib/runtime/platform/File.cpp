@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -64,6 +65,7 @@ void fillStatus(const struct ::stat& info, Status& out) {
     out.accessed = info.st_atim.tv_sec;
     out.modified = info.st_mtim.tv_sec;
     out.changed = info.st_ctim.tv_sec;
+    out.modifiedNs = static_cast<uint32_t>(info.st_mtim.tv_nsec);
     if (info.st_mtim.tv_sec > 0 || (info.st_mtim.tv_sec == 0 && info.st_mtim.tv_nsec >= 1000000))
         out.modifiedMs = static_cast<uint64_t>(info.st_mtim.tv_sec) * 1000u +
                          static_cast<uint64_t>(info.st_mtim.tv_nsec) / 1000000u;
@@ -108,14 +110,41 @@ bool statusOf(int file, Status& out) {
     return true;
 }
 
-int openReadAt(int directory, std::string_view entry) {
+int openReadAt(int directory, std::string_view entry, bool follow) {
+    std::string name;
+    if (!entryName(entry, name)) return INVALID_FILE;
+    const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (follow ? 0 : O_NOFOLLOW);
+    int file;
+    do {
+        file = ::openat(directory, name.c_str(), flags);
+    } while (file < 0 && errno == EINTR);
+    return file < 0 ? INVALID_FILE : file;
+}
+
+int openDirectory(std::string_view path) {
+    std::string name;
+    if (!systemPath(path, name)) return INVALID_FILE;
+    int file;
+    do {
+        file = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } while (file < 0 && errno == EINTR);
+    return file < 0 ? INVALID_FILE : file;
+}
+
+int openDirectoryAt(int directory, std::string_view entry) {
     std::string name;
     if (!entryName(entry, name)) return INVALID_FILE;
     int file;
     do {
-        file = ::openat(directory, name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        file = ::openat(directory, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     } while (file < 0 && errno == EINTR);
     return file < 0 ? INVALID_FILE : file;
+}
+
+uint64_t openFileLimit() {
+    struct ::rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return UINT64_MAX;
+    return static_cast<uint64_t>(limit.rlim_cur);
 }
 
 bool isSymbolicLink(std::string_view path) {

@@ -34,6 +34,7 @@ struct Status {
     int64_t modified = 0;
     int64_t changed = 0;        // status change: the nearest this system has to creation
     uint64_t modifiedMs = 0;    // last-write time in milliseconds, 0 before 1970
+    uint32_t modifiedNs = 0;    // the nanoseconds within `modified`, where the system keeps them
 };
 
 // Status of path; follow false reports a symbolic link itself.
@@ -47,9 +48,18 @@ bool statusOf(int file, Status& out);
 // holding a separator is refused (EINVAL).
 bool statusAt(int directory, std::string_view name, Status& out, bool follow);
 // Opens one name inside the directory open as `directory` for reading,
-// following links like open(). Non-blocking, so a FIFO met where a file was
-// never blocks the caller; INVALID_FILE on failure.
-int openReadAt(int directory, std::string_view name);
+// following links like open() unless follow is false (a symbolic link then
+// fails with ELOOP). Non-blocking, so a FIFO met where a file was never
+// blocks the caller; INVALID_FILE on failure.
+int openReadAt(int directory, std::string_view name, bool follow = true);
+// Opens a directory for lookups relative to it (statusAt, openReadAt):
+// by path, following links as open() does, or as one name inside the
+// directory open as `directory`, never through a symbolic link. Anything but
+// a directory fails (ENOTDIR); INVALID_FILE on failure.
+int openDirectory(std::string_view path);
+int openDirectoryAt(int directory, std::string_view name);
+// How many descriptors this process may have open at once (the soft limit).
+uint64_t openFileLimit();
 
 enum class Access : uint8_t { READ, READ_WRITE, WRITE };
 
