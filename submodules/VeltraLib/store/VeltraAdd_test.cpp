@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +22,9 @@
 #include "store/Veltra.h"
 #include "store/testsupport/AddFixture.h"
 #include "store/testsupport/SampleTree.h"
+
+// Last: its major() and minor() macros would rename members of the headers above.
+#include <sys/sysmacros.h>
 
 namespace orvik {
 namespace {
@@ -434,6 +443,60 @@ TEST_F(AddFixture, EachDanglingSymbolicLinkIsRefusedByName) {
             << link;
     EXPECT_TRUE(recorder.has("3 entries of \"" + at("src") + "\" are not added", Log::ERROR));
 }
+
+// Entries no container can hold are left out, each with a line naming it
+// and why; the rest of the tree is added as if they were not there.
+struct UnstoredCase {
+    const char* what;
+    const char* reason;
+    // Makes the entry at path; false with a note when this system does not let it.
+    bool (*make)(const std::string& path, std::string& note);
+};
+
+void PrintTo(const UnstoredCase& c, std::ostream* out) { *out << c.what; }
+
+class UnstoredEntry : public AddFixture, public ::testing::WithParamInterface<UnstoredCase> {};
+
+TEST_P(UnstoredEntry, IsLeftOutWithALineNamingItAndTheReason) {
+    const UnstoredCase& c = GetParam();
+    write("src/a.txt", "a");
+    std::filesystem::create_directories(at("src/sub"));
+    const std::string path = at("src/sub/entry");
+    std::string note;
+    if (!c.make(path, note)) GTEST_SKIP() << note;
+    EXPECT_TRUE(store->add(at("src"), 0));
+    const auto nodes = listing();
+    EXPECT_EQ(nodes.size(), 2u);  // a.txt, sub
+    EXPECT_TRUE(recorder.has("\"" + path + "\" is not added: it is " + c.reason, Log::WARNING)) << recorder.text();
+    EXPECT_FALSE(recorder.has("are not added"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnstoredEntry,
+    ::testing::Values(
+        UnstoredCase{"fifo", "a FIFO (named pipe)",
+                     [](const std::string& path, std::string&) { return ::mkfifo(path.c_str(), 0600) == 0; }},
+        UnstoredCase{"socket", "a socket",
+                     [](const std::string& path, std::string& note) {
+                         sockaddr_un address{};
+                         address.sun_family = AF_UNIX;
+                         if (path.size() >= sizeof address.sun_path) {
+                             note = "the path is too long for a socket address";
+                             return false;
+                         }
+                         std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+                         const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                         const bool bound = socket >= 0 &&
+                                            ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+                         if (socket >= 0) ::close(socket);  // the name stays behind
+                         return bound;
+                     }},
+        // The device of /dev/null, made where the test may remove it.
+        UnstoredCase{"characterDevice", "a character device", [](const std::string& path, std::string& note) {
+                         if (::mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0) return true;
+                         note = "mknod of a character device is not permitted here: " + std::string(std::strerror(errno));
+                         return false;
+                     }}));
 
 TEST_F(AddFixture, AnInterruptStopsTheWalkAndFailsTheAdd) {
     for (int i = 0; i < 5; ++i) write("src/f" + std::to_string(i) + ".txt", "x");

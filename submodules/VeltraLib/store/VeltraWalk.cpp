@@ -1,6 +1,7 @@
 // Walks of the store: the walk of an add, the gathering of nodes still in
 // their source files, path resolution inside the container and the sweep
-// of obsolete part files.
+// of obsolete part files. The add walk never leaves an entry out silently:
+// what it does not add gets a line naming it and the reason.
 
 #include <mutex>
 #include <shared_mutex>
@@ -15,6 +16,18 @@ namespace orvik {
 // ---- the add walk ----
 
 namespace {
+
+// Why an entry of a kind no container holds is left out, from the kind
+// bits of its status (the C runtime's values under the mask 0xF000).
+const char* unstoredKind(uint32_t mode) {
+    switch (mode & 0xF000) {
+        case 0x1000: return "a FIFO (named pipe)";
+        case 0x2000: return "a character device";
+        case 0x6000: return "a block device";
+        case 0xC000: return "a socket";
+        default: return "of a kind a container cannot hold";
+    }
+}
 
 // The walk below one directory of an add. Each directory is listed through
 // a descriptor opened relative to its parent's, and every file of it is
@@ -54,6 +67,11 @@ struct AddWalk {
                 store.log->print("\"%s\" is not added: it is a symbolic link whose target cannot be reached",
                                  Log::ERROR, entry.path.c_str());
                 ++store.addRefused;
+            } else if (entry.followed) {
+                // A FIFO, a socket or a device has no bytes of its own to
+                // store: the tree is added without it, and says so.
+                store.log->print("\"%s\" is not added: it is %s", Log::WARNING, entry.path.c_str(),
+                                 unstoredKind(entry.mode));
             }
             return true;
         };
@@ -82,7 +100,12 @@ bool Veltra::addPath(const std::string& path, uint64_t parent) {
         progress(fs.size(path), total);
         return added;
     }
-    if (type != Filesystem::DIRECTORY) return false;
+    if (type != Filesystem::DIRECTORY) {
+        platform::Status what;
+        if (platform::status(path, what, true) && what.kind != platform::Kind::MISSING)
+            log->print("\"%s\" is not added: it is %s", Log::WARNING, path.c_str(), unstoredKind(what.mode));
+        return false;
+    }
     // The listing names entries below the canonical form of the path; the
     // directory is recorded under that same form.
     const std::string root = fs.realpath(path, false);
