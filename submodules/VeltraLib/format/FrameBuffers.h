@@ -15,9 +15,11 @@
 
 namespace orvik::frames {
 
-// A buffer to decode a frame of `raw` bytes into: a kept one of at least
-// that size (its old bytes are there only to be overwritten) or a new empty
-// one. It comes back to the keeping when its last reference goes.
+// A buffer to decode a frame of `raw` bytes into: the kept one with the
+// least room (capacity) above that size, its old bytes there only to be
+// overwritten, or a new empty one (always for frames too small to be worth
+// keeping). It comes back to the keeping when its last reference goes; the
+// keeping holds the largest buffers it is given.
 std::shared_ptr<std::vector<char>> take(uint64_t raw);
 
 // Passes that keep buffers (nested passes count); the last end lets every

@@ -48,22 +48,51 @@ TEST(FrameBuffers, AFrameDecodedIntoAKeptBufferHoldsOnlyItsOwnBytes) {
 }
 
 TEST(FrameBuffers, BuffersAreKeptOnlyWhileAPassRuns) {
+    constexpr uint64_t LARGE = 1 << 20, HALF = LARGE / 2;
     auto pointerOfNext = [](uint64_t raw) {
         auto buffer = frames::take(raw);
         buffer->assign(size_t(raw), 'x');
         return buffer.get();  // the buffer goes back (or away) here
     };
     frames::beginKeeping();
-    const void* first = pointerOfNext(1000);
-    auto reused = frames::take(500);
+    const void* first = pointerOfNext(LARGE);
+    auto reused = frames::take(HALF);
     EXPECT_EQ(reused.get(), first);  // large enough: handed out again
-    EXPECT_EQ(reused->size(), 1000u);
-    auto fresh = frames::take(500);
+    EXPECT_EQ(reused->size(), LARGE);
+    auto fresh = frames::take(HALF);
     EXPECT_TRUE(fresh->empty());  // the only kept one is in use
     reused.reset();
     fresh.reset();
     frames::endKeeping();
-    EXPECT_TRUE(frames::take(10)->empty());  // the end of the pass let every kept buffer go
+    EXPECT_TRUE(frames::take(HALF)->empty());  // the end of the pass let every kept buffer go
+}
+
+// Frames of mixed sizes follow each other in an extraction: the keeping
+// holds the largest buffers it was given, hands out the one that fits best,
+// and lends none to a frame too small to be worth it (which would cut the
+// buffer down to its own size).
+TEST(FrameBuffers, TheLargestBuffersStayForTheLargeFrames) {
+    constexpr uint64_t LARGE = 4 << 20, MIDDLE = 1 << 20, SMALL = 300 << 10, TINY = 4096;
+    frames::beginKeeping();
+    std::shared_ptr<std::vector<char>> held[3] = {frames::take(LARGE), frames::take(MIDDLE), frames::take(SMALL)};
+    const uint64_t sizes[3] = {LARGE, MIDDLE, SMALL};
+    const void* at[3];
+    for (int i = 0; i < 3; ++i) {
+        held[i]->assign(size_t(sizes[i]), 'x');
+        at[i] = held[i].get();
+    }
+    for (auto& buffer : held) buffer.reset();  // two are kept: the small one goes
+    auto tiny = frames::take(TINY);
+    EXPECT_TRUE(tiny->empty());
+    auto middle = frames::take(SMALL);
+    EXPECT_EQ(middle.get(), at[1]);  // the best fit, not the largest
+    auto large = frames::take(MIDDLE + 1);
+    EXPECT_EQ(large.get(), at[0]);
+    EXPECT_TRUE(frames::take(SMALL)->empty());
+    middle.reset();
+    large.reset();
+    tiny.reset();
+    frames::endKeeping();
 }
 
 }  // namespace

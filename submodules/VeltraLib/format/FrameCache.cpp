@@ -2,6 +2,7 @@
 // recently used frames leave first. Frames are shared, so an evicted frame
 // lives on for as long as a reader or a piece still holds it.
 
+#include <algorithm>
 #include <exception>
 #include <mutex>
 
@@ -89,6 +90,8 @@ namespace {
 // At most this many buffers are kept: a frame let go is soon followed by
 // the next one decoded, so a few spares carry the whole pass.
 constexpr size_t KEPT_BUFFERS = 2;
+// Smaller buffers come cheaply from the heap: not worth holding on to.
+constexpr size_t KEPT_LEAST = 64 * 1024;
 
 struct Keeping {
     std::mutex lock;
@@ -105,22 +108,34 @@ void giveBack(std::vector<char>* buffer) {
     std::unique_ptr<std::vector<char>> owned(buffer);
     Keeping& k = keeping();
     std::unique_lock<std::mutex> guard(k.lock);
-    if (k.passes == 0 || k.spare.size() >= KEPT_BUFFERS || owned->empty()) return;
-    k.spare.push_back(std::move(owned));
+    if (k.passes == 0 || owned->capacity() < KEPT_LEAST) return;
+    if (k.spare.size() < KEPT_BUFFERS) {
+        k.spare.push_back(std::move(owned));
+        return;
+    }
+    // The larger buffers are the ones worth keeping: a small frame after
+    // them must not push out the room the next large frame needs.
+    auto smallest = std::min_element(k.spare.begin(), k.spare.end(),
+                                     [](const auto& a, const auto& b) { return a->capacity() < b->capacity(); });
+    if ((*smallest)->capacity() < owned->capacity()) smallest->swap(owned);
 }
 
 }  // namespace
 
 std::shared_ptr<std::vector<char>> take(uint64_t raw) {
     std::unique_ptr<std::vector<char>> buffer;
-    {
+    // A small frame would cut a kept buffer down to its own size.
+    if (raw >= KEPT_LEAST) {
         Keeping& k = keeping();
         std::lock_guard<std::mutex> guard(k.lock);
-        for (auto it = k.spare.begin(); it != k.spare.end(); ++it) {
-            if ((*it)->size() < raw) continue;
-            buffer = std::move(*it);
-            k.spare.erase(it);
-            break;
+        // The smallest that fits, so a large one stays for a large frame.
+        auto fit = k.spare.end();
+        for (auto it = k.spare.begin(); it != k.spare.end(); ++it)
+            if ((*it)->capacity() > raw && (fit == k.spare.end() || (*it)->capacity() < (*fit)->capacity()))
+                fit = it;
+        if (fit != k.spare.end()) {
+            buffer = std::move(*fit);
+            k.spare.erase(fit);
         }
     }
     if (!buffer) buffer = std::make_unique<std::vector<char>>();

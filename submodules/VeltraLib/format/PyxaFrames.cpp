@@ -20,15 +20,30 @@ namespace {
 enum build_t { BUILT = 0, NOT_SMALLER = 1, FAILED = 2 };
 
 // Room for a frame's decoded bytes in one allocation (on large pages when it
-// is big), so they are written once and never moved by growth. The raw size
-// is a claim of the file: only what the stored bytes can plausibly become
-// is reserved ahead; past that the output grows as it is produced.
+// is big), so they are written once and never moved by growth: the recorded
+// raw size and one byte more, which lets a decoder that overruns be caught
+// in the buffer without a reallocation first. Reserved address space only:
+// a page costs nothing until it is written, so a forged raw size is paid
+// for only as far as real output fills it.
 void reserveOutput(std::vector<char>& out, const Pyxa::frame_t& entry) {
-    const uint64_t plausible = entry.compress == Pyxa::NONE ? uint64_t(entry.stored)
-                                                            : uint64_t(entry.stored) * 64 + 65536;
-    // One byte over the raw size lets a decoder that overruns be caught
-    // without a reallocation first.
-    platform::reserveLarge(out, size_t(std::min<uint64_t>(uint64_t(entry.raw) + 1, plausible + 1)));
+    const uint64_t claimed = entry.compress == Pyxa::NONE ? uint64_t(entry.stored) : uint64_t(entry.raw);
+    platform::reserveLarge(out, size_t(std::min<uint64_t>(uint64_t(entry.raw), claimed) + 1));
+}
+
+// The room a one-shot decoder writes a frame into, straight and in one
+// call. A kept buffer (not empty) has its pages in place: it is cut or grown
+// to it within what it holds. A new one is filled (with zeros, as a vector
+// must be) only as far as the stored bytes can plausibly become, so a forged
+// raw size touches no memory beyond that; the decoder grows it in place,
+// within the reserved room, as far as output really comes.
+void sizeOutput(std::vector<char>& out, const Pyxa::frame_t& entry) {
+    const uint64_t whole = uint64_t(entry.raw) + 1;
+    if (!out.empty() && out.capacity() >= whole) {
+        out.resize(size_t(whole));
+        return;
+    }
+    const uint64_t plausible = uint64_t(entry.stored) * 64 + 65536 + 1;
+    out.resize(size_t(std::min(whole, plausible)));
 }
 
 // Zeroes decoded bytes of a frame that failed its checks before release.
@@ -424,6 +439,7 @@ bool Pyxa::decodeOneShot(const frame_t& entry, const std::string& file, std::vec
         // The raw size is the exact limit: a frame cannot claim more output
         // than it is allowed to produce (0 would mean the default ceiling).
         const uint64_t limit = std::max<uint64_t>(1, entry.raw);
+        sizeOutput(out, entry);
         if (!codec_.decompress(stored.data(), stored.size(), entry.compress, out, limit)) {
             wipe(out);
             frameError(entry.id, file, "cannot be decompressed");

@@ -6,8 +6,10 @@
 #include <atomic>
 #include <thread>
 
+#include "format/FrameBuffers.h"
 #include "format/Pyxa.h"
 #include "format/testsupport/PyxaTestSupport.h"
+#include "runtime/CityHash.h"
 
 namespace orvik {
 namespace {
@@ -247,6 +249,73 @@ TEST(PyxaObject, FrameClaimingAHugeRawSizeFailsWithoutReservingIt) {
         EXPECT_TRUE(pyxa.get(5).empty());
         EXPECT_TRUE(env.logged("has wrong size") || env.logged("cannot be decompressed")) << int(layout);
     }
+}
+
+// A frame decodes straight into a buffer of its recorded raw size, a fresh
+// one or one kept from a larger frame before it: a recorded size that is
+// wrong either way, a payload cut short or a bomb that expands far past the
+// claim is refused with its reason, for every method, and the buffer it was
+// decoded into serves the next frame with that frame's bytes alone.
+TEST(PyxaObject, AFrameWhoseRecordedSizeOrPayloadIsWrongIsRefusedIntoEveryBuffer) {
+    enum fault_t { SIZE_SHORT_BY_ONE, SIZE_HALF, SIZE_OVER_BY_ONE, PAYLOAD_CUT, BOMB };
+    const struct {
+        const char* what;
+        fault_t fault;
+    } faults[] = {{"raw size one short", SIZE_SHORT_BY_ONE},
+                  {"raw size half", SIZE_HALF},
+                  {"raw size one over", SIZE_OVER_BY_ONE},
+                  {"payload cut in half", PAYLOAD_CUT},
+                  {"bomb", BOMB}};
+    const uint8_t methods[] = {Pyxa::ZSTD, Pyxa::BROTLI, Pyxa::LZ4,  Pyxa::GZIP,  Pyxa::ZLIB,
+                               Pyxa::DEFLATE, Pyxa::BZIP2, Pyxa::LZMA, Pyxa::SNAPPY};
+    const std::vector<char> good = textBytes(300000, 3);  // frame 2: lends its buffer
+    const std::vector<char> text = textBytes(200000, 4);  // frame 1 as it should be
+    Env env;
+    TempDir dir;
+    for (const uint8_t method : methods)
+        for (const auto& f : faults)
+            for (const bool kept : {false, true}) {
+                SCOPED_TRACE(std::string(f.what) + " method " + std::to_string(method) +
+                             (kept ? " kept buffer" : " fresh buffer"));
+                Crafter c(&env.log);
+                const std::vector<char> source = f.fault == BOMB ? std::vector<char>(2 << 20, 'z') : text;
+                c.addFrame({1, std::string(source.begin(), source.end()), method});
+                c.addFrame({2, std::string(good.begin(), good.end()), Pyxa::ZSTD});
+                Pyxa::frame_t& entry = c.frames[1];
+                switch (f.fault) {
+                    case SIZE_SHORT_BY_ONE: entry.raw -= 1; break;
+                    case SIZE_HALF: entry.raw /= 2; break;
+                    case SIZE_OVER_BY_ONE: entry.raw += 1; break;
+                    case BOMB: entry.raw = uint32_t(text.size()); break;
+                    case PAYLOAD_CUT: {
+                        // Cut where the checksum still holds: only the decoder can tell.
+                        const size_t cut = entry.stored / 2;
+                        std::string kept = c.data.substr(0, c.frames[2].offset - Pyxa::HEADER_SIZE);
+                        const std::string second = c.data.substr(c.frames[2].offset - Pyxa::HEADER_SIZE);
+                        kept.resize(entry.offset - Pyxa::HEADER_SIZE + cut);
+                        c.frames[2].offset = Pyxa::HEADER_SIZE + kept.size();
+                        c.data = kept + second;
+                        entry.stored = uint32_t(cut);
+                        entry.checksum = CityHash64(c.data.data() + entry.offset - Pyxa::HEADER_SIZE, cut);
+                        break;
+                    }
+                }
+                c.addSlice(5, 1, 0, uint32_t(std::min<uint64_t>(entry.raw, text.size())));
+                c.addSlice(6, 2, 0, uint32_t(good.size()));
+                c.next = 3;
+                writeFile(dir / "f.sbx", c.file());
+                env.forget();
+                Pyxa pyxa(dir / "f.sbx", &env.framework, &env.log);
+                pyxa.setCacheCapacity(1);  // each frame is let go after its read
+                frames::beginKeeping();
+                if (kept) {
+                    ASSERT_EQ(pyxa.get(6), good);
+                }
+                EXPECT_TRUE(pyxa.get(5).empty());
+                EXPECT_TRUE(env.logged("has wrong size") || env.logged("cannot be decompressed"));
+                EXPECT_EQ(pyxa.get(6), good);
+                frames::endKeeping();
+            }
 }
 
 TEST(PyxaObject, RecordWhoseSlicesExceedTheLimitIsRefused) {

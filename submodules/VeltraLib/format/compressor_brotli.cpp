@@ -4,6 +4,7 @@
 #include <brotli/encode.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -72,13 +73,57 @@ bool compress(const char* data, uint64_t size, int32_t level, std::vector<char>&
     return true;
 }
 
+// The decoder's ring buffer (up to its window, 4 MiB at the usual setting)
+// is the one large block it allocates: each thread keeps its last one for
+// its next call, so a run of frames does not map, fault in and unmap a
+// fresh ring per frame. A ring larger than this is not kept, as with the
+// Zstandard contexts.
+constexpr size_t KEEP_RING_BYTES = 0x800000;
+constexpr size_t RING_LEAST = 256 * 1024;
+
+struct kept_ring_t {
+    void* block = nullptr;
+    size_t size = 0;
+    bool lent = false;
+    ~kept_ring_t() { std::free(block); }
+};
+
+thread_local kept_ring_t keptRing;
+
+void* allocateKept(void*, size_t size) {
+    kept_ring_t& ring = keptRing;
+    if (size < RING_LEAST || size > KEEP_RING_BYTES || ring.lent) return std::malloc(size);
+    if (ring.size < size) {
+        std::free(ring.block);
+        ring.block = std::malloc(size);
+        ring.size = ring.block ? size : 0;
+        if (!ring.block) return nullptr;
+    }
+    ring.lent = true;
+    return ring.block;
+}
+
+void freeKept(void*, void* address) {
+    kept_ring_t& ring = keptRing;
+    if (address != nullptr && address == ring.block) {
+        ring.lent = false;
+        return;
+    }
+    std::free(address);
+}
+
 bool decompress(const char* data, uint64_t size, std::vector<char>& out, Log* log, uint64_t limit) {
-    BrotliDecoderState* state = BrotliDecoderCreateInstance(nullptr, nullptr, nullptr);
+    BrotliDecoderState* state = BrotliDecoderCreateInstance(allocateKept, freeKept, nullptr);
     if (state == nullptr) {
         report(log, PREFIX, DECOMPRESS_ERROR);
         return false;
     }
     decoder_guard_t guard{state};
+    // Output that fits the room `out` holds (a frame buffer of the frame's
+    // raw size) is decoded by the first call, straight into it: the call
+    // BrotliDecoderDecompress makes, here with the kept ring and with the
+    // reason of a failure still known. The library copies each stretch of
+    // its ring into the output once; it has no form that decodes in place.
     output_window window(out, limit, initialRoom(size, limit));
     const uint8_t* next_in = reinterpret_cast<const uint8_t*>(data);
     size_t avail_in = size;

@@ -52,8 +52,12 @@ uint64_t initialRoom(uint64_t inputSize, uint64_t limit, uint64_t declared) {
 output_window::output_window(std::vector<char>& out, uint64_t limit, uint64_t initial)
     : out_(out), limit_(limit) {
     // Whatever `out` held is overwritten; resizing a reused buffer down
-    // costs nothing, clearing it first would refill it with zeros.
-    out_.resize(std::min(initial, limit + 1));
+    // costs nothing, clearing it first would refill it with zeros. The room
+    // `out` already holds is taken whole, up to the limit (a frame buffer
+    // sized to the frame's recorded raw size): the frame then decodes
+    // straight into it in one call, with no blocks to join, whatever its
+    // ratio, and no memory is touched that was not there before.
+    out_.resize(std::min(std::max<uint64_t>(initial, out_.size()), limit + 1));
 }
 
 char* output_window::room(uint64_t& avail) {
@@ -66,11 +70,18 @@ char* output_window::room(uint64_t& avail) {
         avail = 0;
         return nullptr;
     }
+    // Steps grow with the output but stay bounded, so the last block
+    // wastes little and no step ever doubles what is held.
+    constexpr uint64_t SMALLEST = 64 * 1024, LARGEST = 64 << 20;
+    const uint64_t step = std::min<uint64_t>(std::max<uint64_t>(used_ / 4, SMALLEST), LARGEST);
+    if (blocks_.empty() && out_.size() < out_.capacity()) {
+        // Room the caller reserved ahead (for the output's recorded size) is
+        // grown into in place: no block, and nothing to join or copy later.
+        out_.resize(std::min<uint64_t>({out_.size() + step, out_.capacity(), cap}));
+        avail = std::min<uint64_t>(out_.size() - used_, MAX_PIECE);
+        return out_.data() + used_;
+    }
     if (blocks_.empty() || blocks_.back().fill == blocks_.back().size) {
-        // Steps grow with the output but stay bounded, so the last block
-        // wastes little and no step ever doubles what is held.
-        constexpr uint64_t SMALLEST = 64 * 1024, LARGEST = 64 << 20;
-        const uint64_t step = std::min<uint64_t>(std::max<uint64_t>(used_ / 4, SMALLEST), LARGEST);
         block_t block;
         block.size = std::min(step, cap - used_);
         // Not zeroed: the decoder writes every byte that counts.

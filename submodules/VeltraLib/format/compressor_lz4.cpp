@@ -41,10 +41,14 @@ bool decompress(const char* data, uint64_t size, std::vector<char>& out, Log* lo
     uint64_t capacity = std::min<uint64_t>(cap, std::max<uint64_t>(65536, 4 * size));
     // A limit close to the input size is usually the exact size: try it first.
     if (cap <= 16 * size + 65536) capacity = cap;
-    for (;;) {
+    // A buffer `out` already holds (a frame buffer of the frame's raw size)
+    // is decoded into as it is, no larger than the cap.
+    if (out.size() > capacity) capacity = std::min<uint64_t>(cap, out.size());
+    for (bool first = true;; first = false) {
         // A failed try leaves nothing worth keeping: the old buffer goes
-        // before the larger one is made, never both at once.
-        std::vector<char>().swap(out);
+        // before the larger one is made, never both at once. The first try
+        // overwrites what `out` holds: no zeros first for a reused buffer.
+        if (!first) std::vector<char>().swap(out);
         out.resize(capacity);
         const int result = LZ4_decompress_safe(data, out.data(), int(size), int(capacity));
         if (result > 0) {

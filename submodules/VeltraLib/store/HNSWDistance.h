@@ -1,20 +1,22 @@
 #pragma once
 
-// Distances between the search graph's float vectors, vectorised with the
-// SSE2 every x86-64 processor has (no wider instruction set is assumed).
-// They read exactly `dimension` floats of each vector and nothing past them:
-// the graph hands in vectors that sit at the end of its allocations. The sums
-// run in lanes, so a result may differ from a plain loop's in its last bits.
+// Distances between the search graph's float vectors. The inline ones use
+// the SSE2 every x86-64 processor has; the squared L2 distance also comes in
+// wider forms (HNSWDistance.cpp) that are chosen at run time by what the
+// processor has, so the program still runs on any x86-64. Every form reads
+// exactly `dimension` floats of each vector and nothing past them: the graph
+// hands in vectors that sit at the end of its allocations. The sums run in
+// lanes, so a result may differ from a plain loop's in its last bits.
 // Inline, so a caller with a fixed dimension gets the loop unrolled.
 
 #include <cstddef>
+#include <cstdint>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace orvik::hnswdistance {
-
 
 namespace detail {
 
@@ -75,5 +77,25 @@ inline float innerProductDistance(const float* a, const float* b, size_t dimensi
     for (; i < dimension; ++i) sum += a[i] * b[i];
     return 1.0f - sum;
 }
+
+// The instruction sets a squared L2 distance is built for, narrowest first.
+enum class width_t : uint8_t { SSE2 = 0, AVX2_FMA = 1, AVX512F = 2 };
+inline constexpr width_t WIDTHS[] = {width_t::SSE2, width_t::AVX2_FMA, width_t::AVX512F};
+
+const char* widthName(width_t width);
+// Whether this processor (and this build) has the instructions of `width`;
+// SSE2 always. A form that does not run here must never be called.
+bool runs(width_t width);
+// The widest form that runs here, found once.
+width_t widest();
+
+// The graph's distance signature: two vectors and a pointer to the size_t
+// dimension. The names' dimension gets a form with the dimension built in.
+using space_distance_t = float (*)(const void* a, const void* b, const void* dimension);
+// The squared L2 distance of `width` (the widest that runs when `width`
+// does not run here).
+space_distance_t l2Distance(size_t dimension, width_t width);
+// One call of the squared L2 distance of `width`, for `width` that runs here.
+float l2Squared(const float* a, const float* b, size_t dimension, width_t width);
 
 }  // namespace orvik::hnswdistance

@@ -312,13 +312,6 @@ void build(Graph& g, Space& space, const Layout& l, const HNSWGraph::Taken& take
 // compiler unrolls the whole distance.
 constexpr size_t NAME_DIMENSION = 40;
 
-float l2Name(const void* a, const void* b, const void*) {
-    return hnswdistance::l2Squared(static_cast<const float*>(a), static_cast<const float*>(b), NAME_DIMENSION);
-}
-float l2Any(const void* a, const void* b, const void* dimension) {
-    return hnswdistance::l2Squared(static_cast<const float*>(a), static_cast<const float*>(b),
-                                   *static_cast<const size_t*>(dimension));
-}
 float innerProductName(const void* a, const void* b, const void*) {
     return hnswdistance::innerProductDistance(static_cast<const float*>(a), static_cast<const float*>(b),
                                               NAME_DIMENSION);
@@ -332,12 +325,11 @@ float innerProductAny(const void* a, const void* b, const void* dimension) {
 // parameter pointer, so the space outlives every graph built on it.
 class OwnSpace final : public Space {
 public:
-    OwnSpace(HNSWSpace::kind_t kind, size_t dimension) : dimension_(dimension) {
-        const bool name = dimension == NAME_DIMENSION;
+    OwnSpace(HNSWSpace::kind_t kind, size_t dimension, hnswdistance::width_t width) : dimension_(dimension) {
         if (kind == HNSWSpace::INNER_PRODUCT)
-            distance_ = name ? innerProductName : innerProductAny;
+            distance_ = dimension == NAME_DIMENSION ? innerProductName : innerProductAny;
         else
-            distance_ = name ? l2Name : l2Any;
+            distance_ = hnswdistance::l2Distance(dimension, width);
     }
     size_t get_data_size() override { return dimension_ * sizeof(float); }
     hnswlib::DISTFUNC<float> get_dist_func() override { return distance_; }
@@ -350,8 +342,8 @@ private:
 
 }  // namespace
 
-HNSWSpace::HNSWSpace(kind_t kind, size_t dimension)
-    : kind_(kind), dimension_(dimension), native_(new OwnSpace(kind, dimension)) {}
+HNSWSpace::HNSWSpace(kind_t kind, size_t dimension, hnswdistance::width_t width)
+    : kind_(kind), dimension_(dimension), native_(new OwnSpace(kind, dimension, width)) {}
 
 HNSWSpace::~HNSWSpace() { delete static_cast<OwnSpace*>(native_); }
 

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "store/HNSWDistance.h"
+
 namespace orvik {
 
 // A vector space of 32-bit floats: squared L2 distance or inner product.
@@ -21,7 +23,10 @@ class HNSWSpace {
 public:
     enum kind_t : uint8_t { L2 = 1, INNER_PRODUCT = 2 };
 
-    HNSWSpace(kind_t kind, size_t dimension);
+    // The squared L2 distance is summed in the widest instructions this
+    // processor has unless a (running) width is named; the inner product
+    // stays on SSE2.
+    HNSWSpace(kind_t kind, size_t dimension, hnswdistance::width_t width = hnswdistance::widest());
     ~HNSWSpace();
     HNSWSpace(const HNSWSpace&) = delete;
     HNSWSpace& operator=(const HNSWSpace&) = delete;

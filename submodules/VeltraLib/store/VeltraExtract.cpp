@@ -7,6 +7,7 @@
 #include <shared_mutex>
 #include <system_error>
 
+#include "format/FrameBuffers.h"
 #include "format/Pyxa.h"
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
@@ -36,9 +37,13 @@ struct RunScope {
 
 // An extraction reads each frame of the container once: its frame cache
 // keeps the largest frame (the one the next small files share) instead of
-// every frame of the run, and gets its room back when the run ends.
+// every frame of the run, and gets its room back when the run ends. The
+// buffers of the frames it lets go are kept for the next ones meanwhile, so
+// a frame is decoded into memory already in place (on one thread as well
+// as with helpers reading ahead).
 struct NarrowCache {
     explicit NarrowCache(Pyxa& pyxa) : pyxa(pyxa) {
+        frames::beginKeeping();
         if (pyxa.state() != Pyxa::STATE_OPEN) return;
         const uint64_t largest = pyxa.maxFrameSize();
         kept = pyxa.cacheCapacity();
@@ -48,7 +53,10 @@ struct NarrowCache {
     }
     ~NarrowCache() {
         if (narrowed) pyxa.setCacheCapacity(kept);
+        frames::endKeeping();
     }
+    NarrowCache(const NarrowCache&) = delete;
+    NarrowCache& operator=(const NarrowCache&) = delete;
     Pyxa& pyxa;
     uint64_t kept = 0;
     bool narrowed = false;
