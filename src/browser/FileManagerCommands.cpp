@@ -7,19 +7,20 @@
 // name stays the stored one: it is edited, not only read.
 #include "browser/FileManager.h"
 
+#include "browser/FileIconProvider.h"
 #include "browser/FileManagerDialog.h"
 #include "browser/FilesModel.h"
 #include "browser/InfoFileDialog.h"
 #include "browser/ItemFile.h"
 #include "browser/SearchFilesModel.h"
 #include "browser/TreeView.h"
+#include "core/UiBoxes.h"
 #include "core/UiHelpers.h"
 #include "window/Actions.h"
 
 #include <QAction>
 #include <QDebug>
 #include <QInputDialog>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -43,12 +44,9 @@ void execFailureBox(QMessageBox& box)
 
 void execWarningBox(QWidget* parent, const QString& text, const QString& informative)
 {
-    QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, QString(), QString(), QMessageBox::Ok, parent);
     box.button(QMessageBox::Ok)->setText(buttonText("Ok"));
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(informative);
-    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
-        label->setTextFormat(Qt::PlainText);
+    setPlainTexts(box, text, informative);
     box.exec();
 }
 
@@ -156,16 +154,14 @@ void FileManager::onCreateLinkActionTriggered()
         return;
     }
     const quint64 targetParentId = targetParent ? targetParent->data(ItemFile::NodeRole).toULongLong() : 0;
-    const quint64 id = stowCore->createLink(name, item, targetParent);
+    // The pending change shows the new link as a link: the target's icon under the arrow.
+    const QIcon icon = fileIconProvider ? fileIconProvider->addLinkOverlay(item->icon()) : item->icon();
+    const quint64 id = stowCore->createLink(name, item, targetParent, icon);
     qDebug() << "FileManager::onCreateLinkActionTriggered link" << id;
     if (id == 0) {
-        QMessageBox box(QMessageBox::Critical, QString(), tr("Create symlink error!"), QMessageBox::NoButton,
-                        owner);
+        QMessageBox box(QMessageBox::Critical, QString(), QString(), QMessageBox::NoButton, owner);
         box.setModal(true);
-        box.setTextFormat(Qt::PlainText);
-        box.setInformativeText(tr("Can't create symlink \"%1\"").arg(visibleName(name)));
-        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
-            label->setTextFormat(Qt::PlainText);
+        setPlainTexts(box, tr("Create symlink error!"), tr("Can't create symlink \"%1\"").arg(visibleName(name)));
         execFailureBox(box);
         return;
     }
@@ -207,11 +203,13 @@ void FileManager::onMoveActionTriggered()
     QList<quint64> moved;
     // Every directory a moved item leaves or enters, up to the top, counts anew.
     QList<quint64> resized;
-    const auto addChain = [&resized](quint64 id) {
-        for (quint64 up = id; up != 0 && !resized.contains(up); up = stowCore->veltra()->node(up).first)
-            resized.append(up);
+    const auto addChain = [&resized](const QList<quint64>& chain) {
+        for (quint64 up : chain)
+            if (!resized.contains(up))
+                resized.append(up);
     };
-    addChain(targetId);
+    if (targetId != 0)
+        addChain(QList<quint64>{targetId} + stowCore->parents(targetId));
     int processed = 0;
     for (const QPersistentModelIndex& row : rows) {
         QStandardItem* item = row.isValid() ? model->itemFromIndex(row) : nullptr;
@@ -223,26 +221,23 @@ void FileManager::onMoveActionTriggered()
             refused.append(item->text());
             continue;
         }
-        const quint64 oldParent = stowCore->veltra()->node(node).first;
+        const QList<quint64> left = stowCore->parents(node);  // before the move changes them
         if (stowCore->move(item, target)) {
             moved.append(node);
-            addChain(oldParent);
+            addChain(left);
         } else {
             failed.append(item->text());
         }
     }
 
     if (!refused.isEmpty()) {
-        QStringList escaped;
+        QStringList shown;
         for (const QString& name : refused)
-            escaped.append(visibleName(name).toHtmlEscaped());
-        QMessageBox box(QMessageBox::Warning, tr("Failed to move files..."),
-                        tr("A directory cannot be moved into itself or into its own subdirectory:"),
-                        QMessageBox::Ok, this);
+            shown.append(visibleName(name));
+        QMessageBox box(QMessageBox::Warning, tr("Failed to move files..."), QString(), QMessageBox::Ok, this);
         box.button(QMessageBox::Ok)->setText(buttonText("Ok"));
-        box.setInformativeText(escaped.join(QStringLiteral(", ")));
-        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
-            label->setTextFormat(Qt::RichText);
+        setPlainTexts(box, tr("A directory cannot be moved into itself or into its own subdirectory:"),
+                      shown.join(QStringLiteral(", ")));
         box.exec();
     }
     const int failedCount = int(failed.size());

@@ -443,6 +443,9 @@ void FileManagerCommandsTest::aNewLink()
     QFETCH(QString, boxInformative);
     open(_plain);
     showDirectory("docs");
+    QPixmap plain(32, 32);
+    plain.fill(Qt::red);
+    _core->filesModel()->itemFromIndex(row("docs/a.txt"))->setIcon(QIcon(plain));
     QAction action;
     action.setProperty("item", QVariant::fromValue(QPersistentModelIndex(row("docs/a.txt"))));
     connect(&action, SIGNAL(triggered()), _browser, SLOT(onCreateLinkActionTriggered()));
@@ -469,6 +472,13 @@ void FileManagerCommandsTest::aNewLink()
     QCOMPARE(_browser->rootIndex(), link.parent());
     QCOMPARE(_browser->treeView()->currentIndex(), link);
     QCOMPARE(_core->state(), StowboxCore::Modified);
+    // The pending change shows a link: the target's icon under the link arrow.
+    const UpdateNode change = _core->updateNodes().last();
+    QCOMPARE(change.type, UpdateNode::LinkCreated);
+    const QImage recorded = change.icon.value<QIcon>().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(recorded.size(), QSize(32, 32));
+    QVERIFY(recorded != plain.toImage().convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(recorded.pixelColor(31, 0), QColor(Qt::red));  // the target still shows around the arrow
 }
 
 void FileManagerCommandsTest::aDirectoryIsNotMovedIntoItsOwnSubdirectory()

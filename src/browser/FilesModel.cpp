@@ -6,15 +6,14 @@
 
 #include <QDebug>
 #include <QCoreApplication>
-#include <QLabel>
 #include <QMessageBox>
-#include <QTextDocument>
 #include <QPushButton>
 #include <QQueue>
 
 #include "browser/FileIconProvider.h"
 #include "browser/NodeRow.h"
 #include "core/StowboxCore.h"
+#include "core/UiBoxes.h"
 #include "core/UiHelpers.h"
 #include "window/Actions.h"
 
@@ -29,15 +28,6 @@ bool isDirectoryKind(uint8_t kind) {
 }
 
 ItemFile* nameCellOf(QStandardItem* item) { return dynamic_cast<ItemFile*>(item); }
-
-// Names come from the container: a box shows them as typed, never as markup.
-// The informative label does not follow setTextFormat, so it is set on its own.
-void setPlainInformativeText(QMessageBox& box, const QString& text) {
-    box.setInformativeText(text);
-    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
-    if (label != nullptr) label->setTextFormat(Qt::PlainText);
-    else box.setInformativeText(Qt::convertFromPlainText(text));
-}
 
 }  // namespace
 

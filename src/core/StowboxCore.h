@@ -161,6 +161,9 @@ public:
     };
     // Any thread; not found for id 0, without a store or for a missing node.
     NodeInfo nodeInfo(quint64 id) const;
+    // The ids of the directories above the node, nearest first, without the root;
+    // empty for id 0, a top-level or missing node, or without a store. Any thread.
+    QList<quint64> parents(quint64 id) const;
 
     // --- Direct calls: lookups and queries (StowboxCoreDirect.cpp) ---
     QString fileName(quint64 id) const;
@@ -178,7 +181,10 @@ public:
 
     // --- Direct calls: changes of the tree (StowboxCoreEdit.cpp) ---
     bool createFold(const QString& name, QStandardItem* parent = nullptr);
-    quint64 createLink(const QString& name, QStandardItem* target, QStandardItem* parent = nullptr);
+    // `icon` is recorded with the pending change (the browser draws the link arrow
+    // on the target's icon); without one the change shows the target's icon.
+    quint64 createLink(const QString& name, QStandardItem* target, QStandardItem* parent = nullptr,
+                       const QIcon& icon = QIcon());
     bool rename(QStandardItem* item, const QString& name);
 
     // --- Direct calls: reads (StowboxCoreRead.cpp). readRange is the one call

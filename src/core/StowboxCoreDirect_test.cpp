@@ -9,7 +9,6 @@
 #include <atomic>
 #include <thread>
 
-#include "browser/FileIconProvider.h"
 #include "core/StowboxCore.h"
 #include "testsupport/ContainerFixtures.h"
 #include "testsupport/CoreSignals.h"
@@ -176,7 +175,6 @@ private slots:
 
         StowboxCore opened;
         open(opened, _plain);
-        FileIconProvider icons;
         // The target as a search row: no parent path of its own.
         QScopedPointer<QStandardItem> a(row(opened, opened.findChild(0, "docs")->id, "a.txt"));
         QPixmap plain(32, 32);
@@ -190,11 +188,10 @@ private slots:
         QCOMPARE(change.sourceName, QStringLiteral("a.txt"));
         QCOMPARE(change.targetPath, QStringLiteral("/"));
         QCOMPARE(opened.state(), StowboxCore::Modified);
-        // The pending change shows a link: the target's icon under the link arrow.
+        // Given no icon (the browser gives the one with the link arrow), the
+        // pending change shows the target's.
         const QImage recorded = change.icon.value<QIcon>().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(recorded.size(), QSize(32, 32));
-        QVERIFY(recorded != plain.toImage().convertToFormat(QImage::Format_ARGB32));
-        QCOMPARE(recorded.pixelColor(31, 0), QColor(Qt::red));  // the target still shows around the arrow
+        QCOMPARE(recorded, plain.toImage().convertToFormat(QImage::Format_ARGB32));
     }
 
     void searchStatus() {

@@ -42,7 +42,8 @@ bool StowboxCore::createFold(const QString& name, QStandardItem* parent) {
     return true;
 }
 
-quint64 StowboxCore::createLink(const QString& name, QStandardItem* target, QStandardItem* parent) {
+quint64 StowboxCore::createLink(const QString& name, QStandardItem* target, QStandardItem* parent,
+                                const QIcon& icon) {
     if (_state != Modified && _state != Unchanged) return 0;
     const quint64 targetId = nodeOf(target);
     const quint64 parentId = nodeOf(parent);
@@ -58,7 +59,7 @@ quint64 StowboxCore::createLink(const QString& name, QStandardItem* target, QSta
         change.targetName = name;
         change.sourcePath = nodePath(_veltra.get(), targetId, false);
         change.sourceName = target ? target->text() : nodeFileName(_veltra.get(), targetId);
-        change.icon = target ? QVariant(corenames::linkIcon(target->icon())) : QVariant();
+        change.icon = !icon.isNull() ? QVariant(icon) : target ? QVariant(target->icon()) : QVariant();
         appendUpdate(change);
     }
     if (_state == Unchanged) changeState(Modified);

@@ -1,4 +1,4 @@
-// The container's name from its file and the icons of directory and link changes.
+// The container's name from its file and the icon of directory changes.
 // Rule: a name keeps every dot but that of ".sbx".
 
 #include "core/StowboxCoreNames.h"
@@ -6,7 +6,6 @@
 #include <QAbstractFileIconProvider>
 #include <QFileInfo>
 
-#include "browser/FileIconProvider.h"
 #include "store/Veltra.h"
 
 namespace corenames {
@@ -21,11 +20,6 @@ QString containerName(const QString& path) {
 
 QIcon folderIcon() {
     return QAbstractFileIconProvider().icon(QAbstractFileIconProvider::Folder);
-}
-
-QIcon linkIcon(const QIcon& target) {
-    if (fileIconProvider == nullptr) return target;
-    return fileIconProvider->addLinkOverlay(target);
 }
 
 }  // namespace corenames

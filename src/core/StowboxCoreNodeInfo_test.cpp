@@ -1,6 +1,7 @@
-// The copy-out node lookup: what it gives for files, directories and chunked
-// files, what it refuses, that a reset leaves nothing found, and that a lookup on
-// another thread while the tree is renamed sees one whole name or the other.
+// The copy-out node lookups: what they give for files, directories and chunked
+// files (and the chain of directories above a node), what they refuse, that a reset
+// leaves nothing found, and that a lookup on another thread while the tree is
+// renamed sees one whole name or the other.
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -107,6 +108,28 @@ private slots:
         QVERIFY(info.name.isEmpty() && info.extension.isEmpty());
         QCOMPARE(info.size, quint64(0));
         QVERIFY(_core->fileName(id).isEmpty());
+    }
+
+    void parentsAreTheDirectoriesAboveNearestFirst_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("above");
+        QTest::newRow("two levels down") << "docs/inner/c.md" << QStringList{"docs/inner", "docs"};
+        QTest::newRow("a directory") << "docs/inner" << QStringList{"docs"};
+        QTest::newRow("top level") << "docs" << QStringList();
+        QTest::newRow("the root") << "" << QStringList();
+    }
+    void parentsAreTheDirectoriesAboveNearestFirst() {
+        QFETCH(QString, path);
+        QFETCH(QStringList, above);
+        open(_plain);
+        const quint64 id = path.isEmpty() ? 0 : idOf(path);
+        QVERIFY(path.isEmpty() || id != 0);
+        QList<quint64> expected;
+        for (const QString& directory : above) expected.append(idOf(directory));
+        QCOMPARE(_core->parents(id), expected);
+        QVERIFY(_core->parents(987654321).isEmpty());
+        _core->reset();
+        QVERIFY(_core->parents(id).isEmpty());
     }
 
     void aResetLeavesNothingFound() {

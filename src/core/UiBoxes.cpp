@@ -27,8 +27,12 @@ void setPlainTexts(QMessageBox& box, const QString& text, const QString& informa
 {
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
-    if (informative.isEmpty())
-        return;
+    if (!informative.isEmpty())
+        setPlainInformativeText(box, informative);
+}
+
+void setPlainInformativeText(QMessageBox& box, const QString& informative)
+{
     box.setInformativeText(informative);
     if (QLabel* label = informativeLabel(box))
         label->setTextFormat(Qt::PlainText);

@@ -13,6 +13,9 @@ class QWidget;
 // name that looks like markup stays characters.
 void setPlainTexts(QMessageBox& box, const QString& text, const QString& informative = QString());
 
+// The informative text alone shown as written, whatever the box's own format.
+void setPlainInformativeText(QMessageBox& box, const QString& informative);
+
 // The informative text keeps the lines it already has (a text made by wrapText):
 // the box grows to their width instead of wrapping them a second time.
 void keepTextLines(QMessageBox& box);

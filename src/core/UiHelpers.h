@@ -34,8 +34,9 @@ QString nodePath(orvik::Veltra* store, uint64_t id, bool withName);
 QString nodeFileName(orvik::Veltra* store, uint64_t id);
 
 // The text with every bidirectional control (U+061C, U+200E, U+200F,
-// U+202A to U+202E, U+2066 to U+2069) shown as "⟨U+202E⟩", so a name reads in
-// its stored order. Every road that shows a container name or path calls it;
+// U+202A to U+202E, U+2066 to U+2069) and every invisible character that only
+// hides (U+200B, U+2060, U+FEFF) shown as "⟨U+202E⟩", so a name reads in its
+// stored order and with all its characters. Every road that shows a container name or path calls it;
 // the result is for the eye only (never stored, compared or edited).
 QString visibleName(const QString& text);
 

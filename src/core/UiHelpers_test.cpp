@@ -204,9 +204,12 @@ void UiHelpersTest::visibleNameShowsEveryBidiControl_data() {
                            << mark("U+200F") + "x" + mark("U+200E") + mark("U+061C");
     QTest::newRow("embeddings and their end") << QString::fromUtf8("\u202A\u202B\u202C\u202D")
                                               << mark("U+202A") + mark("U+202B") + mark("U+202C") + mark("U+202D");
-    // Right-to-left letters and the invisible joiners are no controls of direction.
-    QTest::newRow("Hebrew and a joiner stay") << QString::fromUtf8("\u05E9\u05DC\u200D")
-                                              << QString::fromUtf8("\u05E9\u05DC\u200D");
+    QTest::newRow("zero-width space, word joiner, byte-order mark")
+        << QString::fromUtf8("zero\u200Bwidth\u2060.t\uFEFFxt")
+        << "zero" + mark("U+200B") + "width" + mark("U+2060") + ".t" + mark("U+FEFF") + "xt";
+    // Right-to-left letters and the joiners, which scripts shape with, stay.
+    QTest::newRow("Hebrew and the joiners stay") << QString::fromUtf8("\u05E9\u05DC\u200D\u0915\u094D\u200C")
+                                                 << QString::fromUtf8("\u05E9\u05DC\u200D\u0915\u094D\u200C");
 }
 
 void UiHelpersTest::visibleNameShowsEveryBidiControl() {

@@ -1,6 +1,7 @@
 // The media window's audio page: chooser, visualizer hosting, the 16 ms feed
 // and the audio tap's running rule.
-// Rule: file names are shown as plain text, never as rich text.
+// Rule: file names are shown as plain text, never as rich text, with their
+// invisible controls made visible.
 
 #include "preview/MediaAudioPage.h"
 
@@ -14,6 +15,7 @@
 
 #include "browser/FileIconProvider.h"
 #include "core/StowboxCore.h"
+#include "core/UiHelpers.h"
 #include "preview/AudioLevelsAnalyzer.h"
 #include "preview/AudioTap.h"
 #include "preview/MediaViewLog.h"
@@ -112,7 +114,7 @@ void MediaAudioPage::setFile(quint64 nodeId, const QString& fileName) {
     _audioOnly = false;
     const QIcon icon = fileIconProvider ? fileIconProvider->fileIcon(QFileInfo(fileName)) : QIcon();
     _iconLabel->setPixmap(icon.pixmap(QSize(45, 45), QIcon::Normal, QIcon::Off));
-    _nameLabel->setText(fileName);
+    _nameLabel->setText(visibleName(fileName));
 }
 
 void MediaAudioPage::setAudioOnly(bool audioOnly) {

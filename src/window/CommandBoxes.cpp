@@ -2,6 +2,7 @@
 // captions in "QPushButton".
 #include "window/CommandBoxes.h"
 
+#include "core/UiBoxes.h"
 #include "core/UiHelpers.h"
 #include "window/Actions.h"
 
@@ -33,8 +34,7 @@ bool confirm(QWidget* parent, const QString& title, const QString& text, Qt::Tex
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::Cancel, parent);
     box.setTextFormat(format);
     if (!informative.isEmpty()) {
-        box.setInformativeText(informative);
-        setInformativeFormat(box, Qt::PlainText);
+        setPlainInformativeText(box, informative);
     }
     box.button(QMessageBox::Yes)->setText(caption("Yes"));
     box.button(QMessageBox::Cancel)->setText(caption("Cancel"));
@@ -51,8 +51,7 @@ void setUpFailureBox(QMessageBox& box, QMessageBox::Icon icon, const QString& ti
     box.setTextFormat(format);
     box.setText(text);
     if (!informative.isEmpty()) {
-        box.setInformativeText(informative);
-        setInformativeFormat(box, Qt::PlainText);
+        setPlainInformativeText(box, informative);
     }
     box.setStandardButtons(QMessageBox::Ok | QMessageBox::Help);
     box.button(QMessageBox::Help)->setText(QStringLiteral("   %1   ").arg(caption("Show more...")));

@@ -34,8 +34,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -185,6 +188,7 @@ private slots:
     void aCancelledCreate_data();
     void aCancelledCreate();
     void aDeclinedFormChangesNothing();
+    void aCreateShowsItsBytesSpeedAndRatioWhileItPacks();
 
     void missingPartsStopTheExtraction_data();
     void missingPartsStopTheExtraction();
@@ -457,6 +461,55 @@ void MainWindowCommandsTest::aDeclinedFormChangesNothing()
     QVERIFY(!_window->progressBarDialog());
     QCOMPARE(_core->state(), StowboxCore::NewList);
     QVERIFY(!QFileInfo::exists(root + QStringLiteral("/x.sbx")));
+}
+
+void MainWindowCommandsTest::aCreateShowsItsBytesSpeedAndRatioWhileItPacks()
+{
+    const QString root = _dir.filePath(QStringLiteral("statistics"));
+    const QString folder = root + QStringLiteral("/src");
+    for (int i = 0; i < 6; ++i)
+        QVERIFY(fixtures::writeFile(folder + QStringLiteral("/f%1.bin").arg(i), randomBytes(512 * 1024)));
+    QVERIFY(newList(folder));
+    // Frames of 256 KiB, each written past the statistics' throttle: the line
+    // is shown several times while the pack runs.
+    const auto restore = qScopeGuard([this, frame = _settings->parametersGroup().maxFrame] {
+        _settings->parametersGroup().maxFrame = frame;
+    });
+    _settings->parametersGroup().maxFrame = 256 * 1024;
+    const QMetaObject::Connection slow = connect(
+        _core, &StowboxCore::buffersChanges, _core,
+        [](orvik::Pyxa::event_t event, uint64_t) {
+            if (event == orvik::Pyxa::WRITE)
+                QThread::msleep(60);
+        },
+        Qt::DirectConnection);
+    QStringList lines;
+    // Queued after the window's own connection: the dialog has the new line by then.
+    const QMetaObject::Connection shown = connect(_core, &StowboxCore::statsChanged, _window, [this, &lines] {
+        if (ProgressBarDialog* progress = _window->progressBarDialog())
+            lines.append(progress->statsLabel()->text());
+    });
+    const auto disconnectBoth = qScopeGuard([slow, shown] {
+        disconnect(slow);
+        disconnect(shown);
+    });
+    CoreSignals signals_(_core);
+    BoxScript script;
+    scriptCreate(script, root + QStringLiteral("/stats.sbx"), {});
+    _actions->createAction()->trigger();
+    BOXES_DONE(script);
+    QVERIFY(waitFor(signals_, QStringLiteral("create")));
+    QVERIFY(signals_.finished.first().result);
+
+    const QRegularExpression figures(QStringLiteral("^Processed: ([0-9.]+) .*Speed: ([0-9.]+) .*/s   Ratio: [0-9.]+%$"));
+    QVERIFY2(lines.size() >= 2, qPrintable(lines.join(" | ")));
+    bool moving = false;
+    for (const QString& line : lines) {
+        QVERIFY2(!line.startsWith(QStringLiteral("Processed: 0 ")), qPrintable(line));
+        const QRegularExpressionMatch match = figures.match(line);
+        moving = moving || (match.hasMatch() && match.captured(1).toDouble() > 0 && match.captured(2).toDouble() > 0);
+    }
+    QVERIFY2(moving, qPrintable(lines.join(" | ")));
 }
 
 void MainWindowCommandsTest::missingPartsStopTheExtraction_data()

@@ -27,7 +27,6 @@ void MainWindow::onDropItemsActionTriggered()
     if (!dragManager)
         return;
     const QString directory = dragManager->dropDirectory();
-    qDebug() << "dropDir" << directory;
     // The road of the Extract command, with the drop's flag: the same checks,
     // the same missing-parts box, and never the deletion of parts.
     onExtractItems(directory, true);

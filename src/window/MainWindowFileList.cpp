@@ -224,8 +224,10 @@ void MainWindow::onDeleteActionTriggered()
     QStringList shown = names.mid(0, 15);
     if (names.size() > 15)
         shown.append(QStringLiteral("..."));
+    // The user confirms a removal by these names: a control in one must not
+    // make it read as another.
     for (QString& name : shown)
-        name = name.toHtmlEscaped();
+        name = visibleName(name).toHtmlEscaped();
 
     QMessageBox box(QMessageBox::Warning, tr("Delete..."), QString(), QMessageBox::Yes | QMessageBox::Cancel, this);
     box.setTextFormat(Qt::RichText);

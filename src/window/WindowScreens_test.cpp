@@ -3,10 +3,15 @@
 // state is put on screen and the whole screen saved with ImageMagick's import.
 // Without STOWBOX_SHOTS (the normal test run) every shot is skipped.
 #include "browser/FileIconProvider.h"
+#include "browser/FileManager.h"
+#include "browser/TreeView.h"
 #include "core/AppSettings.h"
 #include "core/Application.h"
 #include "core/StowboxCore.h"
 #include "dialogs/CreateStowboxDialog.h"
+#include "runtime/Framework.h"
+#include "runtime/Log.h"
+#include "store/Veltra.h"
 #include "testsupport/BoxScript.h"
 #include "testsupport/ContainerFixtures.h"
 #include "testsupport/CoreSignals.h"
@@ -41,6 +46,8 @@ private slots:
     void disabledMenuItemsInTheDarkTheme();
     void extractionOptionsShowTheirTitle();
     void theVaultQuestionKeepsItsLines();
+    void aSpoofingNameInTheDeleteQuestionAndTheLog_data();
+    void aSpoofingNameInTheDeleteQuestionAndTheLog();
 
 private:
     void shoot(const QString& name);
@@ -234,6 +241,58 @@ void WindowScreensTest::theVaultQuestionKeepsItsLines()
     form.accept();
     form.reject();
     BOXES_DONE(script);
+}
+
+void WindowScreensTest::aSpoofingNameInTheDeleteQuestionAndTheLog_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// "invoice<U+202E>txt.exe" would read "invoiceexe.txt" with the override in force.
+void WindowScreensTest::aSpoofingNameInTheDeleteQuestionAndTheLog()
+{
+    QFETCH(bool, dark);
+    const QString theme = QString::fromLatin1(dark ? "dark" : "light");
+    app()->applyColorScheme(dark ? Application::ColorScheme::Dark : Application::ColorScheme::Light);
+    const QString spoofed = QString::fromUtf8("invoice\u202Etxt.exe");
+    const QString source = _dir.filePath(QStringLiteral("spoof"));
+    const QString container = _dir.filePath(QStringLiteral("spoof-box/bills.sbx"));
+    if (!QFileInfo::exists(container)) {
+        QVERIFY(fixtures::writeFile(source + "/" + spoofed, "MZ"));
+        QVERIFY(fixtures::writeFile(source + QString::fromUtf8("/zero\u200Bwidth.txt"), "zero"));
+        QVERIFY(fixtures::writeFile(source + QStringLiteral("/plain.txt"), "plain"));
+        orvik::Framework framework;
+        orvik::Log log(&framework, "");
+        orvik::Veltra store(&framework, &log);
+        store.setPath(_dir.filePath(QStringLiteral("spoof-box")).toStdString(), "bills");
+        QVERIFY(store.add(source.toStdString(), 0) && store.pack());
+    }
+    _core->reset();
+    CoreSignals signals_(_core);
+    _window->open(container);
+    QVERIFY(signals_.waitFinished());
+    QTest::qWait(50);
+
+    _window->fileManager()->treeView()->selectAll();
+    BoxScript question({BoxScript::call([this, theme](QWidget* box) {
+        box->move(300, 200);
+        shoot(QStringLiteral("delete-question-spoof-") + theme);
+        static_cast<QDialog*>(box)->reject();
+    })});
+    _actions->deleteAction()->trigger();
+    BOXES_DONE(question);
+
+    // Adding the file again logs that it is there already, naming it.
+    signals_.clear();
+    _window->addPaths({source + "/" + spoofed});
+    QVERIFY(signals_.waitFinished());
+    _actions->showLogAction()->trigger();
+    _window->logViewerDialog()->move(80, 60);
+    shoot(QStringLiteral("log-viewer-spoof-") + theme);
+    _window->logViewerDialog()->close();
+    app()->applyColorScheme(Application::ColorScheme::Light);
 }
 
 int main(int argc, char** argv)

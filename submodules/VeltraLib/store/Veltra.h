@@ -234,7 +234,7 @@ public:
     // Callback signatures of the store's names.
     using ProgressFn = void(uint8_t percent, const std::string& text);
     using NodesFn = void(const std::string& name);
-    using StatsFn = void(const std::string& name, uint64_t bytes);
+    using StatsFn = void(const std::string& name, uint64_t bytes);  // a pack's frames: no name
     using BuffersFn = void(Pyxa::event_t event, uint64_t bytes, const std::string& text);
 
     static constexpr uint64_t DEFAULT_PART_SIZE = 524288000;  // 500 MiB
@@ -582,6 +582,7 @@ public:
     std::atomic<bool> abort{false};
     std::atomic<bool> interrupt{false};
     bool busy = false;
+    std::atomic<bool> packing{false};  // a pack runs: "stats" follow the bytes its frames take in
     std::atomic<uint64_t> lastId{0};
     uint64_t progressStart = 0;
     uint64_t total = 0;

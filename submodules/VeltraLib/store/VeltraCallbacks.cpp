@@ -65,10 +65,15 @@ void Veltra::onBuffer(uint64_t bytes, Pyxa::event_t event) {
     // The last bytes that would reach the total are left to the operation,
     // which completes the measure itself.
     if (event == Pyxa::PACK && total != 0 && done.load() + bytes < total) progress(bytes, total);
-    if (!callbacks.is("buffers")) return;
-    const std::string text = fw->bytes(double(bytes));
-    std::lock_guard<std::mutex> guard(buffersLock);
-    callbacks.call<BuffersFn>("buffers", event, bytes, text);
+    if (callbacks.is("buffers")) {
+        const std::string text = fw->bytes(double(bytes));
+        std::lock_guard<std::mutex> guard(buffersLock);
+        callbacks.call<BuffersFn>("buffers", event, bytes, text);
+    }
+    // A pack's source bytes are processed when a frame takes them in, not
+    // when their node is queued; told after "buffers", so a listener has
+    // the frame's stored size by then.
+    if (event == Pyxa::PACK && packing) fireStats(std::string(), bytes);
 }
 
 void Veltra::fireNodes(const std::string& text) {

@@ -37,6 +37,7 @@ private:
     void set(bool value) {
         std::unique_lock<std::shared_mutex> guard(store_.access);
         store_.busy = value;
+        store_.packing = value;
     }
     Veltra& store_;
 };

@@ -306,6 +306,49 @@ TEST_F(Pack, AnInterruptStopsThePackAtTheNextFrame) {
     }
 }
 
+// The source bytes a pack tells are those its frames have taken in: none
+// before the first frame is written, however fast the nodes were queued,
+// and all of them by the end.
+TEST_F(Pack, StatsTellTheBytesTheFramesTookIn) {
+    struct mode_t {
+        const char* title;
+        uint16_t threads;
+        const char* partSize;
+    };
+    const std::vector<mode_t> modes = {
+        {"one thread", 1, "100MB"}, {"frames on four threads", 4, "100MB"}, {"split", 3, "1MB"}};
+    for (const mode_t& mode : modes) {
+        SCOPED_TRACE(mode.title);
+        testing::TempDir dir;
+        VeltraTree store;
+        store->setPath(dir.path(), "box");
+        store->frameSize(mode.partSize);
+        store->setThreadCount(mode.threads);
+        store->setLimits(0, 64 * KiB, 0, 0);
+        for (int i = 0; i < 6; ++i) {
+            const uint64_t id = store.file(0, "n" + std::to_string(i), "bin", 512 * KiB, Veltra::IN_MEMORY);
+            const std::string bytes = SampleTree::pattern(512 * KiB, i + 1);
+            store->memory[id].assign(bytes.begin(), bytes.end());
+        }
+        store.directory(0, "empty");
+        std::atomic<uint64_t> packed{0}, told{0};
+        std::atomic<int> reports{0}, ahead{0};
+        store->callbacks.set("buffers", std::function<Veltra::BuffersFn>([&](Pyxa::event_t event, uint64_t bytes,
+                                                                             const std::string&) {
+            if (event == Pyxa::PACK) packed += bytes;
+        }));
+        store->callbacks.set("stats", std::function<Veltra::StatsFn>([&](const std::string&, uint64_t bytes) {
+            ++reports;
+            if ((told += bytes) > packed.load()) ++ahead;
+        }));
+        ASSERT_TRUE(store->pack());
+        EXPECT_EQ(ahead.load(), 0);
+        EXPECT_GT(reports.load(), 1);
+        EXPECT_EQ(told.load(), packed.load());
+        EXPECT_GE(told.load(), 6 * 512 * KiB);
+    }
+}
+
 std::vector<std::string> temporaryFiles(const std::string& directory) {
     std::vector<std::string> found;
     for (const std::string& name : allFiles(directory))

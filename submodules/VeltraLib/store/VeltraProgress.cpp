@@ -78,7 +78,9 @@ void Veltra::report(const Node* node) {
     if (!callbacks.is("nodes") && !callbacks.is("stats")) return;
     const std::string text = node->place == IN_SOURCE ? sources.get(node->id) : node->fullName();
     fireNodes(text);
-    fireStats(text, node->kind == NODE_FILE ? node->length : 0);
+    // A pack reports a node when it queues the node's data, which is read
+    // only when its frame is built: its bytes are told then (onBuffer).
+    if (!packing) fireStats(text, node->kind == NODE_FILE ? node->length : 0);
 }
 
 }  // namespace orvik
