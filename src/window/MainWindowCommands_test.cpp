@@ -671,7 +671,7 @@ void MainWindowCommandsTest::failedItemsAreListedAndNothingIsShown()
     BOXES_DONE(script);
     QCOMPARE(script.last().title, QStringLiteral("Failed to unpack files..."));
     QCOMPARE(script.last().icon, QMessageBox::Warning);
-    QVERIFY2(script.last().text.contains(QStringLiteral("Failed to unpacked the following files")),
+    QVERIFY2(script.last().text.contains(QStringLiteral("Failed to unpack the following files")),
              qPrintable(script.last().text));
     QVERIFY(script.last().buttons.contains(QStringLiteral("Show more...")));
     QVERIFY(!_window->progressBarDialog());
