@@ -18,6 +18,8 @@
 #include "window/SearchLine.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -41,6 +43,8 @@ private slots:
     void disabledMenuItemsInTheDarkTheme();
     void extractionOptionsShowTheirTitle();
     void theVaultQuestionKeepsItsLines();
+    void headersAfterASwitchToGerman();
+    void theCancelQuestionOverTheProgressWindow();
 
 private:
     void shoot(const QString& name);
@@ -233,6 +237,41 @@ void WindowScreensTest::theVaultQuestionKeepsItsLines()
     })});
     form.accept();
     form.reject();
+    BOXES_DONE(script);
+}
+
+void WindowScreensTest::headersAfterASwitchToGerman()
+{
+    app()->applyColorScheme(Application::ColorScheme::Light);
+    _core->reset();
+    CoreSignals signals_(_core);
+    _window->open(_box.path);
+    QVERIFY(signals_.waitFinished());
+    // The switch as the user makes it, through the language menu's entry.
+    for (QAction* action : _actions->languageActions())
+        if (action->data().toString() == QLatin1String("de_DE"))
+            action->trigger();
+    shoot(QStringLiteral("headers-german"));
+    app()->setLanguage(QLocale(QStringLiteral("en_US")));
+}
+
+void WindowScreensTest::theCancelQuestionOverTheProgressWindow()
+{
+    app()->applyColorScheme(Application::ColorScheme::Light);
+    ProgressBarDialog dialog(true, _window);
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setTitle(QStringLiteral("Extract files..."));
+    dialog.setCurrentFile(QStringLiteral("/docs/report.pdf"));
+    dialog.open();
+    dialog.setTaskCount(3);
+    dialog.setCurrentTask(1);
+    dialog.setValue(40);
+    BoxScript script({BoxScript::call([this](QWidget* box) {
+        shoot(QStringLiteral("cancel-question"));
+        static_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();
+    })});
+    dialog.buttonBox()->button(QDialogButtonBox::Cancel)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(script.answersLeft(), 0, 10000);
     BOXES_DONE(script);
 }
 
