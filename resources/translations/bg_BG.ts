@@ -529,6 +529,11 @@ already exists. Replace it with the new stowbox?</source>
         <translation>Папка не може да бъде преместена в самата себе си или в своя подпапка:</translation>
     </message>
     <message>
+        <location filename="../../src/browser/FileManagerCommands.cpp" line="258"/>
+        <source>Failed to move the following files</source>
+        <translation>Следните файлове не можаха да бъдат преместени</translation>
+    </message>
+    <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="30"/>
         <source>Follow the link</source>
         <translation>Следване на връзката</translation>
@@ -1146,6 +1151,11 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>Файловете не можаха да бъдат извлечени...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="39"/>
+        <source>Failed to unpack the following files</source>
+        <translation>Следните файлове не можаха да бъдат извлечени</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>

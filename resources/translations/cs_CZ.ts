@@ -529,6 +529,11 @@ již existuje. Nahradit jej novým stowboxem?</translation>
         <translation>Adresář nelze přesunout do sebe sama ani do vlastního podadresáře:</translation>
     </message>
     <message>
+        <location filename="../../src/browser/FileManagerCommands.cpp" line="258"/>
+        <source>Failed to move the following files</source>
+        <translation>Následující soubory se nepodařilo přesunout</translation>
+    </message>
+    <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="30"/>
         <source>Follow the link</source>
         <translation>Následovat odkaz</translation>
@@ -1146,6 +1151,11 @@ již existuje. Nahradit jej novým stowboxem?</translation>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>Soubory se nepodařilo rozbalit...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="39"/>
+        <source>Failed to unpack the following files</source>
+        <translation>Následující soubory se nepodařilo rozbalit</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>

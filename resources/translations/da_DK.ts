@@ -529,6 +529,11 @@ findes allerede. Vil du erstatte den med den nye stowbox?</translation>
         <translation>En mappe kan ikke flyttes ind i sig selv eller ind i en af sine egne undermapper:</translation>
     </message>
     <message>
+        <location filename="../../src/browser/FileManagerCommands.cpp" line="258"/>
+        <source>Failed to move the following files</source>
+        <translation>Følgende filer kunne ikke flyttes</translation>
+    </message>
+    <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="30"/>
         <source>Follow the link</source>
         <translation>Følg linket</translation>
@@ -1146,6 +1151,11 @@ findes allerede. Vil du erstatte den med den nye stowbox?</translation>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>Filerne kunne ikke udpakkes...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="39"/>
+        <source>Failed to unpack the following files</source>
+        <translation>Følgende filer kunne ikke udpakkes</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>

@@ -529,6 +529,11 @@ existiert bereits. Durch die neue Stowbox ersetzen?</translation>
         <translation>Ein Verzeichnis kann nicht in sich selbst oder in eines seiner Unterverzeichnisse verschoben werden:</translation>
     </message>
     <message>
+        <location filename="../../src/browser/FileManagerCommands.cpp" line="258"/>
+        <source>Failed to move the following files</source>
+        <translation>Folgende Dateien konnten nicht verschoben werden</translation>
+    </message>
+    <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="30"/>
         <source>Follow the link</source>
         <translation>Der Verknüpfung folgen</translation>
@@ -1146,6 +1151,11 @@ existiert bereits. Durch die neue Stowbox ersetzen?</translation>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>Die Dateien konnten nicht entpackt werden...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="39"/>
+        <source>Failed to unpack the following files</source>
+        <translation>Folgende Dateien konnten nicht entpackt werden</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>

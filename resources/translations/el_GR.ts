@@ -529,6 +529,11 @@ already exists. Replace it with the new stowbox?</source>
         <translation>Ένας φάκελος δεν μπορεί να μετακινηθεί μέσα στον εαυτό του ή σε δικό του υποφάκελο:</translation>
     </message>
     <message>
+        <location filename="../../src/browser/FileManagerCommands.cpp" line="258"/>
+        <source>Failed to move the following files</source>
+        <translation>Δεν ήταν δυνατή η μετακίνηση των παρακάτω αρχείων</translation>
+    </message>
+    <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="30"/>
         <source>Follow the link</source>
         <translation>Μετάβαση στον σύνδεσμο</translation>
@@ -1146,6 +1151,11 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>Δεν ήταν δυνατή η εξαγωγή των αρχείων...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="39"/>
+        <source>Failed to unpack the following files</source>
+        <translation>Δεν ήταν δυνατή η εξαγωγή των παρακάτω αρχείων</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>

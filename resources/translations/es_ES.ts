@@ -529,6 +529,11 @@ ya existe. ¿Reemplazarlo por la nueva stowbox?</translation>
         <translation>Una carpeta no se puede mover a sí misma ni a una de sus subcarpetas:</translation>
     </message>
     <message>
+        <location filename="../../src/browser/FileManagerCommands.cpp" line="258"/>
+        <source>Failed to move the following files</source>
+        <translation>No se pudieron mover los siguientes archivos</translation>
+    </message>
+    <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="30"/>
         <source>Follow the link</source>
         <translation>Seguir el enlace</translation>
@@ -1146,6 +1151,11 @@ ya existe. ¿Reemplazarlo por la nueva stowbox?</translation>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>No se pudieron desempaquetar los archivos...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="39"/>
+        <source>Failed to unpack the following files</source>
+        <translation>No se pudieron desempaquetar los siguientes archivos</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>

@@ -529,6 +529,11 @@ on juba olemas. Kas asendada see uue stowboxiga?</translation>
         <translation>Kausta ei saa teisaldada iseendasse ega oma alamkausta:</translation>
     </message>
     <message>
+        <location filename="../../src/browser/FileManagerCommands.cpp" line="258"/>
+        <source>Failed to move the following files</source>
+        <translation>Järgmisi faile ei õnnestunud teisaldada</translation>
+    </message>
+    <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="30"/>
         <source>Follow the link</source>
         <translation>Järgi linki</translation>
@@ -1146,6 +1151,11 @@ on juba olemas. Kas asendada see uue stowboxiga?</translation>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>Faile ei õnnestunud lahti pakkida...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="39"/>
+        <source>Failed to unpack the following files</source>
+        <translation>Järgmisi faile ei õnnestunud lahti pakkida</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>

@@ -529,6 +529,11 @@ on jo olemassa. Korvataanko se uudella stowboxilla?</translation>
         <translation>Kansiota ei voi siirtää itseensä tai omaan alikansioonsa:</translation>
     </message>
     <message>
+        <location filename="../../src/browser/FileManagerCommands.cpp" line="258"/>
+        <source>Failed to move the following files</source>
+        <translation>Seuraavia tiedostoja ei voitu siirtää</translation>
+    </message>
+    <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="30"/>
         <source>Follow the link</source>
         <translation>Seuraa linkkiä</translation>
@@ -1146,6 +1151,11 @@ on jo olemassa. Korvataanko se uudella stowboxilla?</translation>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>Tiedostojen purkaminen epäonnistui...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="39"/>
+        <source>Failed to unpack the following files</source>
+        <translation>Seuraavia tiedostoja ei voitu purkaa</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>

@@ -529,6 +529,11 @@ existe déjà. Le remplacer par la nouvelle stowbox ?</translation>
         <translation>Un dossier ne peut pas être déplacé dans lui-même ni dans l’un de ses sous-dossiers :</translation>
     </message>
     <message>
+        <location filename="../../src/browser/FileManagerCommands.cpp" line="258"/>
+        <source>Failed to move the following files</source>
+        <translation>Impossible de déplacer les fichiers suivants</translation>
+    </message>
+    <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="30"/>
         <source>Follow the link</source>
         <translation>Suivre le lien</translation>
@@ -1146,6 +1151,11 @@ existe déjà. Le remplacer par la nouvelle stowbox ?</translation>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>Échec de la décompression des fichiers...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="39"/>
+        <source>Failed to unpack the following files</source>
+        <translation>Impossible de décompresser les fichiers suivants</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>

@@ -529,6 +529,11 @@ already exists. Replace it with the new stowbox?</source>
         <translation>किसी फ़ोल्डर को उसी में या उसके अपने उप-फ़ोल्डर में स्थानांतरित नहीं किया जा सकता:</translation>
     </message>
     <message>
+        <location filename="../../src/browser/FileManagerCommands.cpp" line="258"/>
+        <source>Failed to move the following files</source>
+        <translation>निम्न फ़ाइलें स्थानांतरित नहीं की जा सकीं</translation>
+    </message>
+    <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="30"/>
         <source>Follow the link</source>
         <translation>लिंक पर जाएँ</translation>
@@ -1146,6 +1151,11 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>फ़ाइलें निकाली नहीं जा सकीं...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="39"/>
+        <source>Failed to unpack the following files</source>
+        <translation>निम्न फ़ाइलें निकाली नहीं जा सकीं</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>

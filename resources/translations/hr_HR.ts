@@ -529,6 +529,11 @@ već postoji. Zamijeniti je novim stowboxom?</translation>
         <translation>Mapa se ne može premjestiti u samu sebe ili u vlastitu podmapu:</translation>
     </message>
     <message>
+        <location filename="../../src/browser/FileManagerCommands.cpp" line="258"/>
+        <source>Failed to move the following files</source>
+        <translation>Sljedeće datoteke nije bilo moguće premjestiti</translation>
+    </message>
+    <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="30"/>
         <source>Follow the link</source>
         <translation>Slijedi poveznicu</translation>
@@ -1146,6 +1151,11 @@ već postoji. Zamijeniti je novim stowboxom?</translation>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>Datoteke nije bilo moguće raspakirati...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="39"/>
+        <source>Failed to unpack the following files</source>
+        <translation>Sljedeće datoteke nije bilo moguće raspakirati</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>

@@ -529,6 +529,11 @@ már létezik. Lecseréli az új stowboxra?</translation>
         <translation>Egy mappa nem helyezhető át önmagába vagy a saját almappájába:</translation>
     </message>
     <message>
+        <location filename="../../src/browser/FileManagerCommands.cpp" line="258"/>
+        <source>Failed to move the following files</source>
+        <translation>A következő fájlokat nem sikerült áthelyezni</translation>
+    </message>
+    <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="30"/>
         <source>Follow the link</source>
         <translation>A link követése</translation>
@@ -1146,6 +1151,11 @@ már létezik. Lecseréli az új stowboxra?</translation>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>Nem sikerült kibontani a fájlokat...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="39"/>
+        <source>Failed to unpack the following files</source>
+        <translation>A következő fájlokat nem sikerült kibontani</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>

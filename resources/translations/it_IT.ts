@@ -529,6 +529,11 @@ esiste già. Sostituirlo con la nuova stowbox?</translation>
         <translation>Una cartella non può essere spostata in se stessa o in una sua sottocartella:</translation>
     </message>
     <message>
+        <location filename="../../src/browser/FileManagerCommands.cpp" line="258"/>
+        <source>Failed to move the following files</source>
+        <translation>Impossibile spostare i seguenti file</translation>
+    </message>
+    <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="30"/>
         <source>Follow the link</source>
         <translation>Segui il collegamento</translation>
@@ -1146,6 +1151,11 @@ esiste già. Sostituirlo con la nuova stowbox?</translation>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>Impossibile decomprimere i file...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="39"/>
+        <source>Failed to unpack the following files</source>
+        <translation>Impossibile decomprimere i seguenti file</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>

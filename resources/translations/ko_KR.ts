@@ -529,6 +529,11 @@ already exists. Replace it with the new stowbox?</source>
         <translation>디렉터리를 자기 자신이나 하위 디렉터리로 이동할 수 없습니다:</translation>
     </message>
     <message>
+        <location filename="../../src/browser/FileManagerCommands.cpp" line="258"/>
+        <source>Failed to move the following files</source>
+        <translation>다음 파일을 이동하지 못했습니다</translation>
+    </message>
+    <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="30"/>
         <source>Follow the link</source>
         <translation>링크 따라가기</translation>
@@ -1146,6 +1151,11 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>파일 압축을 풀지 못했습니다...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="39"/>
+        <source>Failed to unpack the following files</source>
+        <translation>다음 파일의 압축을 풀지 못했습니다</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>

@@ -529,6 +529,11 @@ jau yra. Pakeisti jį nauju stowbox?</translation>
         <translation>Aplanko negalima perkelti į jį patį ar į jo paties poaplankį:</translation>
     </message>
     <message>
+        <location filename="../../src/browser/FileManagerCommands.cpp" line="258"/>
+        <source>Failed to move the following files</source>
+        <translation>Nepavyko perkelti šių failų</translation>
+    </message>
+    <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="30"/>
         <source>Follow the link</source>
         <translation>Sekti nuorodą</translation>
@@ -1146,6 +1151,11 @@ jau yra. Pakeisti jį nauju stowbox?</translation>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>Nepavyko išskleisti failų...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="39"/>
+        <source>Failed to unpack the following files</source>
+        <translation>Nepavyko išskleisti šių failų</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>

@@ -529,6 +529,11 @@ jau pastāv. Aizstāt to ar jauno stowbox?</translation>
         <translation>Mapi nevar pārvietot pašu sevī vai tās apakšmapē:</translation>
     </message>
     <message>
+        <location filename="../../src/browser/FileManagerCommands.cpp" line="258"/>
+        <source>Failed to move the following files</source>
+        <translation>Šos failus neizdevās pārvietot</translation>
+    </message>
+    <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="30"/>
         <source>Follow the link</source>
         <translation>Sekot saitei</translation>
@@ -1146,6 +1151,11 @@ jau pastāv. Aizstāt to ar jauno stowbox?</translation>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>Failus neizdevās izpakot...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="39"/>
+        <source>Failed to unpack the following files</source>
+        <translation>Šos failus neizdevās izpakot</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>

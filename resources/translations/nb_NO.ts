@@ -529,6 +529,11 @@ finnes allerede. Vil du erstatte den med den nye stowboxen?</translation>
         <translation>En mappe kan ikke flyttes inn i seg selv eller inn i en av sine egne undermapper:</translation>
     </message>
     <message>
+        <location filename="../../src/browser/FileManagerCommands.cpp" line="258"/>
+        <source>Failed to move the following files</source>
+        <translation>Følgende filer kunne ikke flyttes</translation>
+    </message>
+    <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="30"/>
         <source>Follow the link</source>
         <translation>Følg lenken</translation>
@@ -1146,6 +1151,11 @@ finnes allerede. Vil du erstatte den med den nye stowboxen?</translation>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>Kunne ikke pakke ut filene...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="39"/>
+        <source>Failed to unpack the following files</source>
+        <translation>Følgende filer kunne ikke pakkes ut</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>

@@ -529,6 +529,11 @@ bestaat al. Vervangen door de nieuwe stowbox?</translation>
         <translation>Een map kan niet in zichzelf of in een eigen submap worden verplaatst:</translation>
     </message>
     <message>
+        <location filename="../../src/browser/FileManagerCommands.cpp" line="258"/>
+        <source>Failed to move the following files</source>
+        <translation>De volgende bestanden konden niet worden verplaatst</translation>
+    </message>
+    <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="30"/>
         <source>Follow the link</source>
         <translation>Koppeling volgen</translation>
@@ -1146,6 +1151,11 @@ bestaat al. Vervangen door de nieuwe stowbox?</translation>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>Kan de bestanden niet uitpakken...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="39"/>
+        <source>Failed to unpack the following files</source>
+        <translation>De volgende bestanden konden niet worden uitgepakt</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>

@@ -529,6 +529,11 @@ już istnieje. Zastąpić go nowym stowboxem?</translation>
         <translation>Katalogu nie można przenieść do niego samego ani do jego podkatalogu:</translation>
     </message>
     <message>
+        <location filename="../../src/browser/FileManagerCommands.cpp" line="258"/>
+        <source>Failed to move the following files</source>
+        <translation>Nie udało się przenieść następujących plików</translation>
+    </message>
+    <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="30"/>
         <source>Follow the link</source>
         <translation>Przejdź do celu dowiązania</translation>
@@ -1146,6 +1151,11 @@ już istnieje. Zastąpić go nowym stowboxem?</translation>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>Nie udało się rozpakować plików...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="39"/>
+        <source>Failed to unpack the following files</source>
+        <translation>Nie udało się rozpakować następujących plików</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>

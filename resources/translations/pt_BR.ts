@@ -529,6 +529,11 @@ já existe. Substituí-lo pela nova stowbox?</translation>
         <translation>Uma pasta não pode ser movida para dentro de si mesma nem para uma de suas subpastas:</translation>
     </message>
     <message>
+        <location filename="../../src/browser/FileManagerCommands.cpp" line="258"/>
+        <source>Failed to move the following files</source>
+        <translation>Não foi possível mover os seguintes arquivos</translation>
+    </message>
+    <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="30"/>
         <source>Follow the link</source>
         <translation>Seguir o link</translation>
@@ -1146,6 +1151,11 @@ já existe. Substituí-lo pela nova stowbox?</translation>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>Falha ao descompactar os arquivos...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="39"/>
+        <source>Failed to unpack the following files</source>
+        <translation>Não foi possível descompactar os seguintes arquivos</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>

@@ -529,6 +529,11 @@ există deja. Îl înlocuiți cu noul stowbox?</translation>
         <translation>Un dosar nu poate fi mutat în el însuși sau într-un subdosar propriu:</translation>
     </message>
     <message>
+        <location filename="../../src/browser/FileManagerCommands.cpp" line="258"/>
+        <source>Failed to move the following files</source>
+        <translation>Următoarele fișiere nu au putut fi mutate</translation>
+    </message>
+    <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="30"/>
         <source>Follow the link</source>
         <translation>Urmează legătura</translation>
@@ -1146,6 +1151,11 @@ există deja. Îl înlocuiți cu noul stowbox?</translation>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>Fișierele nu au putut fi extrase...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="39"/>
+        <source>Failed to unpack the following files</source>
+        <translation>Următoarele fișiere nu au putut fi extrase</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>

@@ -529,6 +529,11 @@ already exists. Replace it with the new stowbox?</source>
         <translation>Папку нельзя переместить в саму себя или в её вложенную папку:</translation>
     </message>
     <message>
+        <location filename="../../src/browser/FileManagerCommands.cpp" line="258"/>
+        <source>Failed to move the following files</source>
+        <translation>Не удалось переместить следующие файлы</translation>
+    </message>
+    <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="30"/>
         <source>Follow the link</source>
         <translation>Перейти по ссылке</translation>
@@ -1146,6 +1151,11 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>Не удалось распаковать файлы...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="39"/>
+        <source>Failed to unpack the following files</source>
+        <translation>Не удалось распаковать следующие файлы</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>

@@ -529,6 +529,11 @@ už existuje. Nahradiť ho novým stowboxom?</translation>
         <translation>Priečinok nemožno presunúť do seba samého ani do vlastného podpriečinka:</translation>
     </message>
     <message>
+        <location filename="../../src/browser/FileManagerCommands.cpp" line="258"/>
+        <source>Failed to move the following files</source>
+        <translation>Nasledujúce súbory sa nepodarilo presunúť</translation>
+    </message>
+    <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="30"/>
         <source>Follow the link</source>
         <translation>Nasledovať odkaz</translation>
@@ -1146,6 +1151,11 @@ už existuje. Nahradiť ho novým stowboxom?</translation>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>Súbory sa nepodarilo rozbaliť...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="39"/>
+        <source>Failed to unpack the following files</source>
+        <translation>Nasledujúce súbory sa nepodarilo rozbaliť</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>

@@ -529,6 +529,11 @@ already exists. Replace it with the new stowbox?</source>
         <translation>Mape ni mogoče premakniti vase ali v lastno podmapo:</translation>
     </message>
     <message>
+        <location filename="../../src/browser/FileManagerCommands.cpp" line="258"/>
+        <source>Failed to move the following files</source>
+        <translation>Naslednjih datotek ni bilo mogoče premakniti</translation>
+    </message>
+    <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="30"/>
         <source>Follow the link</source>
         <translation>Sledi povezavi</translation>
@@ -1146,6 +1151,11 @@ already exists. Replace it with the new stowbox?</source>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>Datotek ni bilo mogoče razširiti...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="39"/>
+        <source>Failed to unpack the following files</source>
+        <translation>Naslednjih datotek ni bilo mogoče razširiti</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>

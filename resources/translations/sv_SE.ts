@@ -529,6 +529,11 @@ finns redan. Ersätta den med den nya stowboxen?</translation>
         <translation>En katalog kan inte flyttas in i sig själv eller i en egen underkatalog:</translation>
     </message>
     <message>
+        <location filename="../../src/browser/FileManagerCommands.cpp" line="258"/>
+        <source>Failed to move the following files</source>
+        <translation>Följande filer kunde inte flyttas</translation>
+    </message>
+    <message>
         <location filename="../../src/browser/FileManagerMenu.cpp" line="30"/>
         <source>Follow the link</source>
         <translation>Följ länken</translation>
@@ -1146,6 +1151,11 @@ finns redan. Ersätta den med den nya stowboxen?</translation>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="38"/>
         <source>Failed to unpack files...</source>
         <translation>Filerna kunde inte packas upp...</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="39"/>
+        <source>Failed to unpack the following files</source>
+        <translation>Följande filer kunde inte packas upp</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>

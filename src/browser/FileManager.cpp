@@ -99,6 +99,8 @@ FileManager::FileManager(QWidget* parent)
     // forgets them at once instead of finding a deleted item later.
     connect(filesModel, &QAbstractItemModel::rowsRemoved, this, &FileManager::dropDeletedItems);
     connect(filesModel, &QAbstractItemModel::modelReset, this, &FileManager::dropDeletedItems);
+    if (auto* app = qobject_cast<Application*>(QCoreApplication::instance()))
+        connect(app, &Application::languageChanged, this, &FileManager::retranslate);
 
     onStateChange(stowCore->state());
 }

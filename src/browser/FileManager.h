@@ -89,12 +89,15 @@ private:
     QWidget* ownerWidget() const;
     // Back from the search hits to the tree, at the directory shown before.
     void leaveSearchView();
+    // The texts made here in the interface language now in force.
+    void retranslate();
 
     std::unique_ptr<FileIconProvider> _iconProvider;
     std::unique_ptr<MainInfoWidget> _mainInfoWidget;
     std::unique_ptr<ControlPanel> _controlPanel;
     std::unique_ptr<TreeView> _treeView;
     std::unique_ptr<QLabel> _locationLabel;
+    QPersistentModelIndex _locationIndex;  // the hit the location label names
     std::unique_ptr<WinDrag> _dragManager;
     QList<Root> _rootHistory;
     QVBoxLayout* _layout = nullptr;

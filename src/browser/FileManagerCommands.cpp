@@ -250,7 +250,7 @@ void FileManager::onMoveActionTriggered()
         QMessageBox box(QMessageBox::Warning, tr("Failed to move files..."), QString(), QMessageBox::NoButton,
                         this);
         box.setTextFormat(Qt::RichText);
-        box.setText(QStringLiteral("%1:<br>").arg(QStringLiteral("Failed to move the following files"))
+        box.setText(QStringLiteral("%1:<br>").arg(tr("Failed to move the following files"))
                     + QStringLiteral("<div style=\"margin-left:10px;\">") + QStringLiteral("<cite>")
                     + shown.join(QStringLiteral("<br>")) + QStringLiteral("</cite>") + QStringLiteral("</div>"));
         execFailureBox(box);

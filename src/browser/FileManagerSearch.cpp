@@ -38,10 +38,24 @@ void FileManager::onSearchProcessChanged(StowboxCore::SearchStatus status, QStri
     _controlPanel->setPath(root);
 }
 
+void FileManager::retranslate()
+{
+    // The search summary and the location label are built from texts translated
+    // when they were made; the tree's path row holds names only.
+    if (!showsSearch())
+        return;
+    const SearchFilesModel* searchModel = stowCore->searchFilesModel().data();
+    if (stowCore->searchStatus() == StowboxCore::SearchStatus::Shown)
+        onSearchProcessChanged(StowboxCore::SearchStatus::Shown, searchModel->query());
+    if (_locationLabel->isVisible())
+        onTreeViewClicked(_locationIndex);
+}
+
 void FileManager::onTreeViewClicked(QModelIndex index)
 {
     if (!showsSearch())
         return;
+    _locationIndex = index;
     const QModelIndex cell = index.siblingAtColumn(0);
     if (!cell.isValid()) {
         _locationLabel->hide();

@@ -12,6 +12,7 @@
 
 #include "browser/FileIconProvider.h"
 #include "browser/NodeRow.h"
+#include "core/Application.h"
 #include "core/StowboxCore.h"
 #include "core/UiBoxes.h"
 #include "core/UiHelpers.h"
@@ -67,6 +68,10 @@ FilesModel::FilesModel(QObject* parent) : QStandardItemModel(parent) {
             Qt::DirectConnection);
     clear();
     setSortRole(ItemFile::SortKeyRole);
+    // The headers are set once per reset; a language switch needs them again, or
+    // they stay in the old language until the next container is opened.
+    if (auto* app = qobject_cast<Application*>(QCoreApplication::instance()))
+        connect(app, &Application::languageChanged, this, &FilesModel::retranslateHeaders);
 }
 
 FilesModel::~FilesModel() {
@@ -75,8 +80,12 @@ FilesModel::~FilesModel() {
     clear();
 }
 
-void FilesModel::onModelReset() {
+void FilesModel::retranslateHeaders() {
     setHorizontalHeaderLabels({tr("Name"), tr("Size"), tr("Modified")});
+}
+
+void FilesModel::onModelReset() {
+    retranslateHeaders();
     _loadedNodes.clear();
     _loadedNodes.insert(nullptr, {});
 }

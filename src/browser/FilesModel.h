@@ -50,6 +50,8 @@ private:
                          RowLookup& rows);
     QList<QStandardItem*> makeRow(const orvik::Veltra::Node* node) const;
     void onModelReset();
+    // The column headers in the interface language in force.
+    void retranslateHeaders();
 
     QHash<ItemFile*, QSet<quint64>> _loadedNodes;  // null key: the top level
     int _lastSortColumn = 0;

@@ -38,6 +38,9 @@ MimeData::~MimeData()
     qDebug() << "MimeData::~MimeData()";
     if (currentData == this)
         currentData = nullptr;
+    // A drag that ended while its request waits takes the wait with it.
+    if (_loop)
+        _loop->quit();
 }
 
 MimeData* MimeData::current()
@@ -83,12 +86,22 @@ void MimeData::rememberNodes(const QModelIndexList& indexes)
 
 QVariant MimeData::retrieveData(const QString& mimeType, QMetaType type) const
 {
+    const QVariant nothing = type.isValid() ? QVariant(type) : QVariant();
     // The toolkit answers a request for plain text it does not hold with the file
     // list, which would extract: plain text is answered as held, that is empty.
     if (mimeType.startsWith(QLatin1String("text/plain")) && !QMimeData::hasFormat(mimeType))
-        return type.isValid() ? QVariant(type) : QVariant(QString());
-    if (!_extracted && !_waiting && dragManager && dragManager->isDraggingOutside() && mimeType == uriList())
+        return nothing;
+    if (mimeType == uriList() && !_extracted && !_waiting && dragManager && dragManager->isDraggingOutside()) {
+        const QPointer<const MimeData> alive(this);
         requestExtraction();
+        if (!alive)
+            return nothing;
+    }
+    // A target that asks again while the first request runs (its own wait timed
+    // out) is given no files: none is written yet, and a second request would
+    // start a second extraction or show the missing-parts box twice.
+    if (mimeType == uriList() && _waiting)
+        return nothing;
     return QMimeData::retrieveData(mimeType, type);
 }
 
@@ -96,19 +109,36 @@ void MimeData::requestExtraction() const
 {
     qDebug() << "if (hwnd != _thisHwnd)";
     auto* self = const_cast<MimeData*>(this);
+    const QPointer<MimeData> alive(self);
     connect(stowCore, &StowboxCore::extractFilesFinished, self, &MimeData::onExtractFilesFinished,
             Qt::UniqueConnection);
+    _waiting = true;
     dragManager->takeDropQueued();
     if (appActions)
         appActions->dropItemsAction()->trigger();
-    if (!dragManager || !dragManager->takeDropQueued() || _extracted)
+    // The drop action may run event loops of its own (a box): the drag can end there.
+    if (!alive)
         return;
-    qDebug() << "loop.exec 1";
-    _waiting = true;
-    _loop.exec();
+    if (!dragManager || !dragManager->takeDropQueued()) {
+        // Nothing was queued (a part is missing, nothing is selected): the target
+        // gets no files, now and on every later request, and no box comes again.
+        self->setUrls({});
+        _extracted = true;
+        _waiting = false;
+        return;
+    }
+    if (!_extracted) {
+        qDebug() << "loop.exec 1";
+        QEventLoop loop;
+        _loop = &loop;
+        loop.exec();
+        if (!alive)
+            return;
+        _loop = nullptr;
+        qDebug() << "loop.exec 2";
+        qDebug() << "if (hwnd == 0) exit";
+    }
     _waiting = false;
-    qDebug() << "loop.exec 2";
-    qDebug() << "if (hwnd == 0) exit";
 }
 
 void MimeData::onExtractFilesFinished(QMap<QString, bool> result, QString path, bool isDrop)
@@ -126,5 +156,6 @@ void MimeData::onExtractFilesFinished(QMap<QString, bool> result, QString path, 
     }
     setUrls(urls);
     _extracted = true;
-    _loop.quit();
+    if (_loop)
+        _loop->quit();
 }

@@ -2,7 +2,9 @@
 // program asks for "text/uri-list", the items are extracted into the drop
 // directory (the drop action) while a nested event loop waits, and the URLs of
 // the files written are handed over instead.
-// Rule: one extraction per drag, and a wait only when an extraction was queued.
+// Rule: one request per drag, and a wait only when an extraction was queued. The
+// drag (and this object with it) may be deleted while a request runs an event
+// loop: nothing of this object is touched after such a loop without a check.
 #pragma once
 
 #include <QEventLoop>
@@ -10,6 +12,7 @@
 #include <QMap>
 #include <QMimeData>
 #include <QModelIndexList>
+#include <QPointer>
 
 class MimeData : public QMimeData
 {
@@ -40,8 +43,8 @@ private slots:
 private:
     void requestExtraction() const;
 
-    mutable QEventLoop _loop;
-    mutable bool _extracted = false;
-    mutable bool _waiting = false;
+    mutable QPointer<QEventLoop> _loop;  // the wait for the extraction, while it runs
+    mutable bool _extracted = false;     // the URLs are final: extracted, or none
+    mutable bool _waiting = false;       // a request is under way
     QHash<QString, QString> _diskNames;  // result key (file name) -> name on disk
 };

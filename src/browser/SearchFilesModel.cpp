@@ -11,6 +11,7 @@
 #include "browser/ItemFile.h"
 #include "browser/NodeRow.h"
 #include "browser/TreeView.h"
+#include "core/Application.h"
 #include "core/StowboxCore.h"
 
 using orvik::Veltra;
@@ -26,6 +27,10 @@ SearchFilesModel::SearchFilesModel(QObject* parent) : QStandardItemModel(parent)
             Qt::DirectConnection);
     clear();
     setSortRole(ItemFile::SortKeyRole);
+    // The headers are set once per reset; a language switch needs them again, or
+    // they stay in the old language until the next container is opened.
+    if (auto* app = qobject_cast<Application*>(QCoreApplication::instance()))
+        connect(app, &Application::languageChanged, this, &SearchFilesModel::retranslateHeaders);
     if (stowCore != nullptr) {
         connect(
             stowCore, &StowboxCore::searchProcessChanged, this,
@@ -42,8 +47,12 @@ SearchFilesModel::~SearchFilesModel() {
     clear();
 }
 
-void SearchFilesModel::onModelReset() {
+void SearchFilesModel::retranslateHeaders() {
     setHorizontalHeaderLabels({tr("Name"), tr("Size"), tr("Modified")});
+}
+
+void SearchFilesModel::onModelReset() {
+    retranslateHeaders();
 }
 
 void SearchFilesModel::setTreeView(TreeView* view) {

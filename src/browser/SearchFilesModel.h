@@ -44,6 +44,8 @@ private:
     std::vector<const orvik::Veltra::Node*> searchNodes(quint64 root) const;
     void addRows(const std::vector<const orvik::Veltra::Node*>& nodes);
     void onModelReset();
+    // The column headers in the interface language in force.
+    void retranslateHeaders();
 
     QString _query;
     QString _rootName;

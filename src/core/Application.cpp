@@ -141,6 +141,13 @@ bool Application::event(QEvent* event)
     return QApplication::event(event);
 }
 
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    // Every event of the program passes here: anything added would run for each
+    // of them and could swallow one, so the call goes on to the base unchanged.
+    return QApplication::notify(receiver, event);
+}
+
 void Application::onShowMainWindow()
 {
     if (splashScreen) {

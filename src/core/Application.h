@@ -61,6 +61,9 @@ public:
     static QPalette buildPalette(bool dark);
     void checkOsTheme();
 
+    // Forwards every call unchanged to the base.
+    bool notify(QObject* receiver, QEvent* event) override;
+
 signals:
     void languageChanged();
     void osThemeChanged(Application::OsTheme theme);

@@ -57,6 +57,9 @@ bool StowboxCore::isSplitStowbox() {
 QList<int> StowboxCore::missingParts(quint64 id) const {
     QList<int> parts;
     if (!_veltra) return parts;
+    // The part files were looked for when the container was opened; one moved away
+    // since must count as missing when an extraction is about to start.
+    _veltra->scanParts();
     for (const uint32_t part : _veltra->missingParts(id)) parts.append(int(part));
     return parts;
 }

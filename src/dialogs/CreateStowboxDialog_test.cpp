@@ -12,11 +12,14 @@
 #include "platform/Paths.h"
 #include "testsupport/ModalAnswerer.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -443,22 +446,43 @@ private slots:
     }
 
     // Every entry that takes a container's password has the rule of the create form,
-    // and says so when it refuses a character.
+    // and says so when it refuses a character: any white space of Unicode, since a
+    // no-break or an ideographic space looks like the blank the prompt refuses.
     void whiteSpaceIsRefusedAloudInEveryPasswordEntry_data()
     {
         QTest::addColumn<bool>("prompt");
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<bool>("pasted");
-        QTest::newRow("create form, first entry, typed") << false << "password" << false;
-        QTest::newRow("create form, second entry, pasted") << false << "confirm" << true;
-        QTest::newRow("open prompt, typed") << true << "password" << false;
-        QTest::newRow("open prompt, pasted") << true << "password" << true;
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("space");
+        QTest::newRow("create form, first entry, typed") << false << "password" << "typed" << " ";
+        QTest::newRow("create form, second entry, pasted") << false << "confirm" << "pasted" << " ";
+        QTest::newRow("open prompt, typed") << true << "password" << "typed" << " ";
+        QTest::newRow("open prompt, pasted") << true << "password" << "pasted" << " ";
+        const struct {
+            const char* name;
+            bool prompt;
+            const char* entry;
+        } entries[] = {
+            {"create form, first entry", false, "password"},
+            {"create form, second entry", false, "confirm"},
+            {"open prompt", true, "password"},
+        };
+        const struct {
+            const char* name;
+            QChar space;
+        } spaces[] = {{"U+00A0", QChar(0x00A0)}, {"U+3000", QChar(0x3000)}};
+        for (const auto& e : entries)
+            for (const auto& c : spaces)
+                for (const char* how : {"typed", "pasted", "input method"})
+                    QTest::addRow("%s, %s, %s", e.name, c.name, how)
+                        << e.prompt << QString::fromLatin1(e.entry) << QString::fromLatin1(how) << QString(c.space);
     }
     void whiteSpaceIsRefusedAloudInEveryPasswordEntry()
     {
         QFETCH(bool, prompt);
         QFETCH(QString, entry);
-        QFETCH(bool, pasted);
+        QFETCH(QString, how);
+        QFETCH(QString, space);
         std::unique_ptr<QDialog> dialog;
         if (prompt)
             dialog = std::make_unique<PasswordPromptDialog>(QStringLiteral("Password"), QStringLiteral("Enter password:"));
@@ -475,13 +499,28 @@ private slots:
         };
         QVERIFY(visibleHints().isEmpty());
 
-        if (pasted) {
-            QGuiApplication::clipboard()->setText(QStringLiteral("Pässwort 1"));
+        if (how == QLatin1String("pasted")) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("Pässwort") + space + QStringLiteral("1"));
             edit->paste();
             QCOMPARE(edit->text(), QString());
+        } else if (how == QLatin1String("typed")) {
+            // Key events carry the character as their text, as a keyboard layout with
+            // such a space gives it; the test's own key clicks carry Latin-1 only.
+            for (const QChar c : QStringLiteral("Passwort") + space + QStringLiteral("1")) {
+                QKeyEvent press(QEvent::KeyPress, c.isLetterOrNumber() ? int(c.toUpper().unicode()) : int(Qt::Key_unknown),
+                                Qt::NoModifier, QString(c));
+                QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, QString(c));
+                QApplication::sendEvent(edit, &press);
+                QApplication::sendEvent(edit, &release);
+            }
+            QCOMPARE(edit->text(), QStringLiteral("Passwort1"));
         } else {
-            // The test's key events carry Latin-1 only; the paste above takes the umlaut.
-            QTest::keyClicks(edit, QStringLiteral("Passwort 1"));
+            edit->setFocus();
+            for (const QString& commit : {QStringLiteral("Passwort"), space, QStringLiteral("1")}) {
+                QInputMethodEvent event;
+                event.setCommitString(commit);
+                QApplication::sendEvent(edit, &event);
+            }
             QCOMPARE(edit->text(), QStringLiteral("Passwort1"));
         }
         dialog->layout()->activate();

@@ -7,15 +7,36 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 
 namespace passwords {
 
+namespace {
+
+// Refuses any white space of Unicode, not only the ASCII blanks: a no-break or an
+// ideographic space, pasted or given by an input method, looks like a blank, and a
+// password holding one could never be typed again as the user sees it.
+class NoWhiteSpace : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override
+    {
+        if (input.isEmpty())
+            return Intermediate;
+        for (const QChar c : std::as_const(input))
+            if (c.isSpace())
+                return Invalid;
+        return Acceptable;
+    }
+};
+
+} // namespace
+
 QValidator* validator(QObject* parent)
 {
-    // The expression of the create form, unchanged: passwords it let through stay valid.
-    return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\S\\d\\w]+")), parent);
+    return new NoWhiteSpace(parent);
 }
 
 QString refusalText()

@@ -16,7 +16,8 @@ class QWidget;
 
 namespace passwords {
 
-// Characters other than white space; empty while editing is allowed.
+// Characters other than white space (any of Unicode's, as QChar::isSpace counts
+// it); empty while editing is allowed.
 QValidator* validator(QObject* parent);
 
 // "White space cannot be part of a password.", hidden until an entry refuses input.

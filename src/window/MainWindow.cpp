@@ -9,6 +9,7 @@
 #include "browser/FileManager.h"
 #include "browser/UpdateNodesDialog.h"
 #include "core/AppSettings.h"
+#include "core/Application.h"
 #include "core/Quitting.h"
 #include "window/Actions.h"
 #include "window/CommandBoxes.h"
@@ -97,6 +98,9 @@ MainWindow::MainWindow()
     connect(stowCore, &StowboxCore::rebuildIndexesEnd, this, &MainWindow::onRebuildIndexesEnd);
     connect(stowCore, &StowboxCore::buffersChanges, this, &MainWindow::onBuffersChanges);
     connect(stowCore, &StowboxCore::statsChanged, this, &MainWindow::onStatsChanged);
+    // The title's "[read-only]" and "[vault]" are translated when it is made.
+    if (auto* app = qobject_cast<Application*>(QCoreApplication::instance()))
+        connect(app, &Application::languageChanged, this, &MainWindow::updateTitle);
 
     onStateChange(stowCore->state());
 }

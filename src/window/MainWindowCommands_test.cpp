@@ -516,21 +516,27 @@ void MainWindowCommandsTest::missingPartsStopTheExtraction_data()
 {
     QTest::addColumn<QList<int>>("missing");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("part 3") << QList<int>{3} << QStringLiteral("3");
-    QTest::newRow("parts 2 and 5") << QList<int>{2, 5} << QStringLiteral("2, 5");
+    QTest::addColumn<bool>("afterOpen");
+    QTest::newRow("part 3") << QList<int>{3} << QStringLiteral("3") << false;
+    QTest::newRow("parts 2 and 5") << QList<int>{2, 5} << QStringLiteral("2, 5") << false;
+    // The open found it: the extraction looks again before it starts.
+    QTest::newRow("part 3, gone after the open") << QList<int>{3} << QStringLiteral("3") << true;
 }
 
 void MainWindowCommandsTest::missingPartsStopTheExtraction()
 {
     QFETCH(QList<int>, missing);
     QFETCH(QString, shown);
+    QFETCH(bool, afterOpen);
     const fixtures::Container container = box(Kind::Split);
     QVERIFY(!container.path.isEmpty());
     QVERIFY2(container.parts.size() >= 5, qPrintable(container.parts.join(", ")));
-    // Gone before the open: the open is what looks for the part files.
+    if (afterOpen)
+        QVERIFY(openContainer(container.path));
     for (const int part : missing)
         QVERIFY(QFile::remove(container.dir + QStringLiteral("/%1_%2.sbp").arg(container.name).arg(part)));
-    QVERIFY(openContainer(container.path));
+    if (!afterOpen)
+        QVERIFY(openContainer(container.path));
     const QString destination = _dir.filePath(QStringLiteral("out-missing-%1").arg(missing.size()));
     QVERIFY(QDir().mkpath(destination));
     BoxScript script({BoxScript::files({destination}), BoxScript::standard(QMessageBox::Ok)});
@@ -724,7 +730,7 @@ void MainWindowCommandsTest::failedItemsAreListedAndNothingIsShown()
     BOXES_DONE(script);
     QCOMPARE(script.last().title, QStringLiteral("Failed to unpack files..."));
     QCOMPARE(script.last().icon, QMessageBox::Warning);
-    QVERIFY2(script.last().text.contains(QStringLiteral("Failed to unpacked the following files")),
+    QVERIFY2(script.last().text.contains(QStringLiteral("Failed to unpack the following files")),
              qPrintable(script.last().text));
     QVERIFY(script.last().buttons.contains(QStringLiteral("Show more...")));
     QVERIFY(!_window->progressBarDialog());
@@ -755,19 +761,27 @@ void MainWindowCommandsTest::nothingSelectedExtractsNothing()
 void MainWindowCommandsTest::missingPartsStopAnItemExtraction_data()
 {
     QTest::addColumn<bool>("drop");
-    QTest::newRow("Extract selected items") << false;
+    QTest::addColumn<bool>("afterOpen");
+    QTest::newRow("Extract selected items") << false << false;
     // The drop shares the command's road, and with it the box.
-    QTest::newRow("the drop of a drag-out") << true;
+    QTest::newRow("the drop of a drag-out") << true << false;
+    // The open found the parts: the check is made again when the extraction starts.
+    QTest::newRow("Extract selected items, parts gone after the open") << false << true;
+    QTest::newRow("the drop of a drag-out, parts gone after the open") << true << true;
 }
 
 void MainWindowCommandsTest::missingPartsStopAnItemExtraction()
 {
     QFETCH(bool, drop);
+    QFETCH(bool, afterOpen);
     const fixtures::Container container = box(Kind::Split);
+    if (afterOpen)
+        QVERIFY(openContainer(container.path));
     // Every part gone: items that share parts must list each number once.
     for (const QString& part : container.parts)
         QVERIFY(QFile::remove(part));
-    QVERIFY(openContainer(container.path));
+    if (!afterOpen)
+        QVERIFY(openContainer(container.path));
     QVERIFY(selectSeveralItems().size() > 1);
 
     const QString destination = _dir.filePath(QStringLiteral("out-items-missing-%1").arg(_serial));
@@ -783,6 +797,8 @@ void MainWindowCommandsTest::missingPartsStopAnItemExtraction()
     else
         _actions->extractItemsAction()->trigger();
     WinDrag::setWorkDir(QString());
+    // The drop's box comes once the target's request has been answered.
+    QTRY_COMPARE(script.answersLeft(), 0);
     BOXES_DONE(script);
     QCOMPARE(script.last().icon, QMessageBox::Warning);
     QCOMPARE(script.last().text, QStringLiteral("Archive parts are missing"));

@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardItem>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -156,7 +157,14 @@ void MainWindow::onExtractItems(QString path, bool drop)
                 missing.append(part);
     }
     if (!missing.isEmpty()) {
-        showMissingParts(missing);
+        if (!drop) {
+            showMissingParts(missing);
+            return;
+        }
+        // A drop is asked for inside the target's request for the files: a box
+        // waiting there holds the target, which asks again, and the drag, which may
+        // end and take its data along. It shows once the request has its answer.
+        QTimer::singleShot(0, this, [this, missing] { showMissingParts(missing); });
         return;
     }
 

@@ -36,7 +36,7 @@ void MainWindow::onExtractFilesFinished(QMap<QString, bool> result, QString path
     if (!failed.isEmpty()) {
         QMessageBox box(this);
         boxes::setUpFailureBox(box, QMessageBox::Warning, tr("Failed to unpack files..."),
-                               boxes::pathList(QStringLiteral("Failed to unpacked the following files"), failed),
+                               boxes::pathList(tr("Failed to unpack the following files"), failed),
                                Qt::RichText);
         boxes::execFailureBox(box);
     }

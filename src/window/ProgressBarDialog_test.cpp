@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
@@ -65,6 +66,8 @@ private slots:
     void aConfirmedCancelEmitsOnceAndFreezesTheWindow();
     void escapeNeverHidesTheWindow_data();
     void escapeNeverHidesTheWindow();
+    void theCancelQuestionOpensOverTheWindow_data();
+    void theCancelQuestionOpensOverTheWindow();
     void onlyOneWindowIsLive();
 };
 
@@ -349,6 +352,68 @@ void ProgressBarDialogTest::escapeNeverHidesTheWindow()
     QTest::qWait(100);
     BOXES_DONE(script);
     QVERIFY(dialog.isVisible());
+}
+
+// The toolkit places a box by the size it has before it is shown and by a window
+// frame it guesses; offscreen there is no frame, so the fault shows best under a
+// window manager (run this test with QT_QPA_PLATFORM=xcb under Xvfb and openbox).
+void ProgressBarDialogTest::theCancelQuestionOpensOverTheWindow_data()
+{
+    // Where the progress window stands, as a share of the room the screen leaves it.
+    QTest::addColumn<double>("across");
+    QTest::addColumn<double>("down");
+    QTest::newRow("middle of the screen") << 0.5 << 0.5;
+    QTest::newRow("top-left corner") << 0.0 << 0.0;
+    QTest::newRow("bottom-right corner") << 1.0 << 1.0;
+    QTest::newRow("right edge, near the top") << 1.0 << 0.1;
+}
+
+void ProgressBarDialogTest::theCancelQuestionOpensOverTheWindow()
+{
+    QFETCH(double, across);
+    QFETCH(double, down);
+    QWidget owner;
+    owner.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    owner.show();
+    ProgressBarDialog dialog(true, &owner);
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setTitle(QStringLiteral("Extract files..."));
+    dialog.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QRect room = dialog.screen()->availableGeometry();
+    // A window manager frames the window a moment after it is shown.
+    QTest::qWait(200);
+    const QSize size = dialog.frameGeometry().size();
+    const QPoint target(room.left() + int(across * (room.width() - size.width())),
+                        room.top() + int(down * (room.height() - size.height())));
+    dialog.move(target);
+    QTRY_COMPARE(dialog.frameGeometry().topLeft(), target);
+    const QRect window = dialog.frameGeometry();
+    QVERIFY(room.contains(window));
+
+    // The question is asked twice: the second box is placed as the first was.
+    for (int round = 0; round < 2; ++round) {
+        QRect question;
+        BoxScript script({BoxScript::call([&question, &window](QWidget* box) {
+            // Looked at once the window system has shown and framed it.
+            (void)QTest::qWaitFor([&] {
+                question = box->frameGeometry();
+                return box->isVisible() && (question.center() - window.center()).manhattanLength() <= 2;
+            }, 2000);
+            static_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();
+        })});
+        dialog.buttonBox()->button(QDialogButtonBox::Cancel)->click();
+        QTRY_COMPARE(script.answersLeft(), 0);
+        BOXES_DONE(script);
+        QVERIFY(!question.isEmpty());
+        const QPoint offset = question.center() - window.center();
+        QVERIFY2(offset.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("question at %1,%2 %3x%4, window at %5,%6 %7x%8")
+                                .arg(question.x()).arg(question.y()).arg(question.width()).arg(question.height())
+                                .arg(window.x()).arg(window.y()).arg(window.width()).arg(window.height())));
+        QVERIFY(room.contains(question));
+    }
+    QVERIFY(!dialog.isCancelled());
 }
 
 void ProgressBarDialogTest::onlyOneWindowIsLive()

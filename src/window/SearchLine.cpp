@@ -3,6 +3,7 @@
 // which would emit editingFinished after any edit and so search again.
 #include "window/SearchLine.h"
 
+#include "core/Application.h"
 #include "core/StowboxCore.h"
 
 #include <QDebug>
@@ -12,6 +13,8 @@ SearchLine::SearchLine()
     : QLineEdit(nullptr)
 {
     setPlaceholderText(tr("Srearch..."));
+    if (auto* app = qobject_cast<Application*>(QCoreApplication::instance()))
+        connect(app, &Application::languageChanged, this, [this] { setPlaceholderText(tr("Srearch...")); });
     setFrame(true);
     hide();
     setClearButtonEnabled(true);

@@ -23,6 +23,8 @@
 #include "window/SearchLine.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -48,6 +50,8 @@ private slots:
     void theVaultQuestionKeepsItsLines();
     void aSpoofingNameInTheDeleteQuestionAndTheLog_data();
     void aSpoofingNameInTheDeleteQuestionAndTheLog();
+    void headersAfterASwitchToGerman();
+    void theCancelQuestionOverTheProgressWindow();
 
 private:
     void shoot(const QString& name);
@@ -293,6 +297,41 @@ void WindowScreensTest::aSpoofingNameInTheDeleteQuestionAndTheLog()
     shoot(QStringLiteral("log-viewer-spoof-") + theme);
     _window->logViewerDialog()->close();
     app()->applyColorScheme(Application::ColorScheme::Light);
+}
+
+void WindowScreensTest::headersAfterASwitchToGerman()
+{
+    app()->applyColorScheme(Application::ColorScheme::Light);
+    _core->reset();
+    CoreSignals signals_(_core);
+    _window->open(_box.path);
+    QVERIFY(signals_.waitFinished());
+    // The switch as the user makes it, through the language menu's entry.
+    for (QAction* action : _actions->languageActions())
+        if (action->data().toString() == QLatin1String("de_DE"))
+            action->trigger();
+    shoot(QStringLiteral("headers-german"));
+    app()->setLanguage(QLocale(QStringLiteral("en_US")));
+}
+
+void WindowScreensTest::theCancelQuestionOverTheProgressWindow()
+{
+    app()->applyColorScheme(Application::ColorScheme::Light);
+    ProgressBarDialog dialog(true, _window);
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setTitle(QStringLiteral("Extract files..."));
+    dialog.setCurrentFile(QStringLiteral("/docs/report.pdf"));
+    dialog.open();
+    dialog.setTaskCount(3);
+    dialog.setCurrentTask(1);
+    dialog.setValue(40);
+    BoxScript script({BoxScript::call([this](QWidget* box) {
+        shoot(QStringLiteral("cancel-question"));
+        static_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();
+    })});
+    dialog.buttonBox()->button(QDialogButtonBox::Cancel)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(script.answersLeft(), 0, 10000);
+    BOXES_DONE(script);
 }
 
 int main(int argc, char** argv)

@@ -14,10 +14,12 @@
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
 #include "store/Veltra.h"
+#include "testsupport/BoxScript.h"
 #include "testsupport/ContainerFixtures.h"
 #include "window/Actions.h"
 #include "window/MainWindow.h"
 
+#include <QAbstractButton>
 #include <QDrag>
 #include <QTimer>
 
@@ -136,6 +138,8 @@ private slots:
     void escapeRemovesTheDropDirectory();
     void noDragStartsWhileTheDropActionIsOff_data();
     void noDragStartsWhileTheDropActionIsOff();
+    void aMissingPartShowsOneBoxAndHandsOverNoFiles_data();
+    void aMissingPartShowsOneBoxAndHandsOverNoFiles();
 
 private:
     void open(const QString& container, bool dropEnabled = true);
@@ -434,6 +438,62 @@ void DragOutTest::noDragStartsWhileTheDropActionIsOff()
     QVERIFY(!dragManager->drag());
     QVERIFY(!QFileInfo::exists(dropDir()));
     QCOMPARE(_extracted->size(), 0);
+}
+
+void DragOutTest::aMissingPartShowsOneBoxAndHandsOverNoFiles_data()
+{
+    QTest::addColumn<bool>("beforeOpen");
+    QTest::newRow("parts gone before the open") << true;
+    // The open found them: the check is made again when the extraction starts.
+    QTest::newRow("parts gone after the open") << false;
+}
+
+void DragOutTest::aMissingPartShowsOneBoxAndHandsOverNoFiles()
+{
+    QFETCH(bool, beforeOpen);
+    const fixtures::Container split =
+        fixtures::makeContainer(_work.filePath(beforeOpen ? "split-before" : "split-after"), fixtures::Kind::Split);
+    QVERIFY(!split.path.isEmpty() && !split.parts.isEmpty());
+    const auto removeParts = [&split] {
+        bool removed = true;
+        for (const QString& part : split.parts)
+            removed = QFile::remove(part) && removed;
+        return removed;
+    };
+    if (beforeOpen)
+        QVERIFY(removeParts());
+    open(split.path);
+    if (!beforeOpen)
+        QVERIFY(removeParts());
+
+    startTarget("uris");
+    // The box is answered only once the target is done with the drop: a box that
+    // held the target's request made it ask again and the drag end under the box.
+    BoxScript script({BoxScript::call([this](QWidget* box) {
+        (void)QTest::qWaitFor([this] { return hasLine("dropped"); }, 20000);
+        static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+    })});
+    InputCounter counter;
+    Driver driver(dragSteps({"top.bin"}, &counter) + dropOnTarget());
+    QVERIFY(QTest::qWaitFor([&] { return driver.done(); }, 30000));
+    QString first, second;
+    QVERIFY(waitLine("uris1", &first));
+    QVERIFY(waitLine("uris2", &second));
+    QVERIFY(waitLine("dropped"));
+    QTRY_COMPARE_WITH_TIMEOUT(script.answersLeft(), 0, 20000);
+    // The drag and its data go; the program stays and no second box follows.
+    QTRY_VERIFY_WITH_TIMEOUT(!dragManager->drag() || dragManager->drag()->target() == nullptr, 20000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(300);
+    BOXES_DONE(script);
+    QCOMPARE(script.seen().size(), 1);
+    QCOMPARE(script.last().text, QStringLiteral("Archive parts are missing"));
+    QCOMPARE(first, QStringLiteral("uris1"));
+    QCOMPARE(second, QStringLiteral("uris2"));
+    QCOMPARE(_extracted->size(), 0);
+    QVERIFY(!QFileInfo::exists(dropDir()) || QDir(dropDir()).isEmpty());
+    QVERIFY(_window->isVisible());
+    QCOMPARE(_core->state(), StowboxCore::Unchanged);
 }
 
 int main(int argc, char** argv)
