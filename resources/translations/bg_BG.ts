@@ -1449,6 +1449,11 @@ already exists. Replace it with the new stowbox?</source>
         <translation>Файлът не може да бъде прочетен.</translation>
     </message>
     <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>File is empty.</source>
+        <translation>Файлът е празен.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>Медиен плейър</translation>

@@ -1449,6 +1449,11 @@ již existuje. Nahradit jej novým stowboxem?</translation>
         <translation>Soubor se nepodařilo přečíst.</translation>
     </message>
     <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>File is empty.</source>
+        <translation>Soubor je prázdný.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>Přehrávač médií</translation>

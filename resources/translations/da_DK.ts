@@ -1449,6 +1449,11 @@ findes allerede. Vil du erstatte den med den nye stowbox?</translation>
         <translation>Filen kunne ikke læses.</translation>
     </message>
     <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>File is empty.</source>
+        <translation>Filen er tom.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>Medieafspiller</translation>

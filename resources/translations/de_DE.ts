@@ -1449,6 +1449,11 @@ existiert bereits. Durch die neue Stowbox ersetzen?</translation>
         <translation>Die Datei konnte nicht gelesen werden.</translation>
     </message>
     <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>File is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>Mediaplayer</translation>

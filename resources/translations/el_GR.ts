@@ -1449,6 +1449,11 @@ already exists. Replace it with the new stowbox?</source>
         <translation>Δεν ήταν δυνατή η ανάγνωση του αρχείου.</translation>
     </message>
     <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>File is empty.</source>
+        <translation>Το αρχείο είναι κενό.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>Πρόγραμμα αναπαραγωγής πολυμέσων</translation>

@@ -1449,6 +1449,11 @@ ya existe. ¿Reemplazarlo por la nueva stowbox?</translation>
         <translation>No se pudo leer el archivo.</translation>
     </message>
     <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>File is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>Reproductor multimedia</translation>

@@ -1449,6 +1449,11 @@ on juba olemas. Kas asendada see uue stowboxiga?</translation>
         <translation>Faili ei õnnestunud lugeda.</translation>
     </message>
     <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>File is empty.</source>
+        <translation>Fail on tühi.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>Meediapleier</translation>

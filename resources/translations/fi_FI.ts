@@ -1449,6 +1449,11 @@ on jo olemassa. Korvataanko se uudella stowboxilla?</translation>
         <translation>Tiedostoa ei voitu lukea.</translation>
     </message>
     <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>File is empty.</source>
+        <translation>Tiedosto on tyhjä.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>Mediasoitin</translation>

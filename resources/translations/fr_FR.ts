@@ -1449,6 +1449,11 @@ existe déjà. Le remplacer par la nouvelle stowbox ?</translation>
         <translation>Le fichier n’a pas pu être lu.</translation>
     </message>
     <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>File is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>Lecteur multimédia</translation>

@@ -1449,6 +1449,11 @@ already exists. Replace it with the new stowbox?</source>
         <translation>फ़ाइल पढ़ी नहीं जा सकी.</translation>
     </message>
     <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>File is empty.</source>
+        <translation>फ़ाइल खाली है.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>मीडिया प्लेयर</translation>

@@ -1449,6 +1449,11 @@ već postoji. Zamijeniti je novim stowboxom?</translation>
         <translation>Datoteku nije moguće pročitati.</translation>
     </message>
     <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>File is empty.</source>
+        <translation>Datoteka je prazna.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>Medijski reproduktor</translation>

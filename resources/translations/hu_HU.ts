@@ -1449,6 +1449,11 @@ már létezik. Lecseréli az új stowboxra?</translation>
         <translation>A fájl nem olvasható.</translation>
     </message>
     <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>File is empty.</source>
+        <translation>A fájl üres.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>Médialejátszó</translation>

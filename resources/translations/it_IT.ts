@@ -1449,6 +1449,11 @@ esiste già. Sostituirlo con la nuova stowbox?</translation>
         <translation>Impossibile leggere il file.</translation>
     </message>
     <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>File is empty.</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>Lettore multimediale</translation>

@@ -1449,6 +1449,11 @@ already exists. Replace it with the new stowbox?</source>
         <translation>ファイルを読み込めませんでした。</translation>
     </message>
     <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>File is empty.</source>
+        <translation>ファイルは空です。</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>メディアプレーヤー</translation>

@@ -1449,6 +1449,11 @@ already exists. Replace it with the new stowbox?</source>
         <translation>파일을 읽을 수 없습니다.</translation>
     </message>
     <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>File is empty.</source>
+        <translation>파일이 비어 있습니다.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>미디어 플레이어</translation>

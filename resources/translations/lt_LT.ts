@@ -1449,6 +1449,11 @@ jau yra. Pakeisti jį nauju stowbox?</translation>
         <translation>Nepavyko perskaityti failo.</translation>
     </message>
     <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>File is empty.</source>
+        <translation>Failas tuščias.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>Medijos leistuvė</translation>

@@ -1449,6 +1449,11 @@ jau pastāv. Aizstāt to ar jauno stowbox?</translation>
         <translation>Failu neizdevās nolasīt.</translation>
     </message>
     <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>File is empty.</source>
+        <translation>Fails ir tukšs.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>Multivides atskaņotājs</translation>

@@ -1449,6 +1449,11 @@ finnes allerede. Vil du erstatte den med den nye stowboxen?</translation>
         <translation>Filen kunne ikke leses.</translation>
     </message>
     <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>File is empty.</source>
+        <translation>Filen er tom.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>Mediespiller</translation>

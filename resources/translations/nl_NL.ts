@@ -1449,6 +1449,11 @@ bestaat al. Vervangen door de nieuwe stowbox?</translation>
         <translation>Het bestand kon niet worden gelezen.</translation>
     </message>
     <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>File is empty.</source>
+        <translation>Het bestand is leeg.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>Mediaspeler</translation>

@@ -1449,6 +1449,11 @@ już istnieje. Zastąpić go nowym stowboxem?</translation>
         <translation>Nie udało się odczytać pliku.</translation>
     </message>
     <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>File is empty.</source>
+        <translation>Plik jest pusty.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>Odtwarzacz multimediów</translation>

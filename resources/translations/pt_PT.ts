@@ -1449,6 +1449,11 @@ já existe. Substituí-lo pela nova stowbox?</translation>
         <translation>Não foi possível ler o ficheiro.</translation>
     </message>
     <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>File is empty.</source>
+        <translation>O ficheiro está vazio.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>Leitor multimédia</translation>

@@ -1449,6 +1449,11 @@ există deja. Îl înlocuiți cu noul stowbox?</translation>
         <translation>Fișierul nu a putut fi citit.</translation>
     </message>
     <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>File is empty.</source>
+        <translation>Fișierul este gol.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>Player media</translation>

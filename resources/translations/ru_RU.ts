@@ -1449,6 +1449,11 @@ already exists. Replace it with the new stowbox?</source>
         <translation>Не удалось прочитать файл.</translation>
     </message>
     <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>File is empty.</source>
+        <translation>Файл пуст.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>Медиаплеер</translation>

@@ -1449,6 +1449,11 @@ už existuje. Nahradiť ho novým stowboxom?</translation>
         <translation>Súbor sa nepodarilo prečítať.</translation>
     </message>
     <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>File is empty.</source>
+        <translation>Súbor je prázdny.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>Prehrávač médií</translation>

@@ -1449,6 +1449,11 @@ already exists. Replace it with the new stowbox?</source>
         <translation>Datoteke ni bilo mogoče prebrati.</translation>
     </message>
     <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>File is empty.</source>
+        <translation>Datoteka je prazna.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>Predvajalnik predstavnosti</translation>

@@ -1449,6 +1449,11 @@ finns redan. Ersätta den med den nya stowboxen?</translation>
         <translation>Filen kunde inte läsas.</translation>
     </message>
     <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>File is empty.</source>
+        <translation>Filen är tom.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>Mediaspelare</translation>

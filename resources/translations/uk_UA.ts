@@ -1449,6 +1449,11 @@ already exists. Replace it with the new stowbox?</source>
         <translation>Не вдалося прочитати файл.</translation>
     </message>
     <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>File is empty.</source>
+        <translation>Файл порожній.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>Медіапрогравач</translation>

@@ -1449,6 +1449,11 @@ already exists. Replace it with the new stowbox?</source>
         <translation>无法读取文件。</translation>
     </message>
     <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>File is empty.</source>
+        <translation>文件为空。</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="122"/>
         <source>Media player</source>
         <translation>媒体播放器</translation>

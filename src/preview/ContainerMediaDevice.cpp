@@ -77,6 +77,7 @@ void ContainerMediaDevice::mediaLog(const QString& message) { writeMediaLog(medi
 bool ContainerMediaDevice::open(OpenMode mode) {
   if (!(mode & ReadOnly)) return false;
   const NodeFacts facts = _source.lookup ? _source.lookup(_nodeId) : NodeFacts{};
+  _emptyFile = facts.isFile && facts.fileSize == 0;
   if (!facts.isFile || facts.fileSize <= 0) return false;
   mediaLog(QStringLiteral("open node=%1 head.size=%2 (veltra.size()=%3)")
                .arg(_nodeId).arg(facts.fileSize).arg(facts.storeSize));

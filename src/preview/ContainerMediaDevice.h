@@ -81,6 +81,9 @@ public:
   qint64 bufferLength() const;
   bool readFailed() const;
   bool reachedEnd() const;
+  // The last open found a file of no bytes: there is nothing to stream, and the
+  // window says the file is empty rather than unreadable.
+  bool emptyFile() const { return _emptyFile; }
   bool readerRunning() const;
   // Bytes held in memory: the window and the one kept from before a restart.
   qint64 memoryHeld() const;
@@ -106,6 +109,7 @@ private:
   const quint64 _nodeId;
   const Source _source;
   qint64 _fileSize = 0;  // written by open before the reader starts
+  bool _emptyFile = false;  // written by open, on the thread that opens
 
   // Standard types rather than Qt's: ThreadSanitizer follows their waits, so
   // it checks this class for real and reports no false double locks.

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <QVideoWidget>
 
 #include "core/AppSettings.h"
@@ -242,6 +244,10 @@ void MediaView::connectPlayer() {
   connect(_player, &QMediaPlayer::durationChanged, this, &MediaView::onDurationChanged);
   connect(_player, &QMediaPlayer::seekableChanged, this, &MediaView::updateSeekEnabled);
   connect(_player, &QMediaPlayer::errorOccurred, this, &MediaView::onPlayerError);
+  // The sink may report from the player's own thread: the time comes over queued.
+  connect(_videoWidget->videoSink(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+    if (frame.isValid() && frame.startTime() >= 0) onVideoFrameTime(frame.startTime() / 1000);
+  });
 }
 
 int MediaView::currentPage() const { return _pages->currentIndex(); }

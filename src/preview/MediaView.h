@@ -44,6 +44,8 @@ public:
   QString message() const;
   QString timeText() const;
   qint64 durationMs() const { return _durationMs; }
+  // The furthest time of this file that playback decoded, -1 before any.
+  qint64 decodedToMs() const;
   bool isFullScreenState() const { return _fullScreen; }
   ContainerMediaDevice* device() const { return _device; }
   QMediaPlayer* player() const { return _player; }
@@ -109,6 +111,10 @@ private:
   void onDurationChanged(qint64 duration);
   void onPlayerPositionChanged(qint64 position);
   void onPlayerError(QMediaPlayer::Error error, const QString& text);
+  void onVideoFrameTime(qint64 frameMs);
+  // The sentence of a file whose data ends before its stated duration, naming
+  // where playback found the data to end; `road` says which report led there.
+  void showEarlyEnd(qint64 endedAt, const QString& road);
   void onStoreReset();
   void updateTimeLabel();
   void updateSeekEnabled();
@@ -183,6 +189,17 @@ private:
   bool _playingBeforeEnd = false;  // the state an end of the media interrupted
   bool _playedAgain = false;       // this file was opened once more after a player error
   qint64 _resumeAt = -1;           // where playback starts when it opens again, -1 from the start
+  // Where playback found a cut file's data to end. The player's position
+  // names a seek's target at once, decoded or not; a video frame's time is
+  // what was decoded, and audio, which gives no frames here, counts only the
+  // positions it played on to. Both -1 for none, from a fresh start of the
+  // file on; kept across the opening again after a player error.
+  qint64 _decodedFrameMs = -1;
+  qint64 _playedOnMs = -1;
+  qint64 _lastPositionMs = -1;     // the position reported before, for the audio rule
+  // Where the sentence of an early end said the data ends, -1 while none is
+  // shown: the slider and the time keep it until playback starts again.
+  qint64 _endedEarlyAt = -1;
   bool _fullScreen = false;
   bool _swallowRelease = false;
 };

@@ -53,6 +53,9 @@ void MediaView::openCurrentFile() {
     _autoPlayPending = true;
     _player->setSourceDevice(_device, QUrl::fromLocalFile(name));
     log(QStringLiteral("setSourceDevice(stream) file=%1").arg(name));
+  } else if (_device->emptyFile()) {
+    log(QStringLiteral("empty file=%1 node=%2").arg(name).arg(_nodeId));
+    showMessage(tr("File is empty."));
   } else {
     log(QStringLiteral("device open FAILED file=%1 node=%2").arg(name).arg(_nodeId));
     showMessage(tr("File could not be read."));
@@ -81,7 +84,11 @@ void MediaView::loadNode(quint64 nodeId) {
   // Only the opening again after a player error keeps its place and its
   // one chance; any other load starts the file afresh.
   if (nodeId != _nodeId) _resumeAt = -1;
-  if (_resumeAt < 0) _playedAgain = false;
+  if (_resumeAt < 0) {
+    _playedAgain = false;
+    _decodedFrameMs = _playedOnMs = -1;
+  }
+  _lastPositionMs = _endedEarlyAt = -1;
   _nodeId = nodeId;
   _durationMs = 0;
   _falseEndAt = -1;
@@ -104,6 +111,7 @@ void MediaView::onStoreReset() {
   _nodeId = 0;
   _durationMs = 0;
   _resumeAt = -1;
+  _decodedFrameMs = _playedOnMs = _lastPositionMs = _endedEarlyAt = -1;
   _autoPlayPending = false;
   // Its ids name nodes of the closed container: stepping stays off until the
   // next media file brings a session of its own.
@@ -188,14 +196,13 @@ void MediaView::onMediaStatusChanged(QMediaPlayer::MediaStatus status) {
       _device->releaseBuffer();
       refreshBufferBar();
     }
-    // The last position reported, should the stopped player answer 0.
-    const qint64 endedAt = qMax<qint64>(_player->position(), _positionSlider->value());
+    // What was decoded, not where the player stands: after a seek past a cut
+    // it stands at the seek's target. Without any decoded time, the last
+    // position reported, should the stopped player answer 0.
+    const qint64 decoded = decodedToMs();
+    const qint64 endedAt = decoded >= 0 ? decoded : qMax<qint64>(_player->position(), _positionSlider->value());
     if (mediaEndedEarly(endedAt, _durationMs)) {
-      // The data ran out before the time the file claims: a cut or damaged
-      // file says so instead of passing silently on to the next one.
-      log(QStringLiteral("early end at %1 of %2 ms").arg(endedAt).arg(_durationMs));
-      showMessage(tr("The file ends at %1 of %2: the rest of its data is missing.")
-                      .arg(mediaTimeText(endedAt), mediaTimeText(_durationMs)));
+      showEarlyEnd(endedAt, QStringLiteral("end of media"));
       return;
     }
     if (_previewSession && _previewSession->hasNext()) QTimer::singleShot(0, this, &MediaView::onNextMedia);
@@ -204,6 +211,7 @@ void MediaView::onMediaStatusChanged(QMediaPlayer::MediaStatus status) {
 
 void MediaView::onPlaybackStateChanged(QMediaPlayer::PlaybackState state) {
   if (state != QMediaPlayer::StoppedState) _playingBeforeEnd = state == QMediaPlayer::PlayingState;
+  if (state == QMediaPlayer::PlayingState) _endedEarlyAt = -1;
   // A new play after the end: the device reads ahead again.
   if (state == QMediaPlayer::PlayingState && _device) _device->resumeReadAhead();
   updatePlayIcon();
@@ -213,6 +221,10 @@ void MediaView::onPlaybackStateChanged(QMediaPlayer::PlaybackState state) {
 }
 
 void MediaView::onPlayerPositionChanged(qint64 position) {
+  if (_endedEarlyAt >= 0) return;
+  if (_player->playbackState() == QMediaPlayer::PlayingState && mediaPlayedOn(_lastPositionMs, position))
+    _playedOnMs = qMax(_playedOnMs, position);
+  _lastPositionMs = position;
   if (!_sliderPressed) _positionSlider->setValue(int(qMin<qint64>(position, INT_MAX)));
   updateTimeLabel();
   audioPositionHook(position);
@@ -244,11 +256,39 @@ void MediaView::onPlayerError(QMediaPlayer::Error error, const QString& text) {
     });
     return;
   }
+  // Opened once more and failing again where the data stopped: the demuxer's
+  // complaint ("no valid frames") is how a cut file's end reaches it.
+  const qint64 decoded = decodedToMs();
+  if (decoded >= 0 && mediaEndedEarly(decoded, _durationMs)) {
+    showEarlyEnd(decoded, QStringLiteral("player error"));
+    return;
+  }
   showMessage(tr("Unable to play media.") + QLatin1Char('\n') + text);
 }
 
+qint64 MediaView::decodedToMs() const { return _decodedFrameMs >= 0 ? _decodedFrameMs : _playedOnMs; }
+
+void MediaView::onVideoFrameTime(qint64 frameMs) { _decodedFrameMs = qMax(_decodedFrameMs, frameMs); }
+
+void MediaView::showEarlyEnd(qint64 endedAt, const QString& road) {
+  // The data ran out before the time the file claims: a cut or damaged file
+  // says so instead of passing silently on to the next one.
+  log(QStringLiteral("early end (%1) at %2 of %3 ms").arg(road).arg(endedAt).arg(_durationMs));
+  // A player error leaves the player playing nothing: it stops. The stopped
+  // player may stand at the seek's target, the stated end or 0: the slider and
+  // the time say where the data ended, as the sentence does.
+  if (_player->playbackState() != QMediaPlayer::StoppedState) _player->stop();
+  _endedEarlyAt = endedAt;
+  _positionSlider->setValue(int(qMin<qint64>(endedAt, INT_MAX)));
+  updateTimeLabel();
+  showMessage(tr("The file ends at %1 of %2: the rest of its data is missing.")
+                  .arg(mediaTimeText(endedAt), mediaTimeText(_durationMs)));
+}
+
 void MediaView::updateTimeLabel() {
-  const qint64 position = _sliderPressed ? _positionSlider->value() : (_player ? _player->position() : 0);
+  const qint64 position = _endedEarlyAt >= 0 ? _endedEarlyAt
+                          : _sliderPressed    ? _positionSlider->value()
+                                              : (_player ? _player->position() : 0);
   _timeLabel->setText(QStringLiteral("%1 / %2").arg(mediaTimeText(position), mediaTimeText(_durationMs)));
 }
 

@@ -29,6 +29,10 @@ bool mediaFalseEnd(qint64 positionMs, qint64 durationMs, qint64 readPos, qint64 
   return lastFalseEndMs < 0 || qAbs(positionMs - lastFalseEndMs) > 1000;
 }
 
+bool mediaPlayedOn(qint64 previousMs, qint64 positionMs) {
+  return previousMs >= 0 && positionMs > previousMs && positionMs - previousMs <= 1000;
+}
+
 bool mediaEndedEarly(qint64 positionMs, qint64 durationMs) {
   if (durationMs <= 0 || positionMs < 0) return false;
   return positionMs < durationMs - qMax<qint64>(1000, durationMs / 50);

@@ -24,3 +24,6 @@ bool mediaFalseEnd(qint64 positionMs, qint64 durationMs, qint64 readPos, qint64 
 // by more than a second and more than 2 % of it (a duration estimated from
 // the bit rate may be that far off): the file's data ends early.
 bool mediaEndedEarly(qint64 positionMs, qint64 durationMs);
+// Audio played on from the position reported before (`previousMs`, -1 for
+// none) to this one: forward, by a second at most. A larger step is a seek.
+bool mediaPlayedOn(qint64 previousMs, qint64 positionMs);

@@ -97,6 +97,8 @@ private slots:
   void readAheadTargetTable();
   void falseEndTable_data();
   void falseEndTable();
+  void playedOnTable_data();
+  void playedOnTable();
   void aVideoPlaysOnTheVideoPage();
   void audioShowsTheAudioPage_data();
   void audioShowsTheAudioPage();
@@ -104,6 +106,8 @@ private slots:
   void failuresShowTheMessagePage();
   void theEndOfMediaMovesOnOrStopsAtTheLastFile();
   void aFileThatEndsEarlySaysSoInsteadOfMovingOn();
+  void aCutFileEndsOnTheSentenceWithItsLastDecodedTime_data();
+  void aCutFileEndsOnTheSentenceWithItsLastDecodedTime();
   void openMediaWithANullSessionKeepsTheSession();
   void volumeAndMuteSurviveANewWindow();
   void aNegativeDurationCountsAsZero();
@@ -147,6 +151,12 @@ void MediaViewTest::initTestCase() {
   const QByteArray four = ffmpeg(d, "four.mp4", videoArguments(4, true));
   QVERIFY(!four.isEmpty());
   files["cut.mp4"] = four.left(four.size() / 2);
+  // Eight seconds whose data stops at about four: room for a seek past the
+  // cut and one into the last second.
+  const QByteArray eight = ffmpeg(d, "eight.mp4", videoArguments(8, true));
+  QVERIFY(!eight.isEmpty());
+  files["cut8.mp4"] = eight.left(eight.size() / 2);
+  files["empty.mp4"] = QByteArray();
   QByteArray noise(200000, 0);
   for (int i = 0; i < noise.size(); ++i) noise[i] = char((i * 7919 + i / 13) & 0xff);
   files["bad.mp4"] = noise;
@@ -226,6 +236,25 @@ void MediaViewTest::falseEndTable() {
   QCOMPARE(mediaFalseEnd(position, duration, readPos, 1000000, lastFalseEnd), falseEnd);
 }
 
+void MediaViewTest::playedOnTable_data() {
+  QTest::addColumn<qint64>("previous");
+  QTest::addColumn<qint64>("position");
+  QTest::addColumn<bool>("playedOn");
+  QTest::newRow("the next report of playback") << qint64(4000) << qint64(4100) << true;
+  QTest::newRow("a second on, at most") << qint64(4000) << qint64(5000) << true;
+  QTest::newRow("a jump forward is a seek") << qint64(1000) << qint64(5500) << false;
+  QTest::newRow("back is a seek") << qint64(4000) << qint64(3900) << false;
+  QTest::newRow("standing still") << qint64(4000) << qint64(4000) << false;
+  QTest::newRow("no report before") << qint64(-1) << qint64(100) << false;
+}
+
+void MediaViewTest::playedOnTable() {
+  QFETCH(qint64, previous);
+  QFETCH(qint64, position);
+  QFETCH(bool, playedOn);
+  QCOMPARE(mediaPlayedOn(previous, position), playedOn);
+}
+
 void MediaViewTest::aVideoPlaysOnTheVideoPage() {
   auto view = show("clip.mp4", sessionOf({"clip.mp4", "next.mp4"}, 0));
   QTRY_VERIFY_WITH_TIMEOUT(playing(view.get()), loadTimeout);
@@ -265,6 +294,7 @@ void MediaViewTest::failuresShowTheMessagePage_data() {
   QTest::newRow("no file") << QString() << quint64(0) << "File is not available.";
   QTest::newRow("no such node") << QString() << quint64(987654321) << "File could not be read.";
   QTest::newRow("not media") << "bad.mp4" << quint64(0) << "Unable to play media.\n";
+  QTest::newRow("an empty file") << "empty.mp4" << quint64(0) << "File is empty.";
 }
 
 void MediaViewTest::failuresShowTheMessagePage() {
@@ -303,6 +333,39 @@ void MediaViewTest::aFileThatEndsEarlySaysSoInsteadOfMovingOn() {
            qPrintable(message));
   QTest::qWait(300);
   QCOMPARE(view->nodeId(), idOf("cut.mp4"));
+  QVERIFY(!playing(view.get()));
+}
+
+void MediaViewTest::aCutFileEndsOnTheSentenceWithItsLastDecodedTime_data() {
+  QTest::addColumn<qint64>("seekTo");  // -1: no seek
+  // The decoded time the sentence must name lies in (above, below): near the
+  // cut when played to it; after a second of play and a seek past the cut,
+  // where that second ended, never the seek's target.
+  QTest::addColumn<qint64>("above");
+  QTest::addColumn<qint64>("below");
+  QTest::newRow("played from the start") << qint64(-1) << qint64(2500) << qint64(5000);
+  QTest::newRow("a seek past the cut") << qint64(5500) << qint64(1000) << qint64(2500);
+  QTest::newRow("a seek into the last second past the cut") << qint64(7500) << qint64(1000) << qint64(2500);
+}
+
+void MediaViewTest::aCutFileEndsOnTheSentenceWithItsLastDecodedTime() {
+  QFETCH(qint64, seekTo);
+  QFETCH(qint64, above);
+  QFETCH(qint64, below);
+  auto view = show("cut8.mp4", sessionOf({"cut8.mp4", "next.mp4"}, 0));
+  QTRY_VERIFY_WITH_TIMEOUT(playing(view.get()), loadTimeout);
+  if (seekTo >= 0) {
+    QTRY_VERIFY_WITH_TIMEOUT(view->decodedToMs() > 1000 && view->positionSlider()->isEnabled(), loadTimeout);
+    view->onPositionMoved(int(seekTo));
+  }
+  QTRY_COMPARE_WITH_TIMEOUT(view->currentPage(), int(MediaView::MessagePage), 3 * loadTimeout);
+  const qint64 decoded = view->decodedToMs();
+  QVERIFY2(decoded > above && decoded < below, qPrintable(QString::number(decoded)));
+  QCOMPARE(view->message(), QString("The file ends at %1 of 00:08: the rest of its data is missing.")
+                                .arg(mediaTimeText(decoded)));
+  QCOMPARE(view->timeText(), QString("%1 / 00:08").arg(mediaTimeText(decoded)));
+  QTest::qWait(300);
+  QCOMPARE(view->nodeId(), idOf("cut8.mp4"));
   QVERIFY(!playing(view.get()));
 }
 

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr char16_t replacement = 0xFFFD;
-
 void unifyLineEnds(QString& text) {
   if (!text.contains(QLatin1Char('\r'))) return;
   QChar* data = text.data();
@@ -48,6 +46,61 @@ qsizetype markedEncoding(const QByteArray& bytes, QStringConverter::Encoding* en
   return 0;
 }
 
+struct Utf8Evidence {
+  bool wellFormedMultiByte = false;
+  bool malformed = false;
+};
+
+// The length of the well-formed multi-byte sequence at `at`, 0 when there is none
+// there: the bounds of the second byte rule out overlong forms, surrogates and
+// code points above U+10FFFF, which the UTF-8 decoder refuses too.
+int wellFormedSequenceAt(const unsigned char* data, qsizetype at, qsizetype size) {
+  const unsigned char lead = data[at];
+  int length = 0;
+  unsigned char low = 0x80, high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (at + length > size) return 0;
+  if (data[at + 1] < low || data[at + 1] > high) return 0;
+  for (int i = 2; i < length; ++i)
+    if (data[at + i] < 0x80 || data[at + i] > 0xBF) return 0;
+  return length;
+}
+
+// One pass that stops as soon as both answers are known: a text of hundreds of
+// megabytes with an early umlaut and an early bad byte is decided at once.
+Utf8Evidence utf8Evidence(const QByteArray& bytes) {
+  Utf8Evidence evidence;
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+  const qsizetype size = bytes.size();
+  for (qsizetype at = 0; at < size;) {
+    if (data[at] < 0x80) {
+      ++at;
+      continue;
+    }
+    const int length = wellFormedSequenceAt(data, at, size);
+    if (length > 0) {
+      evidence.wellFormedMultiByte = true;
+      at += length;
+    } else {
+      evidence.malformed = true;
+      ++at;
+    }
+    if (evidence.wellFormedMultiByte && evidence.malformed) break;
+  }
+  return evidence;
+}
+
 QString decodeLocal(const QByteArray& bytes) {
   QStringDecoder decoder(localEightBitEncoding().constData());
   if (!decoder.isValid()) return QString::fromLatin1(bytes);
@@ -61,19 +114,19 @@ QString decodeText(QByteArray bytes) {
   const qsizetype mark = markedEncoding(bytes, &encoding);
   if (mark > 0) bytes.remove(0, mark);
   if (bytes.isEmpty()) return QString();
-  // A mark other than UTF-8's is taken at its word: no guess at a code page.
-  if (encoding != QStringConverter::Utf8) {
-    QString text = QStringDecoder(encoding).decode(bytes);
+  // A mark is taken at its word, UTF-8's too: no guess at a code page.
+  if (mark > 0) {
+    QString text =
+        encoding == QStringConverter::Utf8 ? QString::fromUtf8(bytes) : QStringDecoder(encoding).decode(bytes);
     bytes = QByteArray();
     unifyLineEnds(text);
     return text;
   }
-  QString text = QString::fromUtf8(bytes);
-  const qsizetype replaced = text.count(QChar(replacement));
-  if (replaced > 0 && replaced * 50 >= text.size()) {
-    text = QString();
-    text = decodeLocal(bytes);
-  }
+  // What the bytes are decides, not how many of them fail: one well-formed
+  // multi-byte sequence is rare by chance in an 8-bit text, and bytes that are
+  // malformed without any such sequence are what an 8-bit text looks like.
+  const Utf8Evidence evidence = utf8Evidence(bytes);
+  QString text = evidence.malformed && !evidence.wellFormedMultiByte ? decodeLocal(bytes) : QString::fromUtf8(bytes);
   bytes = QByteArray();
   unifyLineEnds(text);
   return text;

@@ -32,6 +32,16 @@ QByteArray numberedLines(int count) {
   return text;
 }
 
+// Lines of 200 characters, each with an umlaut: too few of the bytes are
+// malformed for any share of them to tell an 8-bit text from UTF-8.
+QByteArray utf8LongLines(int count) {
+  QByteArray text;
+  for (int i = 0; i < count; ++i) text += "M\xC3\xBCnchen " + QByteArray(192, 'x') + "\n";
+  return text;
+}
+
+QByteArray latin1LongLines(int count) { return QString::fromUtf8(utf8LongLines(count)).toLatin1(); }
+
 QSettings* settingsStore() {
   return new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Stowbox"), QStringLiteral("Stowbox"));
 }
@@ -92,8 +102,22 @@ private slots:
     QTest::newRow("the byte-order mark alone gives nothing") << QByteArray("\xEF\xBB\xBF") << QString() << true;
     QTest::newRow("2 replacements in 100 units: the local code page")
         << QByteArray(98, 'a') + "\xFF\xFF" << QString(98, 'a') + QString::fromUtf8("ÿÿ") << false;
-    QTest::newRow("1 replacement in 100 units stays UTF-8")
-        << QByteArray(99, 'a') + "\xFF" << QString(99, 'a') + QChar(0xFFFD) << false;
+    QTest::newRow("one malformed byte and no multi-byte sequence: the local code page")
+        << QByteArray(99, 'a') + "\xFF" << QString(99, 'a') + QString::fromUtf8("ÿ") << false;
+    QTest::newRow("Latin-1 with an umlaut in each long line: the local code page")
+        << latin1LongLines(50) << QString::fromUtf8(utf8LongLines(50)) << false;
+    QTest::newRow("UTF-8 with a few bad bytes in short lines: only those become U+FFFD")
+        << QByteArray("a\xFF\nb\xFE\nc\xFF\nd\xFF\nM\xC3\xBCnchen\n")
+        << QString::fromUtf8("a\uFFFD\nb\uFFFD\nc\uFFFD\nd\uFFFD\nMünchen\n") << false;
+    QTest::newRow("a bad byte before the first multi-byte sequence") << QByteArray("\xFC \xE2\x82\xAC")
+                                                                    << QString::fromUtf8("\uFFFD €") << false;
+    QTest::newRow("pure ASCII") << QByteArray("plain ASCII\nsecond line") << "plain ASCII\nsecond line" << false;
+    QTest::newRow("an overlong form is malformed, not multi-byte: the local code page")
+        << QByteArray("\xC0\xAF") << QString::fromUtf8("À¯") << false;
+    QTest::newRow("the UTF-8 mark keeps a bad byte as U+FFFD, no code page")
+        << QByteArray("\xEF\xBB\xBF" "M\xFCnchen") << QString::fromUtf8("M\uFFFDnchen") << false;
+    QTest::newRow("the UTF-16 LE mark wins over bytes that read as UTF-8")
+        << QByteArray("\xFF\xFE\xC3\xA9", 4) << QString(QChar(0xA9C3)) << false;
     QTest::newRow("CR LF and lone CR become LF") << QByteArray("a\r\nb\rc\n") << "a\nb\nc\n" << false;
     QTest::newRow("Windows-1252 quotes") << QByteArray("\x93q\x94") << QString::fromUtf8("“q”") << false;
     QTest::newRow("valid UTF-8 stays") << QByteArray("caf\xC3\xA9") << QString::fromUtf8("café") << false;
