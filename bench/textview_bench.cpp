@@ -5,8 +5,11 @@
 // memory is its own. Then a 5 MiB file of one line, in the text view and in a plain
 // QPlainTextEdit: its horizontal scroll range, where a find of its last word leaves
 // the view, and the longest stretch the GUI thread is blocked while word wrap is
-// turned on and the wrapped text paged through. Rule: every figure is measured
-// here, never asserted; the goals are printed beside them.
+// turned on and the wrapped text paged through. Last, the memory estimate the
+// large-file question and the view's refusal ask, beside the peak memory measured
+// while a text of short lines (the source file) and one of long lines opens.
+// Rule: every figure is measured here, never asserted; the goals are printed
+// beside them.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -32,6 +35,7 @@
 #include "preview/CodeEdit.h"
 #include "preview/OpenPreview.h"
 #include "preview/PreviewGeneration.h"
+#include "preview/TextMemoryCost.h"
 #include "preview/TextView.h"
 #include "store/Veltra.h"
 
@@ -48,18 +52,31 @@ constexpr qint64 targetSize = 90LL * 1000 * 1000;
 constexpr qint64 longLineSize = 5LL * 1024 * 1024;
 const char* const fileName = "generated.cpp";
 const char* const longLineName = "oneline.json";
+// Lines of some two thousand bytes, as a log of long records has them.
+const char* const longLinesName = "records.log";
+constexpr qint64 longLinesSize = 90LL * 1000 * 1000;
 const char* const missQuery = "qqzzxx_no_such_word";
 const char* const hitQuery = "NEEDLE_MARK";
 
 double ms(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
 
-qint64 residentKiB() {
+qint64 statusKiB(const char* field) {
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly)) return 0;
   // A size of 0 is what /proc reports: read it whole.
   for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmRSS:")) return line.simplified().split(' ').value(1).toLongLong();
+    if (line.startsWith(field)) return line.simplified().split(' ').value(1).toLongLong();
   return 0;
+}
+
+qint64 residentKiB() { return statusKiB("VmRSS:"); }
+qint64 peakKiB() { return statusKiB("VmHWM:"); }
+
+// The peak so far becomes the present resident size, so that the peak read later
+// is the peak of what came after.
+void resetPeak() {
+  QFile clear(QStringLiteral("/proc/self/clear_refs"));
+  if (clear.open(QIODevice::WriteOnly)) clear.write("5");
 }
 
 // Source-like lines; ten hits of the marker in the last thousand lines.
@@ -87,6 +104,22 @@ bool generate(const QString& path) {
         ++markers;
       }
     }
+    if (file.write(block) != block.size()) return false;
+    written += block.size();
+  }
+  return true;
+}
+
+bool generateLongLines(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  QByteArray block;
+  qint64 written = 0;
+  for (int line = 0; written < longLinesSize; ++line) {
+    block = "2026-12-17T01:00:00." + QByteArray::number(line % 1000) + "Z request=" + QByteArray::number(line);
+    block += " trace=";
+    while (block.size() < 1990 + line % 20) block += "span_" + QByteArray::number(line % 8191) + ",";
+    block += '\n';
     if (file.write(block) != block.size()) return false;
     written += block.size();
   }
@@ -206,6 +239,7 @@ int runSubject(const QString& subject, const QString& work) {
     id = stowCore->findChild(0, QString::fromLatin1(fileName))->id;
   }
   QCoreApplication::processEvents();
+  resetPeak();
   const qint64 before = residentKiB();
 
   PaintProbe probe;
@@ -218,7 +252,31 @@ int runSubject(const QString& subject, const QString& work) {
     waitFor([&] { return probe.painted; });
     print("firstPaint", ms(timer));
     print("residentKiB", double(residentKiB() - before));
+    print("peakKiB", double(peakKiB() - before));
   };
+  // What the large-file question and the view's refusal reckon with for the file.
+  auto printEstimate = [&](quint64 nodeId) {
+    print("estimateKiB", double(textOpenCost(nodeId, stowCore->nodeInfo(nodeId).size)) / 1024.0);
+  };
+  if (subject == QLatin1String("longlines")) {
+    if (!listFromDisk(QDir(work).filePath(QString::fromLatin1(longLinesName)))) return 2;
+    id = stowCore->findChild(0, QString::fromLatin1(longLinesName))->id;
+    QCoreApplication::processEvents();
+    resetPeak();
+    const qint64 listed = residentKiB();
+    timer.restart();
+    auto* view = new TextView(id, nullptr);
+    view->editor()->viewport()->installEventFilter(&probe);
+    view->show();
+    waitFor([&] { return probe.painted; });
+    print("residentKiB", double(residentKiB() - listed));
+    print("peakKiB", double(peakKiB() - listed));
+    if (!view->isLoaded()) return 3;
+    print("lines", view->editor()->document()->blockCount());
+    printEstimate(id);
+    delete view;
+    return 0;
+  }
   if (subject == QLatin1String("longplain")) {
     QPlainTextEdit editor;
     editor.setReadOnly(true);
@@ -246,6 +304,8 @@ int runSubject(const QString& subject, const QString& work) {
     view->editor()->viewport()->installEventFilter(&probe);
     showAndMeasure(view);
     if (!view->isLoaded()) return 3;
+    print("lines", view->editor()->document()->blockCount());
+    printEstimate(id);
     print("hbarMaximum", view->editor()->horizontalScrollBar()->maximum());
     viewFind(view, QString::fromLatin1(hitQuery));
     QCoreApplication::processEvents();
@@ -279,6 +339,8 @@ int runSubject(const QString& subject, const QString& work) {
   view->editor()->viewport()->installEventFilter(&probe);
   showAndMeasure(view);
   if (!view->isLoaded()) return 3;
+  print("lines", view->editor()->document()->blockCount());
+  printEstimate(id);
   const Scrolling figures = scroll(view->editor());
   print("jumpToEnd", figures.jumpToEnd);
   print("pageMean", figures.pageMean);
@@ -324,6 +386,7 @@ int main(int argc, char** argv) {
   if (!generate(source)) return 1;
   std::printf("generated %s: %lld bytes in %.0f ms\n", fileName, QFileInfo(source).size(), ms(timer));
   if (!generateLongLine(work.filePath(QString::fromLatin1(longLineName)))) return 1;
+  if (!generateLongLines(work.filePath(QString::fromLatin1(longLinesName)))) return 1;
   {
     AppSettings settings;
     StowboxCore core;
@@ -338,7 +401,7 @@ int main(int argc, char** argv) {
   for (const QString& subject : {QStringLiteral("container"), QStringLiteral("disk"), QStringLiteral("plain")})
     results[subject] = runChild(program, subject, work.path());
 
-  for (const QString& subject : {QStringLiteral("longview"), QStringLiteral("longplain")})
+  for (const QString& subject : {QStringLiteral("longview"), QStringLiteral("longplain"), QStringLiteral("longlines")})
     results[subject] = runChild(program, subject, work.path());
   for (const QString& subject : {QStringLiteral("container"), QStringLiteral("disk"), QStringLiteral("plain")})
     results[subject]["residentPerByte"] = results[subject]["residentKiB"] * 1024.0 / double(targetSize);
@@ -368,8 +431,30 @@ int main(int argc, char** argv) {
               c["findHits"] <= 2 * p["findHits"] ? "met" : "missed");
   std::printf("  resident memory %.0f KiB <= 1.2 x plain %.0f KiB: %s\n", c["residentKiB"], p["residentKiB"],
               c["residentKiB"] <= 1.2 * p["residentKiB"] ? "met" : "missed");
-  std::printf("  resident memory per byte of text %.1f <= %llu, what the large-file question names: %s\n",
-              c["residentPerByte"], textMemoryFactor, c["residentPerByte"] <= double(textMemoryFactor) ? "met" : "missed");
+  std::printf("\nmemory of opening a text: the estimate (%llu MiB, %llu per byte, %llu per block, %llu more per byte"
+              " of a pieced text) against the measured peak\n",
+              textCostBase >> 20, textCostPerByte, textCostPerBlock, textCostPerPiecedByte);
+  std::printf("%-22s %12s %10s %14s %14s %14s %8s\n", "text", "bytes", "blocks", "estimate KiB", "peak KiB",
+              "resident KiB", "off");
+  struct Row {
+    const char* label;
+    const char* subject;
+    double bytes;
+  };
+  const Row rows[] = {{"short lines (source)", "container", double(targetSize)},
+                      {"long lines (records)", "longlines", double(longLinesSize)},
+                      {"one line (json)", "longview", double(longLineSize)}};
+  for (const Row& row : rows) {
+    auto& r = results[row.subject];
+    const double off = r["peakKiB"] > 0 ? (r["estimateKiB"] - r["peakKiB"]) / r["peakKiB"] * 100 : 0;
+    std::printf("%-22s %12.0f %10.0f %14.0f %14.0f %14.0f %7.1f%%\n", row.label, row.bytes, r["lines"],
+                r["estimateKiB"], r["peakKiB"], r["residentKiB"], off);
+  }
+  for (const Row& row : {rows[0], rows[1]}) {
+    auto& r = results[row.subject];
+    const double off = r["peakKiB"] > 0 ? (r["estimateKiB"] - r["peakKiB"]) / r["peakKiB"] : 1;
+    std::printf("  estimate within 25 %% of the measured peak, %s: %s\n", row.label, qAbs(off) <= 0.25 ? "met" : "missed");
+  }
   auto& l = results["longview"];
   std::printf("  long line wider than the view has a horizontal range (%.0f px): %s\n", l["hbarMaximum"],
               l["hbarMaximum"] > 0 ? "met" : "missed");

@@ -18,6 +18,7 @@
 #include "preview/OpenWithDialog.h"
 #include "preview/PreviewGeneration.h"
 #include "preview/PreviewSession.h"
+#include "preview/TextMemoryCost.h"
 #include "preview/TextView.h"
 #include "store/Veltra.h"
 
@@ -47,13 +48,13 @@ quint64 fileSize(quint64 id) { return stowCore ? stowCore->nodeInfo(id).size : 0
 
 void setPreviewFactory(PreviewKind kind, PreviewFactory factory) { factories()[kind] = std::move(factory); }
 
-bool confirmLargeFile(ItemFile* item, quint64 size, quint64 factor, QWidget* parent) {
+bool confirmLargeFile(ItemFile* item, quint64 size, quint64 memory, QWidget* parent) {
   QMessageBox box(parent);
   box.setIcon(QMessageBox::Warning);
   box.setTextFormat(Qt::PlainText);
   box.setText(QObject::tr("The file %1 is large: %2.")
                   .arg(item ? item->data(Qt::DisplayRole).toString() : QString(), formatSize(size)));
-  box.setInformativeText(QObject::tr("Opening it takes at least %1 of memory. Continue?").arg(formatSize(size * factor)));
+  box.setInformativeText(QObject::tr("Opening it takes at least %1 of memory. Continue?").arg(formatSize(memory)));
   box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
   box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("QPushButton", "Yes"));
   box.button(QMessageBox::No)->setText(QCoreApplication::translate("QPushButton", "No"));
@@ -75,7 +76,8 @@ void openPreview(ItemFile* item, QWidget* parent) {
   const quint64 size = fileSize(id);
   bool waitCursor = false;
   if ((kind == PreviewKind::Text || kind == PreviewKind::Image) && size > largePreviewThreshold) {
-    if (!confirmLargeFile(item, size, kind == PreviewKind::Text ? textMemoryFactor : imageMemoryFactor, parent)) return;
+    const quint64 memory = kind == PreviewKind::Text ? textOpenCost(id, size) : size * imageMemoryFactor;
+    if (!confirmLargeFile(item, size, memory, parent)) return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     waitCursor = true;
   }

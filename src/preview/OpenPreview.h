@@ -22,15 +22,12 @@ using PreviewFactory = std::function<QWidget*(quint64 nodeId, PreviewSession* se
 // Replaces the factory of one kind (text, image, media); a null factory opens nothing.
 void setPreviewFactory(PreviewKind kind, PreviewFactory factory);
 
-// The large-file question; true only when the user answers Yes.
-bool confirmLargeFile(ItemFile* item, quint64 size, quint64 factor, QWidget* parent);
+// The large-file question, naming the memory opening the file takes; true only
+// when the user answers Yes.
+bool confirmLargeFile(ItemFile* item, quint64 size, quint64 memory, QWidget* parent);
 
 // Above this many bytes a text or image preview asks first.
 constexpr quint64 largePreviewThreshold = 104857600;
-// The memory a preview needs, in multiples of the file's size: what the large-file
-// question names and what the text view's own memory check allows for. Text: the
-// document's two bytes per character, and per line the toolkit's own block and
-// layout records, some hundreds of bytes: for source lines of some forty
-// characters about fifteen times the file (textview_bench measures it).
-constexpr quint64 textMemoryFactor = 16;
+// The memory an image preview needs, in multiples of the file's size. A text's
+// is estimated from its bytes and lines (preview/TextMemoryCost.h).
 constexpr quint64 imageMemoryFactor = 2;

@@ -8,12 +8,15 @@
 #include <QStandardItemModel>
 
 #include "browser/ItemFile.h"
+#include "core/UiHelpers.h"
 #include "preview/CascadeWindow.h"
+#include "preview/CodeEdit.h"
 #include "preview/CreatePreviewSession.h"
 #include "preview/OpenPreview.h"
 #include "preview/PreviewFixture_test.h"
 #include "preview/PreviewGeneration.h"
 #include "preview/PreviewSession.h"
+#include "preview/TextMemoryCost.h"
 #include "testsupport/ModalAnswerer.h"
 
 class CascadeProbe : public QWidget {
@@ -156,7 +159,10 @@ private slots:
     QTest::addColumn<bool>("asks");
     QTest::addColumn<QString>("memory");
     QTest::newRow("text at the threshold") << "at.txt" << false << "";
-    QTest::newRow("text one byte above") << "above.txt" << true << "1.68 GB";
+    // A text of one line, which the view holds as blocks of one piece each.
+    QTest::newRow("text one byte above")
+        << "above.txt" << true
+        << formatSize(textMemoryCost(largePreviewThreshold + 1, largePreviewThreshold / CodeEdit::longLinePiece + 1, true));
     QTest::newRow("image one byte above") << "above.png" << true << "209.7 MB";
     QTest::newRow("media never") << "above.mp4" << false << "";
   }
@@ -206,7 +212,7 @@ private slots:
       format = box->textFormat();
       box->button(QMessageBox::No)->click();
     });
-    QVERIFY(!confirmLargeFile(&item, largePreviewThreshold + 1, 4, nullptr));
+    QVERIFY(!confirmLargeFile(&item, largePreviewThreshold + 1, 4 * (largePreviewThreshold + 1), nullptr));
     QCOMPARE(format, Qt::PlainText);
     QVERIFY(text.startsWith("The file <img src=\"/dev/zero\">.txt is large: 104.9 MB."));
     QCOMPARE(informative, QString("Opening it takes at least 419.4 MB of memory. Continue?"));

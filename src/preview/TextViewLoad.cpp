@@ -18,10 +18,10 @@
 #include "platform/AvailableMemory.h"
 #include "preview/CodeEdit.h"
 #include "preview/ContainerFile.h"
-#include "preview/OpenPreview.h"
 #include "preview/PreviewGeneration.h"
 #include "preview/PreviewSession.h"
 #include "preview/SyntaxModeSelector.h"
+#include "preview/TextMemoryCost.h"
 #include "preview/TextViewDecode.h"
 #include "store/Veltra.h"
 
@@ -34,10 +34,10 @@ std::function<quint64()>& memoryProbe() {
 
 quint64 availableMemory() { return memoryProbe() ? memoryProbe()() : availableMemoryBytes(); }
 
-bool fitsInMemory(quint64 size) {
+bool fitsInMemory(quint64 nodeId, quint64 size) {
   const quint64 available = availableMemory();
   if (available == 0) return true;  // not known: the allocation itself decides
-  return size <= available / textMemoryFactor;
+  return textOpenCost(nodeId, size) <= available;
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void TextView::loadCurrentFile() {
   }
   const QString fileName = stowCore->fileName(_currentNodeId);
   const qint64 size = stowCore->veltra() ? qint64(stowCore->veltra()->size(_currentNodeId)) : 0;
-  if (size > 0 && !fitsInMemory(quint64(size))) {
+  if (size > 0 && !fitsInMemory(_currentNodeId, quint64(size))) {
     showLoadMessage(tr("There is not enough memory to show this file of %1.").arg(formatSize(quint64(size))));
     return;
   }

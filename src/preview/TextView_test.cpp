@@ -20,6 +20,7 @@
 #include "preview/PreviewGeneration.h"
 #include "preview/PreviewSession.h"
 #include "preview/SyntaxModeSelector.h"
+#include "preview/TextMemoryCost.h"
 #include "preview/TextView.h"
 #include "preview/TextViewDecode.h"
 #include "preview/TextViewFixture_test.h"
@@ -41,6 +42,17 @@ QByteArray utf8LongLines(int count) {
 }
 
 QByteArray latin1LongLines(int count) { return QString::fromUtf8(utf8LongLines(count)).toLatin1(); }
+
+// 500 lines of 4,000 characters (none cut into pieces) and the empty block after
+// the last line end: 2 MB, where the window's own memory no longer hides the rest.
+QByteArray wideText() {
+  static const QByteArray text = [] {
+    QByteArray lines;
+    for (int i = 0; i < 500; ++i) lines += QByteArray(4000, char('a' + i % 26)) + "\n";
+    return lines;
+  }();
+  return text;
+}
 
 QSettings* settingsStore() {
   return new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Stowbox"), QStringLiteral("Stowbox"));
@@ -87,7 +99,8 @@ private slots:
                                          {"other.txt", "other file\n"},
                                          {"empty.txt", QByteArray()},
                                          {"bom.txt", "\xEF\xBB\xBF"},
-                                         {"code.cpp", "int main() { return 0; }\n"}}));
+                                         {"code.cpp", "int main() { return 0; }\n"},
+                                         {"wide.txt", wideText()}}));
   }
   void cleanupTestCase() {
     delete core;
@@ -152,10 +165,15 @@ private slots:
     QTest::newRow("a node that does not exist") << "missing" << unknown << "File could not be read." << false;
     QTest::newRow("an empty file") << "empty.txt" << unknown << "File is empty." << false;
     QTest::newRow("the byte-order mark alone is loaded") << "bom.txt" << unknown << QString() << true;
-    QTest::newRow("too little memory for the text's factor times the size")
-        << "notes.txt" << quint64(textMemoryFactor * 8893 - 1) << "There is not enough memory to show this file of 9 KB."
+    QTest::newRow("too little memory for the text's bytes and lines")
+        << "notes.txt" << textMemoryCost(8893, 1001) - 1 << "There is not enough memory to show this file of 9 KB."
         << false;
-    QTest::newRow("just enough memory") << "other.txt" << quint64(textMemoryFactor * 11) << "other file\n" << true;
+    QTest::newRow("just enough memory") << "other.txt" << textMemoryCost(11, 2) << "other file\n" << true;
+    // Long lines cost little beside their bytes: a text that sixteen times its
+    // size would have refused opens once the estimate says it fits.
+    QTest::newRow("a text of long lines the estimate fits")
+        << "wide.txt" << textOpenCost(textviewtest::idOf("wide.txt"), quint64(wideText().size()))
+        << QString::fromLatin1(wideText()) << true;
   }
   void loadMessages() {
     QFETCH(QString, name);
@@ -163,6 +181,7 @@ private slots:
     QFETCH(QString, shown);
     QFETCH(bool, loaded);
     if (name == "notes.txt") QCOMPARE(core->veltra()->size(textviewtest::idOf(name)), quint64(8893));
+    if (name == "wide.txt") QVERIFY(memory < 16 * quint64(wideText().size()));
     TextView::setAvailableMemoryProbe(memory ? std::function<quint64()>([memory] { return memory; }) : nullptr);
     const quint64 id = name.isEmpty() ? 0 : name == "missing" ? 987654321 : textviewtest::idOf(name);
     TextView view(id, nullptr);
