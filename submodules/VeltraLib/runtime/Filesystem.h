@@ -281,8 +281,8 @@ public:
 
     // One entry of a directory listing: what type(path, true), size(path),
     // mtime(path), attributes(path) and inode(path) would tell of it, read
-    // with one status call of the entry (two for a symbolic link) relative to
-    // the open directory.
+    // with one look-up of the name (two for a symbolic link) relative to the
+    // open directory.
     struct entry_t {
         type_t type = MISSING;
         std::string path;         // the directory's path joined with the name

@@ -147,7 +147,8 @@ void takeFollowed(const platform::Status& target, std::string_view leaf, Filesys
     entry.modifiedNanos = target.modifiedNs;
     entry.mode = target.mode;
     entry.target = Filesystem::inode_t{target.device, target.inode, target.links};
-    entry.attributes = Filesystem::attributeBits(target.kind == platform::Kind::DIRECTORY, platform::isReadOnly(target), leaf);
+    entry.attributes =
+        Filesystem::attributeBits(target.kind == platform::Kind::DIRECTORY, platform::isReadOnly(target), leaf);
     switch (target.kind) {
         case platform::Kind::DIRECTORY: entry.type = Filesystem::DIRECTORY; break;
         case platform::Kind::CHARACTER: entry.type = Filesystem::CHARACTER; break;
@@ -191,7 +192,8 @@ bool Filesystem::listOpen(dir_t& reader, const std::string& root, bool openFiles
         platform::Status own, target;
         const bool seen = platform::statusAt(directory, leaf, own, false);
         const bool symbolic = seen && (own.mode & 0xF000) == 0xA000;
-        const bool followed = seen && (symbolic ? platform::statusAt(directory, leaf, target, true) : (target = own, true));
+        const bool followed =
+            seen && (symbolic ? platform::statusAt(directory, leaf, target, true) : (target = own, true));
         // A link to a directory inside the tree is never descended: it may
         // lead outside the tree or back to an ancestor.
         if (symbolic && followed && target.kind == platform::Kind::DIRECTORY) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "format/Pyxa.h"
@@ -189,7 +190,8 @@ TEST_P(ChangedSource, FailsTheNodeWithAMessageNamingTheFile) {
             case 2: fs::resize_file(at("src/data.bin"), 5000); break;
             case 3:
                 // A clock tick may be coarser than two writes: the time is set.
-                fs::last_write_time(at("src/data.bin"), fs::last_write_time(at("src/data.bin")) + std::chrono::seconds(3));
+                fs::last_write_time(at("src/data.bin"),
+                                    fs::last_write_time(at("src/data.bin")) + std::chrono::seconds(3));
                 break;
             case 4:
                 write("src/data.bin.new", same);
@@ -220,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ChangeCase{"shrunkLater", 1, false, "has changed since it was added: 1000 bytes"},
                       ChangeCase{"grownLater", 2, false, "has changed since it was added: 5000 bytes"},
                       ChangeCase{"written", 3, true, "has changed since it was added: it was written to"},
-                      ChangeCase{"replaced", 4, true, "has changed since it was added: another file has taken its name"},
+                      ChangeCase{"replaced", 4, true,
+                                 "has changed since it was added: another file has taken its name"},
                       ChangeCase{"writtenLater", 3, false, "has changed since it was added: it was written to"},
                       ChangeCase{"replacedLater", 4, false,
                                  "has changed since it was added: another file has taken its name"}));

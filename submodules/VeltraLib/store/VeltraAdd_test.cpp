@@ -494,7 +494,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The device of /dev/null, made where the test may remove it.
         UnstoredCase{"characterDevice", "a character device", [](const std::string& path, std::string& note) {
                          if (::mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0) return true;
-                         note = "mknod of a character device is not permitted here: " + std::string(std::strerror(errno));
+                         note = "mknod of a character device is not permitted here: " +
+                                std::string(std::strerror(errno));
                          return false;
                      }}));
 
