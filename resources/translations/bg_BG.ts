@@ -1288,6 +1288,15 @@ already exists. Replace it with the new stowbox?</source>
 %1</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <source>A file named
+%1
+appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+        <translation>Файл с име
+%1
+се появи, докато stowbox-ът се записваше, и беше оставен непроменен. Изберете друго име или създайте отново и потвърдете замяната му.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>
         <source>Archive parts are missing</source>
         <translation>Липсват части от архива</translation>

@@ -1288,6 +1288,15 @@ již existuje. Nahradit jej novým stowboxem?</translation>
 %1</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <source>A file named
+%1
+appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+        <translation>Soubor s názvem
+%1
+se objevil během zápisu stowboxu a byl ponechán beze změny. Zvolte jiný název nebo vytvořte stowbox znovu a potvrďte jeho nahrazení.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>
         <source>Archive parts are missing</source>
         <translation>Chybí části archivu</translation>

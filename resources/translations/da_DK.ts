@@ -1288,6 +1288,15 @@ findes allerede. Vil du erstatte den med den nye stowbox?</translation>
 %1</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <source>A file named
+%1
+appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+        <translation>En fil med navnet
+%1
+dukkede op, mens denne stowbox blev skrevet, og er ladt, som den er. Vælg et andet navn, eller opret igen og bekræft, at den skal erstattes.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>
         <source>Archive parts are missing</source>
         <translation>Dele af arkivet mangler</translation>

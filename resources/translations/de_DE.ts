@@ -1288,6 +1288,15 @@ existiert bereits. Durch die neue Stowbox ersetzen?</translation>
 %1</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <source>A file named
+%1
+appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+        <translation>Eine Datei namens
+%1
+ist entstanden, während die Stowbox geschrieben wurde, und wurde unverändert gelassen. Wählen Sie einen anderen Namen oder erstellen Sie die Stowbox erneut und bestätigen Sie das Ersetzen.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>
         <source>Archive parts are missing</source>
         <translation>Teile des Archivs fehlen</translation>

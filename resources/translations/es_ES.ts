@@ -1288,6 +1288,15 @@ ya existe. ¿Reemplazarlo por la nueva stowbox?</translation>
 %1</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <source>A file named
+%1
+appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+        <translation>Un archivo llamado
+%1
+apareció mientras se escribía la stowbox y se ha dejado como estaba. Elija otro nombre o vuelva a crearla y confirme que desea reemplazarlo.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>
         <source>Archive parts are missing</source>
         <translation>Faltan partes del archivo</translation>

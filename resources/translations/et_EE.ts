@@ -1288,6 +1288,15 @@ on juba olemas. Kas asendada see uue stowboxiga?</translation>
 %1</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <source>A file named
+%1
+appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+        <translation>Fail nimega
+%1
+tekkis stowboxi kirjutamise ajal ja jäeti muutmata. Valige teine nimi või looge uuesti ja kinnitage selle asendamine.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>
         <source>Archive parts are missing</source>
         <translation>Arhiivi osad puuduvad</translation>

@@ -1288,6 +1288,15 @@ on jo olemassa. Korvataanko se uudella stowboxilla?</translation>
 %1</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <source>A file named
+%1
+appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+        <translation>Tiedosto nimeltä
+%1
+ilmestyi stowboxin kirjoittamisen aikana, ja se jätettiin ennalleen. Valitse toinen nimi tai luo uudelleen ja vahvista sen korvaaminen.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>
         <source>Archive parts are missing</source>
         <translation>Arkiston osia puuttuu</translation>

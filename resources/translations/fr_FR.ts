@@ -1288,6 +1288,15 @@ existe déjà. Le remplacer par la nouvelle stowbox ?</translation>
 %1</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <source>A file named
+%1
+appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+        <translation>Un fichier nommé
+%1
+est apparu pendant que la stowbox était écrite et a été laissé tel quel. Choisissez un autre nom, ou créez-la à nouveau et confirmez son remplacement.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>
         <source>Archive parts are missing</source>
         <translation>Des parties de l’archive sont manquantes</translation>

@@ -1288,6 +1288,15 @@ already exists. Replace it with the new stowbox?</source>
 %1</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <source>A file named
+%1
+appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+        <translation>एक फ़ाइल
+%1
+stowbox लिखे जाते समय बन गई और उसे जस का तस छोड़ दिया गया. कोई दूसरा नाम चुनें, या फिर से बनाएँ और उसे बदलने की पुष्टि करें.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>
         <source>Archive parts are missing</source>
         <translation>संग्रह के भाग गायब हैं</translation>

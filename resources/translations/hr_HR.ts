@@ -1288,6 +1288,15 @@ već postoji. Zamijeniti je novim stowboxom?</translation>
 %1</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <source>A file named
+%1
+appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+        <translation>Datoteka s imenom
+%1
+pojavila se dok se stowbox zapisivao i ostavljena je nepromijenjena. Odaberite drugo ime ili ga ponovno stvorite i potvrdite zamjenu.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>
         <source>Archive parts are missing</source>
         <translation>Nedostaju dijelovi arhive</translation>

@@ -1288,6 +1288,15 @@ már létezik. Lecseréli az új stowboxra?</translation>
 %1</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <source>A file named
+%1
+appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+        <translation>Egy fájl ezen a néven:
+%1
+megjelent, amíg a stowbox írása folyt, és változatlanul maradt. Válasszon másik nevet, vagy hozza létre újra, és erősítse meg a cseréjét.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>
         <source>Archive parts are missing</source>
         <translation>Az archívum egyes részei hiányoznak</translation>

@@ -1288,6 +1288,15 @@ esiste già. Sostituirlo con la nuova stowbox?</translation>
 %1</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <source>A file named
+%1
+appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+        <translation>Un file di nome
+%1
+è comparso mentre la stowbox veniva scritta ed è stato lasciato invariato. Scegli un altro nome, oppure creala di nuovo e conferma la sostituzione.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>
         <source>Archive parts are missing</source>
         <translation>Mancano parti dell’archivio</translation>

@@ -1288,6 +1288,15 @@ already exists. Replace it with the new stowbox?</source>
 %1</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <source>A file named
+%1
+appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+        <translation>ファイル
+%1
+が stowbox の書き込み中に作成されたため、そのまま残しました。別の名前を選ぶか、もう一度作成して置き換えを確認してください。</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>
         <source>Archive parts are missing</source>
         <translation>アーカイブのパートが見つかりません</translation>

@@ -1288,6 +1288,15 @@ already exists. Replace it with the new stowbox?</source>
 %1</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <source>A file named
+%1
+appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+        <translation>파일
+%1
+이(가) stowbox를 쓰는 동안 생겨서 그대로 두었습니다. 다른 이름을 선택하거나, 다시 만들고 바꾸기를 확인하십시오.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>
         <source>Archive parts are missing</source>
         <translation>아카이브의 일부가 없습니다</translation>

@@ -1288,6 +1288,15 @@ jau yra. Pakeisti jį nauju stowbox?</translation>
 %1</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <source>A file named
+%1
+appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+        <translation>Failas pavadinimu
+%1
+atsirado, kol buvo rašomas stowbox, ir paliktas nepakeistas. Pasirinkite kitą pavadinimą arba kurkite iš naujo ir patvirtinkite jo pakeitimą.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>
         <source>Archive parts are missing</source>
         <translation>Trūksta archyvo dalių</translation>

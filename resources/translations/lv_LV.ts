@@ -1288,6 +1288,15 @@ jau pastāv. Aizstāt to ar jauno stowbox?</translation>
 %1</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <source>A file named
+%1
+appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+        <translation>Fails ar nosaukumu
+%1
+parādījās, kamēr stowbox tika rakstīts, un tika atstāts neskarts. Izvēlieties citu nosaukumu vai izveidojiet vēlreiz un apstipriniet tā aizstāšanu.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>
         <source>Archive parts are missing</source>
         <translation>Trūkst arhīva daļu</translation>

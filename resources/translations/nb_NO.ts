@@ -1288,6 +1288,15 @@ finnes allerede. Vil du erstatte den med den nye stowboxen?</translation>
 %1</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <source>A file named
+%1
+appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+        <translation>En fil med navnet
+%1
+dukket opp mens denne stowboxen ble skrevet, og ble latt være som den var. Velg et annet navn, eller opprett på nytt og bekreft at den skal erstattes.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>
         <source>Archive parts are missing</source>
         <translation>Deler av arkivet mangler</translation>

@@ -1288,6 +1288,15 @@ bestaat al. Vervangen door de nieuwe stowbox?</translation>
 %1</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <source>A file named
+%1
+appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+        <translation>Een bestand met de naam
+%1
+verscheen terwijl de stowbox werd geschreven en is gelaten zoals het was. Kies een andere naam, of maak opnieuw en bevestig het vervangen.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>
         <source>Archive parts are missing</source>
         <translation>Delen van het archief ontbreken</translation>

@@ -1288,6 +1288,15 @@ już istnieje. Zastąpić go nowym stowboxem?</translation>
 %1</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <source>A file named
+%1
+appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+        <translation>Plik o nazwie
+%1
+pojawił się podczas zapisywania stowboxa i pozostał bez zmian. Wybierz inną nazwę albo utwórz ponownie i potwierdź jego zastąpienie.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>
         <source>Archive parts are missing</source>
         <translation>Brakuje części archiwum</translation>

@@ -1288,6 +1288,15 @@ já existe. Substituí-lo pela nova stowbox?</translation>
 %1</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <source>A file named
+%1
+appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+        <translation>Um arquivo chamado
+%1
+apareceu enquanto a stowbox era gravada e foi mantido como estava. Escolha outro nome ou crie novamente e confirme a substituição.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>
         <source>Archive parts are missing</source>
         <translation>Faltam partes do arquivo</translation>

@@ -1288,6 +1288,15 @@ există deja. Îl înlocuiți cu noul stowbox?</translation>
 %1</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <source>A file named
+%1
+appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+        <translation>Un fișier numit
+%1
+a apărut în timp ce stowboxul era scris și a fost lăsat neschimbat. Alegeți alt nume sau creați din nou și confirmați înlocuirea lui.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>
         <source>Archive parts are missing</source>
         <translation>Lipsesc părți ale arhivei</translation>

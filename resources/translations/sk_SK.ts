@@ -1288,6 +1288,15 @@ už existuje. Nahradiť ho novým stowboxom?</translation>
 %1</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <source>A file named
+%1
+appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+        <translation>Súbor s názvom
+%1
+sa objavil počas zápisu stowboxu a zostal nezmenený. Zvoľte iný názov alebo vytvorte znova a potvrďte jeho nahradenie.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>
         <source>Archive parts are missing</source>
         <translation>Chýbajú časti archívu</translation>

@@ -1288,6 +1288,15 @@ finns redan. Ersätta den med den nya stowboxen?</translation>
 %1</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <source>A file named
+%1
+appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+        <translation>En fil med namnet
+%1
+dök upp medan stowboxen skrevs och lämnades som den var. Välj ett annat namn, eller skapa igen och bekräfta att den ska ersättas.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>
         <source>Archive parts are missing</source>
         <translation>Delar av arkivet saknas</translation>

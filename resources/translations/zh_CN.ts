@@ -1288,6 +1288,15 @@ already exists. Replace it with the new stowbox?</source>
 %1</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <source>A file named
+%1
+appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+        <translation>文件
+%1
+在写入 stowbox 期间出现，已原样保留。请选择其他名称，或重新创建并确认替换它。</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>
         <source>Archive parts are missing</source>
         <translation>缺少归档的分卷</translation>

@@ -136,8 +136,9 @@ void StowboxCore::reset() {
         Lock queues(_mutex);
         _addQueue.clear();
         _removeQueue.clear();
-        // A choice of one extraction never carries over to the next container.
+        // A choice of one extraction or create never carries over to the next container.
         _deleteParts = false;
+        _replaceExisting = false;
     }
     {
         std::lock_guard<std::mutex> guard(_updateLock);

@@ -209,6 +209,12 @@ public:
     void setVault(bool value);
     void setDeleteParts(bool value);
     void setContinue(bool value);
+    // The user confirmed replacing the file at the new container's path; the
+    // next create alone takes it (saveStowbox), so it never outlives its command.
+    void setReplaceExisting(bool value);
+    // Whether the last create put its container at its path: after a cancel,
+    // a file there that this create did not write is someone else's.
+    bool createWroteContainer() const { return _createWritten; }
 
 signals:
     void loadStowboxFinished(bool result, QString path);
@@ -322,6 +328,7 @@ private:
     quint64 _extractStart = 0;     // _mutex
     bool _deleteParts = false;     // _mutex
     bool _continue = false;        // _mutex
+    bool _replaceExisting = false; // _mutex
     QPersistentModelIndex _addParent;  // GUI thread
     quint64 _moveSource = 0;       // _mutex
     quint64 _moveTarget = 0;       // _mutex
@@ -350,6 +357,9 @@ private:
     // made: the store fell back to the current directory, so the task fails.
     bool _destinationMissing = false;   // _mutex
     std::atomic<bool> _interrupted{false};
+    // The last create moved its container into place; written by the worker
+    // before the finished signal, read once the task is over.
+    std::atomic<bool> _createWritten{false};
     // Set by hardReset until the worker is back: the core's own loops and the
     // relays stop at it.
     std::atomic<bool> _abandon{false};

@@ -58,6 +58,11 @@ void StowboxCore::setDeleteParts(bool value) {
     _deleteParts = value;
 }
 
+void StowboxCore::setReplaceExisting(bool value) {
+    Lock lock(_mutex);
+    _replaceExisting = value;
+}
+
 void StowboxCore::setContinue(bool value) {
     Lock lock(_mutex);
     _continue = value;

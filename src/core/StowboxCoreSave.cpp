@@ -1,7 +1,7 @@
 // Writing a new file list as a container (task 3) and saving the changes of an
 // opened one (task 2). Rule: a create whose directory cannot be made fails; the
 // store would otherwise write into the current directory and the core report
-// the chosen one.
+// the chosen one. A create replaces a file at its path only when the user said so.
 
 #include "core/StowboxCore.h"
 
@@ -23,6 +23,11 @@ void StowboxCore::saveStowbox() {
     _path = containerPath();
     if (_state == NewList) {
         _veltra->setPath(_dir.toStdString(), _name.toStdString());
+        // Without the user's yes the final move never replaces a file, not
+        // even one another window finished in the meantime.
+        _veltra->setReplaceExisting(_replaceExisting);
+        _replaceExisting = false;
+        _createWritten = false;
         _destinationMissing = _dir.isEmpty() || !QFileInfo(_dir).isDir();
         queueTask(lock, Create);
     } else {
@@ -38,6 +43,7 @@ void StowboxCore::runCreate(quint64 generation) {
                     QFileInfo(_path).path().toStdString().c_str());
     else
         result = _veltra->pack();
+    _createWritten = result;
     const QString reported = _path;
     finish(generation, [&] { emit createStowboxFinished(result, reported); });
 }

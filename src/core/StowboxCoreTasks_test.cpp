@@ -129,6 +129,36 @@ private slots:
         QCOMPARE(core.state(), StowboxCore::Nothing);
     }
 
+    // A file at the new container's path is replaced only on the user's yes,
+    // which one create takes; without it the create fails and the file stays.
+    void createReplacesAFileOnlyWhenConfirmed_data() {
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("confirmed") << true;
+        QTest::newRow("not confirmed") << false;
+    }
+    void createReplacesAFileOnlyWhenConfirmed() {
+        QFETCH(bool, confirmed);
+        const QString where = _dir.path() + (confirmed ? "/replace-yes" : "/replace-no");
+        const QString source = where + "/box";
+        QVERIFY(fixtures::writeFile(source + "/one.txt", "one"));
+        const QString target = where + "/out/box.sbx";
+        QVERIFY(fixtures::writeFile(target, "the file that was there"));
+        StowboxCore core;
+        CoreSignals signals_(&core);
+        QVERIFY(core.addFiles({source}));
+        QVERIFY(signals_.waitFinished());
+        core.setDir(where + "/out");
+        core.setReplaceExisting(confirmed);
+        core.saveStowbox();
+        QVERIFY(signals_.waitFinished(2));
+        QCOMPARE(signals_.finished.last().signal, QStringLiteral("create"));
+        QCOMPARE(signals_.finished.last().result, confirmed);
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll() == "the file that was there", !confirmed);
+        QCOMPARE(QDir(where + "/out").entryList(QDir::Files | QDir::Hidden), QStringList{"box.sbx"});
+    }
+
     // The store would write into the current directory; the create fails instead.
     void createIntoAnUnmakeableDirectoryFails() {
         const QString source = _dir.path() + "/blocked-source";

@@ -289,6 +289,11 @@ bool CreateStowboxDialog::vaultConfirmed()
     return box.clickedButton() == yes;
 }
 
+bool CreateStowboxDialog::replaceConfirmed() const
+{
+    return !_confirmedPath.isEmpty() && _confirmedPath == withContainerSuffix(_pathEdit->text().trimmed());
+}
+
 QFileInfo CreateStowboxDialog::filePath()
 {
     _path = withContainerSuffix(_pathEdit->text().trimmed());
@@ -334,8 +339,9 @@ bool CreateStowboxDialog::choosePath()
         return false;
     const QString native = platform::nativeSeparators(answer);
     const QString target = withContainerSuffix(native);
-    // The file dialog asked about the file it was given, not one with a suffix added.
-    _confirmedPath = target == native ? target : QString();
+    // The file dialog asked about the file it was given, not one with a suffix
+    // added, and only when that file was there.
+    _confirmedPath = target == native && QFileInfo::exists(target) ? target : QString();
     _pathEdit->setText(target);
     _path = _pathEdit->text();
     return true;

@@ -43,6 +43,9 @@ public:
     orvik::Pyxa::info_t authorInfo() const { return _info; }
     bool isReadOnly() const;
     bool isVault() const;
+    // The user was asked about a file at the target and said to replace it
+    // (in the file dialog or the form); a create may then move over that file.
+    bool replaceConfirmed() const;
 
     // The user's home directory, where a new list's container goes by default.
     static QString defaultDirectory();
@@ -75,7 +78,8 @@ private:
     QLineEdit* _pathEdit = nullptr;
     QDoubleSpinBox* _partSizeSpin = nullptr;
     QComboBox* _unitCombo = nullptr;
-    // The path the save-file dialog last answered, which it has already
-    // confirmed when a file was there; empty when its answer had no ".sbx".
+    // The path whose replacing the user confirmed: the save-file dialog's
+    // answer when a file was there (it asked then), or the form's after its
+    // question; empty when no one asked.
     QString _confirmedPath;
 };

@@ -242,6 +242,28 @@ private slots:
         // The file dialog asked once; the form asked nothing more.
         QCOMPARE(seen.count(QStringLiteral("QMessageBox")), 1);
         QCOMPARE(child<QLineEdit>(&dialog, "path")->text(), platform::nativeSeparators(existing));
+        // That yes is the create's leave to replace the file.
+        QVERIFY(dialog.replaceConfirmed());
+    }
+
+    // The file dialog asks about replacing only a file that is there: a new
+    // name it gave is no leave to replace a file that comes later.
+    void aChosenNewNameIsNoLeaveToReplace()
+    {
+        QTemporaryDir dir;
+        const QString fresh = platform::joinPath(dir.path(), QStringLiteral("fresh.sbx"));
+        CreateStowboxDialog dialog(nullptr, QStringLiteral("box"), dir.path());
+        ModalAnswerer forms([&](QWidget* widget) {
+            if (auto* files = qobject_cast<QFileDialog*>(widget)) {
+                files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(fresh);
+                static_cast<QDialog*>(files)->accept();
+            } else if (widget == &dialog) {
+                dialog.accept();
+            }
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(dialog.filePath().absoluteFilePath(), QFileInfo(fresh).absoluteFilePath());
+        QVERIFY(!dialog.replaceConfirmed());
     }
 
     void aTypedPathNamingAFileAsksBeforeItIsReplaced_data()
@@ -269,6 +291,7 @@ private slots:
         QCOMPARE(dialog.isVisible(), !accepted);
         QCOMPARE(child<QLineEdit>(&dialog, "path")->text(), existing);
         QCOMPARE(QFile(existing).size(), qint64(3));
+        QCOMPARE(dialog.replaceConfirmed(), accepted);
     }
 
     void aPartSizeBelowOneMebibyteKeepsTheFormOpen_data()

@@ -132,6 +132,8 @@ private:
     FileManager* _fileManager = nullptr;
     // The create form, from the Create command until it is declined or the next state change.
     QPointer<QDialog> _createStowboxDialog;
+    // The running create may replace a file at its path (the user said so).
+    bool _createMayReplace = false;
     ProgressBarDialog* _progressBarDialog = nullptr;
     LogViewerDialog* _logViewerDialog = nullptr;
     QVBoxLayout* _centralLayout = nullptr;

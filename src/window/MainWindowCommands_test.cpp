@@ -185,6 +185,7 @@ private slots:
     void aNameWithoutTheSuffixGetsIt();
     void anExistingTargetSurvivesAFailedCreate();
     void aSuccessfulCreateReplacesTheTarget();
+    void aTargetTakenWhileTheCreateRunsIsKept();
     void aCancelledCreate_data();
     void aCancelledCreate();
     void aDeclinedFormChangesNothing();
@@ -402,6 +403,40 @@ void MainWindowCommandsTest::aSuccessfulCreateReplacesTheTarget()
     QVERIFY(readAll(target) != QByteArray("the user's own file"));
     QVERIFY(openContainer(target));
     QCOMPARE(_core->state(), StowboxCore::Unchanged);
+}
+
+// No one was asked about the name: a file that another window's create puts there
+// after the form closed stays, and this create says why it failed.
+void MainWindowCommandsTest::aTargetTakenWhileTheCreateRunsIsKept()
+{
+    const QString root = _dir.filePath(QStringLiteral("taken"));
+    const QString folder = root + QStringLiteral("/src");
+    QVERIFY(fixtures::writeFile(folder + QStringLiteral("/a.txt"), "new content"));
+    const QString target = root + QStringLiteral("/box.sbx");
+    QVERIFY(newList(folder));
+    CoreSignals signals_(_core);
+    FileManagerRecorder manager;
+    BoxScript script;
+    script.then(BoxScript::files({target}));
+    script.then(BoxScript::call([target](QWidget* widget) {
+        if (auto* dialog = qobject_cast<CreateStowboxDialog*>(widget))
+            dialog->accept();
+        else
+            widget->close();
+        fixtures::writeFile(target, "another window's container");
+    }));
+    script.then(BoxScript::button(QStringLiteral("Ok")));
+    _actions->createAction()->trigger();
+    QVERIFY(waitFor(signals_, QStringLiteral("create")));
+    QTRY_VERIFY_WITH_TIMEOUT(script.answersLeft() == 0, 10000);
+    BOXES_DONE(script);
+    QVERIFY(!signals_.finished.first().result);
+    QCOMPARE(script.last().text, QStringLiteral("Create stowbox error!"));
+    QVERIFY2(script.last().informative.startsWith(QStringLiteral("A file named\n%1\nappeared").arg(target)),
+             qPrintable(script.last().informative));
+    QCOMPARE(readAll(target), QByteArray("another window's container"));
+    QCOMPARE(QDir(root).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("box.sbx")});
+    QVERIFY(manager.opened.isEmpty());
 }
 
 void MainWindowCommandsTest::aCancelledCreate_data()

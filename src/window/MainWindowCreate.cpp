@@ -1,8 +1,9 @@
 // The Create command: the create form, the core configured for the new container,
 // the create task with its progress window, the cancel clean-up and the result.
 // Rule: a file the user already had at the target is never removed by us: the store
-// writes a temporary file and moves it onto the target only when complete, and a
-// cancel removes the target only when it is the new container.
+// writes a temporary file and moves it onto the target only when complete (over a
+// file there only when the user confirmed replacing it), and a cancel removes the
+// target only when it is the new container.
 #include "window/MainWindow.h"
 
 #include "core/AppSettings.h"
@@ -60,6 +61,8 @@ void MainWindow::onCreateActionTriggered()
     stowCore->setDir(directory);
     stowCore->setReadOnly(dialog->isReadOnly());
     stowCore->setVault(dialog->isVault());
+    _createMayReplace = dialog->replaceConfirmed();
+    stowCore->setReplaceExisting(_createMayReplace);
 
     // Taken before anything is written: the clean-up must tell the user's old file
     // from the new container.
@@ -70,8 +73,10 @@ void MainWindow::onCreateActionTriggered()
     stowCore->saveStowbox();
     showProgress({true, tr("Create stowbox..."), QString(), 1, 0, [containerPath, before] {
                       stowCore->hardReset();
+                      // Only a container this create wrote goes: another window's
+                      // create of the same name may have finished meanwhile.
                       const platform::FileIdentity now = platform::fileIdentity(containerPath);
-                      if (now.exists && !now.sameFile(before))
+                      if (stowCore->createWroteContainer() && now.exists && !now.sameFile(before))
                           platform::fileOperations().removeFile(containerPath);
                   }});
 }
@@ -84,8 +89,14 @@ void MainWindow::onCreateStowboxFinished(bool result, QString path)
         return;
     }
     qDebug() << "Create stowbox error!";
+    // A file at the path that the user never agreed to replace came while the
+    // stowbox was written (another window's create, say): it was kept.
+    const bool taken = !_createMayReplace && platform::fileIdentity(path).exists;
+    const QString details = taken ? tr("A file named\n%1\nappeared while the stowbox was being written and was left as it "
+                                       "is. Choose another name, or create again and confirm replacing it.")
+                                        .arg(path)
+                                  : tr("Can't create stowbox. Path: \n%1").arg(path);
     QMessageBox box(this);
-    boxes::setUpFailureBox(box, QMessageBox::Critical, QString(), tr("Create stowbox error!"), Qt::PlainText,
-                           tr("Can't create stowbox. Path: \n%1").arg(path));
+    boxes::setUpFailureBox(box, QMessageBox::Critical, QString(), tr("Create stowbox error!"), Qt::PlainText, details);
     boxes::execFailureBox(box);
 }

@@ -238,6 +238,12 @@ public:
     void setPart(uint32_t part, uint32_t parts);
     void setReadOnly(bool readOnly);
     void setVault(bool vault);
+    // Whether the commit of a new container may move it over a file that
+    // already has its name (the default). Off, a name taken by the time of
+    // the move fails the commit ("... exists already", the file left as it
+    // is) and the temporary file goes; the rewrite of an open container
+    // always replaces it.
+    void setReplaceExisting(bool replace);
     void setInfo(const info_t& info);
     // Replaces the file layer (tests); null restores the system one.
     void setFileLayer(std::shared_ptr<PyxaFile> layer);
@@ -249,6 +255,19 @@ public:
     bool erase(uint64_t id);
     bool has(uint64_t id);
     uint32_t slices(uint64_t id);
+    // What the index holds of a stored record's bytes, slice by slice in
+    // record order: each slice's length and, where the slice is stored as it
+    // is (no compression, no encryption) and fills its frame alone, that
+    // frame's checksum and layout, so that bytes said to be the record's can
+    // be compared with it (frameChecksum) without decoding anything. Empty
+    // for a record that is not stored.
+    struct stored_t {
+        uint64_t length = 0;
+        bool comparable = false;
+        uint8_t layout = 0;
+        uint64_t checksum = 0;
+    };
+    std::vector<stored_t> storedSlices(uint64_t id);
     bool read(uint64_t id, std::vector<char>& out);
     std::vector<char> get(uint64_t id);
     bool readRange(uint64_t id, uint64_t offset, uint64_t size, std::vector<char>& out);
@@ -323,6 +342,9 @@ private:
         bool inPlace = false;
         uint64_t dataEnd = 0;
         std::string path;
+        // The header at offset 0 of the file being written was rewritten
+        // (or its write tried): from then on the file may name the new data.
+        bool headerWritten = false;
     };
 
     bool open();
@@ -363,7 +385,9 @@ private:
     bool stopAsked() const { return stop_ && stop_(); }
     // The method by content of a record, from a sample of its start.
     uint8_t chooseFor(const record_t& record);
-    bool pack(uint64_t& bytes);
+    // keepQueue: the packed records stay queued as well, for a caller that
+    // may still have to take the pack back (an in-place save until its commit).
+    bool pack(uint64_t& bytes, bool keepQueue = false);
     struct Packing;
     // Appends the pieces of one record to the frame plans.
     void planRecord(uint64_t id, const record_t& record, uint8_t method, uint64_t frameSize,
@@ -375,6 +399,10 @@ private:
     uint64_t garbage() const;
     bool repack();
     bool commit();
+    // After a failed in-place save: the frames it packed leave the index
+    // (their records stay queued) and the container is cut back to the
+    // length it had when the save began, unless the header was rewritten.
+    void undoInPlaceSave(uint64_t startEnd, uint64_t firstFrame, bool began);
     void discardWrite();
     bool writeAt(uint64_t offset, const void* data, uint64_t size);
     std::string tempPath(const std::string& hex) const;
@@ -404,6 +432,7 @@ private:
     bool vault_ = false;
     bool loadedReadOnly_ = false;
     bool readOnly_ = false;
+    bool replaceExisting_ = true;
     bool encrypted_ = false;
     uint16_t keyBits_ = 0;
     uint8_t salt_[16] = {};

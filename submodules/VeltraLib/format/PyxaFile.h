@@ -8,7 +8,9 @@
 // Every operation reports failure by its result; the format object writes the
 // message. Paths are UTF-8.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +41,12 @@ public:
         }
         // Current size in bytes; UINT64_MAX when it cannot be read.
         virtual uint64_t size() = 0;
+        // Cuts the file back to `size` bytes, so that what a failed write
+        // added gives its space back; false when it cannot.
+        virtual bool truncate(uint64_t size) {
+            (void)size;
+            return false;
+        }
     };
 
     virtual ~PyxaFile() = default;
@@ -62,6 +70,10 @@ public:
     // move durable. The moved file takes the replaced file's permission bits
     // (those of an ordinary new file when nothing is replaced).
     virtual bool replace(const std::string& from, const std::string& to) = 0;
+    // The same move to a name that must be free: false, with nothing moved,
+    // when any file has the name `to` (one another writer put there in the
+    // meantime included). The moved file takes an ordinary new file's bits.
+    virtual bool placeNew(const std::string& from, const std::string& to) = 0;
     // Removes a file; false when it could not be removed.
     virtual bool remove(const std::string& path) = 0;
 
@@ -84,12 +96,16 @@ public:
         (void)directory;
         return {};
     }
-    // Removes a regular file that no one holds and that has at least
-    // `leastSize` bytes (a smaller one may still wait for its writer's
-    // hold); false when it stays.
-    virtual bool removeUnheld(const std::string& path, uint64_t leastSize) {
+    // Tells whether the first bytes of a file are those of a file of ours.
+    using head_t = std::function<bool(const char* data, size_t size)>;
+    // Removes a file that no one holds when it is a regular file itself (no
+    // link followed, nothing else opened in a way that could block) of at
+    // least `headSize` bytes whose first `headSize` bytes `ours` accepts;
+    // false when it stays. A file that merely has such a name is the user's.
+    virtual bool removeUnheld(const std::string& path, size_t headSize, const head_t& ours) {
         (void)path;
-        (void)leastSize;
+        (void)headSize;
+        (void)ours;
         return false;
     }
 

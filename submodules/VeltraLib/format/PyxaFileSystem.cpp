@@ -1,4 +1,6 @@
 // The format layer's file operations over the library's filesystem object.
+// Rule: the sweep of stale temporary files removes only a regular file of
+// ours that no writer holds; anything else under such a name is the user's.
 
 #include <algorithm>
 #include <cstring>
@@ -52,6 +54,10 @@ public:
         return status.size;
     }
 
+    bool truncate(uint64_t size) override {
+        return *writer_ != Filesystem::INVALID_HANDLE && fs_.resize(path_, size, writer_);
+    }
+
     bool create() { return fs_.createNew(path_, writer_); }
 
 private:
@@ -73,6 +79,10 @@ public:
 private:
     int file_;
 };
+
+bool sameFile(const platform::Status& one, const platform::Status& other) {
+    return one.device == other.device && one.inode == other.inode;
+}
 
 class SystemFiles : public PyxaFile {
 public:
@@ -131,6 +141,17 @@ public:
         return false;
     }
 
+    // No test before the move: the system refuses a taken name in the move
+    // itself, so a container another writer finished meanwhile stays.
+    bool placeNew(const std::string& from, const std::string& to) override {
+        if (!fs_.setMode(from, Filesystem::defaultMode())) return false;
+        if (platform::moveNew(from, to)) return true;
+        const int error = platform::lastError();
+        fs_.setMode(from, OWNER_ONLY);
+        platform::setLastError(error);
+        return false;
+    }
+
     bool remove(const std::string& path) override { return fs_.remove(path, false); }
 
     std::unique_ptr<Hold> hold(const std::string& path) override {
@@ -154,15 +175,24 @@ public:
         return out;
     }
 
-    // The file is removed while this call holds its lock, so a writer that
-    // opens it meanwhile cannot take it back.
-    bool removeUnheld(const std::string& path, uint64_t leastSize) override {
-        const int file = platform::open(path, platform::Access::READ, false, true);
+    // Only a regular file is opened, never through a link and never in a way
+    // that blocks (a FIFO planted under such a name would stop every write),
+    // and it is removed while this call holds its lock, so a writer that
+    // opens it meanwhile cannot take it back. The name must still lead to the
+    // file that was checked when it is removed.
+    bool removeUnheld(const std::string& path, size_t headSize, const head_t& ours) override {
+        platform::Status named;
+        if (!ours || !platform::status(path, named, false) || named.kind != platform::Kind::REGULAR) return false;
+        const int file = platform::openReadNoFollow(path);
         if (file == platform::INVALID_FILE) return false;
-        platform::Status status;
+        platform::Status opened;
+        std::vector<char> head(headSize);
+        uint64_t done = 0;
         bool removed = false;
-        if (platform::tryLockFile(file) && platform::status(path, status, false) &&
-            status.kind == platform::Kind::REGULAR && status.size >= leastSize)
+        if (platform::statusOf(file, opened) && opened.kind == platform::Kind::REGULAR &&
+            sameFile(opened, named) && opened.size >= headSize && platform::tryLockFile(file) &&
+            platform::readAt(file, head.data(), head.size(), 0, done) && done == head.size() &&
+            ours(head.data(), head.size()) && platform::status(path, named, false) && sameFile(opened, named))
             removed = platform::removeFile(path);
         platform::close(file);
         return removed;

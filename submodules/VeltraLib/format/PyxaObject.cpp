@@ -134,6 +134,11 @@ void Pyxa::setVault(bool vault) {
     vault_ = vault;
 }
 
+void Pyxa::setReplaceExisting(bool replace) {
+    std::unique_lock<std::shared_mutex> lock(lock_);
+    replaceExisting_ = replace;
+}
+
 void Pyxa::setInfo(const info_t& info) {
     std::lock_guard<std::recursive_mutex> guard(mutex_);
     info_ = info;

@@ -270,7 +270,7 @@ bool Pyxa::hasQueued() {
     return !queue_.empty();
 }
 
-bool Pyxa::pack(uint64_t& bytes) {
+bool Pyxa::pack(uint64_t& bytes, bool keepQueue) {
     bytes = 0;
     if (queue_.empty()) return true;
     Packing packing;
@@ -301,7 +301,7 @@ bool Pyxa::pack(uint64_t& bytes) {
     }
     if (ok) {
         bytes = packing.bytes;
-        queue_.clear();
+        if (!keepQueue) queue_.clear();
         return true;
     }
     // Nothing of a failed pack stays in the index; its written bytes are garbage.

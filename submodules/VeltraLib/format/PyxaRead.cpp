@@ -101,6 +101,28 @@ uint32_t Pyxa::slices(uint64_t id) {
     return uint32_t(std::min<size_t>(UINT32_MAX, slices_.count(id)));
 }
 
+std::vector<Pyxa::stored_t> Pyxa::storedSlices(uint64_t id) {
+    std::vector<stored_t> out;
+    if (id == 0 || !open()) return out;
+    std::shared_lock<std::shared_mutex> lock(lock_);
+    for (auto range = slices_.equal_range(id); range.first != range.second; ++range.first) {
+        const slice_t& slice = range.first->second;
+        stored_t stored;
+        stored.length = slice.length;
+        auto frame = frames_.find(slice.frame);
+        // The frame's checksum covers its stored bytes: they are the slice's
+        // own only when nothing else shares the frame and nothing changed them.
+        if (frame != frames_.end() && frame->second.compress == NONE && frame->second.keyBits == 0 &&
+            slice.offset == 0 && slice.length == frame->second.raw && frame->second.stored == frame->second.raw) {
+            stored.comparable = true;
+            stored.layout = frame->second.layout;
+            stored.checksum = frame->second.checksum;
+        }
+        out.push_back(stored);
+    }
+    return out;
+}
+
 bool Pyxa::read(uint64_t id, std::vector<char>& out) {
     out.clear();
     try {

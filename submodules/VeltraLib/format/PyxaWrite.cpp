@@ -5,7 +5,8 @@
 //
 // Until the header at offset 0 is rewritten (after a flush to disk), the file
 // on disk is the previous container; a temporary file touches the container
-// only by the final move.
+// only by the final move, and an in-place save that fails before that point
+// cuts the container back to the length it had, giving the space back.
 
 #include <algorithm>
 #include <atomic>
@@ -40,15 +41,48 @@ bool Pyxa::save() {
         std::unique_lock<std::shared_mutex> lock(lock_);
         if (state_ == STATE_OPEN && !modified_ && !write_.writing) return true;
         if (loadedReadOnly_) return refuseReadOnly();
+        const bool began = !write_.writing;
         if (!beginWrite(state_ == STATE_OPEN)) return false;
+        const bool inPlace = write_.inPlace;
+        const uint64_t startEnd = write_.dataEnd;
+        const uint64_t firstFrame = next_;
         uint64_t bytes = 0;
-        if (!pack(bytes)) return false;
-        const uint64_t waste = garbage();
-        if (write_.inPlace && waste > REPACK_GARBAGE && waste > write_.dataEnd / 4) return repack();
-        return commit();
+        bool saved = pack(bytes, inPlace);
+        if (saved) {
+            const uint64_t waste = garbage();
+            saved = inPlace && waste > REPACK_GARBAGE && waste > write_.dataEnd / 4 ? repack() : commit();
+        }
+        if (!inPlace) return saved;
+        // A header already rewritten may name the packed frames: they stay,
+        // and their records are no longer queued, as after a commit.
+        if (saved || write_.headerWritten) queue_.clear();
+        else undoInPlaceSave(startEnd, firstFrame, began);
+        return saved;
     } catch (const std::exception& error) {
         log_->print("PYXA: %s", Log::ERROR, error.what());
         return false;
+    }
+}
+
+void Pyxa::undoInPlaceSave(uint64_t startEnd, uint64_t firstFrame, bool began) {
+    for (auto slice = slices_.begin(); slice != slices_.end();)
+        slice = slice->second.frame >= firstFrame ? slices_.erase(slice) : std::next(slice);
+    frames_.erase(frames_.lower_bound(firstFrame), frames_.end());
+    // A save that failed for lack of space would otherwise keep the disk
+    // full with bytes nothing names (the old header never named them); a
+    // frame whose write failed half way grew the file past the data end.
+    bool cut = false;
+    if (writeHandle_ && writeHandle_->size() != startEnd) {
+        cut = writeHandle_->truncate(startEnd);
+        if (!cut)
+            log_->print("PYXA: Container [%s] cannot be cut back to %llu bytes", Log::WARNING, path_.c_str(),
+                        (unsigned long long)startEnd);
+    }
+    if (began) {
+        writeHandle_.reset();
+        write_ = writeState_t();
+    } else if (cut) {
+        write_.dataEnd = startEnd;
     }
 }
 
@@ -75,7 +109,8 @@ std::string Pyxa::tempPath(const std::string& hex) const {
 }
 
 // A temporary file of this container: "." + its file name + "." + 16
-// lower-case hexadecimal digits + ".tmp", as tempPath() makes them.
+// lower-case hexadecimal digits + ".tmp", as tempPath() makes them, that
+// begins with a header (the placeholder beginWrite puts there, or a real one).
 void Pyxa::removeStaleTemporaries() {
     const size_t slash = path_.find_last_of("\\/");
     const std::string directory = slash == std::string::npos ? std::string() : path_.substr(0, slash + 1);
@@ -87,7 +122,10 @@ void Pyxa::removeStaleTemporaries() {
             continue;
         const std::string_view hex(entry.data() + prefix.size(), 16);
         if (hex.find_first_not_of("0123456789abcdef") != std::string_view::npos) continue;
-        files_->removeUnheld(directory + entry, HEADER_SIZE);
+        files_->removeUnheld(directory + entry, HEADER_SIZE, [](const char* data, size_t size) {
+            header_t header;
+            return parseHeader(data, size, header);
+        });
     }
 }
 
@@ -129,8 +167,13 @@ bool Pyxa::beginWrite(bool inPlace) {
     // taken for a stale one, so no other writer removes it in between. A
     // system without such locks writes without one.
     std::unique_ptr<PyxaFile::Hold> hold = handle ? files_->hold(temp) : nullptr;
-    const std::vector<char> zeros(HEADER_SIZE, 0);
-    if (!handle || !handle->write(0, zeros.data(), zeros.size())) {
+    // The place of the header holds a header naming nothing until the commit
+    // writes the real one: the sweep of stale temporaries removes only a
+    // file that begins with a header, never a user's file of such a name.
+    header_t empty;
+    empty.version = ownVersion();
+    const std::string placeholder = writeHeader(empty);
+    if (!handle || !handle->write(0, placeholder.data(), placeholder.size())) {
         log_->print("PYXA: Temporary file [%s] cannot be created", Log::ERROR, temp.c_str());
         // Only a file this call created is removed.
         if (handle) {
@@ -226,17 +269,25 @@ bool Pyxa::commit() {
     header.garbage = garbage();
     const std::string head = writeHeader(header);
 
-    const bool written = writeAt(header.infoOffset, infoBytes.data(), infoBytes.size()) &&
-                         writeAt(header.indexOffset, index.data(), index.size()) && writeHandle_->sync() &&
-                         writeAt(0, head.data(), head.size()) && writeHandle_->sync();
+    const bool bodyWritten = writeAt(header.infoOffset, infoBytes.data(), infoBytes.size()) &&
+                             writeAt(header.indexOffset, index.data(), index.size()) && writeHandle_->sync();
+    if (bodyWritten) write_.headerWritten = true;
+    const bool written = bodyWritten && writeAt(0, head.data(), head.size()) && writeHandle_->sync();
     if (!written) {
         log_->print("PYXA: Writing container [%s] is failed", Log::ERROR, path_.c_str());
         return false;
     }
     if (!write_.inPlace) {
         writeHandle_.reset();
-        if (!files_->replace(write_.path, path_)) {
-            log_->print("PYXA: Container [%s] cannot be replaced", Log::ERROR, path_.c_str());
+        // Only a new container may be refused the name: a rewrite of an open
+        // one replaces the file it was opened from.
+        const bool mayReplace = replaceExisting_ || state_ != STATE_NEW;
+        if (!(mayReplace ? files_->replace(write_.path, path_) : files_->placeNew(write_.path, path_))) {
+            if (!mayReplace && files_->exists(path_))
+                log_->print("PYXA: Container [%s] exists already: the new container is not moved over it",
+                            Log::ERROR, path_.c_str());
+            else
+                log_->print("PYXA: Container [%s] cannot be replaced", Log::ERROR, path_.c_str());
             // The handle is gone; the next attempt reopens the temporary file.
             writeHandle_ = files_->openWrite(write_.path);
             return false;

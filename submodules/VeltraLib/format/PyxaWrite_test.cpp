@@ -1,9 +1,13 @@
 // Writing a container: how records are planned into frames, events, saves in
-// place and through the temporary file, repacking, and a failed pack.
+// place and through the temporary file, the sweep of stale temporary files,
+// repacking, and a failed pack.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <regex>
 #include <set>
 
@@ -227,6 +231,68 @@ TEST(PyxaWrite, TemporaryFileIsADotFileBesideTheContainer) {
     EXPECT_EQ(dir.names().size(), 2u);
     pyxa.clear();
     EXPECT_EQ(dir.names(), std::vector<std::string>{"box.sbx"});
+}
+
+// Only a regular file of ours that no writer holds is swept; anything else
+// that merely has a temporary file's name is the user's and stays as it is,
+// and none of it may stop a pack or an in-place save (a FIFO once did).
+TEST(PyxaWrite, TheSweepRemovesOnlyAStaleTemporaryOfOurs) {
+    Pyxa::header_t placeholder;
+    placeholder.version = Pyxa::ownVersion();
+    const std::string ours = Pyxa::writeHeader(placeholder) + std::string(4096, 'f');
+    const std::string notes = "my own notes, not a container\n" + std::string(200, 'n');
+    struct Case {
+        const char* what;
+        // Makes the entry at `path`; `elsewhere` is a file outside the folder.
+        std::function<void(const std::string& path, const std::string& elsewhere)> plant;
+        bool removed;
+    };
+    const std::vector<Case> cases = {
+        {"a FIFO", [](auto& p, auto&) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, false},
+        {"a symbolic link to a stale temporary",
+         [&](auto& p, auto& e) {
+             writeFile(e, ours);
+             std::filesystem::create_symlink(e, p);
+         },
+         false},
+        {"a user's file without the header", [&](auto& p, auto&) { writeFile(p, notes); }, false},
+        {"a stale temporary", [&](auto& p, auto&) { writeFile(p, ours); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Env env;
+        TempDir dir, outside;
+        const std::string planted = dir / ".box.sbx.0123456789abcdef.tmp";
+        const std::string elsewhere = outside / "elsewhere";
+        c.plant(planted, elsewhere);
+        const std::string content = std::filesystem::is_regular_file(std::filesystem::symlink_status(planted))
+                                        ? readFile(planted)
+                                        : std::string();
+        {
+            Pyxa pyxa(dir / "box.sbx", &env.framework, &env.log);
+            ASSERT_TRUE(pyxa.add(1, textBytes(3000, 1)));
+            ASSERT_TRUE(pyxa.save());  // through a temporary file
+            ASSERT_TRUE(pyxa.add(2, textBytes(3000, 2)));
+            ASSERT_TRUE(pyxa.save());  // in place
+        }
+        std::error_code missing;
+        const auto kind = std::filesystem::symlink_status(planted, missing).type();
+        if (c.removed) {
+            EXPECT_EQ(kind, std::filesystem::file_type::not_found);
+            EXPECT_EQ(dir.names(), std::vector<std::string>{"box.sbx"});
+        } else {
+            EXPECT_NE(kind, std::filesystem::file_type::not_found);
+            if (kind == std::filesystem::file_type::regular) {
+                EXPECT_EQ(readFile(planted), content);
+            }
+            EXPECT_EQ(dir.names().size(), 2u);
+        }
+        if (std::filesystem::exists(elsewhere)) {
+            EXPECT_EQ(readFile(elsewhere), ours);
+        }
+        Pyxa again(dir / "box.sbx", &env.framework, &env.log);
+        EXPECT_EQ(again.get(2), textBytes(3000, 2));
+    }
 }
 
 TEST(PyxaWrite, GarbageAboveBothThresholdsRepacks) {

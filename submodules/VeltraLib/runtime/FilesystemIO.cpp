@@ -211,7 +211,11 @@ bool Filesystem::write(std::string_view path, const void* data, uint64_t count, 
         }
         int64_t position = seekTarget(guard.file, origin, offset, false);
         if (position < 0) return false;
-        if (!platform::writeAt(guard.file, data, count, static_cast<uint64_t>(position))) return false;
+        // The system's reason (a full disk, most often) is the one the user can act on.
+        if (!platform::writeAt(guard.file, data, count, static_cast<uint64_t>(position))) {
+            logSystemError(platform::lastError());
+            return false;
+        }
         platform::setPosition(guard.file, position + static_cast<int64_t>(count));
         return true;
     } catch (const std::exception& error) {

@@ -305,6 +305,9 @@ public:
     void setReadOnly(bool value) { readOnly = value; }
     bool isReadOnly();
     void setDeleteParts(bool value) { deleteParts = value; }
+    // Whether a pack may move the new container over a file that has its
+    // name by then; off, such a pack fails and leaves that file as it is.
+    void setReplaceExisting(bool value) { replaceExisting = value; }
     void clearPaths();
 
     // --- Progress (VeltraProgress.cpp) ---
@@ -531,6 +534,7 @@ public:
     bool readOnly = false;
     bool optimize = true;
     bool deleteParts = false;
+    bool replaceExisting = true;  // the pack's final move, setReplaceExisting
     std::string password;
     std::string salt;
     std::string workDir;  // working directory: destination of packing and extraction

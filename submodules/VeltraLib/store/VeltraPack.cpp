@@ -176,6 +176,7 @@ bool Veltra::pack() {
     container.setStop([this] { return interrupt.load(); });
     container.setVault(vault);
     container.setReadOnly(readOnly);
+    container.setReplaceExisting(replaceExisting);
     // A refused key size would write the data without encryption.
     if (!container.setPassword(password, salt, keyBits)) return false;
     container.setLimits(maxBox, maxFrame, minFrame, cacheCapacity());

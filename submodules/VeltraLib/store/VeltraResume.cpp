@@ -7,7 +7,8 @@
 // read as outside input: never through a symbolic link, never beyond a size
 // that the open container's node count explains, and a recorded line only
 // counts when its size is the node's own data length and the bytes on disk
-// still have the recorded checksum.
+// still have the recorded checksum and, where the container keeps a checksum
+// of the very bytes (a frame stored as it is), that one too.
 
 #include <zlib.h>
 
@@ -15,6 +16,7 @@
 #include <exception>
 #include <shared_mutex>
 
+#include "format/Pyxa.h"
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
 #include "runtime/platform/File.h"
@@ -26,7 +28,6 @@ namespace orvik {
 namespace {
 
 constexpr const char* MARKER = "VELTRA-EXTRACT";
-constexpr uint64_t CHECK_PIECE = 1 << 20;
 
 // Decimal digits only; anything else, or a value past 64 bits, reads as 0.
 uint64_t number(const std::string& text) {
@@ -77,24 +78,57 @@ std::string readCapped(const platform::Beneath& disk, const std::string& relativ
     return content;
 }
 
-// CRC-32 of `size` bytes at `offset` of the file, read without following a
-// link; false when fewer bytes are there.
-bool crcAt(const platform::Beneath& disk, const std::string& relative, uint64_t offset, uint64_t size,
-           uint32_t& crc) {
+// What the container holds of a node's data, where the index says it
+// (Pyxa::storedSlices); empty when its format object cannot be had.
+std::vector<Pyxa::stored_t> storedSlicesOf(Veltra& store, const Veltra::Node& node) {
+    if (node.place == Veltra::IN_CONTAINER) return store.pyxa.storedSlices(node.id);
+    if (node.place != Veltra::IN_PART) return {};
+    const std::string part = store.partFile(node);
+    if (part.empty() || store.fs.type(part, false) != Filesystem::REGULAR) return {};
+    return store.partReader(part)->storedSlices(node.id);
+}
+
+// Whether the `size` bytes at `offset` of the file, read without following a
+// link, are the ones a resume line vouches for: their CRC-32 is the line's,
+// and every slice the container keeps as it is, alone in its frame, has that
+// frame's checksum. A line alone is only a figure anyone can write (the CRC
+// of the zeros a file was sized with, say); the frame's checksum is the
+// container's own. False when fewer bytes are there.
+bool holdsRecorded(const platform::Beneath& disk, const std::string& relative, uint64_t offset, uint64_t size,
+                   uint32_t crc, std::vector<Pyxa::stored_t> slices) {
+    uint64_t sliced = 0;
+    for (const Pyxa::stored_t& slice : slices) sliced += slice.length;
+    // Slices that do not add up to the data are no guide to it.
+    if (sliced != size) slices.assign(1, Pyxa::stored_t{size, false, 0, 0});
     const int file = disk.openFile(relative, platform::Access::READ);
     if (file < 0) return false;
-    std::vector<char> piece(std::min(size, CHECK_PIECE));
-    crc = 0;
-    bool ok = true;
-    for (uint64_t at = 0; ok && at < size;) {
-        const uint64_t want = std::min(size - at, CHECK_PIECE);
-        uint64_t done = 0;
-        ok = platform::readAt(file, piece.data(), want, offset + at, done) && done == want;
-        if (ok) crc = crcOf(crc, piece.data(), want);
-        at += want;
+    uint32_t running = 0;
+    bool same = true;
+    std::vector<char> piece;
+    uint64_t at = 0;
+    for (const Pyxa::stored_t& slice : slices) {
+        // A one-shot frame's checksum is taken over the whole frame at once;
+        // a streamed one's piece by piece from the frame's start.
+        const bool whole = slice.comparable && slice.layout == 0;
+        const uint64_t step = whole ? slice.length : Pyxa::PIECE_SIZE;
+        uint64_t chained = 0;
+        for (uint64_t done = 0; same && done < slice.length;) {
+            const uint64_t want = std::min(slice.length - done, step);
+            piece.resize(want);
+            uint64_t got = 0;
+            same = platform::readAt(file, piece.data(), want, offset + at + done, got) && got == want;
+            if (!same) break;
+            running = crcOf(running, piece.data(), want);
+            if (slice.comparable && slice.layout != 0) chained = Pyxa::chainedChecksum(piece.data(), want, chained);
+            if (whole) same = Pyxa::frameChecksum(piece.data(), want, 0) == slice.checksum;
+            done += want;
+        }
+        if (same && slice.comparable && slice.layout != 0) same = chained == slice.checksum;
+        if (!same) break;
+        at += slice.length;
     }
     platform::close(file);
-    return ok;
+    return same && running == crc;
 }
 
 bool isRegular(const platform::Beneath& disk, const std::string& relative) {
@@ -219,8 +253,8 @@ bool Veltra::resumeCheck(const Node* node, const std::string& target) {
             return false;
         if (guard.owns_lock()) guard.unlock();
         if (recorded.first == 0 || !verifyCrc) return true;
-        uint32_t crc = 0;
-        return crcAt(*disk, relative, node->offset, recorded.first, crc) && crc == recorded.second;
+        return holdsRecorded(*disk, relative, node->offset, recorded.first, recorded.second,
+                             storedSlicesOf(*this, *node));
     } catch (const std::exception& error) {
         log->print("%s for filename %s", Log::ERROR, error.what(), target.c_str());
         return false;

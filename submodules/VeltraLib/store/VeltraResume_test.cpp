@@ -1,12 +1,14 @@
 // The extraction resume file: what a run records, continuing an interrupted
 // run, the check of recorded files, files that are not ours, the numbers
-// shown before continuing, and starting over.
+// shown before continuing, starting over, and lines the container itself
+// contradicts.
 
 #include <gtest/gtest.h>
 
 #include <zlib.h>
 
 #include <filesystem>
+#include <set>
 
 #include "store/testsupport/ExtractSandbox.h"
 
@@ -128,6 +130,46 @@ TEST_F(Resume, EditedOrStaleLinesNeverPassAWrongFile) {
     EXPECT_EQ(testing::readFile(f0), std::string(1000, 'a'));
     EXPECT_EQ(testing::readFile(f1), std::string(1000, 'b'));
     EXPECT_EQ(testing::readFile(f2), std::string(1000, 'c'));
+}
+
+// A file is sized whole when its first chunk arrives, so the chunks still
+// to come read as zeros; a line carrying the zeros' CRC vouches for nothing.
+// Each chunk fills a frame stored as it is, whose checksum the container
+// keeps: the continued run compares with that and writes those chunks again.
+TEST_F(Resume, LinesForgedWithTheZerosCrcAreCaughtByTheFramesOwnChecksums) {
+    constexpr uint64_t CHUNK = 64 * 1024;
+    constexpr int CHUNKS = 32;
+    std::string source(CHUNK * CHUNKS, '\0');
+    uint32_t x = 12345;
+    for (char& c : source) c = char((x = x * 1103515245u + 12345u) >> 24);
+    const uint64_t head = box.chunked(0, "big", source, CHUNK);
+    box.seal(false, uint32_t(CHUNK));
+    const std::set<uint64_t> chunks = box->chunks(head);
+    ASSERT_EQ(chunks.size(), size_t(CHUNKS));
+    box->setThreadCount(1);
+    stopAfter(4 * CHUNK);
+    EXPECT_FALSE(box->extract(0));
+    const std::string target = box.dest + "/big.bin";
+    ASSERT_EQ(testing::readFile(target).size(), source.size());
+
+    // Every chunk the run did not finish gets a line with the zeros' CRC.
+    std::string lines = testing::readFile(resumeFile());
+    const uint32_t zeros = crcOf(std::string(CHUNK, '\0'));
+    int forged = 0;
+    for (uint64_t id : chunks) {
+        if (lines.find("\n" + std::to_string(id) + "\t") != std::string::npos) continue;
+        lines += std::to_string(id) + "\t" + std::to_string(CHUNK) + "\t" + std::to_string(zeros) + "\n";
+        ++forged;
+    }
+    ASSERT_GE(forged, CHUNKS - 5);
+    testing::writeFile(resumeFile(), lines);
+
+    written = 0;
+    stopAfter(0);
+    box->setContinue(true);
+    ASSERT_TRUE(box->extract(0)) << box.recorder().text();
+    EXPECT_EQ(written, uint64_t(forged) * CHUNK);
+    EXPECT_TRUE(testing::readFile(target) == source);
 }
 
 TEST_F(Resume, FilesThatAreNotOursAreIgnoredAndLeftAlone) {

@@ -120,8 +120,8 @@ inline std::vector<char> noiseBytes(size_t size, uint64_t seed) {
     return out;
 }
 
-// A file layer over the system one whose Nth counted operation (write, sync
-// or replace, counted together from 1) fails. failAt 0 never fails.
+// A file layer over the system one whose Nth counted operation (write, sync,
+// replace or placeNew, counted together from 1) fails. failAt 0 never fails.
 class FaultyFiles : public PyxaFile {
 public:
     FaultyFiles(Framework* framework, Log* log) : inner_(PyxaFile::system(framework, log)) {}
@@ -145,8 +145,11 @@ public:
     bool remove(const std::string& path) override { return inner_->remove(path); }
     std::unique_ptr<Hold> hold(const std::string& path) override { return inner_->hold(path); }
     std::vector<std::string> names(const std::string& directory) override { return inner_->names(directory); }
-    bool removeUnheld(const std::string& path, uint64_t leastSize) override {
-        return inner_->removeUnheld(path, leastSize);
+    bool placeNew(const std::string& from, const std::string& to) override {
+        return step() && inner_->placeNew(from, to);
+    }
+    bool removeUnheld(const std::string& path, size_t headSize, const head_t& ours) override {
+        return inner_->removeUnheld(path, headSize, ours);
     }
 
     // True while the operation may go ahead.
@@ -164,6 +167,7 @@ private:
         }
         bool sync() override { return owner_.step() && inner_->sync(); }
         uint64_t size() override { return inner_->size(); }
+        bool truncate(uint64_t size) override { return inner_->truncate(size); }
 
     private:
         FaultyFiles& owner_;

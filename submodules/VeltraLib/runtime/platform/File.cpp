@@ -1,6 +1,7 @@
 #include "runtime/platform/File.h"
 
 #include <fcntl.h>
+#include <stdio.h>  // renameat2
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -170,6 +171,16 @@ int open(std::string_view path, Access access, bool create, bool noFollow) {
     return file < 0 ? INVALID_FILE : file;
 }
 
+int openReadNoFollow(std::string_view path) {
+    std::string name;
+    if (!systemPath(path, name)) return INVALID_FILE;
+    int file;
+    do {
+        file = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    } while (file < 0 && errno == EINTR);
+    return file < 0 ? INVALID_FILE : file;
+}
+
 void close(int file) {
     if (file >= 0) ::close(file);
 }
@@ -297,13 +308,12 @@ int makeDirectory(std::string_view path) {
     return errno;
 }
 
-bool move(std::string_view from, std::string_view to) {
-    std::string source, target;
-    if (!systemPath(from, source) || !systemPath(to, target)) return false;
-    if (::rename(source.c_str(), target.c_str()) != 0) return false;
-    // The move is only worth reporting once it survives a power cut: the
-    // file's own data first, then the directory entry that names it.
-    int saved = errno;
+namespace {
+
+// The move is only worth reporting once it survives a power cut: the file's
+// own data first, then the directory entry that names it.
+void makeMoveDurable(const std::string& target) {
+    const int saved = errno;
     int file = open(target, Access::READ, false, true);
     if (file >= 0) {
         ::fsync(file);
@@ -317,6 +327,48 @@ bool move(std::string_view from, std::string_view to) {
         ::close(folder);
     }
     errno = saved;
+}
+
+// A file system without RENAME_NOREPLACE (some network and older ones)
+// still refuses a taken name to link(): the new name is made that way and
+// the old one removed, so the move stays one that never replaces.
+bool linkThenUnlink(const std::string& source, const std::string& target) {
+    if (::link(source.c_str(), target.c_str()) != 0) return false;
+    if (::unlink(source.c_str()) != 0) {
+        // Both names now lead to the file: the new one goes again, so the
+        // caller sees the state it had before.
+        const int saved = errno;
+        ::unlink(target.c_str());
+        errno = saved;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool move(std::string_view from, std::string_view to) {
+    std::string source, target;
+    if (!systemPath(from, source) || !systemPath(to, target)) return false;
+    if (::rename(source.c_str(), target.c_str()) != 0) return false;
+    makeMoveDurable(target);
+    return true;
+}
+
+bool moveNew(std::string_view from, std::string_view to) {
+    std::string source, target;
+    if (!systemPath(from, source) || !systemPath(to, target)) return false;
+    int result;
+    do {
+        result = ::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
+    } while (result != 0 && errno == EINTR);
+    const bool unsupported = result != 0 && (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP);
+    if (unsupported) {
+        if (!linkThenUnlink(source, target)) return false;
+    } else if (result != 0) {
+        return false;
+    }
+    makeMoveDurable(target);
     return true;
 }
 

@@ -66,6 +66,11 @@ enum class Access : uint8_t { READ, READ_WRITE, WRITE };
 // Opens path. create makes a missing file (mode 0666 before the umask);
 // noFollow refuses a symbolic link in the final component.
 int open(std::string_view path, Access access, bool create, bool noFollow);
+// Opens an existing path for reading, refusing a symbolic link in the final
+// component, without blocking: a FIFO or a device met where a file was
+// expected never stops the caller. What was opened is for the caller to
+// check (statusOf); INVALID_FILE on failure.
+int openReadNoFollow(std::string_view path);
 void close(int file);
 // Creates path as a new file open for reading and writing, readable and
 // writable by its owner only (0600). Fails (EEXIST) when the name is taken in
@@ -106,6 +111,10 @@ bool removeDirectory(std::string_view path);
 int makeDirectory(std::string_view path);
 // rename(), then fsync of the moved file and of its directory.
 bool move(std::string_view from, std::string_view to);
+// move() to a name that must be free: fails with EEXIST, changing nothing,
+// when anything (a dangling link included) has the name `to`, with no window
+// between a test and the move in which another process could put a file there.
+bool moveNew(std::string_view from, std::string_view to);
 bool hardLink(std::string_view existing, std::string_view newLink);
 
 // Last-write time; the access time is left as it is.
