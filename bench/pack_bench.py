@@ -135,12 +135,31 @@ def make_mixed(path, mib):
                 out.write(rng.randbytes(4096) * 256)
 
 
+def plain_tree(path):
+    """Drops what the store refuses by design and tar does not: links, and
+    names that differ from a sibling's only in letter case."""
+    for root, dirs, files in os.walk(path):
+        seen = set()
+        for name in sorted(dirs + files):
+            full = os.path.join(root, name)
+            if os.path.islink(full) or name.lower() in seen:
+                if os.path.isdir(full) and not os.path.islink(full):
+                    shutil.rmtree(full)
+                else:
+                    os.unlink(full)
+                if name in dirs:
+                    dirs.remove(name)
+                continue
+            seen.add(name.lower())
+
+
 def make_set(name, scratch):
     path = os.path.join(scratch, "tree-" + name)
     if os.path.isdir(path):
         return path
     if name == "include":
         shutil.copytree("/usr/include", path, symlinks=True)
+        plain_tree(path)
     elif name.startswith("tiny"):
         count = int(name[4:].replace("k", "000").replace("M", "000000"))
         make_tiny(path, count)
