@@ -260,12 +260,18 @@ void SearchIndex<Node>::reindex(const std::function<bool(uint64_t)>& inSecrets,
     // (the graph itself may be built in the background): it is spread over
     // the graph's threads, each vector in its name's slot, so the order of
     // insertion, and with it the graph, stays the one of the ids.
+    // The vectors' room is taken here: taken on the helpers, it would stay
+    // in their allocator arenas after the graph has let the vectors go.
+    const uint16_t dimension = searchindex::dimensions(EMBEDDING_40);
     std::vector<std::vector<float>> vectors(named.size());
+    for (std::vector<float>& vector : vectors) vector.reserve(dimension);
     runOnThreads(named.size() / 256 + 1, threads, [&](size_t block) {
         const size_t end = std::min(named.size(), (block + 1) * 256);
         for (size_t i = block * 256; i < end; ++i) {
             const std::u16string name = fw_.convert(text(*named[i]));
-            if (!name.empty()) vectors[i] = embed(name);
+            if (name.empty()) continue;
+            const std::vector<float> made = embed(name);
+            vectors[i].assign(made.begin(), made.end());
         }
     });
     size_t kept = 0;
@@ -285,7 +291,7 @@ void SearchIndex<Node>::reindex(const std::function<bool(uint64_t)>& inSecrets,
     std::vector<const Node*>().swap(named);
     indexed_ = vectors.size();
     if (vectors.empty()) return;
-    graph_.init("l2", searchindex::dimensions(EMBEDDING_40));
+    graph_.init("l2", dimension);
     graph_.index(vectors.size(), 16, 200, 100);
     const uint64_t count = vectors.size();
     graph_.add(std::move(vectors), std::move(labels), 0);
