@@ -207,8 +207,9 @@ def compare(args, tools, scratch, sets, thread_counts):
             for side in sides:
                 walls = [r[0] for r in results[side]]
                 cpu_wall = [r[1] / r[0] for r in results[side]]
-                print("  %-7s wall %7.3f s (median; %s)  cpu/wall %.2f  peak %7.1f MiB  size %8.2f MiB" % (
+                print("  %-7s wall %7.3f s (median; %s)  cpu %7.3f s  cpu/wall %.2f  peak %7.1f MiB  size %8.2f MiB" % (
                     side, statistics.median(walls), " ".join("%.3f" % w for w in walls),
+                    statistics.median(r[1] for r in results[side]),
                     statistics.median(cpu_wall), max(r[2] for r in results[side]),
                     results[side][-1][3] / 1048576.0))
             for side in tools:
