@@ -29,6 +29,8 @@ PACKAGES=(
   xdotool
   # command-line compressors for interoperability tests and benchmarks
   zstd xz-utils bzip2 brotli lz4 gzip tar
+  # the pack benchmark's driver (bench/pack_bench.py)
+  python3
 )
 
 missing=()

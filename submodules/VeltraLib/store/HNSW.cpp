@@ -39,6 +39,9 @@ struct HNSW::Prepared {
 HNSW::HNSW(Framework* fw, Log* log) : threads_(defaultThreads()), fw_(fw), log_(log) {}
 
 HNSW::~HNSW() {
+    // The graph goes with the wrapper: a build of a million names is not
+    // waited for to the end.
+    stopping_ = true;
     if (build_.joinable()) build_.join();
 }
 
@@ -143,11 +146,13 @@ bool HNSW::addDeferred(std::shared_ptr<const Batch> batch, uint16_t threads) {
     // A previous build has released the graph by now or releases it soon:
     // this add's caller took the graph exclusively before (index()).
     if (build_.joinable()) build_.join();
+    stopping_ = false;
     auto holding = std::make_shared<std::promise<void>>();
     std::future<void> held = holding->get_future();
     {
         std::lock_guard<std::mutex> pending(pendingLock_);
         building_ = true;
+        cut_ = false;
         pendingEf_ = 0;
     }
     try {
@@ -158,26 +163,55 @@ bool HNSW::addDeferred(std::shared_ptr<const Batch> batch, uint16_t threads) {
             } catch (...) {
             }
             holding->set_value();
+            bool cut = false;
             if (lock.owns_lock()) {
                 try {
-                    addLocked(batch->vectors, batch->labels, threads);
+                    cut = !addLocked(batch->vectors, batch->labels, threads);
                 } catch (const std::exception& e) {
                     logException("orvik::HNSW::add", e.what());
+                }
+                if (cut) {
+                    graph_.reset();
+                    counter_ = 0;
+                    ready_ = filled_ = false;
                 }
             }
             // The vectors go as soon as the graph holds its copies of them.
             batch.reset();
-            std::lock_guard<std::mutex> pending(pendingLock_);
-            if (pendingEf_ != 0 && graph_ && lock.owns_lock()) graph_->setEf(pendingEf_);
-            building_ = false;
+            {
+                std::lock_guard<std::mutex> pending(pendingLock_);
+                if (pendingEf_ != 0 && graph_ && lock.owns_lock()) graph_->setEf(pendingEf_);
+                building_ = false;
+                cut_ = cut;
+            }
+            built_.notify_all();
         });
     } catch (const std::system_error&) {
-        std::lock_guard<std::mutex> pending(pendingLock_);
-        building_ = false;
+        {
+            std::lock_guard<std::mutex> pending(pendingLock_);
+            building_ = false;
+        }
+        built_.notify_all();
         return false;
     }
     held.wait();
     return true;
+}
+
+bool HNSW::stopBuild() {
+    if (!build_.joinable()) return false;
+    stopping_ = true;
+    build_.join();
+    stopping_ = false;
+    std::lock_guard<std::mutex> pending(pendingLock_);
+    const bool cut = cut_;
+    cut_ = false;
+    return cut;
+}
+
+bool HNSW::waitBuild(std::chrono::milliseconds wait) {
+    std::unique_lock<std::mutex> pending(pendingLock_);
+    return built_.wait_for(pending, wait, [this] { return !building_; });
 }
 
 bool HNSW::acceptsLocked(const std::vector<std::vector<float>>& vectors, const std::vector<uint64_t>& labels) const {
@@ -188,7 +222,7 @@ bool HNSW::acceptsLocked(const std::vector<std::vector<float>>& vectors, const s
     return !refused;
 }
 
-void HNSW::addLocked(const std::vector<std::vector<float>>& vectors, const std::vector<uint64_t>& labels,
+bool HNSW::addLocked(const std::vector<std::vector<float>>& vectors, const std::vector<uint64_t>& labels,
                      uint16_t threads) {
     uint16_t count = threads ? threads : threads_;
     if (uint64_t(count) * 4 >= vectors.size()) count = 1;
@@ -203,10 +237,16 @@ void HNSW::addLocked(const std::vector<std::vector<float>>& vectors, const std::
         filled_ = true;
         start = 1;
     }
+    std::atomic<bool> skipped{false};
     pool(start, vectors.size(), count, [&](uint64_t i, uint16_t thread) {
+        if (stopping_.load(std::memory_order_relaxed)) {
+            skipped.store(true, std::memory_order_relaxed);
+            return;
+        }
         addOne(vectors[i], labelOf(i), buffers[thread]);
     });
     counter_ = base + vectors.size();
+    return !skipped.load();
 }
 
 void HNSW::query(std::vector<uint64_t>& labels, std::vector<float>& distances,

@@ -15,6 +15,8 @@
 // allows concurrent insertions and searches).
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -61,6 +63,15 @@ public:
     // build is done (a query breadth set meanwhile is applied at its end),
     // so callers see the same graph, only the caller of add() goes on.
     void deferAdds(bool on) { deferred_ = on; }
+
+    // Stops a deferred add that still runs and waits for its threads (each
+    // ends with the insertion it has in hand). A graph left unfinished is
+    // dropped, as if never made (empty() then), so a part of a graph is never
+    // searched or written. True when one was dropped.
+    bool stopBuild();
+    // True once no deferred add runs; waits up to `wait` for that, so a
+    // caller can look at its own stop flag between waits.
+    bool waitBuild(std::chrono::milliseconds wait);
 
     // k labels and k distances per query vector, nearest first; slots without
     // a hit keep label 0 and the largest float.
@@ -127,8 +138,9 @@ private:
     // Vectors of the graph's dimension and enough labels, with the graph's
     // lock held; logs the refusal.
     bool acceptsLocked(const std::vector<std::vector<float>>& vectors, const std::vector<uint64_t>& labels) const;
-    // add() of accepted vectors with the graph's lock held.
-    void addLocked(const std::vector<std::vector<float>>& vectors, const std::vector<uint64_t>& labels,
+    // add() of accepted vectors with the graph's lock held; false when
+    // stopBuild() cut it short.
+    bool addLocked(const std::vector<std::vector<float>>& vectors, const std::vector<uint64_t>& labels,
                    uint16_t threads);
     // Starts a deferred add; false when no thread could be started.
     bool addDeferred(std::shared_ptr<const Batch> batch, uint16_t threads);
@@ -154,9 +166,12 @@ private:
     std::unique_ptr<Prepared> prepared_;  // preparedLock_
     std::atomic<bool> deferred_{false};
     std::thread build_;        // the last deferred add
-    std::mutex pendingLock_;   // guards the two below
+    std::atomic<bool> stopping_{false};  // stopBuild() asks the running add to end
+    std::mutex pendingLock_;   // guards the four below
     bool building_ = false;    // a deferred add holds the graph
+    bool cut_ = false;         // the last deferred add was stopped and its graph dropped
     uint64_t pendingEf_ = 0;   // query breadth set while it does
+    std::condition_variable built_;  // building_ went false
 };
 
 }  // namespace orvik

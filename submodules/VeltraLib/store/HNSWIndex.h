@@ -32,6 +32,7 @@
 #include "store/EXIF.h"
 #include "store/HNSW.h"
 #include "store/HNSWEmbedding.h"
+#include "store/RunOnThreads.h"
 
 namespace orvik {
 
@@ -238,27 +239,59 @@ void SearchIndex<Node>::reindex(const std::function<bool(uint64_t)>& inSecrets,
     bool anyNode = false;
     for (const auto& entry : tree_) anyNode = anyNode || !entry.second.empty();
     if (!anyNode) return;
+    // clear() gives the graph its default thread count back; the rebuild
+    // keeps the one the caller set, or it takes cores the frames were given.
+    const uint16_t threads = graph_.threads();
     graph_.clear();
+    graph_.setThreads(threads);
     embedding_ = EMBEDDING_40;
     fillMaps();
 
-    std::vector<std::vector<float>> vectors;
+    std::vector<const Node*> named;
     std::vector<uint64_t> labels;
     for (const auto& [id, node] : byId_) {
         if (visit) visit(id);
         if (static_cast<int>(node->kind) != 2 && node->index != 0) continue;
         if (inSecrets && inSecrets(id)) continue;
-        const std::u16string name = fw_.convert(text(*node));
-        if (name.empty()) {
-            searchindex::warning(log_, "Node name \"%s\" is broken", node->name.c_str());
+        named.push_back(node);
+        labels.push_back(id);
+    }
+    // Embedding a million names is seconds of work the caller waits for
+    // (the graph itself may be built in the background): it is spread over
+    // the graph's threads, each vector in its name's slot, so the order of
+    // insertion, and with it the graph, stays the one of the ids.
+    // The vectors' room is taken here: taken on the helpers, it would stay
+    // in their allocator arenas after the graph has let the vectors go.
+    const uint16_t dimension = searchindex::dimensions(EMBEDDING_40);
+    std::vector<std::vector<float>> vectors(named.size());
+    for (std::vector<float>& vector : vectors) vector.reserve(dimension);
+    runOnThreads(named.size() / 256 + 1, threads, [&](size_t block) {
+        const size_t end = std::min(named.size(), (block + 1) * 256);
+        for (size_t i = block * 256; i < end; ++i) {
+            const std::u16string name = fw_.convert(text(*named[i]));
+            if (name.empty()) continue;
+            const std::vector<float> made = embed(name);
+            vectors[i].assign(made.begin(), made.end());
+        }
+    });
+    size_t kept = 0;
+    for (size_t i = 0; i < named.size(); ++i) {
+        if (vectors[i].empty()) {
+            searchindex::warning(log_, "Node name \"%s\" is broken", named[i]->name.c_str());
             continue;
         }
-        labels.push_back(id);
-        vectors.push_back(embed(name));
+        if (kept != i) {
+            vectors[kept] = std::move(vectors[i]);
+            labels[kept] = labels[i];
+        }
+        ++kept;
     }
+    vectors.resize(kept);
+    labels.resize(kept);
+    std::vector<const Node*>().swap(named);
     indexed_ = vectors.size();
     if (vectors.empty()) return;
-    graph_.init("l2", searchindex::dimensions(EMBEDDING_40));
+    graph_.init("l2", dimension);
     graph_.index(vectors.size(), 16, 200, 100);
     const uint64_t count = vectors.size();
     graph_.add(std::move(vectors), std::move(labels), 0);

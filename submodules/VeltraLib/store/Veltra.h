@@ -520,8 +520,9 @@ public:
     bool promote(uint64_t id);
     // After a save: rewrites or deletes the part files removals touched.
     void cleanParts();
-    // Only the thread running apply touches these: nesting depth of apply
-    // and whether its outermost call must rebuild the search index.
+    // Only the thread running apply and pack touches these: nesting depth of
+    // apply, and whether its outermost call (or the next pack, after a pack
+    // stopped the graph unfinished) must rebuild the search index.
     uint32_t applyDepth = 0;
     bool reindexDue = false;
     // Nodes an apply queued from their source files into the open container

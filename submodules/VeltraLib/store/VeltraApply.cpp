@@ -27,11 +27,16 @@ private:
     Veltra& store_;
 };
 
+// The graph is built while the caller goes on, as after an add: a save
+// writes its records and frames meanwhile and waits only where the index is
+// written.
 void reindexIfDue(Veltra& store) {
     if (!store.reindexDue) return;
     store.reindexDue = false;
     std::unique_lock<std::shared_mutex> guard(store.access);
+    store.hnsw.deferAdds(true);
     store.reindexLocked();
+    store.hnsw.deferAdds(false);
 }
 
 bool treeEmpty(const Veltra& store) {

@@ -37,6 +37,8 @@ bool Veltra::loadIndexLocked(const std::vector<char>& value) {
 }
 
 void Veltra::reindexLocked() {
+    // Any rebuild is the one a change or a stopped build asked for.
+    reindexDue = false;
     searchIndexOf(*this).reindex([this](uint64_t id) { return inSecretsLocked(id); });
 }
 

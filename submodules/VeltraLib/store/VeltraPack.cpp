@@ -6,8 +6,11 @@
 // A pack that fails leaves the tree as it was (the pack guard puts every
 // placement back), removes the parts it wrote and never writes the
 // container: its format object is dropped unsaved with its temporary file.
+// The search graph an add left building runs beside the frames and is waited
+// for only where the index is written; a pack that fails stops it.
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <system_error>
 #include <thread>
@@ -112,6 +115,31 @@ private:
     std::thread thread_;
 };
 
+// Whatever way the pack ends, no build of the search graph outlives it: a
+// cancel comes back at once rather than after the graph of a million names,
+// and a graph cut short is dropped and built again by the next pack, so a
+// container never stores a part of one.
+class GraphStop {
+public:
+    explicit GraphStop(Veltra& store) : store_(store) {}
+    ~GraphStop() {
+        if (store_.hnsw.stopBuild()) store_.reindexDue = true;
+    }
+    GraphStop(const GraphStop&) = delete;
+    GraphStop& operator=(const GraphStop&) = delete;
+
+private:
+    Veltra& store_;
+};
+
+// The graph of the names, waited for with an eye on the interrupt: the
+// graph may still need many seconds when everything else is written.
+bool graphReady(Veltra& store) {
+    while (!store.hnsw.waitBuild(std::chrono::milliseconds(50)))
+        if (store.interrupted()) return false;
+    return true;
+}
+
 bool hasUnprotectedSecrets(const Veltra& store) {
     std::shared_lock<std::shared_mutex> guard(store.access);
     for (const auto& [id, node] : store.byId)
@@ -137,6 +165,16 @@ bool Veltra::pack() {
     }
 
     interrupt = false;
+    if (reindexDue) {
+        // An earlier pack stopped the graph unfinished: it is built again
+        // beside this pack's frames.
+        reindexDue = false;
+        std::unique_lock<std::shared_mutex> lock(access);
+        hnsw.deferAdds(true);
+        reindexLocked();
+        hnsw.deferAdds(false);
+    }
+    GraphStop graphStop(*this);
     const char separator[2] = {platform::separator, 0};
     const std::string target = fw->format("%s%s%s.%s", workDir.c_str(), separator, name.c_str(), CONTAINER_EXTENSION);
     if (target.empty()) {
@@ -251,7 +289,6 @@ bool Veltra::pack() {
     records.setMethod(recordsMethod());
     {
         std::unique_lock<std::shared_mutex> lock(access);
-        writeSettings(records, true, split);
         uint64_t number = 0;
         for (const auto& [parent, children] : tree) {
             for (const auto& [id, node] : children) {
@@ -261,11 +298,20 @@ bool Veltra::pack() {
         }
         records.setNumber("count", number);
     }
-    std::vector<char> dumped = records.take();
     // The attribute records join the container's queue: never while that
     // queue is being packed.
     flusher.join();
     if (interrupted()) return false;
+    // The settings hold the index, the only record that needs the graph:
+    // they come last (the map orders its records by key), so the node
+    // records above were written while the graph was still being built.
+    // A pack that failed already does not wait for it.
+    if (!abort) {
+        if (!graphReady(*this)) return false;
+        std::unique_lock<std::shared_mutex> lock(access);
+        writeSettings(records, true, split);
+    }
+    std::vector<char> dumped = records.take();
     {
         std::unique_lock<std::shared_mutex> lock(access);
         storeAttrs(container);

@@ -6,9 +6,13 @@
 //
 // A save that fails commits nothing: the container on disk keeps its old
 // state and the store keeps its unsaved changes, so the user can save again.
+// The queued frames are built while the records are written, beside the
+// search graph a change may still be rebuilding.
 
 #include <mutex>
 #include <shared_mutex>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "runtime/Log.h"
@@ -17,6 +21,36 @@
 namespace orvik {
 
 namespace {
+
+// Builds the frames of the queued records on a thread of their own while
+// the records and the settings are written (the settings wait for the search
+// graph); save() then finds them built. A flush fails as save() would have
+// at the same step, and the records it could not pack stay queued.
+class FrameBuild {
+public:
+    explicit FrameBuild(Pyxa& container) : container_(container) {
+        if (!container_.hasQueued()) return;
+        try {
+            thread_ = std::thread([this] { failed_ = container_.flush() == 0; });
+        } catch (const std::system_error&) {
+            // No thread to spare: save() builds them.
+        }
+    }
+    ~FrameBuild() { join(); }
+    FrameBuild(const FrameBuild&) = delete;
+    FrameBuild& operator=(const FrameBuild&) = delete;
+
+    // False when the frames could not be built.
+    bool join() {
+        if (thread_.joinable()) thread_.join();
+        return !failed_;
+    }
+
+private:
+    Pyxa& container_;
+    std::thread thread_;
+    bool failed_ = false;
+};
 
 // The nodes whose data is held in memory, in tree order (parent by parent,
 // children by id).
@@ -153,12 +187,17 @@ bool Veltra::saveRecords() {
     if (saved) {
         std::unique_lock<std::shared_mutex> guard(access);
         placeMemoryNodesLocked(*this, held);
+        FrameBuild frames(pyxa);
         const uint64_t count = rewriteNodeRecordsLocked(*this);
         writeSettings(meta, false, isSplit());
         meta.setNumber("count", count);
-        storeAttrs(pyxa);
-        pyxa.setMeta(meta.dump());
-        saved = pyxa.save();
+        // The attribute records join the queue: never while it is packed.
+        saved = frames.join();
+        if (saved) {
+            storeAttrs(pyxa);
+            pyxa.setMeta(meta.dump());
+            saved = pyxa.save();
+        }
         if (saved) queuedSources.clear();
         else dropChangedSourcesLocked(*this);
     }

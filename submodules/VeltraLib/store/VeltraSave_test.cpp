@@ -65,6 +65,24 @@ TEST_F(Save, AddedFilesAndDirectoryAreAppendedInPlaceAndReadBack) {
     EXPECT_EQ(box().diagnostic(), 100);
 }
 
+// The apply rebuilds the graph while the save writes the records and the
+// frames: what the save stores is still the graph of every name.
+TEST_F(Save, AnApplyThatSavesStoresTheWholeGraphItRebuiltBesideTheFrames) {
+    put("a.txt", "alpha");
+    packAndOpen();
+    constexpr int FILES = 2000;
+    for (int i = 0; i < FILES; ++i) testing::writeFile(more / ("n" + std::to_string(i) + ".txt"), std::to_string(i));
+    const uint64_t dir = box().mkdir("many", 0, false);
+    ASSERT_NE(dir, 0u);
+    ASSERT_TRUE(box().add(more.path(), dir));
+    ASSERT_TRUE(box().apply(dir, 1, 1, 1));
+
+    reopen();
+    EXPECT_EQ(box().hnsw.count(), uint64_t(FILES + 2));
+    EXPECT_EQ(read("many/n1234.txt"), "1234");
+    EXPECT_EQ(box().diagnostic(), 100);
+}
+
 TEST_F(Save, RemovedFileDirectoryAndHardLinkOriginLeaveDenseRecords) {
     put("a.txt", "alpha");
     put("d/x.txt", "ex");

@@ -59,6 +59,8 @@ void Veltra::clearLocked() {
     meta.clear();
     searchRecordHollow = false;
     pyxa.clear();
+    // A graph still being built for the tree that goes is not waited for.
+    hnsw.stopBuild();
     hnsw.clear();
     clearPaths();
     byId.clear();

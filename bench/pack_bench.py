@@ -1,0 +1,305 @@
+#!/usr/bin/env python3
+# The pack benchmark: our packer before and after a change, and the peer
+# `tar -cf - DIR | zstd -3 -T<n>`, each a whole process pinned to the same
+# cores, run in alternating order on the same trees in the same run. Prints,
+# per tree and thread count, the median of the per-pair time ratios with
+# their range, CPU/wall and the peak resident size of each side.
+# Rule: the trees are made at run time under --scratch and removed after;
+# nothing here times anything inside a process.
+#
+#   bench/pack_bench.py --before BUILD --after BUILD [--reps 3] [--threads 2,8]
+#                       [--sets include,tiny10k,tiny100k,mixed] [--million]
+#   bench/pack_bench.py --make-build DIR REV     (worktree of REV + build-bench)
+#
+# BUILD is a build tree (build-bench of a worktree); its bench/pack_tool is
+# used, or, when the commit has none, this tree's bench/pack_tool.cpp is
+# built against that build's library (bench/pack_tool/CMakeLists.txt).
+
+import argparse
+import os
+import random
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+
+
+def run_measured(argv, cpus):
+    """Runs argv pinned to cpus; gives (ok, wall s, cpu s, peak MiB)."""
+    start = time.monotonic()
+    pid = os.fork()
+    if pid == 0:
+        try:
+            os.sched_setaffinity(0, cpus)
+            devnull = os.open(os.devnull, os.O_WRONLY)
+            os.dup2(devnull, 1)
+            os.execvp(argv[0], argv)
+        finally:
+            os._exit(127)
+    _, status, usage = os.wait4(pid, 0)
+    wall = time.monotonic() - start
+    cpu = usage.ru_utime + usage.ru_stime
+    ok = os.WIFEXITED(status) and os.WEXITSTATUS(status) == 0
+    return ok, wall, cpu, usage.ru_maxrss / 1024.0
+
+
+def cpu_set(text):
+    cpus = set()
+    for piece in text.split(","):
+        if "-" in piece:
+            a, b = piece.split("-")
+            cpus.update(range(int(a), int(b) + 1))
+        else:
+            cpus.add(int(piece))
+    return cpus
+
+
+def make_build(directory, rev):
+    """A detached worktree of rev with its benchmarks built in build-bench."""
+    if not os.path.isdir(directory):
+        subprocess.check_call(["git", "-C", ROOT, "worktree", "add", "--detach", directory, rev])
+        subprocess.check_call(["git", "-C", directory, "submodule", "update", "--init", "--recursive"])
+    build = os.path.join(directory, "build-bench")
+    configure = ["cmake", "-S", directory, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
+                 "-DSTOWBOX_BENCH=ON", "-DSTOWBOX_TESTS=OFF", "-DSTOWBOX_APP=OFF"]
+    if shutil.which("ccache"):
+        configure += ["-DCMAKE_CXX_COMPILER_LAUNCHER=ccache", "-DCMAKE_C_COMPILER_LAUNCHER=ccache"]
+    subprocess.check_call(configure)
+    subprocess.check_call(["cmake", "--build", build, "-j", str(max(1, os.cpu_count() // 2)), "--target", "veltra"])
+    return build
+
+
+def pack_tool(build, scratch):
+    """This build's pack_tool, built against its library when it has none."""
+    own = os.path.join(build, "bench", "pack_tool")
+    if os.access(own, os.X_OK):
+        return own
+    source = None
+    with open(os.path.join(build, "CMakeCache.txt")) as cache:
+        for line in cache:
+            if line.startswith("CMAKE_HOME_DIRECTORY:"):
+                source = line.split("=", 1)[1].strip()
+    if not source:
+        sys.exit("no source tree named in %s/CMakeCache.txt" % build)
+    side = os.path.join(scratch, "tool-" + str(abs(hash(os.path.realpath(build)))))
+    configure = ["cmake", "-S", os.path.join(HERE, "pack_tool"), "-B", side, "-G", "Ninja",
+                 "-DVELTRA_SOURCE=" + source, "-DVELTRA_BUILD=" + build]
+    subprocess.check_call(configure, stdout=subprocess.DEVNULL)
+    subprocess.check_call(["cmake", "--build", side], stdout=subprocess.DEVNULL)
+    return os.path.join(side, "pack_tool")
+
+
+def make_tiny(path, count):
+    """count files of 12 bytes, 100 to a folder."""
+    for i in range(count):
+        folder = os.path.join(path, "d%05d" % (i // 100))
+        if i % 100 == 0:
+            os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "f%07d.txt" % i), "w") as out:
+            out.write("%011d\n" % i)
+
+
+def make_mixed(path, mib):
+    """One file of mib MiB: text, random bytes, zeros and repeated blocks in turn."""
+    os.makedirs(path, exist_ok=True)
+    rng = random.Random(512)
+    text = bytearray()
+    for root, _, files in os.walk("/usr/include"):
+        for name in sorted(files):
+            if len(text) >= 8 << 20:
+                break
+            try:
+                with open(os.path.join(root, name), "rb") as f:
+                    text += f.read()
+            except OSError:
+                pass
+    if not text:
+        text = bytearray(b"int main(void) { return 0; }\n" * 40000)
+    with open(os.path.join(path, "mixed.bin"), "wb") as out:
+        for block in range(mib):
+            kind = block % 4
+            if kind == 0:
+                start = (block * 1048576) % max(1, len(text) - 1048576)
+                piece = bytes(text[start:start + 1048576])
+                out.write(piece + bytes(1048576 - len(piece)))
+            elif kind == 1:
+                out.write(rng.randbytes(1048576))
+            elif kind == 2:
+                out.write(bytes(1048576))
+            else:
+                out.write(rng.randbytes(4096) * 256)
+
+
+def plain_tree(path):
+    """Drops what the store refuses by design and tar does not: links, and
+    names that differ from a sibling's only in letter case."""
+    for root, dirs, files in os.walk(path):
+        seen = set()
+        for name in sorted(dirs + files):
+            full = os.path.join(root, name)
+            if os.path.islink(full) or name.lower() in seen:
+                if os.path.isdir(full) and not os.path.islink(full):
+                    shutil.rmtree(full)
+                else:
+                    os.unlink(full)
+                if name in dirs:
+                    dirs.remove(name)
+                continue
+            seen.add(name.lower())
+
+
+def make_set(name, scratch):
+    path = os.path.join(scratch, "tree-" + name)
+    if os.path.isdir(path):
+        return path
+    if name == "include":
+        shutil.copytree("/usr/include", path, symlinks=True)
+        plain_tree(path)
+    elif name.startswith("tiny"):
+        count = int(name[4:].replace("k", "000").replace("M", "000000"))
+        make_tiny(path, count)
+    elif name == "mixed":
+        make_mixed(path, 512)
+    else:
+        sys.exit("unknown set " + name)
+    return path
+
+
+def ratio_text(ratios):
+    return "%.2f (%.2f-%.2f)" % (statistics.median(ratios), min(ratios), max(ratios))
+
+
+def clean(directory):
+    shutil.rmtree(directory, ignore_errors=True)
+    os.makedirs(directory)
+
+
+def compare(args, tools, scratch, sets, thread_counts):
+    sides = list(tools.keys()) + ["peer"]
+    for name in sets:
+        tree = make_set(name, scratch)
+        for threads in thread_counts:
+            cpus = cpu_set(args.cpus2 if threads <= 2 else args.cpus8)
+            out = os.path.join(scratch, "out")
+            results = {side: [] for side in sides}
+            for rep in range(args.reps):
+                # Rotating the order, so no side always runs on a warm or cold cache.
+                order = sides[rep % len(sides):] + sides[:rep % len(sides)]
+                for side in order:
+                    clean(out)
+                    if side == "peer":
+                        argv = ["sh", "-c", "tar -cf - -C '%s' . | zstd -q -f -3 -T%d -o '%s/peer.tar.zst'"
+                                % (tree, threads, out)]
+                    else:
+                        argv = [tools[side], "pack", tree, out, "box", str(threads)]
+                    ok, wall, cpu, peak = run_measured(argv, cpus)
+                    if not ok:
+                        sys.exit("%s failed on %s at %d threads" % (side, name, threads))
+                    size = sum(os.path.getsize(os.path.join(out, f)) for f in os.listdir(out))
+                    results[side].append((wall, cpu, peak, size))
+            load = os.getloadavg()[0]
+            print("\n%s, %d threads on cpus %s, %d reps, load %.1f" % (name, threads, sorted(cpus), args.reps, load))
+            for side in sides:
+                walls = [r[0] for r in results[side]]
+                cpu_wall = [r[1] / r[0] for r in results[side]]
+                print("  %-7s wall %7.3f s (median; %s)  cpu %7.3f s  cpu/wall %.2f  peak %7.1f MiB  size %8.2f MiB" % (
+                    side, statistics.median(walls), " ".join("%.3f" % w for w in walls),
+                    statistics.median(r[1] for r in results[side]),
+                    statistics.median(cpu_wall), max(r[2] for r in results[side]),
+                    results[side][-1][3] / 1048576.0))
+            for side in tools:
+                ratios = [a[0] / p[0] for a, p in zip(results[side], results["peer"])]
+                print("  %s/peer  %s" % (side, ratio_text(ratios)))
+            if "before" in tools and "after" in tools:
+                ratios = [a[0] / b[0] for a, b in zip(results["after"], results["before"])]
+                print("  after/before %s" % ratio_text(ratios))
+        sys.stdout.flush()
+
+
+def same_search(tools, scratch, args):
+    """The containers both builds pack from one tree hold the same search hits."""
+    tree = make_set("include", scratch)
+    queries = ["stdio", "pthred", "sockt", "vector", "limits.h", "zstd", "bits", "unistd"]
+    hits = {}
+    for side, tool in tools.items():
+        out = os.path.join(scratch, "search-" + side)
+        clean(out)
+        subprocess.check_call([tool, "pack", tree, out, "box", str(args.search_threads)], stdout=subprocess.DEVNULL)
+        hits[side] = subprocess.check_output([tool, "open", os.path.join(out, "box.sbx"), "1"] + queries,
+                                             text=True)
+        shutil.rmtree(out, ignore_errors=True)
+    if len(hits) == 2:
+        a, b = hits.values()
+        diff = len(set(a.splitlines()) ^ set(b.splitlines()))
+        print("search hits of %d queries: %d lines before, %d after, %d differ" % (
+            len(queries), len(a.splitlines()), len(b.splitlines()), diff))
+
+
+def million(args, tools, scratch):
+    """1M tiny files: pack and open peaks, time per file against 10k."""
+    cpus = cpu_set(args.cpus2)
+    for side, tool in tools.items():
+        per_file = {}
+        for name, count in (("tiny10k", 10000), ("tiny1M", 1000000)):
+            tree = make_set(name, scratch)
+            out = os.path.join(scratch, "out")
+            clean(out)
+            ok, wall, cpu, peak = run_measured([tool, "pack", tree, out, "box", "2"], cpus)
+            if not ok:
+                sys.exit("%s failed on %s" % (side, name))
+            ok, open_wall, _, open_peak = run_measured([tool, "open", os.path.join(out, "box.sbx"), "2"], cpus)
+            per_file[name] = wall / count
+            print("%s %s: pack %.2f s (%.1f us a file, cpu/wall %.2f), pack peak %.1f MiB; open %.2f s, "
+                  "open peak %.1f MiB%s" % (side, name, wall, wall / count * 1e6, cpu / wall, peak, open_wall,
+                                            open_peak, "" if ok else " (open failed)"))
+        print("%s: time a file at 1M / at 10k = %.2f" % (side, per_file["tiny1M"] / per_file["tiny10k"]))
+        sys.stdout.flush()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--before", help="build tree of the commit before the change")
+    parser.add_argument("--after", help="build tree of the change")
+    parser.add_argument("--make-build", nargs=2, metavar=("DIR", "REV"),
+                        help="make a worktree of REV in DIR with the library built, then exit")
+    parser.add_argument("--reps", type=int, default=3)
+    parser.add_argument("--threads", default="2,8")
+    parser.add_argument("--sets", default="include,tiny10k,tiny100k,mixed")
+    parser.add_argument("--cpus2", default="6,7", help="cores of the runs at 2 threads")
+    parser.add_argument("--cpus8", default="0-7", help="cores of the runs at more threads")
+    parser.add_argument("--million", action="store_true", help="only the 1M tiny files mode")
+    parser.add_argument("--no-search", action="store_true", help="skip the search-hits comparison")
+    parser.add_argument("--search-threads", type=int, default=2)
+    parser.add_argument("--scratch", help="where trees and outputs go (removed after)")
+    args = parser.parse_args()
+
+    if args.make_build:
+        print(make_build(*args.make_build))
+        return
+    if not args.before and not args.after:
+        parser.error("give --before and/or --after")
+    scratch = tempfile.mkdtemp(prefix="pack-bench-", dir=args.scratch)
+    try:
+        tools = {}
+        for side in ("before", "after"):
+            build = getattr(args, side)
+            if build:
+                tools[side] = pack_tool(os.path.abspath(build), scratch)
+        print("load at start %.1f %.1f %.1f" % os.getloadavg())
+        if args.million:
+            million(args, tools, scratch)
+            return
+        if not args.no_search:
+            same_search(tools, scratch, args)
+        compare(args, tools, scratch, args.sets.split(","), [int(t) for t in args.threads.split(",")])
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
