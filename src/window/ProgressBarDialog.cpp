@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -26,55 +25,23 @@ ProgressBarDialog* liveProgressDialog = nullptr;
 
 namespace {
 
-// Centres a shown box over the window it asks about, kept on that window's screen.
-// A message box takes its real size only when it is shown, after the toolkit has
-// placed it by the size it had before and by a frame it guesses: that place can be
-// far from the window, and clamped to the screen it lands in the screen's corner.
+// Centres a box over the window it asks about, kept on that window's screen. The
+// toolkit would place a message box by the size it has before it is shown and by
+// a window frame it guesses, and a window just framed by the window manager can
+// report a frame of 1 x 1: that place can be far from the window, or clamped into
+// the screen's corner. So the client areas are used, which the toolkit knows, and
+// the window manager frames the box around the place asked for.
 void placeOver(QWidget* box, const QWidget* window)
 {
-    QRect place(QPoint(0, 0), box->frameGeometry().size());
-    place.moveCenter(window->frameGeometry().center());
+    QRect place(QPoint(0, 0), box->size());
+    place.moveCenter(window->geometry().center());
     if (const QScreen* screen = window->screen()) {
         const QRect room = screen->availableGeometry();
         place.moveLeft(qBound(room.left(), place.left(), qMax(room.left(), room.right() + 1 - place.width())));
         place.moveTop(qBound(room.top(), place.top(), qMax(room.top(), room.bottom() + 1 - place.height())));
     }
-    box->move(place.topLeft());
+    box->setGeometry(place);
 }
-
-// A window manager frames a box a moment after it is shown; the box is placed
-// again, once, when its frame is known, so the frame too is centred.
-class PlaceWhenFramed : public QObject
-{
-public:
-    PlaceWhenFramed(QWidget* box, QWidget* window)
-        : QObject(box)
-        , _box(box)
-        , _window(window)
-    {
-        box->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        // The frame is known by the time the box is moved, resized, activated or
-        // painted; which of them comes first is up to the window manager.
-        const QEvent::Type type = event->type();
-        const bool later = type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate
-            || type == QEvent::Paint;
-        if (watched == _box && later && _box->frameGeometry().size() != _box->size()) {
-            _box->removeEventFilter(this);
-            if (_window)
-                placeOver(_box, _window);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QWidget* _box;  // the parent of this filter
-    QPointer<QWidget> _window;
-};
 
 } // namespace
 
@@ -303,10 +270,12 @@ void ProgressBarDialog::onCancelClicked()
     _questionBox->setDefaultButton(QMessageBox::No);
     connect(_questionBox, &QMessageBox::finished, this, &ProgressBarDialog::onQuestionFinished);
     _questionBox->setModal(true);
+    // Placed before it is shown, where a window manager takes the place from, and
+    // again once shown, when the box has its real size.
+    _questionBox->adjustSize();
+    placeOver(_questionBox, this);
     _questionBox->show();
     placeOver(_questionBox, this);
-    if (_questionBox->frameGeometry().size() == _questionBox->size())
-        new PlaceWhenFramed(_questionBox, this);
 }
 
 void ProgressBarDialog::onQuestionFinished(int result)

@@ -388,7 +388,7 @@ void ProgressBarDialogTest::theCancelQuestionOpensOverTheWindow()
                         room.top() + int(down * (room.height() - size.height())));
     dialog.move(target);
     QTRY_COMPARE(dialog.frameGeometry().topLeft(), target);
-    const QRect window = dialog.frameGeometry();
+    const QRect window = dialog.geometry();
     QVERIFY(room.contains(window));
 
     // The question is asked twice: the second box is placed as the first was.
@@ -397,7 +397,7 @@ void ProgressBarDialogTest::theCancelQuestionOpensOverTheWindow()
         BoxScript script({BoxScript::call([&question, &window](QWidget* box) {
             // Looked at once the window system has shown and framed it.
             (void)QTest::qWaitFor([&] {
-                question = box->frameGeometry();
+                question = box->geometry();
                 return box->isVisible() && (question.center() - window.center()).manhattanLength() <= 2;
             }, 2000);
             static_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();

@@ -325,6 +325,9 @@ void WindowScreensTest::theCancelQuestionOverTheProgressWindow()
     dialog.setTaskCount(3);
     dialog.setCurrentTask(1);
     dialog.setValue(40);
+    // Clicked as a person would, once the window manager has put the window in place.
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::qWait(500);
     BoxScript script({BoxScript::call([this](QWidget* box) {
         shoot(QStringLiteral("cancel-question"));
         static_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();
