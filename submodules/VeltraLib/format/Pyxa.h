@@ -345,6 +345,12 @@ private:
         // The header at offset 0 of the file being written was rewritten
         // (or its write tried): from then on the file may name the new data.
         bool headerWritten = false;
+        // An in-place write: the length and the next frame id it began with,
+        // and the records its flushes packed. Until the header is rewritten a
+        // failure cuts the file back there and queues those records again.
+        uint64_t startEnd = 0;
+        uint64_t startFrame = 0;
+        std::map<uint64_t, record_t> flushed;
     };
 
     bool open();
@@ -399,10 +405,10 @@ private:
     uint64_t garbage() const;
     bool repack();
     bool commit();
-    // After a failed in-place save: the frames it packed leave the index
-    // (their records stay queued) and the container is cut back to the
-    // length it had when the save began, unless the header was rewritten.
-    void undoInPlaceSave(uint64_t startEnd, uint64_t firstFrame, bool began);
+    // After a failed in-place save or flush: the frames its write packed
+    // leave the index (their records are queued again) and the container is
+    // cut back to the length it had when the write began.
+    void undoInPlaceSave();
     void discardWrite();
     bool writeAt(uint64_t offset, const void* data, uint64_t size);
     std::string tempPath(const std::string& hex) const;

@@ -41,11 +41,8 @@ bool Pyxa::save() {
         std::unique_lock<std::shared_mutex> lock(lock_);
         if (state_ == STATE_OPEN && !modified_ && !write_.writing) return true;
         if (loadedReadOnly_) return refuseReadOnly();
-        const bool began = !write_.writing;
         if (!beginWrite(state_ == STATE_OPEN)) return false;
         const bool inPlace = write_.inPlace;
-        const uint64_t startEnd = write_.dataEnd;
-        const uint64_t firstFrame = next_;
         uint64_t bytes = 0;
         bool saved = pack(bytes, inPlace);
         if (saved) {
@@ -55,8 +52,12 @@ bool Pyxa::save() {
         if (!inPlace) return saved;
         // A header already rewritten may name the packed frames: they stay,
         // and their records are no longer queued, as after a commit.
-        if (saved || write_.headerWritten) queue_.clear();
-        else undoInPlaceSave(startEnd, firstFrame, began);
+        if (saved || write_.headerWritten) {
+            queue_.clear();
+            write_.flushed.clear();
+        } else {
+            undoInPlaceSave();
+        }
         return saved;
     } catch (const std::exception& error) {
         log_->print("PYXA: %s", Log::ERROR, error.what());
@@ -64,26 +65,25 @@ bool Pyxa::save() {
     }
 }
 
-void Pyxa::undoInPlaceSave(uint64_t startEnd, uint64_t firstFrame, bool began) {
+void Pyxa::undoInPlaceSave() {
+    const uint64_t startEnd = write_.startEnd;
+    const uint64_t firstFrame = write_.startFrame;
+    queue_.merge(write_.flushed);
+    write_.flushed.clear();
     for (auto slice = slices_.begin(); slice != slices_.end();)
         slice = slice->second.frame >= firstFrame ? slices_.erase(slice) : std::next(slice);
     frames_.erase(frames_.lower_bound(firstFrame), frames_.end());
     // A save that failed for lack of space would otherwise keep the disk
     // full with bytes nothing names (the old header never named them); a
     // frame whose write failed half way grew the file past the data end.
-    bool cut = false;
     if (writeHandle_ && writeHandle_->size() != startEnd) {
-        cut = writeHandle_->truncate(startEnd);
-        if (!cut)
+        if (!writeHandle_->truncate(startEnd))
             log_->print("PYXA: Container [%s] cannot be cut back to %llu bytes", Log::WARNING, path_.c_str(),
                         (unsigned long long)startEnd);
     }
-    if (began) {
-        writeHandle_.reset();
-        write_ = writeState_t();
-    } else if (cut) {
-        write_.dataEnd = startEnd;
-    }
+    // The whole write is abandoned: the next save begins it again.
+    writeHandle_.reset();
+    write_ = writeState_t();
 }
 
 uint64_t Pyxa::flush() {
@@ -94,7 +94,16 @@ uint64_t Pyxa::flush() {
         if (queue_.empty()) return 0;
         if (!beginWrite(state_ == STATE_OPEN)) return 0;
         uint64_t bytes = 0;
-        return pack(bytes) ? bytes : 0;
+        if (!write_.inPlace) return pack(bytes) ? bytes : 0;
+        // In place, a flush is the first half of a save: what it packs is
+        // taken back with the rest when the save cannot be committed.
+        if (pack(bytes, true)) {
+            write_.flushed.merge(queue_);
+            queue_.clear();
+            return bytes;
+        }
+        undoInPlaceSave();
+        return 0;
     } catch (const std::exception& error) {
         log_->print("PYXA: %s", Log::ERROR, error.what());
         return 0;
@@ -152,6 +161,8 @@ bool Pyxa::beginWrite(bool inPlace) {
         }
         writeHandle_ = std::move(handle);
         write_ = writeState_t{true, true, size, path_};
+        write_.startEnd = size;
+        write_.startFrame = next_;
         return true;
     }
     unsigned char random[8];
