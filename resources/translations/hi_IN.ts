@@ -1148,6 +1148,11 @@ already exists. Replace it with the new stowbox?</source>
         <translation>फ़ाइलें निकाली नहीं जा सकीं...</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="37"/>
+        <source>The extraction was cancelled. These items were not extracted</source>
+        <translation>निष्कर्षण रद्द कर दिया गया। ये आइटम निकाले नहीं गए</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
         <source>Diagnostic...</source>
         <translation>निदान...</translation>

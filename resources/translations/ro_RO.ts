@@ -1148,6 +1148,11 @@ există deja. Îl înlocuiți cu noul stowbox?</translation>
         <translation>Fișierele nu au putut fi extrase...</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="37"/>
+        <source>The extraction was cancelled. These items were not extracted</source>
+        <translation>Extragerea a fost anulată. Aceste elemente nu au fost extrase</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
         <source>Diagnostic...</source>
         <translation>Diagnosticare...</translation>

@@ -1148,6 +1148,11 @@ already exists. Replace it with the new stowbox?</source>
         <translation>解包文件失败...</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="37"/>
+        <source>The extraction was cancelled. These items were not extracted</source>
+        <translation>解压已取消。以下项目未被解压</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
         <source>Diagnostic...</source>
         <translation>诊断...</translation>
