@@ -7,8 +7,6 @@
 
 #include "core/StowboxCore.h"
 
-#include <QDir>
-
 #include "core/StagedPlacement.h"
 #include "platform/Paths.h"
 #include "runtime/Log.h"
@@ -149,8 +147,12 @@ bool StowboxCore::extractItem(quint64 id, const QString& written) {
         }
     }
     // Whatever is left in it goes, links as links; a name that no longer
-    // shows it is someone else's and stays.
-    if (!stillOurs() || !Beneath::removeAll(top.file, stageName))
+    // shows it is someone else's and stays. An entry put into it while it
+    // is being emptied keeps it: a few more rounds take that too.
+    bool removed = false;
+    for (int round = 0; round < 4 && !removed && stillOurs(); ++round)
+        removed = Beneath::removeAll(top.file, stageName);
+    if (!removed)
         _log->print("The staging directory \"%s\" could not be removed", orvik::Log::WARNING, stagePath.c_str());
     return done;
 }
