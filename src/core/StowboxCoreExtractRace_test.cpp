@@ -254,7 +254,8 @@ private slots:
             _files << QStringLiteral("tree/sub/f%1.txt").arg(i) << QStringLiteral("tree/sub/deep/g%1.txt").arg(i)
                    << QStringLiteral("tree/other/h%1.txt").arg(i);
         }
-        for (const QString& file : _files) QVERIFY(fixtures::writeFile(_source + "/" + file, "container " + file.toUtf8()));
+        for (const QString& file : _files)
+            QVERIFY(fixtures::writeFile(_source + "/" + file, "container " + file.toUtf8()));
         orvik::Framework framework;
         orvik::Log log(&framework, std::string());
         log.setTargets({});
