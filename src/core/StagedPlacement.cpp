@@ -9,6 +9,7 @@
 #include "core/StagedPlacement.h"
 
 #include <cerrno>
+#include <thread>
 #include <vector>
 
 #include "runtime/Log.h"
@@ -174,10 +175,11 @@ bool StagedPlacement::replace(int from, int to, const std::string& shown,
     Status placed, aside;
     if (!look(to, name, placed) || !sameEntry(placed, mine) || !look(from, name, aside) ||
         !sameEntry(aside, theirs)) {
-        // Either side was swapped between the look and the exchange: the
-        // exchange back leaves both as they were found.
-        Beneath::move(from, name, to, name, Beneath::Move::EXCHANGE);
+        // Either side was swapped between the look and the exchange: what
+        // came into the staging directory goes back, and the staged entry
+        // comes back to it.
         refuseChanged(target);
+        if (!takeBack(from, to, name, mine)) _keepStaging = true;
         return false;
     }
     // The user's entry now stands in the staging directory, and the
@@ -186,6 +188,23 @@ bool StagedPlacement::replace(int from, int to, const std::string& shown,
         _log.print("The replaced \"%s\" could not be removed whole from the staging directory", orvik::Log::WARNING,
                    target.c_str());
     return true;
+}
+
+bool StagedPlacement::takeBack(int from, int to, const std::string& name, const Status& mine) {
+    // Exchanging back blindly could bring into the staging directory what
+    // another process has just put at the name, and the staging directory
+    // is removed: only while the staged entry stands at the name again is
+    // it exchanged back, until it is in the staging directory once more.
+    for (int attempt = 0; attempt < 10000; ++attempt) {
+        Status status;
+        if (look(from, name, status) && sameEntry(status, mine)) return true;
+        if (look(to, name, status) && sameEntry(status, mine))
+            Beneath::move(from, name, to, name, Beneath::Move::EXCHANGE);
+        else
+            std::this_thread::yield();
+    }
+    Status status;
+    return look(from, name, status) && sameEntry(status, mine);
 }
 
 bool StagedPlacement::replaceAside(int from, int to, const std::string& shown, const std::string& name,

@@ -34,6 +34,9 @@ public:
 
     // The stop came before every entry was placed.
     bool stopped() const { return _stopped; }
+    // An entry that may be the user's could not be taken out of the staging
+    // directory again: it must not be removed.
+    bool keepStaging() const { return _keepStaging; }
 
 private:
     bool ours(const std::string& staged, const orvik::platform::Status& status) const;
@@ -46,6 +49,7 @@ private:
                  const orvik::platform::Status& mine, const orvik::platform::Status& theirs);
     bool replaceAside(int from, int to, const std::string& shown, const std::string& name,
                       const orvik::platform::Status& mine, const orvik::platform::Status& theirs);
+    bool takeBack(int from, int to, const std::string& name, const orvik::platform::Status& mine);
     void refuseForeign(const std::string& staged, const std::string& target);
     void refuseChanged(const std::string& shown);
 
@@ -53,4 +57,5 @@ private:
     const std::unordered_map<std::string, orvik::Veltra::identity_t>& _made;
     const std::function<bool()> _stop;
     bool _stopped = false;
+    bool _keepStaging = false;
 };

@@ -110,6 +110,7 @@ bool StowboxCore::extractItem(quint64 id, const QString& written) {
     };
 
     bool done = false;
+    bool keep = false;
     _veltra->setPath(stagePath, std::string());
     // An interrupt during the store's run ends it at its next chunk; one
     // that comes after it keeps the merge from starting.
@@ -143,12 +144,19 @@ bool StowboxCore::extractItem(quint64 id, const QString& written) {
             } else {
                 StagedPlacement placement(*_log, _veltra->lastMade, [this] { return _interrupted.load(); });
                 done = placement.place(parent, staged, top.file, root, written.toStdString());
+                keep = placement.keepStaging();
             }
         }
     }
     // Whatever is left in it goes, links as links; a name that no longer
     // shows it is someone else's and stays. An entry put into it while it
     // is being emptied keeps it: a few more rounds take that too.
+    if (keep) {
+        _log->print("The staging directory \"%s\" is kept: it holds an entry another process moved there, which "
+                    "may be yours",
+                    orvik::Log::ERROR, stagePath.c_str());
+        return false;
+    }
     bool removed = false;
     for (int round = 0; round < 4 && !removed && stillOurs(); ++round)
         removed = Beneath::removeAll(top.file, stageName);
