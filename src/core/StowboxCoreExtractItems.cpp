@@ -7,6 +7,8 @@
 
 #include "core/StowboxCore.h"
 
+#include <thread>
+
 #include "core/StagedPlacement.h"
 #include "platform/Paths.h"
 #include "runtime/Log.h"
@@ -150,7 +152,8 @@ bool StowboxCore::extractItem(quint64 id, const QString& written) {
     }
     // Whatever is left in it goes, links as links; a name that no longer
     // shows it is someone else's and stays. An entry put into it while it
-    // is being emptied keeps it: a few more rounds take that too.
+    // is being emptied, or swapped inside it, keeps it: more rounds take
+    // that too.
     if (keep) {
         _log->print("The staging directory \"%s\" is kept: it holds an entry another process moved there, which "
                     "may be yours",
@@ -158,8 +161,10 @@ bool StowboxCore::extractItem(quint64 id, const QString& written) {
         return false;
     }
     bool removed = false;
-    for (int round = 0; round < 4 && !removed && stillOurs(); ++round)
+    for (int round = 0; round < 100 && !removed && stillOurs(); ++round) {
+        if (round != 0) std::this_thread::yield();
         removed = Beneath::removeAll(top.file, stageName);
+    }
     if (!removed)
         _log->print("The staging directory \"%s\" could not be removed", orvik::Log::WARNING, stagePath.c_str());
     return done;
