@@ -3,7 +3,12 @@
 // created again and cancelled the way the progress window does it (a hard
 // reset) once the first frame is on disk. Figures: how long the hard reset
 // takes to get the pack's thread back, and what the cancelled create leaves in
-// its folder. Rule: every figure is measured here, never asserted.
+// its folder. Then the same for an item extraction of the whole tree into a
+// folder holding files of its names, alternating with full ones (the peer):
+// cancelled as the window does it (an interrupt) a part of the way in, how
+// long the store's thread takes to be back, whether a staging folder stays,
+// and how many of those files are the user's, the container's, or neither.
+// Rule: every figure is measured here, never asserted.
 //
 //   cancel_bench [megabytes (300)]
 
@@ -13,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardItem>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -21,6 +27,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "browser/FilesModel.h"
 #include "core/StowboxCore.h"
 #include "store/Veltra.h"
 
@@ -127,6 +134,99 @@ Cancelled cancelledCreate(StowboxCore& core, const QString& source, const QStrin
     return out;
 }
 
+bool openContainer(StowboxCore& core, const QString& path) {
+    bool opened = false, result = false;
+    auto connection = QObject::connect(&core, &StowboxCore::loadStowboxFinished, &core, [&](bool ok, QString) {
+        opened = true;
+        result = ok;
+    });
+    core.loadStowbox(path);
+    waitFor([&] { return opened; });
+    QObject::disconnect(connection);
+    return result;
+}
+
+QStandardItem* topItem(StowboxCore& core, const QString& name) {
+    QStandardItem* root = core.filesModel()->invisibleRootItem();
+    for (int r = 0; r < root->rowCount(); ++r)
+        if (root->child(r, 0)->text() == name) return root->child(r, 0);
+    return nullptr;
+}
+
+// The files of the source tree, relative to it.
+QStringList treeFiles(const QString& source) {
+    QStringList out;
+    QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) out << QDir(source).relativeFilePath(it.next());
+    return out;
+}
+
+struct ItemRun {
+    double seconds = -1;   // queued to finished, the full run
+    double backMs = -1;    // interrupt to the worker's finished signal
+    bool result = false;
+    QString staging;       // staging folders left
+    int mine = 0, theirs = 0, torn = 0;
+};
+
+// Extracts the item "tree" into a fresh `dest` whose tree holds a file of
+// every name of the container's; `after` > 0 cancels once that many source
+// bytes were processed.
+ItemRun itemRun(StowboxCore& core, const QString& source, const QStringList& files, const QString& dest,
+                quint64 after) {
+    ItemRun out;
+    for (const QString& file : files) {
+        const QString path = dest + "/tree/" + file;
+        QDir().mkpath(QFileInfo(path).path());
+        QFile mine(path);
+        if (mine.open(QIODevice::WriteOnly)) mine.write("mine " + file.toUtf8());
+    }
+    QStandardItem* tree = topItem(core, QStringLiteral("tree"));
+    if (!tree) return out;
+    std::atomic<qint64> backAt{-1};
+    QElapsedTimer sinceInterrupt;
+    bool finished = false;
+    quint64 processed = 0;
+    auto done = QObject::connect(
+        &core, &StowboxCore::extractFilesFinished, &core,
+        [&](const QMap<QString, bool>& map) {
+            if (sinceInterrupt.isValid()) backAt = sinceInterrupt.nsecsElapsed();
+            out.result = map.value(QStringLiteral("tree"), false);
+        },
+        Qt::DirectConnection);
+    auto seen = QObject::connect(&core, &StowboxCore::extractFilesFinished, &core, [&] { finished = true; });
+    auto stats = QObject::connect(&core, &StowboxCore::statsChanged, &core,
+                                  [&](qulonglong bytes, qulonglong) { processed = bytes; });
+    QElapsedTimer timer;
+    timer.start();
+    if (!core.extractFiles(dest, {tree})) return out;
+    if (after > 0) {
+        waitFor([&] { return finished || processed >= after; });
+        sinceInterrupt.start();
+        core.interrupt();
+    }
+    waitFor([&] { return finished; });
+    out.seconds = timer.elapsed() / 1000.0;
+    if (backAt.load() >= 0) out.backMs = backAt.load() / 1e6;
+    QObject::disconnect(done);
+    QObject::disconnect(seen);
+    QObject::disconnect(stats);
+    const QStringList left = QDir(dest).entryList({QStringLiteral("~TMP-*")}, QDir::AllEntries | QDir::Hidden);
+    out.staging = left.isEmpty() ? QStringLiteral("none") : left.join(QStringLiteral(", "));
+    for (const QString& file : files) {
+        QFile now(dest + "/tree/" + file), theirs(source + "/" + file);
+        if (!now.open(QIODevice::ReadOnly) || !theirs.open(QIODevice::ReadOnly)) {
+            ++out.torn;
+            continue;
+        }
+        const QByteArray bytes = now.readAll();
+        if (bytes == "mine " + file.toUtf8()) ++out.mine;
+        else if (bytes == theirs.readAll()) ++out.theirs;
+        else ++out.torn;
+    }
+    return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,6 +250,28 @@ int main(int argc, char** argv) {
                     "left in the folder: %s (%lld bytes)\n",
                     mode, whole, cancelled.resetMs, qPrintable(cancelled.left),
                     static_cast<long long>(cancelled.leftBytes));
+    }
+
+    core.reset();
+    if (!openContainer(core, dir.path() + "/whole/tree.sbx")) {
+        std::printf("item extraction: the container does not open\n");
+        return 1;
+    }
+    const QStringList files = treeFiles(source);
+    const quint64 after = quint64(megabytes) << 19;  // half the tree
+    for (int round = 0; round < 3; ++round) {
+        const QString base = dir.path() + QStringLiteral("/items-%1").arg(round);
+        const ItemRun whole = itemRun(core, source, files, base + "-whole", 0);
+        QDir(base + "-whole").removeRecursively();
+        const ItemRun cancelled = itemRun(core, source, files, base + "-cancelled", after);
+        std::printf("item extraction round %d: whole (peer) %.2f s, %s; cancelled after %llu MiB: store's thread "
+                    "back %.1f ms after the interrupt, %s; staging left: %s; same-named files: %d the user's, "
+                    "%d the container's, %d neither\n",
+                    round + 1, whole.seconds, whole.result ? "done" : "failed",
+                    static_cast<unsigned long long>(after >> 20), cancelled.backMs,
+                    cancelled.result ? "reported done" : "reported not extracted", qPrintable(cancelled.staging),
+                    cancelled.mine, cancelled.theirs, cancelled.torn);
+        QDir(base + "-cancelled").removeRecursively();
     }
     return 0;
 }

@@ -1158,6 +1158,11 @@ already exists. Replace it with the new stowbox?</source>
         <translation>Следните файлове не можаха да бъдат извлечени</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="37"/>
+        <source>The extraction was cancelled. These items were not extracted</source>
+        <translation>Разархивирането беше отменено. Тези елементи не бяха извлечени</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
         <source>Diagnostic...</source>
         <translation>Диагностика...</translation>

@@ -1158,6 +1158,11 @@ již existuje. Nahradit jej novým stowboxem?</translation>
         <translation>Následující soubory se nepodařilo rozbalit</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="37"/>
+        <source>The extraction was cancelled. These items were not extracted</source>
+        <translation>Rozbalování bylo zrušeno. Tyto položky nebyly rozbaleny</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
         <source>Diagnostic...</source>
         <translation>Diagnostika...</translation>

@@ -1158,6 +1158,11 @@ findes allerede. Vil du erstatte den med den nye stowbox?</translation>
         <translation>Følgende filer kunne ikke udpakkes</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="37"/>
+        <source>The extraction was cancelled. These items were not extracted</source>
+        <translation>Udpakningen blev annulleret. Disse elementer blev ikke udpakket</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
         <source>Diagnostic...</source>
         <translation>Diagnosticering...</translation>

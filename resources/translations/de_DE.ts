@@ -1158,6 +1158,11 @@ existiert bereits. Durch die neue Stowbox ersetzen?</translation>
         <translation>Folgende Dateien konnten nicht entpackt werden</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="37"/>
+        <source>The extraction was cancelled. These items were not extracted</source>
+        <translation>Das Entpacken wurde abgebrochen. Diese Elemente wurden nicht entpackt</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
         <source>Diagnostic...</source>
         <translation>Diagnose...</translation>

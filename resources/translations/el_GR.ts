@@ -1158,6 +1158,11 @@ already exists. Replace it with the new stowbox?</source>
         <translation>Δεν ήταν δυνατή η εξαγωγή των παρακάτω αρχείων</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="37"/>
+        <source>The extraction was cancelled. These items were not extracted</source>
+        <translation>Η εξαγωγή ακυρώθηκε. Αυτά τα στοιχεία δεν εξήχθησαν</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
         <source>Diagnostic...</source>
         <translation>Διαγνωστικός έλεγχος...</translation>

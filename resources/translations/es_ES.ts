@@ -1158,6 +1158,11 @@ ya existe. ¿Reemplazarlo por la nueva stowbox?</translation>
         <translation>No se pudieron desempaquetar los siguientes archivos</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="37"/>
+        <source>The extraction was cancelled. These items were not extracted</source>
+        <translation>La extracción se canceló. Estos elementos no se extrajeron</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
         <source>Diagnostic...</source>
         <translation>Diagnóstico...</translation>

@@ -1158,6 +1158,11 @@ on juba olemas. Kas asendada see uue stowboxiga?</translation>
         <translation>Järgmisi faile ei õnnestunud lahti pakkida</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="37"/>
+        <source>The extraction was cancelled. These items were not extracted</source>
+        <translation>Lahtipakkimine tühistati. Neid üksusi ei pakitud lahti</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
         <source>Diagnostic...</source>
         <translation>Diagnostika...</translation>

@@ -1158,6 +1158,11 @@ on jo olemassa. Korvataanko se uudella stowboxilla?</translation>
         <translation>Seuraavia tiedostoja ei voitu purkaa</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="37"/>
+        <source>The extraction was cancelled. These items were not extracted</source>
+        <translation>Purku peruutettiin. Näitä kohteita ei purettu</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
         <source>Diagnostic...</source>
         <translation>Diagnostiikka...</translation>

@@ -1158,6 +1158,11 @@ existe déjà. Le remplacer par la nouvelle stowbox ?</translation>
         <translation>Impossible de décompresser les fichiers suivants</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="37"/>
+        <source>The extraction was cancelled. These items were not extracted</source>
+        <translation>L’extraction a été annulée. Ces éléments n’ont pas été extraits</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
         <source>Diagnostic...</source>
         <translation>Diagnostic...</translation>

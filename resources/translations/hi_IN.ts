@@ -1158,6 +1158,11 @@ already exists. Replace it with the new stowbox?</source>
         <translation>निम्न फ़ाइलें निकाली नहीं जा सकीं</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="37"/>
+        <source>The extraction was cancelled. These items were not extracted</source>
+        <translation>निष्कर्षण रद्द कर दिया गया। ये आइटम निकाले नहीं गए</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
         <source>Diagnostic...</source>
         <translation>निदान...</translation>

@@ -1158,6 +1158,11 @@ već postoji. Zamijeniti je novim stowboxom?</translation>
         <translation>Sljedeće datoteke nije bilo moguće raspakirati</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="37"/>
+        <source>The extraction was cancelled. These items were not extracted</source>
+        <translation>Raspakiravanje je otkazano. Ove stavke nisu raspakirane</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
         <source>Diagnostic...</source>
         <translation>Dijagnostika...</translation>

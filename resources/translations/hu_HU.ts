@@ -1158,6 +1158,11 @@ már létezik. Lecseréli az új stowboxra?</translation>
         <translation>A következő fájlokat nem sikerült kibontani</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="37"/>
+        <source>The extraction was cancelled. These items were not extracted</source>
+        <translation>A kibontás megszakítva. Ezek az elemek nem lettek kibontva</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
         <source>Diagnostic...</source>
         <translation>Diagnosztika...</translation>

@@ -1158,6 +1158,11 @@ esiste già. Sostituirlo con la nuova stowbox?</translation>
         <translation>Impossibile decomprimere i seguenti file</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="37"/>
+        <source>The extraction was cancelled. These items were not extracted</source>
+        <translation>L’estrazione è stata annullata. Questi elementi non sono stati estratti</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
         <source>Diagnostic...</source>
         <translation>Diagnostica...</translation>

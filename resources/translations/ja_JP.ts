@@ -1158,6 +1158,11 @@ already exists. Replace it with the new stowbox?</source>
         <translation>次のファイルを展開できませんでした</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="37"/>
+        <source>The extraction was cancelled. These items were not extracted</source>
+        <translation>展開はキャンセルされました。次の項目は展開されていません</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
         <source>Diagnostic...</source>
         <translation>診断...</translation>

@@ -1158,6 +1158,11 @@ already exists. Replace it with the new stowbox?</source>
         <translation>다음 파일의 압축을 풀지 못했습니다</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="37"/>
+        <source>The extraction was cancelled. These items were not extracted</source>
+        <translation>압축 풀기가 취소되었습니다. 다음 항목은 추출되지 않았습니다</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
         <source>Diagnostic...</source>
         <translation>진단...</translation>

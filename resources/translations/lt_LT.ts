@@ -1158,6 +1158,11 @@ jau yra. Pakeisti jį nauju stowbox?</translation>
         <translation>Nepavyko išskleisti šių failų</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="37"/>
+        <source>The extraction was cancelled. These items were not extracted</source>
+        <translation>Išskleidimas atšauktas. Šie elementai nebuvo išskleisti</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
         <source>Diagnostic...</source>
         <translation>Diagnostika...</translation>

@@ -1158,6 +1158,11 @@ jau pastāv. Aizstāt to ar jauno stowbox?</translation>
         <translation>Šos failus neizdevās izpakot</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="37"/>
+        <source>The extraction was cancelled. These items were not extracted</source>
+        <translation>Izpakošana tika atcelta. Šie vienumi netika izpakoti</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
         <source>Diagnostic...</source>
         <translation>Diagnostika...</translation>

@@ -1158,6 +1158,11 @@ finnes allerede. Vil du erstatte den med den nye stowboxen?</translation>
         <translation>Følgende filer kunne ikke pakkes ut</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="37"/>
+        <source>The extraction was cancelled. These items were not extracted</source>
+        <translation>Utpakkingen ble avbrutt. Disse elementene ble ikke pakket ut</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
         <source>Diagnostic...</source>
         <translation>Diagnostikk...</translation>

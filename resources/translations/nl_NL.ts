@@ -1158,6 +1158,11 @@ bestaat al. Vervangen door de nieuwe stowbox?</translation>
         <translation>De volgende bestanden konden niet worden uitgepakt</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="37"/>
+        <source>The extraction was cancelled. These items were not extracted</source>
+        <translation>Het uitpakken is geannuleerd. Deze items zijn niet uitgepakt</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
         <source>Diagnostic...</source>
         <translation>Diagnose...</translation>

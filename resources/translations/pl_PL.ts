@@ -1158,6 +1158,11 @@ już istnieje. Zastąpić go nowym stowboxem?</translation>
         <translation>Nie udało się rozpakować następujących plików</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="37"/>
+        <source>The extraction was cancelled. These items were not extracted</source>
+        <translation>Rozpakowywanie zostało anulowane. Te elementy nie zostały rozpakowane</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
         <source>Diagnostic...</source>
         <translation>Diagnostyka...</translation>

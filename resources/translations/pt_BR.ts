@@ -1158,6 +1158,11 @@ já existe. Substituí-lo pela nova stowbox?</translation>
         <translation>Não foi possível descompactar os seguintes arquivos</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="37"/>
+        <source>The extraction was cancelled. These items were not extracted</source>
+        <translation>A extração foi cancelada. Estes itens não foram extraídos</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
         <source>Diagnostic...</source>
         <translation>Diagnóstico...</translation>

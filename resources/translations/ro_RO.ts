@@ -1158,6 +1158,11 @@ există deja. Îl înlocuiți cu noul stowbox?</translation>
         <translation>Următoarele fișiere nu au putut fi extrase</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="37"/>
+        <source>The extraction was cancelled. These items were not extracted</source>
+        <translation>Extragerea a fost anulată. Aceste elemente nu au fost extrase</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
         <source>Diagnostic...</source>
         <translation>Diagnosticare...</translation>

@@ -1158,6 +1158,11 @@ už existuje. Nahradiť ho novým stowboxom?</translation>
         <translation>Nasledujúce súbory sa nepodarilo rozbaliť</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="37"/>
+        <source>The extraction was cancelled. These items were not extracted</source>
+        <translation>Rozbaľovanie bolo zrušené. Tieto položky neboli rozbalené</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
         <source>Diagnostic...</source>
         <translation>Diagnostika...</translation>

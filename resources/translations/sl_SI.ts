@@ -1158,6 +1158,11 @@ already exists. Replace it with the new stowbox?</source>
         <translation>Naslednjih datotek ni bilo mogoče razširiti</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="37"/>
+        <source>The extraction was cancelled. These items were not extracted</source>
+        <translation>Razširjanje je bilo preklicano. Ti elementi niso bili razširjeni</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
         <source>Diagnostic...</source>
         <translation>Diagnostika...</translation>

@@ -1158,6 +1158,11 @@ finns redan. Ersätta den med den nya stowboxen?</translation>
         <translation>Följande filer kunde inte packas upp</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="37"/>
+        <source>The extraction was cancelled. These items were not extracted</source>
+        <translation>Uppackningen avbröts. Dessa objekt packades inte upp</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
         <source>Diagnostic...</source>
         <translation>Diagnostik...</translation>

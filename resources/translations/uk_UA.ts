@@ -1158,6 +1158,11 @@ already exists. Replace it with the new stowbox?</source>
         <translation>Не вдалося розпакувати такі файли</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="37"/>
+        <source>The extraction was cancelled. These items were not extracted</source>
+        <translation>Розпакування скасовано. Ці елементи не було видобуто</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
         <source>Diagnostic...</source>
         <translation>Діагностика...</translation>

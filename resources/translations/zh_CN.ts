@@ -1158,6 +1158,11 @@ already exists. Replace it with the new stowbox?</source>
         <translation>无法解包以下文件</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp" line="37"/>
+        <source>The extraction was cancelled. These items were not extracted</source>
+        <translation>解压已取消。以下项目未被解压</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowMaintenance.cpp" line="67"/>
         <source>Diagnostic...</source>
         <translation>诊断...</translation>

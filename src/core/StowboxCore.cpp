@@ -176,7 +176,17 @@ void StowboxCore::hardReset() {
     reset();
 }
 
-void StowboxCore::interrupt() { _interrupted = true; }
+void StowboxCore::interrupt() {
+    _interrupted = true;
+    passInterrupt();
+}
+
+void StowboxCore::passInterrupt() {
+    // An item extraction stops inside the store's run too, at its next chunk:
+    // the core's flag and the store's are set together. The store clears its
+    // own when a run begins, so the relays of the run pass it on again.
+    if (_interrupted.load() && _storeInterruptible.load() && _veltra) _veltra->interrupt = true;
+}
 
 void StowboxCore::waitForSlot(Lock& lock) {
     _condition.wait(lock, [this] { return _task.load() == NoTask; });

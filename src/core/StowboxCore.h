@@ -239,6 +239,9 @@ public slots:
     // then the core is reset. Open and save cannot be stopped; it waits for them.
     void hardReset();
     void interrupt();
+    // The last remove, item extraction or save was interrupted (until the
+    // next such task is queued).
+    bool wasInterrupted() const { return _interrupted.load(); }
 
 private slots:
     void onAddFilesFinished(QMap<QString, bool> result);
@@ -285,6 +288,8 @@ private:
     void relayLog(uint8_t level, const std::string& text);
     // One step of a per-item loop: percent (k - 1) * (100 div n).
     void emitItemStep(quint16 k, qsizetype n, const QString& text);
+    // Sets the store's interrupt while an item extraction runs and the core's is set.
+    void passInterrupt();
     uint8_t relayPercent() const;
 
     // --- Task bodies (worker thread, `_mutex` held) ---
@@ -360,6 +365,8 @@ private:
     // The last create moved its container into place; written by the worker
     // before the finished signal, read once the task is over.
     std::atomic<bool> _createWritten{false};
+    // An item extraction runs: an interrupt reaches the store's run as well.
+    std::atomic<bool> _storeInterruptible{false};
     // Set by hardReset until the worker is back: the core's own loops and the
     // relays stop at it.
     std::atomic<bool> _abandon{false};

@@ -1,83 +1,36 @@
 // Extracting chosen nodes into a directory (task 8) or into the drag-out drop
 // directory (task 9). Rule: each item is written into a staging directory made
-// for it inside the destination and moved into place only once complete; an
-// entry of its name is replaced only then, and put back when the move fails.
-// A directory meets a directory of its name by merging: what the user had in
-// it and the container does not name stays. Nothing but that staging
-// directory is ever removed wholesale.
+// for it inside the destination and moved into place only once complete (see
+// StagedPlacement: descriptors only, nothing followed, only what the store
+// made); an interrupt stops the store's run, and no merge starts after it.
+// Nothing but that staging directory is ever removed wholesale.
 
 #include "core/StowboxCore.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryDir>
+#include <thread>
 
-#include "core/UiHelpers.h"
-#include "platform/FileOperations.h"
+#include "core/StagedPlacement.h"
 #include "platform/Paths.h"
 #include "runtime/Log.h"
+#include "runtime/platform/Beneath.h"
 #include "store/VeltraExtractRun.h"
 
 namespace {
 
 namespace extraction = orvik::extraction;
+using orvik::platform::Beneath;
 
-// A path inside `dir` that names nothing yet.
-QString freeName(const QString& dir, const QString& stem) {
-    QString candidate = platform::joinPath(dir, stem);
-    for (int i = 1; QFileInfo::exists(candidate) || platform::isLink(candidate); ++i)
-        candidate = platform::joinPath(dir, stem + QString::number(i));
-    return candidate;
-}
+// Closes a descriptor when the scope ends.
+struct Descriptor {
+    explicit Descriptor(int file) : file(file) {}
+    ~Descriptor() { orvik::platform::close(file); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int file;
+};
 
-bool entryExists(const QString& path) { return QFileInfo::exists(path) || platform::isLink(path); }
-
-// Moves `from` to `to`, replacing what `to` names. The old entry is first
-// moved aside into `aside` (a link as the link, never followed) and removed
-// only after the new one is in place; a failed move puts it back.
-bool replaceEntry(const QString& from, const QString& to, const QString& aside) {
-    platform::FileOperations& operations = platform::fileOperations();
-    if (!entryExists(to)) return operations.rename(from, to);
-    const QString old = freeName(aside, QStringLiteral("~old"));
-    if (!operations.rename(to, old)) return false;
-    if (!operations.rename(from, to)) {
-        operations.rename(old, to);
-        return false;
-    }
-    // What is left of the old entry goes with the staging directory.
-    return true;
-}
-
-// A directory as the extraction made it or the user keeps it; a link to one
-// is not, and is replaced like a file.
-bool isDirectory(const QString& path) { return !platform::isLink(path) && QFileInfo(path).isDir(); }
-
-bool placeEntry(const orvik::Filesystem& fs, const QString& from, const QString& to, const QString& aside);
-
-// Moves every entry of `from` into the directory `to`; entries of `to` that
-// `from` does not name stay. One entry that cannot be placed does not keep
-// the others from their place.
-bool mergeDirectory(const orvik::Filesystem& fs, const QString& from, const QString& to, const QString& aside) {
-    bool placed = true;
-    const QStringList names =
-        QDir(from).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& name : names)
-        placed = placeEntry(fs, platform::joinPath(from, name), platform::joinPath(to, name), aside) && placed;
-    return placed;
-}
-
-// Puts the staged entry `from` where `to` is: merged into a directory of
-// its name, else replacing what stands there.
-bool placeEntry(const orvik::Filesystem& fs, const QString& from, const QString& to, const QString& aside) {
-    if (!isDirectory(from)) return replaceEntry(from, to, aside);
-    // The extraction gave the staged directory its recorded time, once its
-    // content was written; taking entries out of it, moving it or moving
-    // entries into `to` changes the time again, so it is read first and put
-    // back last.
-    const uint64_t time = fs.mtime(platform::libraryPath(from), false);
-    const bool placed = isDirectory(to) ? mergeDirectory(fs, from, to, aside) : replaceEntry(from, to, aside);
-    if (placed && time != 0) fs.setMtime(platform::libraryPath(to), time, false);
-    return placed;
+bool sameEntry(const orvik::platform::Status& a, const orvik::platform::Status& b) {
+    return a.device == b.device && a.inode == b.inode;
 }
 
 }  // namespace
@@ -103,6 +56,7 @@ void StowboxCore::runExtractFiles(bool isDrop, quint64 generation) {
     QMap<QString, bool> result;
     const qsizetype count = _extractQueue.size();
     const QString destination = _path;
+    _storeInterruptible = true;
     while (!_extractQueue.isEmpty()) {
         const quint64 id = _extractQueue.takeFirst();
         quint16 step;
@@ -121,50 +75,97 @@ void StowboxCore::runExtractFiles(bool isDrop, quint64 generation) {
         emitItemStep(step, count, written);
         result.insert(written, extractItem(id, written));
     }
+    _storeInterruptible = false;
     finish(generation, [&] { emit extractFilesFinished(result, destination, isDrop); });
 }
 
 bool StowboxCore::extractItem(quint64 id, const QString& written) {
-    if (_path.isEmpty() || !QDir().mkpath(_path)) {
-        _log->print("Directory \"%s\" cannot be made: nothing is extracted", orvik::Log::ERROR,
-                    _path.toStdString().c_str());
+    const std::string root = platform::libraryPath(_path);
+    // The destination as the user named it; everything below it is reached
+    // from this one descriptor.
+    std::unique_ptr<Beneath> destination;
+    if (!_path.isEmpty()) {
+        // Made when missing; one that is there already is taken as it is.
+        _veltra->fs.makePath(root);
+        destination = Beneath::open(root);
+    }
+    Descriptor top(destination ? destination->openDirectory(std::string(), false) : orvik::platform::INVALID_FILE);
+    if (top.file < 0) {
+        _log->print("Directory \"%s\" cannot be made: nothing is extracted", orvik::Log::ERROR, root.c_str());
         return false;
     }
     // A staging directory of its own: a "~TMP" of the user's stays untouched.
-    QTemporaryDir staging(platform::joinPath(_path, QStringLiteral("~TMP-XXXXXX")));
-    if (!staging.isValid()) {
+    std::string stageName;
+    Descriptor stage(Beneath::makeUniqueDirectory(top.file, "~TMP-", stageName));
+    orvik::platform::Status stageMade;
+    if (stage.file < 0 || !orvik::platform::statusOf(stage.file, stageMade)) {
         _log->print("Directory \"%s\" cannot be made: nothing is extracted", orvik::Log::ERROR,
-                    platform::joinPath(_path, QStringLiteral("~TMP")).toStdString().c_str());
+                    (root + "/~TMP").c_str());
         return false;
     }
-    // Removed through the platform layer below, which never follows a link.
-    staging.setAutoRemove(false);
-    const QString stage = platform::nativeSeparators(staging.path());
+    const std::string stagePath = root + '/' + stageName;
+    // The staging directory is the one made above only while its name still
+    // shows it; then everything in it is reached from its own descriptor.
+    auto stillOurs = [&] {
+        orvik::platform::Status now;
+        return orvik::platform::statusAt(top.file, stageName, now, false) && sameEntry(now, stageMade);
+    };
 
     bool done = false;
-    _veltra->setPath(platform::libraryPath(stage), std::string());
-    if (_veltra->extract(id)) {
-        // Where the store wrote the node: its own path rule, the name checked
-        // on the way (an unsafe name gives no path at all).
-        const QString relative = platform::fromLibraryPath(extraction::relativePath(*_veltra, id, false));
-        QStringList parts = relative.split(platform::separator(), Qt::SkipEmptyParts);
+    bool keep = false;
+    _veltra->setPath(stagePath, std::string());
+    // An interrupt during the store's run ends it at its next chunk; one
+    // that comes after it keeps the merge from starting.
+    if (_veltra->extract(id) && !_interrupted) {
+        const std::string relative = extraction::relativePath(*_veltra, id, false);
+        std::vector<std::string> parts = extraction::components(relative);
         const orvik::Veltra::NodeRef ref = _veltra->node(id);
         // A directory made in the store has no place of its own on disk: its
         // content lands in its parent's, and there is no one entry to move.
-        const bool placed = !parts.isEmpty() && ref.second &&
-                            parts.last() == QString::fromStdString(ref.second->fullName());
+        const bool placed = !parts.empty() && ref.second && parts.back() == ref.second->fullName();
         if (!placed) {
             _log->print("\"%s\" is not extracted", orvik::Log::ERROR, written.toStdString().c_str());
+        } else if (!stillOurs()) {
+            _log->print("The staging directory \"%s\" was changed by someone else: nothing of it is placed",
+                        orvik::Log::ERROR, stagePath.c_str());
         } else {
-            parts.last() = written;
-            QString source = stage;
-            for (const QString& part : parts) source = platform::joinPath(source, part);
-            if (entryExists(source))
-                done = placeEntry(_veltra->fs, source, platform::joinPath(_path, written), stage);
-            else
+            parts.pop_back();
+            std::string staged;
+            // The way down to the staged entry, one directory at a time.
+            Descriptor held(orvik::platform::INVALID_FILE);
+            int parent = stage.file;
+            for (const std::string& part : parts) {
+                parent = Beneath::openDirectoryAt(parent, part);
+                orvik::platform::close(held.file);
+                held.file = parent;
+                if (parent < 0) break;
+                staged += '/' + part;
+            }
+            if (parent < 0) {
                 _log->print("\"%s\" is not extracted", orvik::Log::ERROR, written.toStdString().c_str());
+            } else {
+                StagedPlacement placement(*_log, _veltra->lastMade, [this] { return _interrupted.load(); });
+                done = placement.place(parent, staged, top.file, root, written.toStdString());
+                keep = placement.keepStaging();
+            }
         }
     }
-    removeDir(QDir(stage));
+    // Whatever is left in it goes, links as links; a name that no longer
+    // shows it is someone else's and stays. An entry put into it while it
+    // is being emptied, or swapped inside it, keeps it: more rounds take
+    // that too.
+    if (keep) {
+        _log->print("The staging directory \"%s\" is kept: it holds an entry another process moved there, which "
+                    "may be yours",
+                    orvik::Log::ERROR, stagePath.c_str());
+        return false;
+    }
+    bool removed = false;
+    for (int round = 0; round < 100 && !removed && stillOurs(); ++round) {
+        if (round != 0) std::this_thread::yield();
+        removed = Beneath::removeAll(top.file, stageName);
+    }
+    if (!removed)
+        _log->print("The staging directory \"%s\" could not be removed", orvik::Log::WARNING, stagePath.c_str());
     return done;
 }

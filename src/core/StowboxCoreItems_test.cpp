@@ -14,10 +14,12 @@
 #include <QThread>
 #include <QtTest>
 
+#include <cerrno>
+
 #include "browser/FilesModel.h"
 #include "browser/SearchFilesModel.h"
 #include "core/StowboxCore.h"
-#include "platform/FileOperations.h"
+#include "runtime/platform/Beneath.h"
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
 #include "store/Veltra.h"
@@ -40,17 +42,14 @@ QStringList stagingLeft(const QString& dir) {
     return QDir(dir).entryList({QStringLiteral("~TMP-*")}, QDir::AllEntries | QDir::Hidden | QDir::System);
 }
 
-// Fails the move of a staged item onto `target`, nothing else.
-class FailingPlacement : public platform::FileOperations {
+// Fails every move of an entry named `name` (a staged one or the user's)
+// while it lives.
+class FailingPlacement {
 public:
-    explicit FailingPlacement(QString target) : _target(std::move(target)) {}
-    bool rename(const QString& from, const QString& to) override {
-        if (to == _target && !QFileInfo(from).fileName().startsWith(QStringLiteral("~old"))) return false;
-        return platform::FileOperations::rename(from, to);
+    explicit FailingPlacement(const QString& name) {
+        orvik::platform::faults::failNamed(orvik::platform::faults::Step::MOVE, name.toStdString(), EIO);
     }
-
-private:
-    QString _target;
+    ~FailingPlacement() { orvik::platform::faults::clear(); }
 };
 
 // What one item task reported, received queued on the GUI thread.
@@ -424,14 +423,13 @@ private slots:
         QFETCH(QString, old);
         const QString dest = freshDir();
         QVERIFY(fixtures::writeFile(dest + "/" + old, "old"));
-        FailingPlacement failing(dest + "/" + old);
-        platform::FileOperations* previous = platform::setFileOperations(&failing);
         StowboxCore core;
-        bool opened = open(core, _plain.path);
+        QVERIFY(open(core, _plain.path));
         Reported out;
-        const bool queued = opened && extract(core, dest, {row(core, item)}, out);
-        platform::setFileOperations(previous);
-        QVERIFY(queued);
+        {
+            FailingPlacement failing(QFileInfo(old).fileName());
+            QVERIFY(extract(core, dest, {row(core, item)}, out));
+        }
         QCOMPARE(out.result.value(QFileInfo(item).fileName()), false);
         QCOMPARE(contents(dest + "/" + old), QByteArray("old"));
         QCOMPARE(stagingLeft(dest), QStringList());
@@ -473,7 +471,8 @@ private slots:
         QVERIFY(open(core, _plain.path));
         connect(&core, &StowboxCore::progressChanged, &core,
                 [&core](short, const QString& text, ushort step) {
-                    if (step == 1 && !text.isEmpty()) core.interrupt();
+                    // The second item's step: the first one is in place by then.
+                    if (step == 2 && !text.isEmpty()) core.interrupt();
                 },
                 Qt::DirectConnection);
         const QString dest = freshDir();

@@ -51,6 +51,7 @@ void StowboxCore::registerRelays(Veltra& store, Task task) {
 
 void StowboxCore::relayProgress(uint8_t percent, const std::string& text) {
     if (_abandon) return;
+    passInterrupt();
     std::lock_guard<std::mutex> guard(_relayLock);
     _percent = percent;
     if (_progressTimer.elapsed() <= throttleMs) return;
@@ -73,6 +74,7 @@ void StowboxCore::relayNodes(const std::string& name) {
 
 void StowboxCore::relayBuffers(Pyxa::event_t event, uint64_t bytes, const std::string&) {
     if (_abandon) return;
+    passInterrupt();
     switch (event) {
         case Pyxa::READ: _readStored += bytes; break;
         case Pyxa::UNPACK: _readRaw += bytes; break;
@@ -87,6 +89,7 @@ void StowboxCore::relayBuffers(Pyxa::event_t event, uint64_t bytes, const std::s
 
 void StowboxCore::relayStats(const std::string&, uint64_t bytes) {
     if (_abandon) return;
+    passInterrupt();
     _sourceBytes += bytes;
     std::lock_guard<std::mutex> guard(_relayLock);
     if (_statsTimer.elapsed() <= throttleMs) return;

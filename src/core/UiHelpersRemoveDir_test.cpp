@@ -5,34 +5,22 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+
 #include "core/UiHelpers.h"
-#include "platform/FileOperations.h"
 #include "platform/Paths.h"
+#include "runtime/platform/Beneath.h"
 
 namespace {
 
-// The system's operations, except that files with a given name cannot be removed.
-class StuckFiles : public platform::FileOperations {
+// Files with a given name cannot be removed while it lives (the suite runs as
+// root, which no permission bit stops).
+class StuckFiles {
 public:
-    explicit StuckFiles(QString name) : stuck(std::move(name)) {}
-    bool removeFile(const QString& path) override {
-        if (QFileInfo(path).fileName() == stuck) return false;
-        return FileOperations::removeFile(path);
+    explicit StuckFiles(const std::string& name) {
+        orvik::platform::faults::failNamed(orvik::platform::faults::Step::REMOVE, name, EACCES);
     }
-
-private:
-    QString stuck;
-};
-
-// Puts operations in force for one scope.
-class ScopedOperations {
-public:
-    explicit ScopedOperations(platform::FileOperations* operations)
-        : previous(platform::setFileOperations(operations)) {}
-    ~ScopedOperations() { platform::setFileOperations(previous); }
-
-private:
-    platform::FileOperations* previous;
+    ~StuckFiles() { orvik::platform::faults::clear(); }
 };
 
 }  // namespace
@@ -96,9 +84,8 @@ void RemoveDirTest::aTopDirectoryThatIsALinkLosesOnlyTheLink() {
 
 void RemoveDirTest::anEntryThatStaysKeepsItsDirectoriesAndAnswersFalse() {
     write("tree/sub/deep/stuck.txt");
-    StuckFiles failing(QStringLiteral("stuck.txt"));
     {
-        ScopedOperations scope(&failing);
+        StuckFiles failing("stuck.txt");
         QVERIFY(!removeDir(QDir(at("tree"))));
     }
     QVERIFY(QFileInfo::exists(at("tree/sub/deep/stuck.txt")));

@@ -199,6 +199,7 @@ private slots:
     void aWholeExtractionOpensTheDestination();
     void selectedItemsAreExtractedAndTheFirstIsShown();
     void failedItemsAreListedAndNothingIsShown();
+    void aCancelledItemExtractionSaysSo();
     void nothingSelectedExtractsNothing();
     void missingPartsStopAnItemExtraction_data();
     void missingPartsStopAnItemExtraction();
@@ -771,6 +772,31 @@ void MainWindowCommandsTest::failedItemsAreListedAndNothingIsShown()
     QVERIFY(!_window->progressBarDialog());
     QVERIFY(manager.opened.isEmpty());
     QCOMPARE(readAll(blocked), QByteArray("a file, not a directory"));
+}
+
+void MainWindowCommandsTest::aCancelledItemExtractionSaysSo()
+{
+    const fixtures::Container container = box(Kind::Plain);
+    QVERIFY(openContainer(container.path));
+    QVERIFY(selectSeveralItems().size() > 1);
+    const QString destination = _dir.filePath(QStringLiteral("out-cancelled"));
+    CoreSignals signals_(_core);
+    FileManagerRecorder manager;
+    // Yes to the progress window's question as the first item starts: the
+    // interrupt stops that item's run too.
+    const QMetaObject::Connection cancel = connect(
+        _core, &StowboxCore::progressChanged, _core, [] { stowCore->interrupt(); }, Qt::DirectConnection);
+    BoxScript script({BoxScript::accept(), BoxScript::button(QStringLiteral("Ok"))});
+    QVERIFY(QMetaObject::invokeMethod(_window, "onExtractItems", Q_ARG(QString, destination), Q_ARG(bool, false)));
+    QVERIFY(signals_.waitFinished());
+    disconnect(cancel);
+    QTRY_VERIFY_WITH_TIMEOUT(script.answersLeft() == 0, 10000);
+    BOXES_DONE(script);
+    QCOMPARE(script.last().title, QStringLiteral("Failed to unpack files..."));
+    QVERIFY2(script.last().text.contains(QStringLiteral("The extraction was cancelled")),
+             qPrintable(script.last().text));
+    QVERIFY(manager.opened.isEmpty());
+    QCOMPARE(QDir(destination).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 void MainWindowCommandsTest::nothingSelectedExtractsNothing()

@@ -34,10 +34,13 @@ void MainWindow::onExtractFilesFinished(QMap<QString, bool> result, QString path
             failed.append(it.key());
     }
     if (!failed.isEmpty()) {
+        // After a cancel the items left out are the user's choice, not faults.
+        const QString heading = stowCore->wasInterrupted()
+                                    ? tr("The extraction was cancelled. These items were not extracted")
+                                    : tr("Failed to unpack the following files");
         QMessageBox box(this);
         boxes::setUpFailureBox(box, QMessageBox::Warning, tr("Failed to unpack files..."),
-                               boxes::pathList(tr("Failed to unpack the following files"), failed),
-                               Qt::RichText);
+                               boxes::pathList(heading, failed), Qt::RichText);
         boxes::execFailureBox(box);
     }
     if (!isDrop && !firstExtracted.isEmpty())

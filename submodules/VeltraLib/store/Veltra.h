@@ -621,6 +621,17 @@ public:
     std::map<uint64_t, uint32_t> running;
     // Extraction: the running extraction (null between runs).
     std::shared_ptr<ExtractionRun> extraction;
+    // What the last extraction run made below its destination and wrote
+    // whole, by the path below it ("/a/b.txt" as the run names it; a link
+    // under its ".lnk" name): every file, shell link and directory it made,
+    // with the (device, inode) it had then. Set when a run ends, emptied
+    // when the next one begins; read on the thread that ran the extraction.
+    // One who moves the entries on moves one only while its name still
+    // shows this identity: anything else was put there by someone else.
+    struct identity_t {
+        uint64_t device = 0, inode = 0;
+    };
+    std::unordered_map<std::string, identity_t> lastMade;
     Framework* fw;
     Log* log;
     // Packing, opening and reading: kept part readers, most recent first.

@@ -12,6 +12,7 @@
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
 #include "runtime/platform/File.h"
+#include "runtime/platform/Path.h"
 #include "store/VeltraExtractRun.h"
 
 namespace orvik {
@@ -26,10 +27,12 @@ struct RunScope {
         auto run = std::make_shared<Veltra::ExtractionRun>();
         run->whole = whole;
         extraction::findRefusedNames(store, *run);
+        store.lastMade.clear();
         store.extraction = std::move(run);
     }
     ~RunScope() {
         extraction::dropUnfinished(store);
+        store.lastMade = store.extraction->wholeEntries();
         store.extraction.reset();
     }
     Veltra& store;
@@ -77,9 +80,26 @@ void makeDirectory(Veltra& store, const std::string& relative) {
     makeRoot(store);
     auto disk = extraction::disk(store);
     if (!disk || extraction::kindBelow(*disk, relative) == extraction::entry_t::DIRECTORY) return;
+    if (!store.checkDestination(relative)) return;
+    // The directories missing now are the ones this run makes: each is
+    // recorded as made, so whoever moves them on knows them from a
+    // directory someone else put in their place. One found is not recorded.
+    std::vector<std::string> missing;
+    std::string prefix;
+    for (const std::string& part : extraction::components(relative)) {
+        prefix += platform::separator;
+        prefix += part;
+        if (extraction::kindBelow(*disk, prefix) == extraction::entry_t::MISSING) missing.push_back(prefix);
+    }
     // Made from the destination's descriptor one directory at a time, so a
     // directory swapped for a link after the check is never followed.
-    if (store.checkDestination(relative)) disk->makeDirectories(relative);
+    if (!disk->makeDirectories(relative) || !store.extraction) return;
+    for (const std::string& made : missing) {
+        const int directory = disk->openDirectory(made, false);
+        platform::Status status;
+        if (directory >= 0 && platform::statusOf(directory, status)) store.extraction->own(made, status, 0, true);
+        platform::close(directory);
+    }
 }
 
 // The directory that node `id` needs on disk.

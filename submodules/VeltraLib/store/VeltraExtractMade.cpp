@@ -60,6 +60,14 @@ std::vector<std::pair<std::string, Veltra::ExtractionRun::made_t>> Veltra::Extra
     return out;
 }
 
+std::unordered_map<std::string, Veltra::identity_t> Veltra::ExtractionRun::wholeEntries() {
+    std::lock_guard<std::mutex> guard(locksLock);
+    std::unordered_map<std::string, Veltra::identity_t> out;
+    for (const auto& [relative, entry] : entries)
+        if (entry.whole()) out[relative] = {entry.device, entry.inode};
+    return out;
+}
+
 namespace extraction {
 
 int reopenMade(Veltra& store, const platform::Beneath& disk, const std::string& relative, const std::string& target,

@@ -99,6 +99,8 @@ struct Veltra::ExtractionRun {
     void arrive(const std::string& relative, uint64_t bytes);
     // The recorded files whose data did not all arrive.
     std::vector<std::pair<std::string, made_t>> unfinished();
+    // The identities of the recorded entries whose data all arrived.
+    std::unordered_map<std::string, Veltra::identity_t> wholeEntries();
 
     // Whether the chunks of a file cover it exactly, by the file's
     // first-chunk id: -1 while not yet known. note() is true the first time.

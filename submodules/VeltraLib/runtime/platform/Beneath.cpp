@@ -5,8 +5,11 @@
 
 #include "runtime/platform/Beneath.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/openat2.h>
+#include <stdio.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
@@ -14,6 +17,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <mutex>
+#include <tuple>
 
 #include "runtime/platform/Path.h"
 
@@ -25,8 +30,12 @@ namespace {
 // call is not there; every later walk goes component by component.
 std::atomic<bool> openat2Usable{true};
 
-std::atomic<int> faultLeft[3];
-std::atomic<int> faultError[3];
+constexpr int STEPS = 5;
+std::atomic<int> faultLeft[STEPS];
+std::atomic<int> faultError[STEPS];
+std::atomic<bool> faultNamedAny{false};
+std::mutex faultNamedLock;
+std::vector<std::tuple<faults::Step, std::string, int>> faultNamed;  // faultNamedLock
 
 bool injected(faults::Step step) {
     const int index = int(step);
@@ -34,6 +43,18 @@ bool injected(faults::Step step) {
     while (left > 0)
         if (faultLeft[index].compare_exchange_weak(left, left - 1)) {
             errno = faultError[index].load();
+            return true;
+        }
+    return false;
+}
+
+bool injected(faults::Step step, std::string_view name) {
+    if (injected(step)) return true;
+    if (!faultNamedAny.load()) return false;
+    std::lock_guard<std::mutex> guard(faultNamedLock);
+    for (const auto& [named, text, error] : faultNamed)
+        if (named == step && text == name) {
+            errno = error;
             return true;
         }
     return false;
@@ -113,6 +134,33 @@ bool matches(int file, Kind expected) {
     return ok;
 }
 
+// One name inside a directory: not empty, no separator, not "." or "..".
+bool plainName(std::string_view name, std::string& out) {
+    if (name.empty() || name == "." || name == ".." || name.find(separator) != std::string_view::npos ||
+        name.find('\0') != std::string_view::npos) {
+        errno = EINVAL;
+        return false;
+    }
+    out.assign(name);
+    return true;
+}
+
+bool removeBelow(int directory, const std::string& name) {
+    if (injected(faults::Step::REMOVE, name)) return false;
+    struct ::stat info {};
+    if (::fstatat(directory, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    if (!S_ISDIR(info.st_mode)) return ::unlinkat(directory, name.c_str(), 0) == 0;
+    const int inner = openDirectoryAt(directory, name);
+    // No longer a directory (a link put in its place): the name goes, as a
+    // link or a file, and nothing behind it.
+    if (inner < 0) return ::unlinkat(directory, name.c_str(), 0) == 0;
+    std::vector<std::string> names;
+    bool removed = Beneath::list(inner, names);
+    for (const std::string& entry : names) removed = removeBelow(inner, entry) && removed;
+    closeKeepingError(inner);
+    return ::unlinkat(directory, name.c_str(), AT_REMOVEDIR) == 0 && removed;
+}
+
 }  // namespace
 
 namespace faults {
@@ -120,8 +168,16 @@ void failNext(Step step, int error, int count) {
     faultError[int(step)] = error;
     faultLeft[int(step)] = count;
 }
+void failNamed(Step step, const std::string& name, int error) {
+    std::lock_guard<std::mutex> guard(faultNamedLock);
+    faultNamed.emplace_back(step, name, error);
+    faultNamedAny = true;
+}
 void clear() {
     for (auto& left : faultLeft) left = 0;
+    std::lock_guard<std::mutex> guard(faultNamedLock);
+    faultNamed.clear();
+    faultNamedAny = false;
 }
 }  // namespace faults
 
@@ -318,6 +374,87 @@ bool Beneath::replace(std::string_view relative, std::string_view bytes, Status*
     else ::fsync(directory);
     closeKeepingError(directory);
     return ok;
+}
+
+int Beneath::openDirectoryAt(int directory, std::string_view name) {
+    std::string entry;
+    if (!plainName(name, entry)) return INVALID_FILE;
+    const int file = ::orvik::platform::openDirectoryAt(directory, entry);
+    return file < 0 ? INVALID_FILE : file;
+}
+
+int Beneath::makeUniqueDirectory(int directory, std::string_view prefix, std::string& name) {
+    static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string taken;
+    if (!plainName(prefix, taken)) return INVALID_FILE;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned char random[6];
+        if (::getrandom(random, sizeof random, 0) != ssize_t(sizeof random)) return INVALID_FILE;
+        std::string candidate = taken;
+        for (unsigned char byte : random) candidate += letters[byte % (sizeof letters - 1)];
+        if (::mkdirat(directory, candidate.c_str(), 0700) != 0) {
+            if (errno == EEXIST) continue;
+            return INVALID_FILE;
+        }
+        const int file = ::orvik::platform::openDirectoryAt(directory, candidate);
+        if (file < 0) return INVALID_FILE;
+        name = std::move(candidate);
+        return file;
+    }
+    errno = EEXIST;
+    return INVALID_FILE;
+}
+
+bool Beneath::list(int directory, std::vector<std::string>& names) {
+    names.clear();
+    // A description of its own: reading through a duplicate would move the
+    // position that the caller's descriptor shares.
+    int own;
+    do {
+        own = ::openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } while (own < 0 && errno == EINTR);
+    if (own < 0) return false;
+    DIR* entries = ::fdopendir(own);
+    if (!entries) {
+        closeKeepingError(own);
+        return false;
+    }
+    errno = 0;
+    while (const struct dirent* entry = ::readdir(entries)) {
+        const std::string_view text(entry->d_name);
+        if (text != "." && text != "..") names.emplace_back(text);
+        errno = 0;
+    }
+    const bool ok = errno == 0;
+    const int saved = errno;
+    ::closedir(entries);
+    errno = saved;
+    return ok;
+}
+
+bool Beneath::move(int fromDirectory, std::string_view fromName, int toDirectory, std::string_view toName,
+                   Move how) {
+    std::string from, to;
+    if (!plainName(fromName, from) || !plainName(toName, to)) return false;
+    if (injected(faults::Step::MOVE, from) || injected(faults::Step::MOVE, to)) return false;
+    const unsigned flags = how == Move::EXCHANGE ? RENAME_EXCHANGE : RENAME_NOREPLACE;
+    if (::renameat2(fromDirectory, from.c_str(), toDirectory, to.c_str(), flags) == 0) return true;
+    if (how == Move::EXCHANGE || errno != EINVAL) return false;
+    // A file system without the flag (some network ones): the name is seen
+    // free a moment before the plain rename, the nearest it offers.
+    struct ::stat info {};
+    if (::fstatat(toDirectory, to.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    if (errno != ENOENT) return false;
+    return ::renameat(fromDirectory, from.c_str(), toDirectory, to.c_str()) == 0;
+}
+
+bool Beneath::removeAll(int directory, std::string_view name) {
+    std::string entry;
+    if (!plainName(name, entry)) return false;
+    return removeBelow(directory, entry);
 }
 
 bool Beneath::setReadOnly(int file, bool readOnly) {

@@ -65,6 +65,41 @@ public:
     static bool resize(int file, uint64_t size);
     static bool write(int file, const void* data, uint64_t count, uint64_t offset);
 
+    // One level at a time, on a directory already open (a descriptor of
+    // openDirectory() or openDirectoryAt()) and one name in it (a name with
+    // a separator, ".", ".." or nothing is refused with EINVAL). These are
+    // the steps of a merge into a directory another process may change at
+    // any moment: each acts on what the descriptor shows, never on a path
+    // looked up again from the top.
+    //
+    // The directory `name` inside `directory`, opened without following a
+    // link (ELOOP or ENOTDIR for a link or anything that is no directory).
+    static int openDirectoryAt(int directory, std::string_view name);
+    // A new directory inside `directory` named `prefix` and six random
+    // characters, readable only by its owner and open as the result; its
+    // name goes to `name`. INVALID_FILE when no free name was found.
+    static int makeUniqueDirectory(int directory, std::string_view prefix, std::string& name);
+    // The names inside `directory` ("." and ".." left out), in the order
+    // the system gives them.
+    static bool list(int directory, std::vector<std::string>& names);
+    enum class Move : uint8_t {
+        // The new name must be free: EEXIST when anything has it, a link
+        // or an empty directory included.
+        NO_REPLACE,
+        // Both names must exist; the two entries trade places in one step,
+        // so neither is ever missing. EINVAL where the file system cannot.
+        EXCHANGE,
+    };
+    // Renames `fromName` in `fromDirectory` to `toName` in `toDirectory`;
+    // a link is moved as the link.
+    static bool move(int fromDirectory, std::string_view fromName, int toDirectory, std::string_view toName,
+                     Move how);
+    // Removes `name` inside `directory` with everything below it: a file or
+    // a link is unlinked (a link's target is never reached), a directory is
+    // emptied through descriptors opened without following links and then
+    // removed. What can be removed goes; false when anything stays.
+    static bool removeAll(int directory, std::string_view name);
+
     // The components of relative, split at "/" with empty ones dropped;
     // false when one is "." or "..".
     static bool split(std::string_view relative, std::vector<std::string>& out);
@@ -81,8 +116,11 @@ private:
 // root, which no permission bit stops): the next `count` calls of the step
 // fail with `error`.
 namespace faults {
-enum class Step : uint8_t { CREATE, RESIZE, WRITE };
+enum class Step : uint8_t { CREATE, RESIZE, WRITE, MOVE, REMOVE };
 void failNext(Step step, int error, int count = 1);
+// The step fails with `error` every time it acts on an entry named `name`
+// (the name moved, or the name removed), until clear().
+void failNamed(Step step, const std::string& name, int error);
 void clear();
 }  // namespace faults
 

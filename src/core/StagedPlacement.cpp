@@ -1,0 +1,242 @@
+// Moving what an item extraction staged into its destination. Rule: another
+// process may swap any entry of the destination or of the staging directory
+// for a link at any moment, so every step acts on descriptors and names one
+// level below them, nothing is followed, and each move is checked after it
+// is made: an entry that is not what was looked at a moment before is put
+// back, refused with a log line, and the item fails. A user's entry that is
+// replaced is removed only once the container's entry stands in its place.
+
+#include "core/StagedPlacement.h"
+
+#include <cerrno>
+#include <thread>
+#include <vector>
+
+#include "runtime/Log.h"
+#include "runtime/platform/Beneath.h"
+
+namespace {
+
+using orvik::platform::Beneath;
+using orvik::platform::Kind;
+using orvik::platform::Status;
+
+bool sameEntry(const Status& a, const Status& b) { return a.device == b.device && a.inode == b.inode; }
+
+// The entry `name` in `directory` as it is now, a link seen as the link.
+bool look(int directory, const std::string& name, Status& out) {
+    return orvik::platform::statusAt(directory, name, out, false);
+}
+
+bool isDirectory(const Status& status) { return status.kind == Kind::DIRECTORY; }
+
+// The directory `name`, opened only while it is still the one looked at.
+int openLookedAt(int directory, const std::string& name, const Status& looked) {
+    const int opened = Beneath::openDirectoryAt(directory, name);
+    Status now;
+    if (opened >= 0 && orvik::platform::statusOf(opened, now) && sameEntry(now, looked)) return opened;
+    orvik::platform::close(opened);
+    return orvik::platform::INVALID_FILE;
+}
+
+// Closes a descriptor when the scope ends.
+struct Descriptor {
+    explicit Descriptor(int file) : file(file) {}
+    ~Descriptor() { orvik::platform::close(file); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int file;
+};
+
+std::string below(const std::string& path, const std::string& name) { return path + '/' + name; }
+
+}  // namespace
+
+bool StagedPlacement::ours(const std::string& staged, const Status& status) const {
+    // The store makes files and directories only; anything else under a
+    // recorded name (a link) is someone else's, whatever number it got.
+    if (status.kind != Kind::REGULAR && status.kind != Kind::DIRECTORY) return false;
+    const auto made = _made.find(staged);
+    return made != _made.end() && made->second.device == status.device && made->second.inode == status.inode;
+}
+
+bool StagedPlacement::wholeTreeOurs(int from, const std::string& staged, const std::string& name) {
+    // A directory moves with everything in it: a link or a file someone put
+    // anywhere inside would move into the user's tree with it.
+    Status status;
+    const std::string path = below(staged, name);
+    if (!look(from, name, status) || !ours(path, status)) return false;
+    if (!isDirectory(status)) return true;
+    Descriptor directory(openLookedAt(from, name, status));
+    std::vector<std::string> names;
+    if (directory.file < 0 || !Beneath::list(directory.file, names)) return false;
+    for (const std::string& entry : names)
+        if (!wholeTreeOurs(directory.file, path, entry)) return false;
+    return true;
+}
+
+void StagedPlacement::refuseForeign(const std::string& staged, const std::string& target) {
+    _log.print("\"%s\" in the staging directory is not what this extraction made: it does not replace \"%s\"",
+               orvik::Log::ERROR, staged.c_str(), target.c_str());
+}
+
+void StagedPlacement::refuseChanged(const std::string& shown) {
+    _log.print("\"%s\" changed while it was being placed: it is left as it was found", orvik::Log::ERROR,
+               shown.c_str());
+}
+
+bool StagedPlacement::place(int from, const std::string& staged, int to, const std::string& shown,
+                            const std::string& name) {
+    if (_stop && _stop()) {
+        _stopped = true;
+        return false;
+    }
+    const std::string path = below(staged, name);
+    const std::string target = below(shown, name);
+    Status mine;
+    if (!look(from, name, mine) || !ours(path, mine)) {
+        refuseForeign(path, target);
+        return false;
+    }
+    Status theirs;
+    const bool taken = look(to, name, theirs);
+    if (!taken && orvik::platform::lastError() != ENOENT) {
+        _log.print("\"%s\" cannot be read: %s", orvik::Log::ERROR, target.c_str(),
+                   orvik::platform::errorText(orvik::platform::lastError()).c_str());
+        return false;
+    }
+    if (taken && isDirectory(mine) && isDirectory(theirs)) return merge(from, staged, to, shown, name, mine, theirs);
+    // Anything else moves whole, with all it holds.
+    if (isDirectory(mine) && !wholeTreeOurs(from, staged, name)) {
+        refuseForeign(path, target);
+        return false;
+    }
+    return taken ? replace(from, to, shown, name, mine, theirs) : moveInto(from, staged, to, shown, name, mine);
+}
+
+bool StagedPlacement::moveInto(int from, const std::string& staged, int to, const std::string& shown,
+                               const std::string& name, const Status& mine) {
+    const std::string target = below(shown, name);
+    if (!Beneath::move(from, name, to, name, Beneath::Move::NO_REPLACE)) {
+        if (orvik::platform::lastError() == EEXIST) refuseChanged(target);
+        else
+            _log.print("\"%s\" cannot be placed: %s", orvik::Log::ERROR, target.c_str(),
+                       orvik::platform::errorText(orvik::platform::lastError()).c_str());
+        return false;
+    }
+    Status placed;
+    if (look(to, name, placed) && sameEntry(placed, mine)) return true;
+    // Swapped between the look and the move: what came along goes back to
+    // the staging directory, which is removed with it.
+    Beneath::move(to, name, from, name, Beneath::Move::NO_REPLACE);
+    refuseForeign(below(staged, name), target);
+    return false;
+}
+
+bool StagedPlacement::merge(int from, const std::string& staged, int to, const std::string& shown,
+                            const std::string& name, const Status& mine, const Status& theirs) {
+    const std::string target = below(shown, name);
+    Descriptor source(openLookedAt(from, name, mine));
+    Descriptor destination(openLookedAt(to, name, theirs));
+    if (source.file < 0 || destination.file < 0) {
+        refuseChanged(target);
+        return false;
+    }
+    std::vector<std::string> names;
+    if (!Beneath::list(source.file, names)) {
+        _log.print("\"%s\" cannot be read: %s", orvik::Log::ERROR, below(staged, name).c_str(),
+                   orvik::platform::errorText(orvik::platform::lastError()).c_str());
+        return false;
+    }
+    // One entry that cannot be placed does not keep the others from theirs;
+    // a stop keeps every entry after it where it is.
+    bool placed = true;
+    const std::string path = below(staged, name);
+    for (const std::string& entry : names) {
+        placed = place(source.file, path, destination.file, target, entry) && placed;
+        if (_stopped) return false;
+    }
+    // Moving entries in changed the directory's time: it gets the recorded one.
+    if (placed && mine.modifiedMs != 0) Beneath::setModified(destination.file, mine.modifiedMs);
+    return placed;
+}
+
+bool StagedPlacement::replace(int from, int to, const std::string& shown,
+                              const std::string& name, const Status& mine, const Status& theirs) {
+    const std::string target = below(shown, name);
+    if (!Beneath::move(from, name, to, name, Beneath::Move::EXCHANGE)) {
+        if (orvik::platform::lastError() == EINVAL) return replaceAside(from, to, shown, name, mine, theirs);
+        if (orvik::platform::lastError() == ENOENT) refuseChanged(target);
+        else
+            _log.print("\"%s\" cannot be replaced: %s", orvik::Log::ERROR, target.c_str(),
+                       orvik::platform::errorText(orvik::platform::lastError()).c_str());
+        return false;
+    }
+    Status placed, aside;
+    if (!look(to, name, placed) || !sameEntry(placed, mine) || !look(from, name, aside) ||
+        !sameEntry(aside, theirs)) {
+        // Either side was swapped between the look and the exchange: what
+        // came into the staging directory goes back, and the staged entry
+        // comes back to it.
+        refuseChanged(target);
+        if (!takeBack(from, to, name, mine)) _keepStaging = true;
+        return false;
+    }
+    // The user's entry now stands in the staging directory, and the
+    // container's where it was: only now may it go.
+    if (!Beneath::removeAll(from, name))
+        _log.print("The replaced \"%s\" could not be removed whole from the staging directory", orvik::Log::WARNING,
+                   target.c_str());
+    return true;
+}
+
+bool StagedPlacement::takeBack(int from, int to, const std::string& name, const Status& mine) {
+    // Exchanging back blindly could bring into the staging directory what
+    // another process has just put at the name, and the staging directory
+    // is removed: only while the staged entry stands at the name again is
+    // it exchanged back, until it is in the staging directory once more.
+    for (int attempt = 0; attempt < 10000; ++attempt) {
+        Status status;
+        if (look(from, name, status) && sameEntry(status, mine)) return true;
+        if (look(to, name, status) && sameEntry(status, mine))
+            Beneath::move(from, name, to, name, Beneath::Move::EXCHANGE);
+        else
+            std::this_thread::yield();
+    }
+    Status status;
+    return look(from, name, status) && sameEntry(status, mine);
+}
+
+bool StagedPlacement::replaceAside(int from, int to, const std::string& shown, const std::string& name,
+                                   const Status& mine, const Status& theirs) {
+    // No exchange on this file system: the user's entry is moved aside
+    // first, and back again when its replacement does not take its place.
+    const std::string target = below(shown, name);
+    std::string aside;
+    Status found;
+    for (int i = 0; aside.empty() || look(from, aside, found); ++i) aside = "~old" + std::to_string(i);
+    if (!Beneath::move(to, name, from, aside, Beneath::Move::NO_REPLACE)) {
+        _log.print("\"%s\" cannot be replaced: %s", orvik::Log::ERROR, target.c_str(),
+                   orvik::platform::errorText(orvik::platform::lastError()).c_str());
+        return false;
+    }
+    if (!look(from, aside, found) || !sameEntry(found, theirs)) {
+        Beneath::move(from, aside, to, name, Beneath::Move::NO_REPLACE);
+        refuseChanged(target);
+        return false;
+    }
+    Status placed;
+    if (!Beneath::move(from, name, to, name, Beneath::Move::NO_REPLACE) || !look(to, name, placed) ||
+        !sameEntry(placed, mine)) {
+        // What stands there now is not the user's: it goes to the staging
+        // directory, and the user's entry comes back.
+        if (look(to, name, placed)) Beneath::move(to, name, from, name, Beneath::Move::NO_REPLACE);
+        Beneath::move(from, aside, to, name, Beneath::Move::NO_REPLACE);
+        refuseChanged(target);
+        return false;
+    }
+    if (!Beneath::removeAll(from, aside))
+        _log.print("The replaced \"%s\" could not be removed whole from the staging directory", orvik::Log::WARNING,
+                   target.c_str());
+    return true;
+}

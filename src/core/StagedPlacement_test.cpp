@@ -1,0 +1,122 @@
+// StagedPlacement on a staged folder made here, with the identities a run
+// would record: a stop between entries leaves each entry wholly the user's or
+// wholly the staged one, and a staged entry that is not the recorded one (a
+// file put in its place, a link) never replaces what the user has.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "core/StagedPlacement.h"
+#include "runtime/Framework.h"
+#include "runtime/Log.h"
+#include "testsupport/ContainerFixtures.h"
+
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+}  // namespace
+
+class StagedPlacementTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir _dir;
+    int _serial = 0;
+    QString _stage, _dest;
+    std::unordered_map<std::string, orvik::Veltra::identity_t> _made;
+
+    // staged "docs" with a.txt .. e.txt as a run would leave it, and the
+    // user's "docs" with files of the same names and one of its own.
+    void prepare() {
+        const QString base = _dir.filePath(QString::number(++_serial));
+        _stage = base + "/stage";
+        _dest = base + "/dest";
+        _made.clear();
+        for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"}) {
+            QVERIFY(fixtures::writeFile(_stage + "/docs/" + name, QByteArray("staged ") + name));
+            QVERIFY(fixtures::writeFile(_dest + "/docs/" + name, QByteArray("mine ") + name));
+            record(QStringLiteral("/docs/") + name);
+        }
+        record(QStringLiteral("/docs"));
+        QVERIFY(fixtures::writeFile(_dest + "/docs/own.txt", "own"));
+    }
+    void record(const QString& staged) {
+        orvik::platform::Status status;
+        QVERIFY(orvik::platform::status((_stage + staged).toStdString(), status, false));
+        _made[staged.toStdString()] = {status.device, status.inode};
+    }
+    bool place(const std::function<bool()>& stop, bool* stopped = nullptr) {
+        orvik::Framework framework;
+        orvik::Log log(&framework, std::string());
+        log.setTargets({});
+        const int from = ::open(_stage.toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int to = ::open(_dest.toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        StagedPlacement placement(log, _made, stop);
+        const bool placed = placement.place(from, std::string(), to, _dest.toStdString(), "docs");
+        ::close(from);
+        ::close(to);
+        if (stopped) *stopped = placement.stopped();
+        return placed;
+    }
+
+private slots:
+    void aStopLeavesEachEntryWhollyOneSide() {
+        prepare();
+        int asked = 0;
+        bool stopped = false;
+        // The top folder and two of its entries go; the stop comes before the third.
+        QVERIFY(!place([&] { return ++asked > 3; }, &stopped));
+        QVERIFY(stopped);
+        int staged = 0;
+        for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"}) {
+            const QByteArray now = contents(_dest + "/docs/" + name);
+            QVERIFY2(now == QByteArray("staged ") + name || now == QByteArray("mine ") + name, name);
+            staged += now.startsWith("staged");
+        }
+        QCOMPARE(staged, 2);
+        QCOMPARE(contents(_dest + "/docs/own.txt"), QByteArray("own"));
+    }
+
+    void aStagedEntryThatIsNotTheRecordedOneReplacesNothing_data() {
+        QTest::addColumn<QString>("put");
+        QTest::newRow("another file in its place") << "file";
+        QTest::newRow("a link in its place") << "link";
+        QTest::newRow("a link in place of the folder") << "folder link";
+    }
+    void aStagedEntryThatIsNotTheRecordedOneReplacesNothing() {
+        QFETCH(QString, put);
+        prepare();
+        const QString outside = _dir.filePath(QStringLiteral("outside-%1").arg(_serial));
+        QVERIFY(fixtures::writeFile(outside + "/b.txt", "outside"));
+        // The staged entry is moved aside, as a racing process would, so its
+        // number is not free for what takes its name.
+        if (put == "file") {
+            QVERIFY(QFile::rename(_stage + "/docs/b.txt", _stage + "/b.aside"));
+            QVERIFY(fixtures::writeFile(_stage + "/docs/b.txt", "planted"));
+        } else if (put == "link") {
+            QVERIFY(QFile::rename(_stage + "/docs/b.txt", _stage + "/b.aside"));
+            QVERIFY(QFile::link(outside + "/b.txt", _stage + "/docs/b.txt"));
+        } else {
+            QVERIFY(QDir().rename(_stage + "/docs", _stage + "/docs.aside"));
+            QVERIFY(QFile::link(outside, _stage + "/docs"));
+        }
+        QVERIFY(!place({}));
+        QCOMPARE(contents(_dest + "/docs/b.txt"), QByteArray("mine b.txt"));
+        QVERIFY(!QFileInfo(_dest + "/docs/b.txt").isSymLink());
+        QCOMPARE(contents(outside + "/b.txt"), QByteArray("outside"));
+        // The recorded entries beside it take their places.
+        if (put != "folder link") QCOMPARE(contents(_dest + "/docs/a.txt"), QByteArray("staged a.txt"));
+    }
+};
+
+QTEST_GUILESS_MAIN(StagedPlacementTest)
+#include "StagedPlacement_test.moc"
