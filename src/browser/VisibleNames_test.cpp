@@ -20,6 +20,7 @@
 #include "store/Veltra.h"
 #include "testsupport/ModelRows.h"
 #include "testsupport/ContainerFixtures.h"
+#include "testsupport/DrawnText.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -41,20 +42,7 @@ const QString marked = QString::fromUtf8("mark\u200F.txt");
 const QString markedShown = QString::fromUtf8("mark\u27E8U+200F\u27E9.txt");
 
 // The delegate's text as the view draws it, and the editor it opens.
-class OpenDelegate : public FileDelegate
-{
-public:
-    OpenDelegate()
-        : FileDelegate(1)
-    {
-    }
-    QString drawnText(const QModelIndex& index) const
-    {
-        QStyleOptionViewItem option;
-        initStyleOption(&option, index);
-        return option.text;
-    }
-};
+using OpenDelegate = fixtures::DrawnDelegate;
 
 bool holdsControl(const QString& text)
 {

@@ -16,6 +16,7 @@
 #include "store/Veltra.h"
 #include "testsupport/BoxScript.h"
 #include "testsupport/ContainerFixtures.h"
+#include "testsupport/DrawnText.h"
 #include "testsupport/CoreSignals.h"
 #include "testsupport/ModelRows.h"
 #include "window/Actions.h"
@@ -63,22 +64,6 @@ bool holdsControl(const QString& text)
     }
     return false;
 }
-
-// The text the tree's delegate draws for a row.
-class OpenDelegate : public FileDelegate
-{
-public:
-    OpenDelegate()
-        : FileDelegate(1)
-    {
-    }
-    QString drawnText(const QModelIndex& index) const
-    {
-        QStyleOptionViewItem option;
-        initStyleOption(&option, index);
-        return option.text;
-    }
-};
 
 } // namespace
 
@@ -142,7 +127,7 @@ void SpoofedNamesTest::cleanupTestCase()
 
 QString SpoofedNamesTest::treeText(const QString& name)
 {
-    return OpenDelegate().drawnText(row(name));
+    return fixtures::DrawnDelegate().drawnText(row(name));
 }
 
 QString SpoofedNamesTest::deleteQuestion(const QString& name)

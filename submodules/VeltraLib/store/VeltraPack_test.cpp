@@ -229,6 +229,27 @@ TEST_F(Pack, RefusalsWriteNothing) {
     EXPECT_EQ(reader->count(vaultDir), 1u);
 }
 
+// Six files of 512 KiB held in memory at the top level; their ids.
+std::vector<uint64_t> sixMemoryFiles(VeltraTree& store) {
+    std::vector<uint64_t> ids;
+    for (int i = 0; i < 6; ++i) {
+        const uint64_t id = store.file(0, "n" + std::to_string(i), "bin", 512 * KiB, Veltra::IN_MEMORY);
+        const std::string bytes = SampleTree::pattern(512 * KiB, i + 1);
+        store->memory[id].assign(bytes.begin(), bytes.end());
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+// The ways a pack writes its frames: on one thread, on several, into parts.
+struct packMode_t {
+    const char* title;
+    uint16_t threads;
+    const char* partSize;
+};
+const std::vector<packMode_t> PACK_MODES = {
+    {"one thread", 1, "100MB"}, {"frames on four threads", 4, "100MB"}, {"split", 3, "1MB"}};
+
 TEST_F(Pack, AnInterruptedPackPutsEveryNodeBack) {
     struct mode_t {
         const char* title;
@@ -240,13 +261,7 @@ TEST_F(Pack, AnInterruptedPackPutsEveryNodeBack) {
         store->setPath(out.path(), mode.title);
         store->frameSize("1MB");
         store->setThreadCount(mode.threads);
-        std::vector<uint64_t> ids;
-        for (int i = 0; i < 6; ++i) {
-            const uint64_t id = store.file(0, "n" + std::to_string(i), "bin", 512 * KiB, Veltra::IN_MEMORY);
-            const std::string bytes = SampleTree::pattern(512 * KiB, i + 1);
-            store->memory[id].assign(bytes.begin(), bytes.end());
-            ids.push_back(id);
-        }
+        const std::vector<uint64_t> ids = sixMemoryFiles(store);
         int seen = 0;
         store->callbacks.set("nodes", std::function<Veltra::NodesFn>([&](const std::string&) {
             if (++seen == 2) store->interrupt = true;
@@ -266,14 +281,7 @@ TEST_F(Pack, AnInterruptedPackPutsEveryNodeBack) {
 // nodes: the pack stops before its next frame, and its temporary file and
 // parts are gone when it returns.
 TEST_F(Pack, AnInterruptStopsThePackAtTheNextFrame) {
-    struct mode_t {
-        const char* title;
-        uint16_t threads;
-        const char* partSize;
-    };
-    const std::vector<mode_t> modes = {
-        {"one thread", 1, "100MB"}, {"frames on four threads", 4, "100MB"}, {"split", 3, "1MB"}};
-    for (const mode_t& mode : modes) {
+    for (const packMode_t& mode : PACK_MODES) {
         SCOPED_TRACE(mode.title);
         testing::TempDir dir;
         VeltraTree store;
@@ -281,13 +289,7 @@ TEST_F(Pack, AnInterruptStopsThePackAtTheNextFrame) {
         store->frameSize(mode.partSize);
         store->setThreadCount(mode.threads);
         store->setLimits(0, 64 * KiB, 0, 0);  // 48 frames in the container, 16 in a part
-        std::vector<uint64_t> ids;
-        for (int i = 0; i < 6; ++i) {
-            const uint64_t id = store.file(0, "n" + std::to_string(i), "bin", 512 * KiB, Veltra::IN_MEMORY);
-            const std::string bytes = SampleTree::pattern(512 * KiB, i + 1);
-            store->memory[id].assign(bytes.begin(), bytes.end());
-            ids.push_back(id);
-        }
+        const std::vector<uint64_t> ids = sixMemoryFiles(store);
         std::atomic<int> written{0};
         store->callbacks.set("buffers", std::function<Veltra::BuffersFn>([&](Pyxa::event_t event, uint64_t,
                                                                              const std::string&) {
@@ -310,14 +312,7 @@ TEST_F(Pack, AnInterruptStopsThePackAtTheNextFrame) {
 // before the first frame is written, however fast the nodes were queued,
 // and all of them by the end.
 TEST_F(Pack, StatsTellTheBytesTheFramesTookIn) {
-    struct mode_t {
-        const char* title;
-        uint16_t threads;
-        const char* partSize;
-    };
-    const std::vector<mode_t> modes = {
-        {"one thread", 1, "100MB"}, {"frames on four threads", 4, "100MB"}, {"split", 3, "1MB"}};
-    for (const mode_t& mode : modes) {
+    for (const packMode_t& mode : PACK_MODES) {
         SCOPED_TRACE(mode.title);
         testing::TempDir dir;
         VeltraTree store;
@@ -325,11 +320,7 @@ TEST_F(Pack, StatsTellTheBytesTheFramesTookIn) {
         store->frameSize(mode.partSize);
         store->setThreadCount(mode.threads);
         store->setLimits(0, 64 * KiB, 0, 0);
-        for (int i = 0; i < 6; ++i) {
-            const uint64_t id = store.file(0, "n" + std::to_string(i), "bin", 512 * KiB, Veltra::IN_MEMORY);
-            const std::string bytes = SampleTree::pattern(512 * KiB, i + 1);
-            store->memory[id].assign(bytes.begin(), bytes.end());
-        }
+        sixMemoryFiles(store);
         store.directory(0, "empty");
         std::atomic<uint64_t> packed{0}, told{0};
         std::atomic<int> reports{0}, ahead{0};
@@ -362,11 +353,7 @@ bool packBox(const std::string& directory, const std::function<void(Pyxa::event_
     VeltraTree store;
     store->setPath(directory, "box");
     store->setLimits(0, 64 * KiB, 0, 0);
-    for (int i = 0; i < 6; ++i) {
-        const uint64_t id = store.file(0, "n" + std::to_string(i), "bin", 512 * KiB, Veltra::IN_MEMORY);
-        const std::string bytes = SampleTree::pattern(512 * KiB, i + 1);
-        store->memory[id].assign(bytes.begin(), bytes.end());
-    }
+    sixMemoryFiles(store);
     if (onBuffer)
         store->callbacks.set("buffers", std::function<Veltra::BuffersFn>(
                                             [&](Pyxa::event_t event, uint64_t, const std::string&) { onBuffer(event); }));
