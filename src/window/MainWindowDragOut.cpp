@@ -8,7 +8,6 @@
 
 #include "browser/DragManager.h"
 
-#include <QDebug>
 #include <QDragMoveEvent>
 
 void MainWindow::dragMoveEvent(QDragMoveEvent* event)
