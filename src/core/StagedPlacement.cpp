@@ -14,14 +14,15 @@
 
 #include "runtime/Log.h"
 #include "runtime/platform/Beneath.h"
+#include "runtime/platform/Descriptor.h"
 
 namespace {
 
 using orvik::platform::Beneath;
+using orvik::platform::Descriptor;
+using orvik::platform::sameEntry;
 using orvik::platform::Kind;
 using orvik::platform::Status;
-
-bool sameEntry(const Status& a, const Status& b) { return a.device == b.device && a.inode == b.inode; }
 
 // The entry `name` in `directory` as it is now, a link seen as the link.
 bool look(int directory, const std::string& name, Status& out) {
@@ -38,15 +39,6 @@ int openLookedAt(int directory, const std::string& name, const Status& looked) {
     orvik::platform::close(opened);
     return orvik::platform::INVALID_FILE;
 }
-
-// Closes a descriptor when the scope ends.
-struct Descriptor {
-    explicit Descriptor(int file) : file(file) {}
-    ~Descriptor() { orvik::platform::close(file); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int file;
-};
 
 std::string below(const std::string& path, const std::string& name) { return path + '/' + name; }
 
@@ -69,9 +61,9 @@ bool StagedPlacement::wholeTreeOurs(int from, const std::string& staged, const s
     if (!isDirectory(status)) return true;
     Descriptor directory(openLookedAt(from, name, status));
     std::vector<std::string> names;
-    if (directory.file < 0 || !Beneath::list(directory.file, names)) return false;
+    if (directory.get() < 0 || !Beneath::list(directory.get(), names)) return false;
     for (const std::string& entry : names)
-        if (!wholeTreeOurs(directory.file, path, entry)) return false;
+        if (!wholeTreeOurs(directory.get(), path, entry)) return false;
     return true;
 }
 
@@ -138,12 +130,12 @@ bool StagedPlacement::merge(int from, const std::string& staged, int to, const s
     const std::string target = below(shown, name);
     Descriptor source(openLookedAt(from, name, mine));
     Descriptor destination(openLookedAt(to, name, theirs));
-    if (source.file < 0 || destination.file < 0) {
+    if (source.get() < 0 || destination.get() < 0) {
         refuseChanged(target);
         return false;
     }
     std::vector<std::string> names;
-    if (!Beneath::list(source.file, names)) {
+    if (!Beneath::list(source.get(), names)) {
         _log.print("\"%s\" cannot be read: %s", orvik::Log::ERROR, below(staged, name).c_str(),
                    orvik::platform::errorText(orvik::platform::lastError()).c_str());
         return false;
@@ -153,11 +145,11 @@ bool StagedPlacement::merge(int from, const std::string& staged, int to, const s
     bool placed = true;
     const std::string path = below(staged, name);
     for (const std::string& entry : names) {
-        placed = place(source.file, path, destination.file, target, entry) && placed;
+        placed = place(source.get(), path, destination.get(), target, entry) && placed;
         if (_stopped) return false;
     }
     // Moving entries in changed the directory's time: it gets the recorded one.
-    if (placed && mine.modifiedMs != 0) Beneath::setModified(destination.file, mine.modifiedMs);
+    if (placed && mine.modifiedMs != 0) Beneath::setModified(destination.get(), mine.modifiedMs);
     return placed;
 }
 

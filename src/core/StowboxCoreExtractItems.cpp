@@ -13,6 +13,7 @@
 #include "platform/Paths.h"
 #include "runtime/Log.h"
 #include "runtime/platform/Beneath.h"
+#include "runtime/platform/Descriptor.h"
 #include "store/VeltraExtractRun.h"
 
 namespace {
@@ -20,18 +21,8 @@ namespace {
 namespace extraction = orvik::extraction;
 using orvik::platform::Beneath;
 
-// Closes a descriptor when the scope ends.
-struct Descriptor {
-    explicit Descriptor(int file) : file(file) {}
-    ~Descriptor() { orvik::platform::close(file); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int file;
-};
-
-bool sameEntry(const orvik::platform::Status& a, const orvik::platform::Status& b) {
-    return a.device == b.device && a.inode == b.inode;
-}
+using orvik::platform::Descriptor;
+using orvik::platform::sameEntry;
 
 }  // namespace
 
@@ -90,15 +81,15 @@ bool StowboxCore::extractItem(quint64 id, const QString& written) {
         destination = Beneath::open(root);
     }
     Descriptor top(destination ? destination->openDirectory(std::string(), false) : orvik::platform::INVALID_FILE);
-    if (top.file < 0) {
+    if (top.get() < 0) {
         _log->print("Directory \"%s\" cannot be made: nothing is extracted", orvik::Log::ERROR, root.c_str());
         return false;
     }
     // A staging directory of its own: a "~TMP" of the user's stays untouched.
     std::string stageName;
-    Descriptor stage(Beneath::makeUniqueDirectory(top.file, "~TMP-", stageName));
+    Descriptor stage(Beneath::makeUniqueDirectory(top.get(), "~TMP-", stageName));
     orvik::platform::Status stageMade;
-    if (stage.file < 0 || !orvik::platform::statusOf(stage.file, stageMade)) {
+    if (stage.get() < 0 || !orvik::platform::statusOf(stage.get(), stageMade)) {
         _log->print("Directory \"%s\" cannot be made: nothing is extracted", orvik::Log::ERROR,
                     (root + "/~TMP").c_str());
         return false;
@@ -108,7 +99,7 @@ bool StowboxCore::extractItem(quint64 id, const QString& written) {
     // shows it; then everything in it is reached from its own descriptor.
     auto stillOurs = [&] {
         orvik::platform::Status now;
-        return orvik::platform::statusAt(top.file, stageName, now, false) && sameEntry(now, stageMade);
+        return orvik::platform::statusAt(top.get(), stageName, now, false) && sameEntry(now, stageMade);
     };
 
     bool done = false;
@@ -132,12 +123,11 @@ bool StowboxCore::extractItem(quint64 id, const QString& written) {
             parts.pop_back();
             std::string staged;
             // The way down to the staged entry, one directory at a time.
-            Descriptor held(orvik::platform::INVALID_FILE);
-            int parent = stage.file;
+            Descriptor held;
+            int parent = stage.get();
             for (const std::string& part : parts) {
                 parent = Beneath::openDirectoryAt(parent, part);
-                orvik::platform::close(held.file);
-                held.file = parent;
+                held = Descriptor(parent);
                 if (parent < 0) break;
                 staged += '/' + part;
             }
@@ -145,7 +135,7 @@ bool StowboxCore::extractItem(quint64 id, const QString& written) {
                 _log->print("\"%s\" is not extracted", orvik::Log::ERROR, written.toStdString().c_str());
             } else {
                 StagedPlacement placement(*_log, _veltra->lastMade, [this] { return _interrupted.load(); });
-                done = placement.place(parent, staged, top.file, root, written.toStdString());
+                done = placement.place(parent, staged, top.get(), root, written.toStdString());
                 keep = placement.keepStaging();
             }
         }
@@ -163,7 +153,7 @@ bool StowboxCore::extractItem(quint64 id, const QString& written) {
     bool removed = false;
     for (int round = 0; round < 100 && !removed && stillOurs(); ++round) {
         if (round != 0) std::this_thread::yield();
-        removed = Beneath::removeAll(top.file, stageName);
+        removed = Beneath::removeAll(top.get(), stageName);
     }
     if (!removed)
         _log->print("The staging directory \"%s\" could not be removed", orvik::Log::WARNING, stagePath.c_str());

@@ -7,6 +7,7 @@
 
 #include "format/PyxaFile.h"
 #include "runtime/Filesystem.h"
+#include "runtime/platform/Descriptor.h"
 #include "runtime/platform/Dir.h"
 #include "runtime/platform/File.h"
 #include "runtime/platform/Path.h"
@@ -79,10 +80,6 @@ public:
 private:
     int file_;
 };
-
-bool sameFile(const platform::Status& one, const platform::Status& other) {
-    return one.device == other.device && one.inode == other.inode;
-}
 
 class SystemFiles : public PyxaFile {
 public:
@@ -190,9 +187,9 @@ public:
         uint64_t done = 0;
         bool removed = false;
         if (platform::statusOf(file, opened) && opened.kind == platform::Kind::REGULAR &&
-            sameFile(opened, named) && opened.size >= headSize && platform::tryLockFile(file) &&
+            platform::sameEntry(opened, named) && opened.size >= headSize && platform::tryLockFile(file) &&
             platform::readAt(file, head.data(), head.size(), 0, done) && done == head.size() &&
-            ours(head.data(), head.size()) && platform::status(path, named, false) && sameFile(opened, named))
+            ours(head.data(), head.size()) && platform::status(path, named, false) && platform::sameEntry(opened, named))
             removed = platform::removeFile(path);
         platform::close(file);
         return removed;
