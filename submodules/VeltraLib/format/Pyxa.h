@@ -15,6 +15,7 @@
 // before the reader-writer lock (records, index, meta, write state). Readers
 // share the lock; changes, saving and flushing hold it exclusively.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -282,6 +283,11 @@ public:
     uint64_t flush();
     // True while records wait to be packed into frames (by flush or save).
     bool hasQueued();
+    // True once a write or a read found that another program changed the
+    // container since this object opened it or last wrote it (or holds it
+    // for a write of its own): nothing of this object's is written over it
+    // until it is opened again.
+    bool changedElsewhere() const { return changedElsewhere_; }
     info_t info();
     version_t version();
     bool isLoaded();
@@ -384,6 +390,14 @@ private:
     bool refuseReadOnly();
 
     bool beginWrite(bool inPlace);
+    // Takes the container's lock for an in-place write and makes sure it is
+    // still the file this object opened or last wrote; false, logged, when
+    // another program holds it or changed it.
+    bool claimContainer(std::unique_ptr<PyxaFile::Handle>& handle);
+    bool refuseChanged(bool busy);
+    // After a failed frame read: whether the container is no longer the file
+    // this object opened (logged once); under the shared lock.
+    bool changedSinceOpened();
     // Removes the temporary files of this container that no writer holds:
     // those of a writer that was killed would otherwise stay for ever.
     // Called when a write begins.
@@ -430,6 +444,14 @@ private:
     // The lock of the temporary file being written; released only after the
     // file is moved over the container or removed.
     std::unique_ptr<PyxaFile::Hold> writeHold_;
+    // The container's own lock while an in-place write (a repack's move of
+    // its temporary file over the container included) is in progress.
+    std::unique_ptr<PyxaFile::Hold> containerHold_;
+    // The container as this object opened it or last wrote it, and the
+    // header bytes the loaded header was read from.
+    PyxaFile::seen_t opened_;
+    std::string headerBytes_;
+    std::atomic<bool> changedElsewhere_{false};
     bool headerLoaded_ = false;
     bool modified_ = false;
     uint8_t state_ = STATE_NONE;

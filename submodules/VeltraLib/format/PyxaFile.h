@@ -81,15 +81,65 @@ public:
     // and dropped by the system when its process dies: a temporary file is
     // held while it is written, so a file of that kind that no one holds
     // was left by a writer that is gone.
+    class Hold;
+
+    // What a file is at one moment: which file (device and inode), its
+    // length and its first bytes. A container is written only while it is
+    // still the file its writer opened or last wrote: another program's save
+    // changes at least its header, a repack puts another file at its name.
+    struct seen_t {
+        bool known = false;  // false: this layer cannot tell (a fake disk)
+        uint64_t device = 0;
+        uint64_t inode = 0;
+        uint64_t size = 0;
+        std::string head;
+        bool operator==(const seen_t& other) const = default;
+    };
+
     class Hold {
     public:
         virtual ~Hold() = default;
+        // The held file as it is now, whatever name it has.
+        virtual seen_t seen(size_t headSize) {
+            (void)headSize;
+            return {};
+        }
     };
     // Waits for the lock of an existing file; null when none can be taken.
     virtual std::unique_ptr<Hold> hold(const std::string& path) {
         (void)path;
         return nullptr;
     }
+    // The file at a path as it is now; known false when it cannot be read.
+    virtual seen_t seen(const std::string& path, size_t headSize) {
+        (void)path;
+        (void)headSize;
+        return {};
+    }
+    // The exclusive lock of an existing container, taken without waiting,
+    // with a handle that reads and writes the locked file itself (the name
+    // is not looked up again) and what that file is now. A holder of this
+    // lock that moves another file over the name keeps it until the move is
+    // done, so a writer that locked the old file afterwards finds the name
+    // leading elsewhere (its `now` is not known).
+    enum class claim_t : uint8_t {
+        UNSUPPORTED,  // this layer has no such lock: write as before
+        TAKEN,
+        BUSY,    // another writer holds it
+        FAILED,  // the file cannot be opened or read
+    };
+    struct Claim {
+        claim_t result = claim_t::UNSUPPORTED;
+        std::unique_ptr<Hold> hold;
+        std::unique_ptr<Handle> handle;
+        seen_t now;
+    };
+    virtual Claim claim(const std::string& path, size_t headSize) {
+        (void)path;
+        (void)headSize;
+        return {};
+    }
+
     // The names in a directory ("." and ".." left out); empty when it
     // cannot be listed.
     virtual std::vector<std::string> names(const std::string& directory) {

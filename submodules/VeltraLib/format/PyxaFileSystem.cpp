@@ -1,8 +1,10 @@
 // The format layer's file operations over the library's filesystem object.
-// Rule: the sweep of stale temporary files removes only a regular file of
+// Rules: the sweep of stale temporary files removes only a regular file of
 // ours that no writer holds; anything else under such a name is the user's.
+// A container is written only through the descriptor its lock was taken on.
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "format/PyxaFile.h"
@@ -16,10 +18,31 @@ namespace orvik {
 
 namespace {
 
+// What the file open as `file` is now: which file, its length and its first
+// `headSize` bytes (fewer when it is shorter).
+PyxaFile::seen_t seenOf(int file, size_t headSize) {
+    PyxaFile::seen_t out;
+    platform::Status status;
+    if (!platform::statusOf(file, status)) return out;
+    out.head.resize(headSize);
+    uint64_t done = 0;
+    if (!platform::readAt(file, out.head.data(), headSize, 0, done)) return PyxaFile::seen_t();
+    out.head.resize(size_t(done));
+    out.device = status.device;
+    out.inode = status.inode;
+    out.size = status.size;
+    out.known = true;
+    return out;
+}
+
 class SystemHandle : public PyxaFile::Handle {
 public:
     SystemHandle(const Filesystem& fs, std::string path)
         : fs_(fs), path_(std::move(path)), reader_(Filesystem::handle()), writer_(Filesystem::handle()) {}
+    // Reads and writes go through `file` (owned from here on), never the name.
+    SystemHandle(const Filesystem& fs, std::string path, int file) : SystemHandle(fs, std::move(path)) {
+        *writer_ = file;
+    }
 
     bool read(uint64_t offset, uint64_t size, std::vector<char>& out) override {
         if (size > uint64_t(INT64_MAX) || offset > uint64_t(INT64_MAX)) return false;
@@ -50,6 +73,8 @@ public:
     void startWriteback(uint64_t offset, uint64_t size) override { fs_.startWriteback(writer_, offset, size); }
 
     uint64_t size() override {
+        uint64_t bytes = 0;
+        if (*writer_ != Filesystem::INVALID_HANDLE) return platform::fileSize(*writer_, bytes) ? bytes : UINT64_MAX;
         Filesystem::stat_t status;
         if (fs_.stat(path_, status) != 0) return UINT64_MAX;
         return status.size;
@@ -72,13 +97,12 @@ private:
 // closed and opened again (a failed move) while the file stays held.
 class SystemHold : public PyxaFile::Hold {
 public:
-    explicit SystemHold(int file) : file_(file) {}
-    ~SystemHold() override { platform::close(file_); }
-    SystemHold(const SystemHold&) = delete;
-    SystemHold& operator=(const SystemHold&) = delete;
+    explicit SystemHold(platform::Descriptor file) : file_(std::move(file)) {}
+
+    PyxaFile::seen_t seen(size_t headSize) override { return seenOf(file_.get(), headSize); }
 
 private:
-    int file_;
+    platform::Descriptor file_;
 };
 
 class SystemFiles : public PyxaFile {
@@ -158,7 +182,42 @@ public:
             platform::close(file);
             return nullptr;
         }
-        return std::make_unique<SystemHold>(file);
+        return std::make_unique<SystemHold>(platform::Descriptor(file));
+    }
+
+    seen_t seen(const std::string& path, size_t headSize) override {
+        const platform::Descriptor file(platform::openReadNoFollow(path));
+        if (!file.valid()) return {};
+        return seenOf(file.get(), headSize);
+    }
+
+    // Opened as the in-place write always was (no link followed); the name
+    // is looked at again only after the lock is taken, so a file moved over
+    // it by a writer that held the lock meanwhile is seen.
+    Claim claim(const std::string& path, size_t headSize) override {
+        Claim out;
+        out.result = claim_t::FAILED;
+        platform::Descriptor file(platform::open(path, platform::Access::READ_WRITE, false, true));
+        if (!file.valid()) return out;
+        if (!platform::tryLockFile(file.get())) {
+            const int error = platform::lastError();
+            if (error == EWOULDBLOCK || error == EAGAIN) {
+                out.result = claim_t::BUSY;
+                return out;
+            }
+            // A file system without these locks: the check below still holds.
+        }
+        out.now = seenOf(file.get(), headSize);
+        platform::Status locked, named;
+        if (!platform::statusOf(file.get(), locked) || !platform::status(path, named, false) ||
+            !platform::sameEntry(locked, named))
+            out.now = seen_t();
+        const int writer = platform::duplicateFile(file.get());
+        if (writer == platform::INVALID_FILE) return out;
+        out.handle = std::make_unique<SystemHandle>(fs_, path, writer);
+        out.hold = std::make_unique<SystemHold>(std::move(file));
+        out.result = claim_t::TAKEN;
+        return out;
     }
 
     std::vector<std::string> names(const std::string& directory) override {

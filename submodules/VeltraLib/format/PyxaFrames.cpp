@@ -254,7 +254,11 @@ int Pyxa::buildStreamed(Plan& plan, compressor::stream_t* coder) {
     return BUILT;
 }
 
+// A frame that fails to read from a container another program changed since
+// it was opened (a repack of its own put other bytes at every offset) is
+// reported as that, the one reason the user can act on.
 void Pyxa::frameError(uint64_t id, const std::string& file, const char* text) {
+    if (file == path_ && changedSinceOpened()) return;
     log_->print("PYXA: Frame [%llu] of container [%s] %s", Log::ERROR, (unsigned long long)id, file.c_str(), text);
 }
 

@@ -149,6 +149,7 @@ bool Pyxa::loadHeader() {
             log_->print("PYXA: File [%s] is not a container or its header is damaged", Log::ERROR, file);
             return false;
         }
+        std::string headBytes(bytes.data(), HEADER_SIZE);
         // The block's place comes from the file: bound it by the file before
         // anything is allocated for it.
         info_t info;
@@ -166,6 +167,7 @@ bool Pyxa::loadHeader() {
             return false;
         }
         header_ = header;
+        headerBytes_ = std::move(headBytes);
         info_ = std::move(info);
         headerLoaded_ = true;
         return true;

@@ -188,6 +188,14 @@ bool Pyxa::openLocked() {
         state_ = STATE_FAILED;
         return false;
     }
+    // The file the loaded header came from, as it is after the index was
+    // read: a save of another program in between changed the header, and a
+    // write of this object would then drop what that save wrote.
+    opened_ = files_->seen(path_, HEADER_SIZE);
+    if (opened_.known && opened_.head != headerBytes_) {
+        opened_ = PyxaFile::seen_t();
+        opened_.known = true;
+    }
     state_ = STATE_OPEN;
     return true;
 }
@@ -234,6 +242,9 @@ void Pyxa::clearLocked() {
     }
     next_ = 1;
     headerLoaded_ = false;
+    headerBytes_.clear();
+    opened_ = PyxaFile::seen_t();
+    changedElsewhere_ = false;
     modified_ = false;
     encrypted_ = false;
     loadedReadOnly_ = false;

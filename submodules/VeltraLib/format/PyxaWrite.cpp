@@ -7,6 +7,9 @@
 // on disk is the previous container; a temporary file touches the container
 // only by the final move, and an in-place save that fails before that point
 // cuts the container back to the length it had, giving the space back.
+// An open container is written only under its lock, taken before the first
+// byte and kept past the final move, and only while it is still the file
+// this object opened or last wrote: another program's save is never undone.
 
 #include <algorithm>
 #include <atomic>
@@ -81,8 +84,12 @@ void Pyxa::undoInPlaceSave() {
             log_->print("PYXA: Container [%s] cannot be cut back to %llu bytes", Log::WARNING, path_.c_str(),
                         (unsigned long long)startEnd);
     }
+    // Bytes that could not be cut back are this object's own: the next save
+    // must not take them for another program's.
+    if (containerHold_) opened_ = containerHold_->seen(HEADER_SIZE);
     // The whole write is abandoned: the next save begins it again.
     writeHandle_.reset();
+    containerHold_.reset();
     write_ = writeState_t();
 }
 
@@ -138,6 +145,47 @@ void Pyxa::removeStaleTemporaries() {
     }
 }
 
+bool Pyxa::refuseChanged(bool busy) {
+    changedElsewhere_ = true;
+    if (busy)
+        log_->print("PYXA: Container [%s] is being changed by another program: nothing is written", Log::ERROR,
+                    path_.c_str());
+    else
+        log_->print("PYXA: Container [%s] was changed by another program since it was opened: nothing is written, "
+                    "open it again",
+                    Log::ERROR, path_.c_str());
+    return false;
+}
+
+bool Pyxa::claimContainer(std::unique_ptr<PyxaFile::Handle>& handle) {
+    if (changedElsewhere_) return refuseChanged(false);
+    PyxaFile::Claim claim = files_->claim(path_, HEADER_SIZE);
+    switch (claim.result) {
+        case PyxaFile::claim_t::UNSUPPORTED: handle = files_->openWrite(path_); return true;
+        case PyxaFile::claim_t::BUSY: return refuseChanged(true);
+        case PyxaFile::claim_t::FAILED: return true;  // no handle: reported as before
+        case PyxaFile::claim_t::TAKEN: break;
+    }
+    // A file this object never saw (one opened while another program wrote
+    // it) is refused as well: what it knows of it may be another file's.
+    if (!opened_.known || !claim.now.known || claim.now != opened_) return refuseChanged(false);
+    handle = std::move(claim.handle);
+    containerHold_ = std::move(claim.hold);
+    return true;
+}
+
+bool Pyxa::changedSinceOpened() {
+    if (changedElsewhere_) return true;
+    // Under its own lock the file is this object's; a write in progress
+    // changed its length itself.
+    if (!opened_.known || containerHold_ || write_.writing) return false;
+    if (files_->seen(path_, HEADER_SIZE) == opened_) return false;
+    if (changedElsewhere_.exchange(true)) return true;
+    log_->print("PYXA: Container [%s] was changed by another program since it was opened: open it again",
+                Log::ERROR, path_.c_str());
+    return true;
+}
+
 bool Pyxa::writeAt(uint64_t offset, const void* data, uint64_t size) {
     return writeHandle_ != nullptr && writeHandle_->write(offset, data, size);
 }
@@ -153,10 +201,12 @@ bool Pyxa::beginWrite(bool inPlace) {
     // directory once for every part of a split pack.
     if (part_ == 0) removeStaleTemporaries();
     if (inPlace) {
-        auto handle = files_->openWrite(path_);
+        std::unique_ptr<PyxaFile::Handle> handle;
+        if (!claimContainer(handle)) return false;
         const uint64_t size = handle ? handle->size() : UINT64_MAX;
         if (!handle || size == UINT64_MAX || size < HEADER_SIZE) {
             log_->print("PYXA: Container file [%s] is damaged", Log::ERROR, path_.c_str());
+            containerHold_.reset();
             return false;
         }
         writeHandle_ = std::move(handle);
@@ -305,10 +355,16 @@ bool Pyxa::commit() {
         }
     }
     header_ = header;
+    headerBytes_ = head;
     headerLoaded_ = true;
     info_ = std::move(info);
+    // Remembered before any lock goes: until then no other writer can have
+    // changed the file this write left at the name.
+    PyxaFile::Hold* left = write_.inPlace ? containerHold_.get() : writeHold_.get();
+    opened_ = left ? left->seen(HEADER_SIZE) : files_->seen(path_, HEADER_SIZE);
     writeHandle_.reset();
     writeHold_.reset();
+    containerHold_.reset();
     write_ = writeState_t();
     modified_ = false;
     state_ = STATE_OPEN;
@@ -374,6 +430,7 @@ void Pyxa::discardWrite() {
     writeHandle_.reset();
     if (write_.writing && !write_.inPlace) files_->remove(write_.path);
     writeHold_.reset();
+    containerHold_.reset();
     write_ = writeState_t();
 }
 

@@ -211,6 +211,11 @@ bool tryLockFile(int file) {
     return result == 0;
 }
 
+int duplicateFile(int file) {
+    const int copy = ::fcntl(file, F_DUPFD_CLOEXEC, 0);
+    return copy < 0 ? INVALID_FILE : copy;
+}
+
 bool fileSize(int file, uint64_t& size) {
     struct ::stat info {};
     if (file < 0) {

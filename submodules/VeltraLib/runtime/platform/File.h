@@ -85,6 +85,9 @@ int createNew(std::string_view path);
 // holds it (false with EWOULDBLOCK when someone does).
 bool lockFile(int file);
 bool tryLockFile(int file);
+// A second descriptor of the same open file (close-on-exec): it shares the
+// position and the lock above, which stays until both are closed.
+int duplicateFile(int file);
 
 bool fileSize(int file, uint64_t& size);
 // Current position, or -1.
