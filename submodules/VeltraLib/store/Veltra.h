@@ -260,6 +260,10 @@ public:
     std::string secret(uint64_t id);
     void clear();
     bool save();
+    // True when a save or a read found the open container changed by another
+    // program since it was opened (or being changed now): it must be opened
+    // again before anything is written to it.
+    bool changedElsewhere() const { return pyxa.changedElsewhere(); }
     const Node* find(const std::string& name, const std::string& extension, uint64_t parent,
                      uint8_t kind) const;
     std::set<uint64_t> chunks(uint64_t id) const;

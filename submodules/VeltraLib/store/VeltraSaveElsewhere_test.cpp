@@ -1,0 +1,275 @@
+// A container that another program saved, or is saving, after a store opened
+// it: the store's save writes nothing and says why, its reads say why instead
+// of reporting damaged frames, and two processes saving one container at once
+// never lose a save that reported success nor leave a container that fails.
+// The racing saves run in real processes: this binary started again as a child.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "runtime/platform/Descriptor.h"
+#include "store/testsupport/OpenedContainer.h"
+
+extern char** environ;
+
+namespace orvik {
+namespace {
+
+using testsupport::OpenedContainer;
+using testsupport::VeltraTree;
+
+constexpr const char* CHILD = "VELTRA_SAVE_ELSEWHERE_CHILD";
+constexpr const char* CHANGED = "changed by another program";
+constexpr const char* BUSY = "being changed by another program";
+// The edits a store makes before it saves: a new folder (an in-place save) or
+// the removal of the large file, whose garbage makes the save repack.
+constexpr const char* MAKE_FOLDER = "folder";
+constexpr const char* REMOVE_BIG = "remove";
+// Exit codes of a child.
+constexpr int SAVED = 0;
+constexpr int REFUSED = 3;  // refused, and the log says the container changed
+constexpr int FAILED = 4;   // refused without that reason
+constexpr int UNOPENED = 5;
+
+std::string bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Opens `container` in a fresh store; null when it does not open.
+std::unique_ptr<VeltraTree> opened(const std::string& container) {
+    auto store = std::make_unique<VeltraTree>();
+    (*store)->setPath(std::filesystem::path(container).parent_path().string(), "");
+    if (!(*store)->open(container)) return nullptr;
+    return store;
+}
+
+const Veltra::Node* childNamed(Veltra& store, const std::string& name) {
+    for (const Veltra::Node* child : store.children(0))
+        if (child->index == 0 && child->fullName() == name) return child;
+    return nullptr;
+}
+
+// The edit of one kind, made in a store but not saved yet.
+bool edit(Veltra& store, const std::string& kind, const std::string& name) {
+    if (kind == MAKE_FOLDER) {
+        const uint64_t folder = store.mkdir(name, 0, true);
+        return folder != 0 && store.apply(folder, 1, 0, 0);
+    }
+    const Veltra::Node* big = childNamed(store, "big.bin");
+    return big && store.apply(big->id, 2, 1, 0);
+}
+
+// A container holding the large file, a small one after it and a folder.
+class SaveElsewhere : public OpenedContainer {
+protected:
+    void SetUp() override {
+        put("big.bin", noise(2500000, 3));
+        put("small.bin", noise(300000, 4));
+        put("docs/note.txt", "note");
+        // Frames of 64 KiB: the large file's frames hold nothing else, so
+        // its removal leaves them as garbage and the save repacks.
+        VeltraTree packer;
+        packer->setLimits(0, 64 * 1024, 0, 0);
+        packer->setPath(out.path(), "box");
+        ASSERT_TRUE(packer->add(src.path(), 0));
+        ASSERT_TRUE(packer->pack());
+        reopen();
+        packed = bytesOf(container());
+    }
+
+    // The container as packed, opened again.
+    void restore() {
+        {
+            std::ofstream fresh(container(), std::ios::binary | std::ios::trunc);
+            fresh << packed;
+        }
+        reopen();
+    }
+
+    std::string packed;
+};
+
+TEST_F(SaveElsewhere, ASaveOverAContainerAnotherStoreSavedWritesNothingAndSaysWhy) {
+    for (const char* other : {MAKE_FOLDER, REMOVE_BIG}) {
+        SCOPED_TRACE(other);
+        restore();
+        auto second = opened(container());
+        ASSERT_TRUE(second);
+        ASSERT_TRUE(edit(**second, other, "theirs"));
+        ASSERT_TRUE((*second)->save());
+        const std::string theirs = bytesOf(container());
+
+        ASSERT_TRUE(edit(box(), MAKE_FOLDER, "mine"));
+        EXPECT_FALSE(box().save());
+        EXPECT_TRUE(box().changedElsewhere());
+        EXPECT_TRUE(logged(CHANGED)) << store->recorder.text();
+        EXPECT_EQ(bytesOf(container()), theirs);
+        // Asked again, it still refuses: the file is still not the one it opened.
+        EXPECT_FALSE(box().save());
+        EXPECT_EQ(bytesOf(container()), theirs);
+
+        reopen();
+        EXPECT_EQ(childNamed(box(), "mine"), nullptr);
+        EXPECT_EQ(childNamed(box(), "theirs") != nullptr, std::string(other) == MAKE_FOLDER);
+        EXPECT_EQ(childNamed(box(), "big.bin") != nullptr, std::string(other) == MAKE_FOLDER);
+        EXPECT_EQ(box().diagnostic(), 100);
+        // Opened again, the store saves: the refusal was about the file it had.
+        ASSERT_TRUE(edit(box(), MAKE_FOLDER, "mine"));
+        EXPECT_TRUE(box().save());
+        EXPECT_FALSE(box().changedElsewhere());
+        reopen();
+        EXPECT_NE(childNamed(box(), "mine"), nullptr);
+    }
+}
+
+TEST_F(SaveElsewhere, ASaveWhileAnotherProgramHoldsTheContainersLockWritesNothing) {
+    const std::string before = bytesOf(container());
+    {
+        platform::Descriptor other(platform::open(container(), platform::Access::READ, false, true));
+        ASSERT_TRUE(other.valid());
+        ASSERT_TRUE(platform::tryLockFile(other.get()));
+        ASSERT_TRUE(edit(box(), MAKE_FOLDER, "mine"));
+        EXPECT_FALSE(box().save());
+        EXPECT_TRUE(logged(BUSY)) << store->recorder.text();
+        EXPECT_EQ(bytesOf(container()), before);
+    }
+    reopen();
+    EXPECT_EQ(childNamed(box(), "mine"), nullptr);
+    EXPECT_EQ(box().diagnostic(), 100);
+}
+
+TEST_F(SaveElsewhere, AReadAfterAnotherProgramRepackedTheContainerSaysItChanged) {
+    auto second = opened(container());
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(edit(**second, REMOVE_BIG, ""));
+    ASSERT_TRUE((*second)->save());
+    ASSERT_LT(std::filesystem::file_size(container()), 2500000u) << "the other save did not repack";
+
+    // Its frames are gone from the file now at the name, wherever they were.
+    EXPECT_TRUE(read("big.bin").empty());
+    EXPECT_TRUE(logged(CHANGED)) << store->recorder.text();
+    EXPECT_FALSE(logged("PYXA: Frame [")) << store->recorder.text();
+    EXPECT_TRUE(box().changedElsewhere());
+}
+
+// One child: opens the container, makes its edit, tells the parent it is
+// ready (descriptor 3), waits for the word to save (descriptor 4), saves.
+int runChild(const std::string& job) {
+    const size_t cut = job.find('\n');
+    const size_t second = job.find('\n', cut + 1);
+    const std::string container = job.substr(0, cut);
+    const std::string kind = job.substr(cut + 1, second - cut - 1);
+    const std::string name = job.substr(second + 1);
+    auto store = opened(container);
+    if (!store || !edit(**store, kind, name)) return UNOPENED;
+    char word = 'r';
+    if (::write(3, &word, 1) != 1 || ::read(4, &word, 1) != 1) return UNOPENED;
+    if ((*store)->save()) return SAVED;
+    return (*store)->changedElsewhere() && store->recorder.has(CHANGED) ? REFUSED : FAILED;
+}
+
+TEST(SaveElsewhereChild, Run) {
+    const char* job = std::getenv(CHILD);
+    if (!job) GTEST_SKIP() << "runs only as a child of the racing saves";
+    std::fflush(nullptr);
+    std::_Exit(runChild(job));
+}
+
+struct Child {
+    pid_t pid = -1;
+    platform::Descriptor ready;
+    platform::Descriptor go;
+};
+
+Child spawnChild(const std::string& container, const std::string& kind, const std::string& name) {
+    Child child;
+    int ready[2], go[2];
+    if (::pipe(ready) != 0 || ::pipe(go) != 0) return child;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ready[1], 3);
+    posix_spawn_file_actions_adddup2(&actions, go[0], 4);
+    const std::string variable = std::string(CHILD) + "=" + container + "\n" + kind + "\n" + name;
+    std::vector<char*> environment;
+    for (char** entry = environ; *entry; ++entry)
+        if (std::string_view(*entry).rfind(std::string(CHILD) + "=", 0) != 0) environment.push_back(*entry);
+    environment.push_back(const_cast<char*>(variable.c_str()));
+    environment.push_back(nullptr);
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string filter = "--gtest_filter=SaveElsewhereChild.Run";
+    char* arguments[] = {self.data(), filter.data(), nullptr};
+    if (posix_spawn(&child.pid, self.c_str(), &actions, nullptr, arguments, environment.data()) != 0)
+        child.pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(ready[1]);
+    ::close(go[0]);
+    child.ready = platform::Descriptor(ready[0]);
+    child.go = platform::Descriptor(go[1]);
+    return child;
+}
+
+int waitFor(Child& child) {
+    int status = 0;
+    if (child.pid < 0 || ::waitpid(child.pid, &status, 0) != child.pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST_F(SaveElsewhere, TwoProcessesSavingAtOnceLoseNoReportedSaveAndLeaveAContainerThatChecksClean) {
+    const char* many = std::getenv("VELTRA_SAVE_RACE_RUNS");
+    const int runs = many ? std::max(1, std::atoi(many)) : 20;
+    store.reset();
+    int saved = 0, refused = 0;
+    for (int run = 0; run < runs; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        {
+            std::ofstream fresh(container(), std::ios::binary | std::ios::trunc);
+            fresh << packed;
+        }
+        // Every other run the repacking save starts first.
+        const bool repackFirst = run % 2 != 0;
+        Child folder = spawnChild(container(), MAKE_FOLDER, "theirs");
+        Child removal = spawnChild(container(), REMOVE_BIG, "");
+        char word = 0;
+        ASSERT_EQ(::read(folder.ready.get(), &word, 1), 1);
+        ASSERT_EQ(::read(removal.ready.get(), &word, 1), 1);
+        word = 'g';
+        Child& first = repackFirst ? removal : folder;
+        Child& next = repackFirst ? folder : removal;
+        ASSERT_EQ(::write(first.go.get(), &word, 1), 1);
+        ASSERT_EQ(::write(next.go.get(), &word, 1), 1);
+        const int folderResult = waitFor(folder);
+        const int removalResult = waitFor(removal);
+        for (int result : {folderResult, removalResult}) {
+            EXPECT_TRUE(result == SAVED || result == REFUSED) << "child ended with " << result;
+            saved += result == SAVED;
+            refused += result == REFUSED;
+        }
+        // Both opened the same container: only one of them can have saved it.
+        EXPECT_NE(folderResult == SAVED, removalResult == SAVED);
+
+        auto check = opened(container());
+        ASSERT_TRUE(check) << "the container does not open";
+        EXPECT_EQ((*check)->diagnostic(), 100) << check->recorder.text();
+        EXPECT_EQ(childNamed(**check, "theirs") != nullptr, folderResult == SAVED);
+        EXPECT_EQ(childNamed(**check, "big.bin") == nullptr, removalResult == SAVED);
+        ASSERT_NE(childNamed(**check, "small.bin"), nullptr);
+        EXPECT_EQ((*check)->read(childNamed(**check, "small.bin")->id).size(), 300000u);
+        if (HasFailure()) break;
+    }
+    std::cout << runs << " runs: " << saved << " saves, " << refused << " refused\n";
+}
+
+}  // namespace
+}  // namespace orvik
