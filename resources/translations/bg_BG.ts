@@ -1113,6 +1113,11 @@ already exists. Replace it with the new stowbox?</source>
 %1</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowFileList.cpp" line="190"/>
+        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
+        <translation>Stowbox беше променен от друга програма, след като е отворен, затова нищо не беше записано. Отворете го отново, преди да запазвате промени в него.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
         <translation>Stowbox-ът, от който искате да изтриете файлове, е разделен на части. Файловете ще бъдат изтрити директно от контейнера и записани на диска.</translation>

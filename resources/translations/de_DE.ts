@@ -1113,6 +1113,11 @@ existiert bereits. Durch die neue Stowbox ersetzen?</translation>
 %1</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowFileList.cpp" line="190"/>
+        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
+        <translation>Die Stowbox wurde seit dem Öffnen von einem anderen Programm geändert, daher wurde nichts geschrieben. Öffnen Sie sie erneut, bevor Sie Änderungen darin speichern.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
         <translation>Die Stowbox, aus der Sie Dateien löschen möchten, ist in Teile aufgeteilt. Die Dateien werden direkt aus dem Container gelöscht und auf die Festplatte geschrieben.</translation>

@@ -1113,6 +1113,11 @@ já existe. Substituí-lo pela nova stowbox?</translation>
 %1</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowFileList.cpp" line="190"/>
+        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
+        <translation>A stowbox foi alterada por outro programa desde que foi aberta, por isso nada foi escrito. Abra-a novamente antes de guardar alterações nela.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
         <translation>A stowbox da qual pretende eliminar ficheiros está dividida em partes. Os ficheiros serão eliminados diretamente do contentor e as alterações escritas no disco.</translation>

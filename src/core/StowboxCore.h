@@ -175,6 +175,9 @@ public:
     bool isReadOnly() const;
     bool isVault() const;
     bool isSplitStowbox();
+    // The open container was found changed by another program since it was
+    // opened (its last save or read was refused for that): open it again.
+    bool changedElsewhere() const;
     QList<int> missingParts(quint64 id) const;
     ExtractionState extractionState(const QString& dir);
     bool resetExtraction(const QString& dir);

@@ -54,6 +54,8 @@ bool StowboxCore::isSplitStowbox() {
     return _veltra->isSplit();
 }
 
+bool StowboxCore::changedElsewhere() const { return _veltra && _veltra->changedElsewhere(); }
+
 QList<int> StowboxCore::missingParts(quint64 id) const {
     QList<int> parts;
     if (!_veltra) return parts;

@@ -183,9 +183,15 @@ void MainWindow::onSaveStowboxFinished(bool result, QString path)
         return;
     }
     qDebug() << "Save stowbox error!";
+    QString informative = tr("Can't save stowbox. Path: \n%1").arg(path);
+    // The pending changes stay; saving them again would fail the same way.
+    if (stowCore->changedElsewhere())
+        informative += QStringLiteral("\n\n") +
+                       tr("The stowbox was changed by another program since it was opened, so nothing was written. "
+                          "Open it again before saving changes to it.");
     QMessageBox box(this);
     boxes::setUpFailureBox(box, QMessageBox::Critical, QString(), tr("Save stowbox error!"), Qt::PlainText,
-                           tr("Can't save stowbox. Path: \n%1").arg(path));
+                           informative);
     boxes::execFailureBox(box);
 }
 

@@ -13,6 +13,9 @@
 #include "core/AppSettings.h"
 #include "core/Application.h"
 #include "core/StowboxCore.h"
+#include "runtime/Framework.h"
+#include "runtime/Log.h"
+#include "store/Veltra.h"
 #include "testsupport/BoxScript.h"
 #include "testsupport/ContainerFixtures.h"
 #include "testsupport/CoreSignals.h"
@@ -118,6 +121,7 @@ private slots:
 
     void endToEndAddAFolderSaveAndReopen();
     void endToEndDropAFolderOnAnEmptyWindow();
+    void aSaveOverAContainerAnotherStoreSavedIsRefusedAndKeepsTheChanges();
 
     void closingAsksOnlyWhenChangesWouldBeLost_data();
     void closingAsksOnlyWhenChangesWouldBeLost();
@@ -725,6 +729,56 @@ void MainWindowTest::endToEndAddAFolderSaveAndReopen()
     QVERIFY(waitLoad(signals_));
     QVERIFY(signals_.finished.first().result);
     QVERIFY2(topNames().contains(QStringLiteral("new-folder")), qPrintable(topNames().join(", ")));
+}
+
+// Two windows on one container: the other one saved first. This save writes
+// nothing over it, says why, and keeps the user's changes pending.
+void MainWindowTest::aSaveOverAContainerAnotherStoreSavedIsRefusedAndKeepsTheChanges()
+{
+    const fixtures::Container plain = fixtures::makeContainer(_dir.filePath(QStringLiteral("elsewhere")), Kind::Plain);
+    CoreSignals signals_(_core);
+    _window->openFile(QUrl::fromLocalFile(plain.path));
+    QVERIFY(waitLoad(signals_));
+
+    orvik::Framework framework;
+    orvik::Log log(&framework, "");
+    {
+        orvik::Veltra other(&framework, &log);
+        other.setPath(plain.dir.toStdString(), "");
+        QVERIFY(other.open(plain.path.toStdString()));
+        const quint64 folder = other.mkdir("theirs", 0, true);
+        QVERIFY(folder != 0 && other.apply(folder, 1, 0, 0));
+        QVERIFY(other.save());
+    }
+
+    QVERIFY(_core->createFold(QStringLiteral("mine")));
+    FileManagerRecorder manager;
+    BoxScript script({BoxScript::button(QStringLiteral("Yes")), BoxScript::standard(QMessageBox::Ok)});
+    signals_.clear();
+    _actions->saveAction()->setEnabled(true);
+    _actions->saveAction()->trigger();
+    QVERIFY(signals_.waitFinished());
+    QTRY_COMPARE_WITH_TIMEOUT(script.seen().size(), 2, 30000);
+    BOXES_DONE(script);
+    QVERIFY(!signals_.finished.first().result);
+    QCOMPARE(script.last().text, QStringLiteral("Save stowbox error!"));
+    QVERIFY2(script.last().informative.contains(QStringLiteral("changed by another program")),
+             qPrintable(script.last().informative));
+    QVERIFY(script.last().informative.contains(QStringLiteral("Open it again")));
+    QVERIFY(manager.opened.isEmpty());
+    QCOMPARE(_core->state(), StowboxCore::Modified);
+    QCOMPARE(_core->updateNodes().size(), 1);
+
+    _core->reset();
+    orvik::Veltra reopened(&framework, &log);
+    reopened.setPath(plain.dir.toStdString(), "");
+    QVERIFY(reopened.open(plain.path.toStdString()));
+    QStringList names;
+    for (const orvik::Veltra::Node* child : reopened.children(0))
+        names.append(QString::fromStdString(child->fullName()));
+    QVERIFY2(names.contains(QStringLiteral("theirs")), qPrintable(names.join(", ")));
+    QVERIFY(!names.contains(QStringLiteral("mine")));
+    QCOMPARE(int(reopened.diagnostic()), 100);
 }
 
 void MainWindowTest::endToEndDropAFolderOnAnEmptyWindow()

@@ -288,6 +288,12 @@ public:
     // for a write of its own): nothing of this object's is written over it
     // until it is opened again.
     bool changedElsewhere() const { return changedElsewhere_; }
+    // For a change made beside the format object (the removal of part
+    // files): the container's lock, taken as a write takes it, while the
+    // container is still the file this object opened or last wrote. False,
+    // logged, when another program holds it or changed it; true with no hold
+    // when there is nothing to check (no container open, a fake disk).
+    bool holdUnchanged(std::unique_ptr<PyxaFile::Hold>& hold);
     info_t info();
     version_t version();
     bool isLoaded();

@@ -174,6 +174,17 @@ bool Pyxa::claimContainer(std::unique_ptr<PyxaFile::Handle>& handle) {
     return true;
 }
 
+bool Pyxa::holdUnchanged(std::unique_ptr<PyxaFile::Hold>& hold) {
+    std::lock_guard<std::recursive_mutex> guard(mutex_);
+    std::unique_lock<std::shared_mutex> lock(lock_);
+    hold.reset();
+    if (state_ != STATE_OPEN || write_.writing) return true;
+    std::unique_ptr<PyxaFile::Handle> handle;
+    if (!claimContainer(handle)) return false;
+    hold = std::move(containerHold_);
+    return true;
+}
+
 bool Pyxa::changedSinceOpened() {
     if (changedElsewhere_) return true;
     // Under its own lock the file is this object's; a write in progress

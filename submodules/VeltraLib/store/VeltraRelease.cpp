@@ -1,6 +1,7 @@
 // Release of part files after an extraction: a part whose every node was
 // extracted is deleted, so the disk space comes back while a large split
-// container is unpacked.
+// container is unpacked. Parts go only under the container's lock and while it
+// is the file this store opened: another program may have put nodes into them.
 
 #include <shared_mutex>
 
@@ -29,6 +30,15 @@ void Veltra::releaseParts(const std::set<uint64_t>& ids) {
             if (any && all) released.emplace(part, partPath);
         }
         for (const auto& [part, partPath] : released) parts.erase(part);
+    }
+    if (released.empty()) return;
+    std::unique_ptr<PyxaFile::Hold> held;
+    if (!pyxa.holdUnchanged(held)) {
+        log->print("Partitions of container \"%s\" are not released: another program changed it", Log::WARNING,
+                   file.c_str());
+        std::lock_guard<std::mutex> partsGuard(partsLock);
+        parts.insert(released.begin(), released.end());
+        return;
     }
     for (const auto& [part, partPath] : released) {
         dropPartReader(partPath);

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,35 @@ TEST_F(SaveElsewhere, AReadAfterAnotherProgramRepackedTheContainerSaysItChanged)
     EXPECT_TRUE(logged(CHANGED)) << store->recorder.text();
     EXPECT_FALSE(logged("PYXA: Frame [")) << store->recorder.text();
     EXPECT_TRUE(box().changedElsewhere());
+}
+
+class SplitElsewhere : public OpenedContainer {};
+
+TEST_F(SplitElsewhere, PartsStayWhenAnotherStoreSavedTheContainerSinceItWasOpened) {
+    for (int i = 0; i < 4; ++i) put("f" + std::to_string(i) + ".bin", noise(40000, i));
+    packAndOpen("64KB", 2);
+    const std::vector<std::string> parts = partFiles();
+    ASSERT_FALSE(parts.empty());
+    auto allIds = [this] {
+        std::set<uint64_t> ids;
+        for (const auto& [id, node] : box().byId) ids.insert(id);
+        return ids;
+    };
+    auto second = opened(container());
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(edit(**second, MAKE_FOLDER, "theirs"));
+    ASSERT_TRUE((*second)->save());
+    second.reset();
+
+    box().releaseParts(allIds());
+    EXPECT_EQ(partFiles(), parts);
+    EXPECT_TRUE(logged("are not released: another program changed it")) << store->recorder.text();
+    EXPECT_TRUE(logged(CHANGED));
+
+    // Opened again, the same release takes them.
+    reopen();
+    box().releaseParts(allIds());
+    EXPECT_TRUE(partFiles().empty()) << store->recorder.text();
 }
 
 // One child: opens the container, makes its edit, tells the parent it is
