@@ -3,6 +3,7 @@
 // of the steps after them (hard links, attributes, the resume file, the
 // release of part files).
 
+#include <cerrno>
 #include <cmath>
 #include <shared_mutex>
 #include <system_error>
@@ -69,6 +70,8 @@ struct NarrowCache {
 
 void makeRoot(Veltra& store) {
     if (store.destination) return;  // open already, and never named again
+    // Once the run opened it, its path is not looked at again.
+    if (store.extraction && store.extraction->disk) return;
     if (!extraction::isDirectory(store.workDir)) store.fs.makePath(store.workDir);
 }
 
@@ -80,21 +83,32 @@ void makeDirectory(Veltra& store, const std::string& relative) {
     if (relative.empty()) return;
     auto disk = extraction::disk(store);
     if (!disk) return;
-    const extraction::entry_t present = extraction::kindBelow(*disk, relative);
-    if (present == extraction::entry_t::DIRECTORY || !store.checkDestination(relative)) return;
+    platform::Status seen;
+    const bool there = disk->status(relative, seen);
+    const int error = errno;
+    if (there && seen.kind == platform::Kind::DIRECTORY) return;
+    // Missing with its way all directories: the check would look at the
+    // same entry again and find nothing either.
+    const bool missing = !there && error == ENOENT;
+    if (!missing && !store.checkDestination(relative)) return;
     // The directories missing now are the ones this run makes: each is
     // recorded as made, so whoever moves them on knows them from a
     // directory someone else put in their place. One found is not recorded.
     // Seen from the deepest up to the first that is there, so a deep chain
     // costs a look or two a directory.
-    std::vector<std::string> missing;
-    if (present == extraction::entry_t::MISSING) {
-        missing.push_back(relative);
+    // A parent this run made is taken as there.
+    std::vector<std::string> made;
+    Veltra::ExtractionRun* run = store.extraction.get();
+    if (!there) {
+        made.push_back(relative);
+        Veltra::ExtractionRun::made_t entry;
         for (size_t cut = relative.rfind(platform::separator); cut != std::string::npos && cut != 0;
              cut = relative.rfind(platform::separator, cut - 1)) {
             std::string prefix = relative.substr(0, cut);
-            if (extraction::kindBelow(*disk, prefix) != extraction::entry_t::MISSING) break;
-            missing.push_back(std::move(prefix));
+            if ((run && run->made(prefix, entry)) ||
+                extraction::kindBelow(*disk, prefix) != extraction::entry_t::MISSING)
+                break;
+            made.push_back(std::move(prefix));
         }
     }
     // Made from the parent's descriptor one directory at a time, so a
@@ -104,12 +118,11 @@ void makeDirectory(Veltra& store, const std::string& relative) {
                          platform::errorText(errno).c_str());
         return;
     }
-    if (!store.extraction) return;
-    for (const std::string& made : missing) {
-        const int directory = disk->openDirectory(made, false);
+    if (!run) return;
+    for (const std::string& directory : made) {
         platform::Status status;
-        if (directory >= 0 && platform::statusOf(directory, status)) store.extraction->own(made, status, 0, true);
-        platform::close(directory);
+        if (disk->status(directory, status) && status.kind == platform::Kind::DIRECTORY)
+            run->own(directory, status, 0, true);
     }
 }
 

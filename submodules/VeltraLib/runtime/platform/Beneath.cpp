@@ -390,6 +390,10 @@ int Beneath::openEntry(std::string_view relative, Kind expected, Status* seen) c
     int file;
     if (parts.empty()) {
         file = duplicate(descriptor_);
+    } else if (way_ && expected == Kind::DIRECTORY) {
+        // Through the way, so the entries below it find it open.
+        const std::shared_ptr<Descriptor> directory = reach(parts, parts.size(), false);
+        file = directory ? duplicate(directory->get()) : INVALID_FILE;
     } else {
         std::string name;
         const std::shared_ptr<Descriptor> directory = openParent(relative, name, false);
