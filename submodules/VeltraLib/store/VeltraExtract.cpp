@@ -128,8 +128,24 @@ void makeDirectory(Veltra& store, const std::string& relative) {
 
 // The directory that node `id` needs on disk.
 void makeDirectoryFor(Veltra& store, uint64_t id) {
+    Veltra::ExtractionRun* run = store.extraction.get();
+    // A directory inside the last one found to be its own: so is this one,
+    // without a walk to the root.
+    uint64_t directory = 0;
+    bool plain = false;  // a directory node
+    if (run) {
+        std::shared_lock<std::shared_mutex> guard(store.access);
+        auto parent = store.parents.find(id);
+        auto node = store.byId.find(id);
+        plain = node != store.byId.end() && node->second && node->second->kind == Veltra::NODE_DIRECTORY;
+        if (plain && run->plainDirectory != 0 && parent != store.parents.end() &&
+            parent->second == run->plainDirectory)
+            directory = id;
+    }
+    if (directory == 0) directory = store.directoryFor(id);
+    if (run && plain && directory == id) run->plainDirectory = id;
     bool refused = false;
-    const std::string relative = extraction::relativePath(store, store.directoryFor(id), false, true, &refused);
+    const std::string relative = extraction::relativePath(store, directory, false, true, &refused);
     if (!refused) makeDirectory(store, relative);
 }
 

@@ -166,6 +166,8 @@ std::string relativePath(Veltra& store, uint64_t id, bool full, bool useOverride
     if (refused) *refused = true;
     std::vector<std::pair<uint64_t, std::string>> refusals;
     std::string result;
+    bool directory = false;
+    Veltra::ExtractionRun* run = store.extraction.get();
     {
         std::shared_lock<std::shared_mutex> guard(store.access);
         auto entry = store.byId.find(id);
@@ -177,40 +179,70 @@ std::string relativePath(Veltra& store, uint64_t id, bool full, bool useOverride
                 return replaced->second;
             }
         }
-        Veltra::ExtractionRun* run = store.extraction.get();
-        std::vector<const Node*> chain;
-        for (uint64_t current = id;;) {
-            if (chain.size() > store.parents.size()) return {};  // a cycle in a damaged tree
-            auto found = store.byId.find(current);
-            auto parent = store.parents.find(current);
-            if (found == store.byId.end() || !found->second || parent == store.parents.end()) {
-                if (current == id) return {};
-                break;
+        const Node* self = entry->second;
+        directory = self->kind == Veltra::NODE_DIRECTORY;
+        auto above = store.parents.find(id);
+        // The common road: the parent is the directory asked for last, so
+        // its path is taken as it is and only this node's name is checked
+        // (the parent's own check passed in this run).
+        bool known = false;
+        if (run && !full && above != store.parents.end() && above->second != 0) {
+            std::unique_lock<std::mutex> memo(run->pathLock);
+            if (run->pathId == above->second) {
+                known = true;
+                result = run->pathText;
             }
-            chain.push_back(found->second);
-            if (parent->second == 0) break;
-            current = parent->second;
         }
-        for (auto node = chain.rbegin(); node != chain.rend(); ++node) {
-            if (run) {
-                auto refused = run->refused.find((*node)->id);
-                if (refused != run->refused.end()) {
-                    refusals.emplace_back((*node)->id, refused->second);
+        if (known) {
+            auto refusal = run->refused.find(id);
+            if (refusal != run->refused.end()) {
+                refusals.emplace_back(id, refusal->second);
+            } else if (!Veltra::nameAllowed(self->name, self->extension)) {
+                refusals.emplace_back(id, unsafeReason(store, *self));
+            } else if (!directory || !self->address.empty()) {
+                result += platform::separator;
+                result += self->fullName();
+            }
+        } else {
+            std::vector<const Node*> chain;
+            for (uint64_t current = id;;) {
+                if (chain.size() > store.parents.size()) return {};  // a cycle in a damaged tree
+                auto found = store.byId.find(current);
+                auto parent = store.parents.find(current);
+                if (found == store.byId.end() || !found->second || parent == store.parents.end()) {
+                    if (current == id) return {};
                     break;
                 }
+                chain.push_back(found->second);
+                if (parent->second == 0) break;
+                current = parent->second;
             }
-            const bool own = (*node)->id == id && (*node)->kind != Veltra::NODE_DIRECTORY;
-            if (!full && !own && (*node)->address.empty()) continue;
-            if (!Veltra::nameAllowed((*node)->name, (*node)->extension)) {
-                refusals.emplace_back((*node)->id, unsafeReason(store, **node));
-                break;
+            for (auto node = chain.rbegin(); node != chain.rend(); ++node) {
+                if (run) {
+                    auto refused = run->refused.find((*node)->id);
+                    if (refused != run->refused.end()) {
+                        refusals.emplace_back((*node)->id, refused->second);
+                        break;
+                    }
+                }
+                const bool own = (*node)->id == id && (*node)->kind != Veltra::NODE_DIRECTORY;
+                if (!full && !own && (*node)->address.empty()) continue;
+                if (!Veltra::nameAllowed((*node)->name, (*node)->extension)) {
+                    refusals.emplace_back((*node)->id, unsafeReason(store, **node));
+                    break;
+                }
+                result += platform::separator;
+                result += (*node)->fullName();
             }
-            result += platform::separator;
-            result += (*node)->fullName();
         }
     }
     if (refusals.empty()) {
         if (refused) *refused = false;
+        if (run && !full && directory && !result.empty()) {
+            std::lock_guard<std::mutex> memo(run->pathLock);
+            run->pathId = id;
+            run->pathText = result;
+        }
         return result;
     }
     reportRefusal(store, refusals.front().first, refusals.front().second);
@@ -283,13 +315,22 @@ bool plainPath(const Veltra& store, const std::string& relative) {
 }  // namespace extraction
 
 bool Veltra::checkDestination(const std::string& relative) {
-    const std::vector<std::string> parts = extraction::components(relative);
-    if (parts.empty() || workDir.empty()) return false;
-    for (const std::string& part : parts)
+    if (workDir.empty()) return false;
+    // Looked at in place: a deep path is not split into names for this.
+    bool named = false;
+    for (size_t start = 0; start < relative.size();) {
+        size_t end = relative.find_first_of("/\\", start);
+        if (end == std::string::npos) end = relative.size();
+        const std::string_view part = std::string_view(relative).substr(start, end - start);
+        start = end + 1;
+        if (part.empty()) continue;
+        named = true;
         if (part == "." || part == "..") {
             log->print("Path \"%s\" is not inside the destination", Log::ERROR, relative.c_str());
             return false;
         }
+    }
+    if (!named) return false;
     auto disk = extraction::disk(*this);
     if (!disk) return false;
     auto throughLink = [&](const std::string& prefix) {
@@ -312,6 +353,7 @@ bool Veltra::checkDestination(const std::string& relative) {
     if (errno == ENOENT) return true;  // nothing below the missing one exists either
     // Something on the way is no directory: a symbolic link or a shell link
     // there is refused; a plain file fails the write that comes later.
+    const std::vector<std::string> parts = extraction::components(relative);
     std::string prefix;
     for (size_t i = 0; i + 1 < parts.size(); ++i) {
         prefix += platform::separator;

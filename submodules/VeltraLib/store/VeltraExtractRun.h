@@ -51,6 +51,15 @@ struct Veltra::ExtractionRun {
     int resumeFile = -1;
     uint64_t resumeEnd = 0;
 
+    // The disk path (not full) of the directory asked for last, so that a
+    // child's path is its parent's and one name, however deep the tree
+    // (pathLock); and the last directory found to need itself made, all its
+    // ancestors being directories (makeDirectoryFor, on the run's thread).
+    std::mutex pathLock;
+    uint64_t pathId = 0;
+    std::string pathText;
+    uint64_t plainDirectory = 0;
+
     // Nodes refused for their own name, with the reason logged once.
     std::unordered_map<uint64_t, std::string> refused;
     std::unordered_set<uint64_t> reported;  // runLock

@@ -277,26 +277,34 @@ Beneath::~Beneath() = default;  // top_ closes the root
 
 bool Beneath::split(std::string_view relative, std::vector<std::string>& out) {
     out.clear();
-    std::string current;
-    auto take = [&]() {
-        if (current.empty()) return true;
-        if (current == "." || current == ".." || current.find('\0') != std::string::npos) return false;
-        out.push_back(std::move(current));
-        current.clear();
-        return true;
-    };
-    for (char c : relative) {
-        if (c == separator) {
-            if (!take()) return false;
-        } else {
-            current += c;
-        }
+    size_t count = 1;
+    for (char c : relative) count += c == separator;
+    out.reserve(count);
+    for (size_t start = 0; start <= relative.size();) {
+        size_t end = relative.find(separator, start);
+        if (end == std::string_view::npos) end = relative.size();
+        const std::string_view part = relative.substr(start, end - start);
+        start = end + 1;
+        if (part.empty()) continue;
+        if (part == "." || part == ".." || part.find('\0') != std::string_view::npos) return false;
+        out.emplace_back(part);
     }
-    return take();
+    return true;
 }
 
+namespace {
+
+// The components of the path a call works on, kept from call to call of
+// this thread: a deep path is split without allocating its names again.
+std::vector<std::string>& scratchParts() {
+    thread_local std::vector<std::string> parts;
+    return parts;
+}
+
+}  // namespace
+
 std::shared_ptr<Descriptor> Beneath::openParent(std::string_view relative, std::string& name, bool make) const {
-    std::vector<std::string> parts;
+    std::vector<std::string>& parts = scratchParts();
     if (!split(relative, parts) || parts.empty()) {
         errno = EINVAL;
         return nullptr;
@@ -307,7 +315,7 @@ std::shared_ptr<Descriptor> Beneath::openParent(std::string_view relative, std::
 
 bool Beneath::status(std::string_view relative, Status& out) const {
     out = Status();
-    std::vector<std::string> parts;
+    std::vector<std::string>& parts = scratchParts();
     if (!split(relative, parts)) {
         errno = EINVAL;
         return false;
@@ -321,7 +329,7 @@ bool Beneath::status(std::string_view relative, Status& out) const {
 }
 
 int Beneath::openDirectory(std::string_view relative, bool make) const {
-    std::vector<std::string> parts;
+    std::vector<std::string>& parts = scratchParts();
     if (!split(relative, parts)) {
         errno = EINVAL;
         return INVALID_FILE;
@@ -335,7 +343,7 @@ int Beneath::openDirectory(std::string_view relative, bool make) const {
 }
 
 bool Beneath::makeDirectories(std::string_view relative) const {
-    std::vector<std::string> parts;
+    std::vector<std::string>& parts = scratchParts();
     if (!split(relative, parts)) {
         errno = EINVAL;
         return false;
@@ -382,7 +390,7 @@ int Beneath::openFile(std::string_view relative, Access access) const {
 }
 
 int Beneath::openEntry(std::string_view relative, Kind expected, Status* seen) const {
-    std::vector<std::string> parts;
+    std::vector<std::string>& parts = scratchParts();
     if (!split(relative, parts)) {
         errno = EINVAL;
         return INVALID_FILE;
