@@ -141,13 +141,17 @@ TEST(ExtractDestination, AChainOfFiveThousandFoldersExtractsWholeAndByItsTop) {
     constexpr int DEPTH = 5000;
     ExtractSandbox b;
     std::vector<std::string> parts;
-    uint64_t parent = 0, top = 0;
+    constexpr int MIDDLE = 3000;  // deeper than one path the system takes
+    uint64_t parent = 0, top = 0, middle = 0;
     for (int i = 0; i < DEPTH; ++i) {
         parent = b.directory(parent, "d");
         if (i == 0) top = parent;
+        if (i + 1 == MIDDLE) middle = parent;
         parts.push_back("d");
     }
     b.file(parent, "leaf", "txt", "deep");
+    // After the leaf: its folder is reached again from far below.
+    b.file(middle, "mid", "txt", "middle");
     b.file(top, "near", "txt", "near");
     b->byId[top]->time = 1500000000000;
     b->meta.setNumber("mtime", 1);
@@ -161,6 +165,9 @@ TEST(ExtractDestination, AChainOfFiveThousandFoldersExtractsWholeAndByItsTop) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(b->extract(c.whole ? 0 : top)) << b.recorder().text();
         EXPECT_EQ(readBelow(b.dest, parts), "deep");
+        std::vector<std::string> toMiddle(parts.begin(), parts.begin() + MIDDLE);
+        toMiddle.push_back("mid.txt");
+        EXPECT_EQ(readBelow(b.dest, toMiddle), "middle");
         EXPECT_EQ(testing::readFile(b.dest + "/d/near.txt"), "near");
         // The top folder's time is set after everything below it arrived.
         EXPECT_EQ(b->fs.mtime(b.dest + "/d", false), 1500000000000u);

@@ -86,7 +86,8 @@ int openBeneath(int root, const std::string& joined) {
         return -2;
     }
     // EAGAIN: a rename raced the walk; the slow way gives a firm answer.
-    if (errno == EAGAIN) return -2;
+    // ENAMETOOLONG: deeper than one call takes; one name at a time is not.
+    if (errno == EAGAIN || errno == ENAMETOOLONG) return -2;
     return -1;
 #else
     (void)root;
