@@ -3,6 +3,7 @@
 // of the steps after them (hard links, attributes, the resume file, the
 // release of part files).
 
+#include <cerrno>
 #include <cmath>
 #include <shared_mutex>
 #include <system_error>
@@ -27,6 +28,8 @@ struct RunScope {
         auto run = std::make_shared<Veltra::ExtractionRun>();
         run->whole = whole;
         extraction::findRefusedNames(store, *run);
+        // The caller may have moved what an earlier run made below it.
+        if (store.destination) store.destination->forgetWay();
         store.lastMade.clear();
         store.extraction = std::move(run);
     }
@@ -66,6 +69,9 @@ struct NarrowCache {
 };
 
 void makeRoot(Veltra& store) {
+    if (store.destination) return;  // open already, and never named again
+    // Once the run opened it, its path is not looked at again.
+    if (store.extraction && store.extraction->disk) return;
     if (!extraction::isDirectory(store.workDir)) store.fs.makePath(store.workDir);
 }
 
@@ -73,39 +79,73 @@ void makeRoot(Veltra& store) {
 // way there passes the destination check; a refusal leaves it uncreated and
 // the nodes below it fail their own checks.
 void makeDirectory(Veltra& store, const std::string& relative) {
-    if (relative.empty()) {
-        makeRoot(store);
-        return;
-    }
     makeRoot(store);
+    if (relative.empty()) return;
     auto disk = extraction::disk(store);
-    if (!disk || extraction::kindBelow(*disk, relative) == extraction::entry_t::DIRECTORY) return;
-    if (!store.checkDestination(relative)) return;
+    if (!disk) return;
+    platform::Status seen;
+    const bool there = disk->status(relative, seen);
+    const int error = errno;
+    if (there && seen.kind == platform::Kind::DIRECTORY) return;
+    // Missing with its way all directories: the check would look at the
+    // same entry again and find nothing either.
+    const bool missing = !there && error == ENOENT;
+    if (!missing && !store.checkDestination(relative)) return;
     // The directories missing now are the ones this run makes: each is
     // recorded as made, so whoever moves them on knows them from a
     // directory someone else put in their place. One found is not recorded.
-    std::vector<std::string> missing;
-    std::string prefix;
-    for (const std::string& part : extraction::components(relative)) {
-        prefix += platform::separator;
-        prefix += part;
-        if (extraction::kindBelow(*disk, prefix) == extraction::entry_t::MISSING) missing.push_back(prefix);
+    // Seen from the deepest up to the first that is there, so a deep chain
+    // costs a look or two a directory.
+    // A parent this run made is taken as there.
+    std::vector<std::string> made;
+    Veltra::ExtractionRun* run = store.extraction.get();
+    if (!there) {
+        made.push_back(relative);
+        Veltra::ExtractionRun::made_t entry;
+        for (size_t cut = relative.rfind(platform::separator); cut != std::string::npos && cut != 0;
+             cut = relative.rfind(platform::separator, cut - 1)) {
+            std::string prefix = relative.substr(0, cut);
+            if ((run && run->made(prefix, entry)) ||
+                extraction::kindBelow(*disk, prefix) != extraction::entry_t::MISSING)
+                break;
+            made.push_back(std::move(prefix));
+        }
     }
-    // Made from the destination's descriptor one directory at a time, so a
+    // Made from the parent's descriptor one directory at a time, so a
     // directory swapped for a link after the check is never followed.
-    if (!disk->makeDirectories(relative) || !store.extraction) return;
-    for (const std::string& made : missing) {
-        const int directory = disk->openDirectory(made, false);
+    if (!disk->makeDirectories(relative)) {
+        store.log->print("Failed to create directory \"%s\": %s", Log::ERROR, (store.workDir + relative).c_str(),
+                         platform::errorText(errno).c_str());
+        return;
+    }
+    if (!run) return;
+    for (const std::string& directory : made) {
         platform::Status status;
-        if (directory >= 0 && platform::statusOf(directory, status)) store.extraction->own(made, status, 0, true);
-        platform::close(directory);
+        if (disk->status(directory, status) && status.kind == platform::Kind::DIRECTORY)
+            run->own(directory, status, 0, true);
     }
 }
 
 // The directory that node `id` needs on disk.
 void makeDirectoryFor(Veltra& store, uint64_t id) {
+    Veltra::ExtractionRun* run = store.extraction.get();
+    // A directory inside the last one found to be its own: so is this one,
+    // without a walk to the root.
+    uint64_t directory = 0;
+    bool plain = false;  // a directory node
+    if (run) {
+        std::shared_lock<std::shared_mutex> guard(store.access);
+        auto parent = store.parents.find(id);
+        auto node = store.byId.find(id);
+        plain = node != store.byId.end() && node->second && node->second->kind == Veltra::NODE_DIRECTORY;
+        if (plain && run->plainDirectory != 0 && parent != store.parents.end() &&
+            parent->second == run->plainDirectory)
+            directory = id;
+    }
+    if (directory == 0) directory = store.directoryFor(id);
+    if (run && plain && directory == id) run->plainDirectory = id;
     bool refused = false;
-    const std::string relative = extraction::relativePath(store, store.directoryFor(id), false, true, &refused);
+    const std::string relative = extraction::relativePath(store, directory, false, true, &refused);
     if (!refused) makeDirectory(store, relative);
 }
 

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <filesystem>
@@ -106,6 +110,54 @@ TEST_F(Resume, AnInterruptedRunContinuesWithOnlyTheRest) {
     EXPECT_EQ(tree.count("l.lnk"), 1u);
     tree.erase("l.lnk");
     EXPECT_EQ(tree, complete());
+}
+
+// A run killed half-way (no destructor, no last line flushed by the run)
+// and continued gives what the container holds: bytes, times in every
+// folder, and a hard link that is one file with its origin.
+TEST_F(Resume, AKilledRunContinuedGivesTheSourcesBytesTimesAndHardLinks) {
+    constexpr uint64_t TIME = 1500000000000;
+    const uint64_t d = box.directory(0, "d");
+    const uint64_t inner = box.directory(d, "inner");
+    std::vector<uint64_t> made;
+    for (int i = 0; i < 8; ++i)
+        made.push_back(box.file(i % 2 ? inner : d, "f" + std::to_string(i), "txt", std::string(1000, char('a' + i))));
+    const uint64_t hard = box.hardLink(inner, "hard", "txt", made[0]);
+    for (uint64_t id : {d, inner, hard}) box->byId[id]->time = TIME;
+    for (size_t i = 0; i < made.size(); ++i) box->byId[made[i]]->time = TIME + 1000 * i;
+    box->meta.setNumber("mtime", 1);
+    box.seal();
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        uint64_t bytes = 0;
+        box->callbacks.set<Veltra::StatsFn>("stats", [&](const std::string&, uint64_t size) {
+            if ((bytes += size) >= 3500) ::raise(SIGKILL);
+        });
+        box->extract(0);
+        ::_exit(0);  // not reached: the run is killed first
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_TRUE(testing::exists(resumeFile()));
+    ASSERT_FALSE(testing::exists(box.dest + "/d/f7.txt"));
+
+    box->setContinue(true);
+    ASSERT_TRUE(box->extract(0)) << box.recorder().text();
+    EXPECT_FALSE(testing::exists(resumeFile()));
+    for (size_t i = 0; i < made.size(); ++i) {
+        const std::string file = box.dest + (i % 2 ? "/d/inner/f" : "/d/f") + std::to_string(i) + ".txt";
+        EXPECT_EQ(testing::readFile(file), std::string(1000, char('a' + i))) << file;
+        EXPECT_EQ(box->fs.mtime(file, false), TIME + 1000 * i) << file;
+    }
+    EXPECT_EQ(box->fs.mtime(box.dest + "/d", false), TIME);
+    EXPECT_EQ(box->fs.mtime(box.dest + "/d/inner", false), TIME);
+    struct stat origin {}, link {};
+    ASSERT_EQ(::stat((box.dest + "/d/f0.txt").c_str(), &origin), 0);
+    ASSERT_EQ(::stat((box.dest + "/d/inner/hard.txt").c_str(), &link), 0);
+    EXPECT_EQ(origin.st_ino, link.st_ino);
 }
 
 TEST_F(Resume, EditedOrStaleLinesNeverPassAWrongFile) {

@@ -1,0 +1,261 @@
+// The destination of an extraction as the store reaches it: a directory
+// handed over open stays the one written below, whatever its path leads to
+// later; a deep chain of folders is made one lookup a folder; a failed file
+// operation says the system's reason; a name the system cannot hold is
+// refused by itself; an interrupt stops the writing within one piece.
+//
+// The swap rounds run a few times by default; VELTRA_RACE_RUNS gives more.
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <cstdlib>
+#include <filesystem>
+
+#include "runtime/Log.h"
+#include "runtime/platform/Beneath.h"
+#include "runtime/platform/Descriptor.h"
+#include "store/testsupport/ExtractSandbox.h"
+
+namespace orvik {
+namespace {
+
+using testsupport::ExtractSandbox;
+using Snapshot = std::map<std::string, std::string>;
+namespace faults = platform::faults;
+
+int rounds() {
+    const char* text = std::getenv("VELTRA_RACE_RUNS");
+    const int asked = text ? std::atoi(text) : 0;
+    return asked > 0 ? asked : 3;
+}
+
+constexpr int FILES = 12;
+
+// dest/sub with FILES files and a file at the top; `seal` points the store
+// at the destination's path.
+struct SwapBox {
+    SwapBox() {
+        sub = box.directory(0, "sub");
+        for (int i = 0; i < FILES; ++i) box.file(sub, "f" + std::to_string(i), "txt", "data " + std::to_string(i));
+        box.file(0, "top", "txt", "top");
+        box.seal();
+    }
+    // The destination's name leads to the outside folder from now on; what
+    // was there is at dest.moved.
+    void swap() {
+        ASSERT_EQ(::rename(box.dest.c_str(), moved().c_str()), 0);
+        ASSERT_EQ(::symlink(box.outside.c_str(), box.dest.c_str()), 0);
+    }
+    std::string moved() const { return box.dest + ".moved"; }
+    void expectOutsideUntouched() {
+        const Snapshot expected = {{"keep.txt", "outside"}};
+        EXPECT_EQ(ExtractSandbox::snapshot(box.outside), expected);
+    }
+    ExtractSandbox box;
+    uint64_t sub = 0;
+};
+
+TEST(ExtractDestination, ADestinationSwappedForALinkToAnOutsideFolderNeverLeadsThere) {
+    enum class road_t { DESCRIPTOR, PATH };
+    struct case_t {
+        const char* what;
+        road_t road;
+        bool whole;
+        int after;  // files written before the swap; -1: before the run
+    };
+    const case_t cases[] = {
+        {"descriptor, swapped before the run, whole", road_t::DESCRIPTOR, true, -1},
+        {"descriptor, swapped before the run, one folder", road_t::DESCRIPTOR, false, -1},
+        {"descriptor, swapped during the run, whole", road_t::DESCRIPTOR, true, 1},
+        {"descriptor, swapped during the run, one folder", road_t::DESCRIPTOR, false, 1},
+        {"path, swapped during the run, whole", road_t::PATH, true, 1},
+    };
+    for (int round = 0; round < rounds(); ++round)
+        for (const case_t& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", round " + std::to_string(round));
+            SwapBox race;
+            // Each round swaps at another file.
+            const int after = c.after < 0 ? -1 : c.after + round % FILES;
+            int written = 0;
+            race.box->callbacks.set<Veltra::StatsFn>("stats", [&](const std::string&, uint64_t) {
+                if (++written == after) race.swap();
+            });
+            if (c.road == road_t::DESCRIPTOR) {
+                const platform::Descriptor opened(::open(race.box.dest.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+                ASSERT_TRUE(opened.valid());
+                race.box->setDirectory(opened.get(), race.box.dest);
+            }
+            if (after < 0) race.swap();
+            const bool ok = race.box->extract(c.whole ? 0 : race.sub);
+            race.expectOutsideUntouched();
+            EXPECT_TRUE(ok) << race.box.recorder().text();
+            // Everything went where the run started, now at dest.moved.
+            const Snapshot landed = ExtractSandbox::snapshot(race.moved());
+            EXPECT_EQ(landed.count("sub/f" + std::to_string(FILES - 1) + ".txt"), 1u);
+            if (c.whole) EXPECT_EQ(landed.count("top.txt"), 1u);
+        }
+}
+
+// The store keeps its own duplicate: the caller may close its descriptor at
+// once, and setPath() takes the store back to paths.
+TEST(ExtractDestination, TheStoreKeepsItsOwnDescriptorUntilTheNextPath) {
+    SwapBox b;
+    const std::string other = b.box.sandbox / "other";
+    std::filesystem::create_directories(other);
+    {
+        const platform::Descriptor opened(::open(other.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        b.box->setDirectory(opened.get(), other);
+    }
+    ASSERT_TRUE(b.box->extract(b.sub));
+    EXPECT_EQ(testing::readFile(other + "/sub/f0.txt"), "data 0");
+    b.box->setPath(b.box.dest, "");
+    ASSERT_TRUE(b.box->extract(b.sub));
+    EXPECT_EQ(testing::readFile(b.box.dest + "/sub/f0.txt"), "data 0");
+
+    b.box->setDirectory(-1, "nowhere");
+    EXPECT_FALSE(b.box->extract(b.sub));
+    EXPECT_TRUE(b.box.recorder().has("Destination \"nowhere\" is not an open directory", Log::ERROR));
+}
+
+// Reads a file below `root` one directory at a time: the chain is longer
+// than any path the system takes in one call.
+std::string readBelow(const std::string& root, const std::vector<std::string>& parts) {
+    platform::Descriptor current(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    for (size_t i = 0; current.valid() && i + 1 < parts.size(); ++i)
+        current = platform::Descriptor(::openat(current.get(), parts[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW));
+    if (!current.valid()) return "<missing>";
+    const platform::Descriptor file(::openat(current.get(), parts.back().c_str(), O_RDONLY | O_NOFOLLOW));
+    if (!file.valid()) return "<missing>";
+    char bytes[64];
+    const ssize_t got = ::read(file.get(), bytes, sizeof bytes);
+    return got < 0 ? "<unreadable>" : std::string(bytes, size_t(got));
+}
+
+TEST(ExtractDestination, AChainOfFiveThousandFoldersExtractsWholeAndByItsTop) {
+    constexpr int DEPTH = 5000;
+    ExtractSandbox b;
+    std::vector<std::string> parts;
+    constexpr int MIDDLE = 3000;  // deeper than one path the system takes
+    uint64_t parent = 0, top = 0, middle = 0;
+    for (int i = 0; i < DEPTH; ++i) {
+        parent = b.directory(parent, "d");
+        if (i == 0) top = parent;
+        if (i + 1 == MIDDLE) middle = parent;
+        parts.push_back("d");
+    }
+    b.file(parent, "leaf", "txt", "deep");
+    // After the leaf: its folder is reached again from far below.
+    b.file(middle, "mid", "txt", "middle");
+    b.file(top, "near", "txt", "near");
+    b->byId[top]->time = 1500000000000;
+    b->meta.setNumber("mtime", 1);
+    b.seal();
+    parts.push_back("leaf.txt");
+    struct case_t {
+        const char* what;
+        bool whole;
+    };
+    for (const case_t& c : {case_t{"whole", true}, case_t{"by its top folder", false}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(b->extract(c.whole ? 0 : top)) << b.recorder().text();
+        EXPECT_EQ(readBelow(b.dest, parts), "deep");
+        std::vector<std::string> toMiddle(parts.begin(), parts.begin() + MIDDLE);
+        toMiddle.push_back("mid.txt");
+        EXPECT_EQ(readBelow(b.dest, toMiddle), "middle");
+        EXPECT_EQ(testing::readFile(b.dest + "/d/near.txt"), "near");
+        // The top folder's time is set after everything below it arrived.
+        EXPECT_EQ(b->fs.mtime(b.dest + "/d", false), 1500000000000u);
+        // Removed through descriptors: the sandbox's own cleanup goes by path.
+        const platform::Descriptor root(::open(b.dest.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        ASSERT_TRUE(platform::Beneath::removeAll(root.get(), "d"));
+    }
+}
+
+TEST(ExtractDestination, AFailedFileOperationLogsTheSystemsReason) {
+    struct case_t {
+        const char* what;
+        faults::Step step;
+        int error;
+        const char* message;
+    };
+    const case_t cases[] = {
+        {"folder on a read-only system", faults::Step::MKDIR, EROFS, "Failed to create directory \""},
+        {"file on a read-only system", faults::Step::CREATE, EROFS, "Failed to create file \""},
+        {"size on a full disk", faults::Step::RESIZE, ENOSPC, "Failed to set size 5 for file \""},
+        {"data on a full disk", faults::Step::WRITE, ENOSPC, "Failed to write 5 bytes to file \""},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExtractSandbox b;
+        const uint64_t d = b.directory(0, "d");
+        b.file(d, "x", "txt", "xxxxx");
+        b.seal();
+        faults::failNext(c.step, c.error);
+        EXPECT_FALSE(b->extract(d));
+        faults::clear();
+        const std::string reason = std::string(": ") + std::strerror(c.error);
+        bool found = false;
+        for (const auto& [level, line] : b.recorder().records())
+            found = found || (level == Log::ERROR && line.find(c.message) != std::string::npos &&
+                              line.size() > reason.size() &&
+                              line.compare(line.size() - reason.size(), reason.size(), reason) == 0);
+        EXPECT_TRUE(found) << b.recorder().text();
+    }
+}
+
+TEST(ExtractDestination, ANameTooLongForTheSystemIsLoggedAndTheRestExtracted) {
+    ExtractSandbox b;
+    const std::string longName(300, 'n');
+    const uint64_t far = b.directory(0, longName);
+    b.file(far, "inside", "txt", "lost");
+    b.file(0, longName, "txt", "long");
+    b.file(0, "short", "txt", "kept");
+    b.seal();
+    EXPECT_FALSE(b->extract(0));
+    Snapshot landed = ExtractSandbox::snapshot(b.dest);
+    landed.erase(".veltra-extract");  // a failed whole run keeps it
+    const Snapshot expected = {{"short.txt", "kept"}};
+    EXPECT_EQ(landed, expected);
+    EXPECT_TRUE(b.recorder().has("too long for this system (at most 255): \"" + longName + "\"", Log::ERROR))
+        << b.recorder().text();
+    EXPECT_TRUE(b.recorder().has("too long for this system (at most 255): \"" + longName + ".txt\"", Log::ERROR));
+}
+
+// The interrupt is raised from the progress of the first piece written:
+// what follows it is at most the piece under way.
+TEST(ExtractDestination, AnInterruptStopsTheWritingWithinOnePiece) {
+    constexpr uint32_t FRAME = 4096;
+    struct case_t {
+        const char* what;
+        int files;
+        size_t bytes;
+    };
+    const case_t cases[] = {
+        {"one file of many frames", 1, 16 * FRAME},
+        {"many files", 16, FRAME},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExtractSandbox b;
+        for (int i = 0; i < c.files; ++i) b.file(0, "f" + std::to_string(i), "bin", std::string(c.bytes, 'a' + i));
+        b.seal(false, FRAME);
+        uint64_t after = 0;
+        bool raised = false;
+        b->callbacks.set<Veltra::StatsFn>("stats", [&](const std::string&, uint64_t bytes) {
+            if (raised) after += bytes;
+            raised = b->interrupt = true;
+        });
+        EXPECT_FALSE(b->extract(0));
+        EXPECT_TRUE(raised);
+        EXPECT_LE(after, FRAME);
+    }
+}
+
+}  // namespace
+}  // namespace orvik
