@@ -36,6 +36,7 @@ std::atomic<int> faultError[STEPS];
 std::atomic<bool> faultNamedAny{false};
 std::mutex faultNamedLock;
 std::vector<std::tuple<faults::Step, std::string, int>> faultNamed;  // faultNamedLock
+std::vector<std::tuple<faults::Step, std::string, std::function<void()>>> faultAfter;  // faultNamedLock
 
 bool injected(faults::Step step) {
     const int index = int(step);
@@ -58,6 +59,23 @@ bool injected(faults::Step step, std::string_view name) {
             return true;
         }
     return false;
+}
+
+// The action waiting for this step on either name, taken off its list; run
+// outside the lock, since it may move entries itself.
+void runAfter(faults::Step step, std::string_view from, std::string_view to) {
+    if (!faultNamedAny.load()) return;
+    std::function<void()> action;
+    {
+        std::lock_guard<std::mutex> guard(faultNamedLock);
+        for (auto it = faultAfter.begin(); it != faultAfter.end(); ++it)
+            if (std::get<0>(*it) == step && (std::get<1>(*it) == from || std::get<1>(*it) == to)) {
+                action = std::move(std::get<2>(*it));
+                faultAfter.erase(it);
+                break;
+            }
+    }
+    if (action) action();
 }
 
 void closeKeepingError(int file) {
@@ -173,10 +191,16 @@ void failNamed(Step step, const std::string& name, int error) {
     faultNamed.emplace_back(step, name, error);
     faultNamedAny = true;
 }
+void afterNamed(Step step, const std::string& name, std::function<void()> action) {
+    std::lock_guard<std::mutex> guard(faultNamedLock);
+    faultAfter.emplace_back(step, name, std::move(action));
+    faultNamedAny = true;
+}
 void clear() {
     for (auto& left : faultLeft) left = 0;
     std::lock_guard<std::mutex> guard(faultNamedLock);
     faultNamed.clear();
+    faultAfter.clear();
     faultNamedAny = false;
 }
 }  // namespace faults
@@ -438,7 +462,10 @@ bool Beneath::move(int fromDirectory, std::string_view fromName, int toDirectory
     if (!plainName(fromName, from) || !plainName(toName, to)) return false;
     if (injected(faults::Step::MOVE, from) || injected(faults::Step::MOVE, to)) return false;
     const unsigned flags = how == Move::EXCHANGE ? RENAME_EXCHANGE : RENAME_NOREPLACE;
-    if (::renameat2(fromDirectory, from.c_str(), toDirectory, to.c_str(), flags) == 0) return true;
+    if (::renameat2(fromDirectory, from.c_str(), toDirectory, to.c_str(), flags) == 0) {
+        runAfter(faults::Step::MOVE, from, to);
+        return true;
+    }
     if (how == Move::EXCHANGE || errno != EINVAL) return false;
     // A file system without the flag (some network ones): the name is seen
     // free a moment before the plain rename, the nearest it offers.

@@ -11,6 +11,7 @@
 // fails the call (ELOOP or ENOTDIR); nothing is ever done through one.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -121,6 +122,10 @@ void failNext(Step step, int error, int count = 1);
 // The step fails with `error` every time it acts on an entry named `name`
 // (the name moved, or the name removed), until clear().
 void failNamed(Step step, const std::string& name, int error);
+// Runs `action` once, right after a move of an entry named `name` took
+// place: what another process might do at that moment, made to happen
+// there instead of left to a race. Only MOVE is watched.
+void afterNamed(Step step, const std::string& name, std::function<void()> action);
 void clear();
 }  // namespace faults
 
