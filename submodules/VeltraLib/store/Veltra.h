@@ -44,6 +44,10 @@
 
 namespace orvik {
 
+namespace platform {
+class Beneath;
+}
+
 namespace searchindex {
 struct ParentsAhead;
 }
@@ -468,6 +472,10 @@ public:
     bool isEditable();
     bool isEncrypted(const std::string& path);
     void setPath(const std::string& directory, const std::string& containerName);
+    // Extractions until the next setPath() go below this open directory; the store keeps a duplicate of the
+    // descriptor (the caller keeps and closes its own) and never resolves the destination's path again. `shown`
+    // is only for log lines and messages.
+    void setDirectory(int directory, const std::string& shown);
     void setPassword(const std::string& password, const std::string& saltText, uint16_t keyBits);
     uint8_t diagnostic();
     // The file holding a place-3 node's data: its address, or, when its part
@@ -539,6 +547,9 @@ public:
     std::string password;
     std::string salt;
     std::string workDir;  // working directory: destination of packing and extraction
+    // The destination handed over as a descriptor (setDirectory), null when workDir names it; an extraction
+    // then reaches everything below this and workDir is only the name shown for it.
+    std::shared_ptr<const platform::Beneath> destination;
     std::string name;
     std::string owner;
     std::string timeFormat;

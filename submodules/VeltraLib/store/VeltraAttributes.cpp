@@ -1,6 +1,8 @@
 // Extended attributes, file attributes and modification times of extracted
 // nodes, restored after the data and the hard links are written.
 
+#include <cerrno>
+
 #include "runtime/Log.h"
 #include "runtime/platform/File.h"
 #include "store/VeltraExtractRun.h"
@@ -29,10 +31,17 @@ void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
     // than what was extracted: the entry is opened below the destination's
     // descriptor without following any link, and every change goes through
     // that descriptor.
+    platform::Status status;
     const int file = disk->openEntry(
-        relative, expected == entry_t::DIRECTORY ? platform::Kind::DIRECTORY : platform::Kind::REGULAR);
-    if (file < 0) return;
-    if (node->kind == NODE_LINK && fs.type(workDir + relative, true) != Filesystem::LINK) {
+        relative, expected == entry_t::DIRECTORY ? platform::Kind::DIRECTORY : platform::Kind::REGULAR, &status);
+    if (file < 0) {
+        // Missing: its extraction failed and said so.
+        if (errno != ENOENT)
+            log->print("Attributes of \"%s\" are not restored: %s", Log::ERROR, (workDir + relative).c_str(),
+                       platform::errorText(errno).c_str());
+        return;
+    }
+    if (node->kind == NODE_LINK && !extraction::shellLinkBelow(*disk, relative)) {
         platform::close(file);
         return;
     }
@@ -41,12 +50,11 @@ void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
     // name since (a hard link of a file elsewhere, say) is left as it is.
     if (expected == entry_t::REGULAR) {
         ExtractionRun::made_t entry;
-        platform::Status status;
         if (!extraction || !extraction->made(relative, entry) || !entry.whole()) {
             platform::close(file);
             return;
         }
-        if (!platform::statusOf(file, status) || !entry.same(status)) {
+        if (!entry.same(status)) {
             platform::close(file);
             abort = true;
             log->print("\"%s\" is no longer the file this extraction made: its attributes are not restored",
@@ -74,9 +82,13 @@ void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
     }
     // Read-only is the one attribute bit this system holds; a directory
     // keeps its modes (a read-only directory here would refuse its entries).
-    if (applyAttributes && node->attributes != 0 && expected == entry_t::REGULAR)
-        platform::Beneath::setReadOnly(file, (node->attributes & Filesystem::ATTRIBUTE_READONLY) != 0);
-    if (node->time != 0 && meta.has("mtime")) platform::Beneath::setModified(file, node->time);
+    if (applyAttributes && node->attributes != 0 && expected == entry_t::REGULAR &&
+        !platform::Beneath::setReadOnly(file, (node->attributes & Filesystem::ATTRIBUTE_READONLY) != 0))
+        log->print("Attributes of \"%s\" are not restored: %s", Log::ERROR, (workDir + relative).c_str(),
+                   platform::errorText(errno).c_str());
+    if (node->time != 0 && meta.has("mtime") && !platform::Beneath::setModified(file, node->time))
+        log->print("Modification time of \"%s\" is not restored: %s", Log::ERROR, (workDir + relative).c_str(),
+                   platform::errorText(errno).c_str());
     platform::close(file);
 }
 

@@ -27,6 +27,8 @@ struct RunScope {
         auto run = std::make_shared<Veltra::ExtractionRun>();
         run->whole = whole;
         extraction::findRefusedNames(store, *run);
+        // The caller may have moved what an earlier run made below it.
+        if (store.destination) store.destination->forgetWay();
         store.lastMade.clear();
         store.extraction = std::move(run);
     }
@@ -66,6 +68,7 @@ struct NarrowCache {
 };
 
 void makeRoot(Veltra& store) {
+    if (store.destination) return;  // open already, and never named again
     if (!extraction::isDirectory(store.workDir)) store.fs.makePath(store.workDir);
 }
 
@@ -73,27 +76,35 @@ void makeRoot(Veltra& store) {
 // way there passes the destination check; a refusal leaves it uncreated and
 // the nodes below it fail their own checks.
 void makeDirectory(Veltra& store, const std::string& relative) {
-    if (relative.empty()) {
-        makeRoot(store);
-        return;
-    }
     makeRoot(store);
+    if (relative.empty()) return;
     auto disk = extraction::disk(store);
-    if (!disk || extraction::kindBelow(*disk, relative) == extraction::entry_t::DIRECTORY) return;
-    if (!store.checkDestination(relative)) return;
+    if (!disk) return;
+    const extraction::entry_t present = extraction::kindBelow(*disk, relative);
+    if (present == extraction::entry_t::DIRECTORY || !store.checkDestination(relative)) return;
     // The directories missing now are the ones this run makes: each is
     // recorded as made, so whoever moves them on knows them from a
     // directory someone else put in their place. One found is not recorded.
+    // Seen from the deepest up to the first that is there, so a deep chain
+    // costs a look or two a directory.
     std::vector<std::string> missing;
-    std::string prefix;
-    for (const std::string& part : extraction::components(relative)) {
-        prefix += platform::separator;
-        prefix += part;
-        if (extraction::kindBelow(*disk, prefix) == extraction::entry_t::MISSING) missing.push_back(prefix);
+    if (present == extraction::entry_t::MISSING) {
+        missing.push_back(relative);
+        for (size_t cut = relative.rfind(platform::separator); cut != std::string::npos && cut != 0;
+             cut = relative.rfind(platform::separator, cut - 1)) {
+            std::string prefix = relative.substr(0, cut);
+            if (extraction::kindBelow(*disk, prefix) != extraction::entry_t::MISSING) break;
+            missing.push_back(std::move(prefix));
+        }
     }
-    // Made from the destination's descriptor one directory at a time, so a
+    // Made from the parent's descriptor one directory at a time, so a
     // directory swapped for a link after the check is never followed.
-    if (!disk->makeDirectories(relative) || !store.extraction) return;
+    if (!disk->makeDirectories(relative)) {
+        store.log->print("Failed to create directory \"%s\": %s", Log::ERROR, (store.workDir + relative).c_str(),
+                         platform::errorText(errno).c_str());
+        return;
+    }
+    if (!store.extraction) return;
     for (const std::string& made : missing) {
         const int directory = disk->openDirectory(made, false);
         platform::Status status;

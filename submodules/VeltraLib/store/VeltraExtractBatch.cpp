@@ -3,6 +3,7 @@
 // shell links of link nodes.
 
 #include <algorithm>
+#include <cerrno>
 #include <exception>
 
 #include "runtime/Framework.h"
@@ -27,9 +28,10 @@ bool isEmptyFile(const Node& node) { return node.kind == Veltra::NODE_FILE && no
 
 // A symbolic link planted where a link file goes would be replaced; the
 // extraction refuses it instead.
-bool linkFileFree(Veltra& store, const std::string& target) {
+bool linkFileFree(Veltra& store, const platform::Beneath& disk, const std::string& relative,
+                  const std::string& target) {
     const std::string file = Veltra::linkPath(target);
-    if (!platform::isSymbolicLink(file)) return true;
+    if (extraction::kindBelow(disk, Veltra::linkPath(relative)) != extraction::entry_t::SYMBOLIC_LINK) return true;
     store.log->print("Path \"%s\" leads through a symbolic link \"%s\"", Log::ERROR, file.c_str(), file.c_str());
     return false;
 }
@@ -37,24 +39,35 @@ bool linkFileFree(Veltra& store, const std::string& target) {
 // The link file is placed below the destination's descriptor under a
 // temporary name and renamed over whatever had its name.
 bool linkWritten(Veltra& store, const std::string& pointTo, const std::string& target) {
-    if (!linkFileFree(store, target)) return false;
     const std::string relative = extraction::below(store, target);
     auto disk = extraction::disk(store);
+    if (relative.empty() || !disk || !linkFileFree(store, *disk, relative, target)) return false;
     const std::string bytes = store.fs.shellLinkBytes(pointTo);
     platform::Status made;
-    if (relative.empty() || !disk || bytes.empty() || !disk->replace(Veltra::linkPath(relative), bytes, &made))
+    if (bytes.empty()) return false;
+    if (!disk->replace(Veltra::linkPath(relative), bytes, &made)) {
+        store.log->print("Failed to create file \"%s\": %s", Log::ERROR, Veltra::linkPath(target).c_str(),
+                         platform::errorText(errno).c_str());
         return false;
+    }
     if (store.extraction) store.extraction->own(Veltra::linkPath(relative), made, 0, true);
-    return store.fs.type(Veltra::linkPath(target), true) == Filesystem::LINK;
+    return extraction::shellLinkBelow(*disk, Veltra::linkPath(relative));
 }
 
-// A new empty file in place of whatever had the name.
+// A new empty file in place of whatever had the name; a failure is logged
+// with the system's reason.
 bool emptyFileMade(Veltra& store, const std::string& target) {
     const std::string relative = extraction::below(store, target);
     auto disk = extraction::disk(store);
-    const int file = relative.empty() || !disk ? platform::INVALID_FILE : disk->create(relative);
-    if (file < 0) return false;
-    const bool noted = extraction::noteMade(store, relative, file, 0);
+    if (relative.empty() || !disk) {
+        store.log->print("Failed to create file \"%s\"", Log::ERROR, target.c_str());
+        return false;
+    }
+    const int file = disk->create(relative);
+    const bool noted = file >= 0 && extraction::noteMade(store, relative, file, 0);
+    if (!noted)
+        store.log->print("Failed to create file \"%s\": %s", Log::ERROR, target.c_str(),
+                         platform::errorText(errno).c_str());
     platform::close(file);
     return noted;
 }
@@ -75,15 +88,17 @@ int openForData(Veltra& store, const Node* node, const std::string& target) {
     auto fresh = [&]() {
         const int file = disk->create(relative);
         if (file < 0) {
-            store.log->print("Failed to create file \"%s\"", Log::ERROR, target.c_str());
+            store.log->print("Failed to create file \"%s\": %s", Log::ERROR, target.c_str(),
+                             platform::errorText(errno).c_str());
             return platform::INVALID_FILE;
         }
         const bool sized = platform::Beneath::resize(file, node->size);
         if (!sized || !extraction::noteMade(store, relative, file, node->size)) {
-            if (sized) store.log->print("Failed to create file \"%s\"", Log::ERROR, target.c_str());
+            const std::string reason = platform::errorText(errno);
+            if (sized) store.log->print("Failed to create file \"%s\": %s", Log::ERROR, target.c_str(), reason.c_str());
             else
-                store.log->print("Failed to set size %llu for file \"%s\"", Log::ERROR,
-                                 (unsigned long long)node->size, target.c_str());
+                store.log->print("Failed to set size %llu for file \"%s\": %s", Log::ERROR,
+                                 (unsigned long long)node->size, target.c_str(), reason.c_str());
             platform::close(file);
             disk->remove(relative);  // made just now: nothing of a wrong size stays
             return platform::INVALID_FILE;
@@ -137,12 +152,18 @@ bool writePiece(Veltra& store, const Node* node, const std::string& target, cons
             else own = true;
         }
         const uint64_t position = offset + (chunk ? node->offset : 0);
-        written = file >= 0 && platform::Beneath::write(file, data, size, position);
-        if (own && file >= 0) platform::close(file);
+        // No file: its opening logged why already.
+        const bool opened = file >= 0;
+        written = opened && platform::Beneath::write(file, data, size, position);
+        const int error = errno;
+        if (own && opened) platform::close(file);
         if (written) {
             store.resumeAccumulate(node, data, size, offset);
             store.fireNodes(target);
             store.fireStats(target, size);
+        } else if (opened) {
+            store.log->print("Failed to write %llu bytes to file \"%s\": %s", Log::ERROR, (unsigned long long)size,
+                             target.c_str(), platform::errorText(error).c_str());
         } else {
             store.log->print("Failed to write %llu bytes to file \"%s\"", Log::ERROR, (unsigned long long)size,
                              target.c_str());
@@ -271,7 +292,6 @@ bool Veltra::extractNode(const Node* node, Pyxa& source, const std::string& targ
     if (node->length == 0) {
         if (node->isChunk()) return true;
         if (emptyFileMade(*this, target)) return true;
-        log->print("Failed to create file \"%s\"", Log::ERROR, target.c_str());
         log->print("\"%s\" cannot be extracted from the container", Log::ERROR, target.c_str());
         return false;
     }

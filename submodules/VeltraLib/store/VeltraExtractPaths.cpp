@@ -2,12 +2,15 @@
 // names a run refuses, the destination check against links on the way, the
 // directory a node needs, link paths and relative link targets.
 
+#include <cerrno>
+#include <climits>
 #include <shared_mutex>
 
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
 #include "runtime/platform/File.h"
 #include "runtime/platform/Path.h"
+#include "runtime/platform/ShellLink.h"
 #include "store/VeltraCoverage.h"
 #include "store/VeltraExtractRun.h"
 
@@ -15,16 +18,6 @@ namespace orvik {
 
 Veltra::ExtractionRun::~ExtractionRun() {
     if (resumeFile >= 0) platform::close(resumeFile);
-}
-
-bool Veltra::ExtractionRun::knownDirectory(const std::string& path) {
-    std::lock_guard<std::mutex> guard(locksLock);
-    return directories.count(path) != 0;
-}
-
-void Veltra::ExtractionRun::noteDirectory(const std::string& path) {
-    std::lock_guard<std::mutex> guard(locksLock);
-    directories.insert(path);
 }
 
 std::shared_ptr<std::mutex> Veltra::ExtractionRun::fileLock(const std::string& path) {
@@ -48,12 +41,22 @@ bool Veltra::ExtractionRun::note(uint64_t head, bool whole) {
 namespace extraction {
 
 std::shared_ptr<const platform::Beneath> disk(Veltra& store) {
+    // Handed over open: its path is never looked up again.
+    if (store.destination) return store.destination;
     Veltra::ExtractionRun* run = store.extraction.get();
     if (!run) return platform::Beneath::open(store.workDir);
     std::lock_guard<std::mutex> guard(run->diskLock);
     // Kept once it opened: every later step of the run works below the
-    // directory the run started with.
-    if (!run->disk) run->disk = platform::Beneath::open(store.workDir);
+    // directory the run started with, each directory reached from its
+    // parent's descriptor.
+    if (!run->disk) {
+        std::unique_ptr<platform::Beneath> opened = platform::Beneath::open(store.workDir);
+        if (opened) opened->rememberWay();
+        else
+            store.log->print("Destination \"%s\" cannot be opened: %s", Log::ERROR, store.workDir.c_str(),
+                             platform::errorText(errno).c_str());
+        run->disk = std::move(opened);
+    }
     return run->disk;
 }
 
@@ -95,6 +98,9 @@ namespace {
 
 using Node = Veltra::Node;
 
+// The longest name of one entry the system's file systems hold, in bytes.
+constexpr size_t LONGEST_NAME = NAME_MAX;
+
 std::string unsafeReason(const Veltra& store, const Node& node) {
     return store.fw->format("Node %llu has an unsafe name \"%s\"", (unsigned long long)node.id,
                             node.fullName().c_str());
@@ -129,6 +135,15 @@ void findRefusedNames(Veltra& store, Veltra::ExtractionRun& run) {
                 continue;
             }
             const std::string name = diskName(child);
+            // The system would refuse it at the first call: said once here,
+            // by its own name, and the rest of the tree goes on.
+            if (name.size() > LONGEST_NAME) {
+                run.refused[id] = store.fw->format(
+                    "Node %llu has a name of %llu bytes, too long for this system (at most %llu): \"%s\"",
+                    (unsigned long long)id, (unsigned long long)name.size(), (unsigned long long)LONGEST_NAME,
+                    name.c_str());
+                continue;
+            }
             // Refused on every road: a single node of this name would become
             // a file that a later whole run takes for its resume file.
             if (directory == 0 && name == RESUME_NAME) {
@@ -231,6 +246,25 @@ bool isDirectory(const std::string& path) { return entryOf(path) == entry_t::DIR
 bool isRegularFile(const std::string& path) { return entryOf(path) == entry_t::REGULAR; }
 bool exists(const std::string& path) { return entryOf(path) != entry_t::MISSING; }
 
+bool shellLinkBelow(const platform::Beneath& disk, const std::string& relative) {
+    // Only a name that ends in ".lnk" (any case) is read: Veltra::linkPath
+    // gives that name back unchanged.
+    if (relative.size() <= 4 || Veltra::linkPath(relative) != relative) return false;
+    const int file = disk.openFile(relative, platform::Access::READ);
+    if (file < 0) return false;
+    uint64_t size = 0, done = 0;
+    std::vector<uint8_t> bytes;
+    bool loaded = false;
+    if (platform::fileSize(file, size) && size <= platform::MAX_SHELL_LINK_SIZE) {
+        bytes.resize(size_t(size));
+        platform::ShellLink link;
+        loaded = platform::readAt(file, bytes.data(), size, 0, done) && done == size &&
+                 platform::parseShellLink(bytes.data(), bytes.size(), link);
+    }
+    platform::close(file);
+    return loaded;
+}
+
 bool plainPath(const Veltra& store, const std::string& relative) {
     const std::vector<std::string> parts = components(relative);
     std::string prefix = store.workDir;
@@ -251,34 +285,43 @@ bool plainPath(const Veltra& store, const std::string& relative) {
 bool Veltra::checkDestination(const std::string& relative) {
     const std::vector<std::string> parts = extraction::components(relative);
     if (parts.empty() || workDir.empty()) return false;
-    std::string prefix = workDir;
-    ExtractionRun* run = extraction.get();
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (parts[i] == "." || parts[i] == "..") {
+    for (const std::string& part : parts)
+        if (part == "." || part == "..") {
             log->print("Path \"%s\" is not inside the destination", Log::ERROR, relative.c_str());
             return false;
         }
-        prefix = platform::join(prefix, parts[i]);
-        const bool last = i + 1 == parts.size();
-        if (!last && run && run->knownDirectory(prefix)) continue;
-        const extraction::entry_t entry = extraction::entryOf(prefix);
-        if (!last && run && entry == extraction::entry_t::DIRECTORY) run->noteDirectory(prefix);
-        // A symbolic link is never followed, wherever it is on the way.
-        if (entry == extraction::entry_t::SYMBOLIC_LINK) {
-            log->print("Path \"%s\" leads through a symbolic link \"%s\"", Log::ERROR, relative.c_str(),
-                       prefix.c_str());
-            return false;
-        }
-        if (entry == extraction::entry_t::MISSING) return true;  // nothing below it exists either
-        if (entry != extraction::entry_t::REGULAR || fs.type(prefix, true) != Filesystem::LINK) continue;
-        // A shell link: refused on the way, replaced at the end (removed
-        // below the destination's descriptor, never by its path again).
-        auto root = extraction::disk(*this);
-        if (!last || !root || !root->remove(prefix.substr(workDir.size()))) {
-            log->print("Path \"%s\" leads through a symbolic link \"%s\"", Log::ERROR, relative.c_str(),
-                       prefix.c_str());
-            return false;
-        }
+    auto disk = extraction::disk(*this);
+    if (!disk) return false;
+    auto throughLink = [&](const std::string& prefix) {
+        log->print("Path \"%s\" leads through a symbolic link \"%s\"", Log::ERROR, relative.c_str(),
+                   (workDir + prefix).c_str());
+        return false;
+    };
+    // The common road: the way opens directory by directory without a link
+    // (from the kept way, so one lookup), and only the last entry is seen.
+    platform::Status status;
+    if (disk->status(relative, status)) {
+        if ((status.mode & 0170000) == 0120000) return throughLink(relative);
+        // A shell link in the place of the entry is replaced: removed below
+        // the destination's descriptor, never by its path again.
+        if (status.kind == platform::Kind::REGULAR && extraction::shellLinkBelow(*disk, relative) &&
+            !disk->remove(relative))
+            return throughLink(relative);
+        return true;
+    }
+    if (errno == ENOENT) return true;  // nothing below the missing one exists either
+    // Something on the way is no directory: a symbolic link or a shell link
+    // there is refused; a plain file fails the write that comes later.
+    std::string prefix;
+    for (size_t i = 0; i + 1 < parts.size(); ++i) {
+        prefix += platform::separator;
+        prefix += parts[i];
+        const extraction::entry_t entry = extraction::kindBelow(*disk, prefix);
+        if (entry == extraction::entry_t::SYMBOLIC_LINK) return throughLink(prefix);
+        if (entry == extraction::entry_t::MISSING) return true;
+        if (entry == extraction::entry_t::REGULAR && extraction::shellLinkBelow(*disk, prefix))
+            return throughLink(prefix);
+        if (entry != extraction::entry_t::DIRECTORY) return true;
     }
     return true;
 }

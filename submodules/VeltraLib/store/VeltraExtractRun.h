@@ -51,13 +51,6 @@ struct Veltra::ExtractionRun {
     int resumeFile = -1;
     uint64_t resumeEnd = 0;
 
-    // Directories on the way to a node that the destination check found to
-    // be directories (not links): later checks of the run take them as
-    // they are. Every write still goes below the destination's descriptor,
-    // which follows no link whatever changed since.
-    bool knownDirectory(const std::string& path);
-    void noteDirectory(const std::string& path);
-
     // Nodes refused for their own name, with the reason logged once.
     std::unordered_map<uint64_t, std::string> refused;
     std::unordered_set<uint64_t> reported;  // runLock
@@ -112,7 +105,6 @@ private:
     std::map<std::string, std::shared_ptr<std::mutex>> locks;
     std::unordered_map<std::string, made_t> entries;  // locksLock
     std::unordered_map<uint64_t, bool> covering;  // locksLock
-    std::unordered_set<std::string> directories;  // locksLock
 };
 
 namespace extraction {
@@ -149,6 +141,10 @@ std::string diskName(const Veltra::Node& node);
 // The components of a relative path, split at "/" and "\\", empty ones
 // dropped.
 std::vector<std::string> components(const std::string& relative);
+
+// True when the regular file at relative below the destination is a shell
+// link (its name and its bytes say so), read through the descriptor.
+bool shellLinkBelow(const platform::Beneath& disk, const std::string& relative);
 
 // True when no existing component of destination + relative is a symbolic
 // link and no component but the last is a shell link. Changes nothing.

@@ -2,8 +2,12 @@
 // of a container file, and the setters of the working directory, container
 // name and password.
 
+#include <cerrno>
+
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
+#include "runtime/platform/Beneath.h"
+#include "runtime/platform/File.h"
 #include "store/Veltra.h"
 
 namespace orvik {
@@ -65,6 +69,7 @@ bool Veltra::isEncrypted(const std::string& containerPath) {
 }
 
 void Veltra::setPath(const std::string& directory, const std::string& containerName) {
+    destination.reset();
     if (!directory.empty() && fs.type(directory, false) != Filesystem::DIRECTORY) fs.makePath(directory);
     workDir = fs.realpath(directory, true);
     if (!containerName.empty()) name = containerName;
@@ -73,6 +78,18 @@ void Veltra::setPath(const std::string& directory, const std::string& containerN
         log->print("Specified destination directory does not exist, will be set to %s", Log::WARNING,
                    workDir.c_str());
     }
+}
+
+void Veltra::setDirectory(int directory, const std::string& shown) {
+    std::unique_ptr<platform::Beneath> adopted = platform::Beneath::adopt(directory, shown.empty() ? "." : shown);
+    if (adopted) adopted->rememberWay();
+    destination = std::move(adopted);
+    // Shown only; a descriptor that is no directory leaves no destination,
+    // and the extraction refuses to start.
+    workDir = destination ? destination->root() : std::string();
+    if (!destination)
+        log->print("Destination \"%s\" is not an open directory: %s", Log::ERROR, shown.c_str(),
+                   platform::errorText(errno).c_str());
 }
 
 void Veltra::setPassword(const std::string& text, const std::string& saltText, uint16_t bits) {

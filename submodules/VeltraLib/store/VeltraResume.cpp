@@ -306,9 +306,9 @@ bool Veltra::resumeWrite(uint64_t id, uint64_t size, uint32_t crc) {
 }
 
 void Veltra::resumeHide() {
-    const std::string file = resumePath();
-    if (!extraction::isRegularFile(file)) return;
-    fs.setAttributes(file, fs.attributes(file, false) | Filesystem::ATTRIBUTE_HIDDEN, false);
+    // The leading dot of its name hides the file on this system: there is
+    // no attribute to set, and the destination's path is not named again
+    // (another process may have turned it into a link meanwhile).
 }
 
 bool Veltra::resumeInfo(resume_t& out) {

@@ -30,7 +30,7 @@ namespace {
 // call is not there; every later walk goes component by component.
 std::atomic<bool> openat2Usable{true};
 
-constexpr int STEPS = 5;
+constexpr int STEPS = 6;
 std::atomic<int> faultLeft[STEPS];
 std::atomic<int> faultError[STEPS];
 std::atomic<bool> faultNamedAny{false};
@@ -122,6 +122,12 @@ int openDirectoryAt(int directory, const std::string& name) {
     return file;
 }
 
+// A new directory `name` in `directory`; one that is there already counts.
+bool madeOrThere(int directory, const std::string& name) {
+    if (injected(faults::Step::MKDIR)) return false;
+    return ::mkdirat(directory, name.c_str(), 0777) == 0 || errno == EEXIST;
+}
+
 int walk(int root, const std::vector<std::string>& parts, size_t count, bool make) {
     if (count == 0) return duplicate(root);
     std::string joined;
@@ -135,8 +141,7 @@ int walk(int root, const std::vector<std::string>& parts, size_t count, bool mak
     for (size_t i = 0; current >= 0 && i < count; ++i) {
         int next = openDirectoryAt(current, parts[i]);
         if (next < 0 && errno == ENOENT && make) {
-            if (::mkdirat(current, parts[i].c_str(), 0777) == 0 || errno == EEXIST)
-                next = openDirectoryAt(current, parts[i]);
+            if (madeOrThere(current, parts[i])) next = openDirectoryAt(current, parts[i]);
         }
         closeKeepingError(current);
         current = next;
@@ -205,6 +210,70 @@ void clear() {
 }
 }  // namespace faults
 
+// The deepest directories of the way that stay open; the shallower ones are
+// opened again (one call from the root) when the way climbs back to them.
+constexpr size_t KEPT_DIRECTORIES = 32;
+
+struct Beneath::Way {
+    std::mutex lock;
+    std::vector<std::string> names;                 // from the root; lock
+    std::vector<std::shared_ptr<Descriptor>> open;  // one a name, null where let go; lock
+};
+
+Beneath::Beneath(int descriptor, std::string root)
+    : descriptor_(descriptor), root_(std::move(root)), top_(std::make_shared<Descriptor>(descriptor)) {}
+
+void Beneath::rememberWay() {
+    if (!way_) way_ = std::make_unique<Way>();
+}
+
+void Beneath::forgetWay() const {
+    if (!way_) return;
+    std::lock_guard<std::mutex> guard(way_->lock);
+    way_->names.clear();
+    way_->open.clear();
+}
+
+std::shared_ptr<Descriptor> Beneath::reach(const std::vector<std::string>& parts, size_t count, bool make) const {
+    if (!way_) {
+        const int directory = walk(descriptor_, parts, count, make);
+        return directory < 0 ? nullptr : std::make_shared<Descriptor>(directory);
+    }
+    std::lock_guard<std::mutex> guard(way_->lock);
+    std::vector<std::string>& names = way_->names;
+    std::vector<std::shared_ptr<Descriptor>>& open = way_->open;
+    size_t common = 0;
+    while (common < count && common < names.size() && names[common] == parts[common]) ++common;
+    names.resize(common);
+    open.resize(common);
+    std::shared_ptr<Descriptor> current;
+    if (common == 0) {
+        current = top_;
+    } else if (open[common - 1]) {
+        current = open[common - 1];
+    } else {
+        const int directory = walk(descriptor_, parts, common, false);
+        if (directory < 0) {
+            names.clear();
+            open.clear();
+            return nullptr;
+        }
+        current = std::make_shared<Descriptor>(directory);
+        open[common - 1] = current;
+    }
+    for (size_t i = common; i < count; ++i) {
+        int next = openDirectoryAt(current->get(), parts[i]);
+        if (next < 0 && errno == ENOENT && make && madeOrThere(current->get(), parts[i]))
+            next = openDirectoryAt(current->get(), parts[i]);
+        if (next < 0) return nullptr;
+        current = std::make_shared<Descriptor>(next);
+        names.push_back(parts[i]);
+        open.push_back(current);
+        if (open.size() > KEPT_DIRECTORIES) open[open.size() - KEPT_DIRECTORIES - 1].reset();
+    }
+    return current;
+}
+
 std::unique_ptr<Beneath> Beneath::open(std::string_view root) {
     std::string name;
     if (!systemPath(root, name)) return nullptr;
@@ -216,7 +285,19 @@ std::unique_ptr<Beneath> Beneath::open(std::string_view root) {
     return std::unique_ptr<Beneath>(new Beneath(file, std::move(name)));
 }
 
-Beneath::~Beneath() { ::close(descriptor_); }
+std::unique_ptr<Beneath> Beneath::adopt(int directory, std::string_view shown) {
+    struct ::stat info {};
+    if (directory < 0 || ::fstat(directory, &info) != 0) return nullptr;
+    if (!S_ISDIR(info.st_mode)) {
+        errno = ENOTDIR;
+        return nullptr;
+    }
+    const int file = duplicate(directory);
+    if (file < 0) return nullptr;
+    return std::unique_ptr<Beneath>(new Beneath(file, std::string(shown)));
+}
+
+Beneath::~Beneath() = default;  // top_ closes the root
 
 bool Beneath::split(std::string_view relative, std::vector<std::string>& out) {
     out.clear();
@@ -238,15 +319,14 @@ bool Beneath::split(std::string_view relative, std::vector<std::string>& out) {
     return take();
 }
 
-int Beneath::openParent(std::string_view relative, std::string& name, bool make) const {
+std::shared_ptr<Descriptor> Beneath::openParent(std::string_view relative, std::string& name, bool make) const {
     std::vector<std::string> parts;
     if (!split(relative, parts) || parts.empty()) {
         errno = EINVAL;
-        return INVALID_FILE;
+        return nullptr;
     }
     name = parts.back();
-    const int directory = walk(descriptor_, parts, parts.size() - 1, make);
-    return directory < 0 ? INVALID_FILE : directory;
+    return reach(parts, parts.size() - 1, make);
 }
 
 bool Beneath::status(std::string_view relative, Status& out) const {
@@ -260,11 +340,8 @@ bool Beneath::status(std::string_view relative, Status& out) const {
         return statusAt(descriptor_, ".", out, false);
     }
     std::string name;
-    const int directory = openParent(relative, name, false);
-    if (directory < 0) return false;
-    const bool ok = statusAt(directory, name, out, false);
-    closeKeepingError(directory);
-    return ok;
+    const std::shared_ptr<Descriptor> directory = openParent(relative, name, false);
+    return directory && statusAt(directory->get(), name, out, false);
 }
 
 int Beneath::openDirectory(std::string_view relative, bool make) const {
@@ -273,22 +350,29 @@ int Beneath::openDirectory(std::string_view relative, bool make) const {
         errno = EINVAL;
         return INVALID_FILE;
     }
-    const int directory = walk(descriptor_, parts, parts.size(), make);
-    return directory < 0 ? INVALID_FILE : directory;
+    if (!way_) {
+        const int directory = walk(descriptor_, parts, parts.size(), make);
+        return directory < 0 ? INVALID_FILE : directory;
+    }
+    const std::shared_ptr<Descriptor> directory = reach(parts, parts.size(), make);
+    return directory ? duplicate(directory->get()) : INVALID_FILE;
 }
 
 bool Beneath::makeDirectories(std::string_view relative) const {
-    const int directory = openDirectory(relative, true);
-    if (directory < 0) return false;
-    ::close(directory);
-    return true;
+    std::vector<std::string> parts;
+    if (!split(relative, parts)) {
+        errno = EINVAL;
+        return false;
+    }
+    return reach(parts, parts.size(), true) != nullptr;
 }
 
 int Beneath::create(std::string_view relative) const {
     if (injected(faults::Step::CREATE)) return INVALID_FILE;
     std::string name;
-    const int directory = openParent(relative, name, false);
-    if (directory < 0) return INVALID_FILE;
+    const std::shared_ptr<Descriptor> way = openParent(relative, name, false);
+    if (!way) return INVALID_FILE;
+    const int directory = way->get();
     int file = INVALID_FILE;
     // The exclusive create comes first (a fresh destination has no old
     // name to unlink); whatever holds the name is unlinked and the create
@@ -301,21 +385,19 @@ int Beneath::create(std::string_view relative) const {
         } while (file < 0 && errno == EINTR);
         if (file < 0 && errno != EEXIST) break;
     }
-    closeKeepingError(directory);
     return file;
 }
 
 int Beneath::openFile(std::string_view relative, Access access) const {
     std::string name;
-    const int directory = openParent(relative, name, false);
-    if (directory < 0) return INVALID_FILE;
+    const std::shared_ptr<Descriptor> directory = openParent(relative, name, false);
+    if (!directory) return INVALID_FILE;
     int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
     flags |= access == Access::READ ? O_RDONLY : access == Access::WRITE ? O_WRONLY : O_RDWR;
     int file;
     do {
-        file = ::openat(directory, name.c_str(), flags);
+        file = ::openat(directory->get(), name.c_str(), flags);
     } while (file < 0 && errno == EINTR);
-    closeKeepingError(directory);
     if (file >= 0 && !matches(file, Kind::REGULAR)) {
         closeKeepingError(file);
         return INVALID_FILE;
@@ -323,7 +405,7 @@ int Beneath::openFile(std::string_view relative, Access access) const {
     return file;
 }
 
-int Beneath::openEntry(std::string_view relative, Kind expected) const {
+int Beneath::openEntry(std::string_view relative, Kind expected, Status* seen) const {
     std::vector<std::string> parts;
     if (!split(relative, parts)) {
         errno = EINVAL;
@@ -334,50 +416,45 @@ int Beneath::openEntry(std::string_view relative, Kind expected) const {
         file = duplicate(descriptor_);
     } else {
         std::string name;
-        const int directory = openParent(relative, name, false);
-        if (directory < 0) return INVALID_FILE;
+        const std::shared_ptr<Descriptor> directory = openParent(relative, name, false);
+        if (!directory) return INVALID_FILE;
         const int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK |
                           (expected == Kind::DIRECTORY ? O_DIRECTORY : 0);
         do {
-            file = ::openat(directory, name.c_str(), flags);
+            file = ::openat(directory->get(), name.c_str(), flags);
         } while (file < 0 && errno == EINTR);
-        closeKeepingError(directory);
     }
-    if (file >= 0 && !matches(file, expected)) {
+    if (file < 0) return INVALID_FILE;
+    Status status;
+    if (!statusOf(file, status) || status.kind != expected) {
+        if (status.kind != Kind::MISSING) errno = status.kind == Kind::DIRECTORY ? EISDIR : EINVAL;
         closeKeepingError(file);
         return INVALID_FILE;
     }
-    return file < 0 ? INVALID_FILE : file;
+    if (seen) *seen = status;
+    return file;
 }
 
 bool Beneath::remove(std::string_view relative) const {
     std::string name;
-    const int directory = openParent(relative, name, false);
-    if (directory < 0) return false;
-    const bool ok = ::unlinkat(directory, name.c_str(), 0) == 0;
-    closeKeepingError(directory);
-    return ok;
+    const std::shared_ptr<Descriptor> directory = openParent(relative, name, false);
+    return directory && ::unlinkat(directory->get(), name.c_str(), 0) == 0;
 }
 
 bool Beneath::hardLink(std::string_view existing, std::string_view link) const {
     std::string fromName, toName;
-    const int from = openParent(existing, fromName, false);
-    if (from < 0) return false;
-    const int to = openParent(link, toName, false);
-    bool ok = false;
-    if (to >= 0) {
-        ok = ::linkat(from, fromName.c_str(), to, toName.c_str(), 0) == 0;
-        closeKeepingError(to);
-    }
-    closeKeepingError(from);
-    return ok;
+    const std::shared_ptr<Descriptor> from = openParent(existing, fromName, false);
+    if (!from) return false;
+    const std::shared_ptr<Descriptor> to = openParent(link, toName, false);
+    return to && ::linkat(from->get(), fromName.c_str(), to->get(), toName.c_str(), 0) == 0;
 }
 
 bool Beneath::replace(std::string_view relative, std::string_view bytes, Status* made) const {
     static std::atomic<uint64_t> counter{0};
     std::string name;
-    const int directory = openParent(relative, name, false);
-    if (directory < 0) return false;
+    const std::shared_ptr<Descriptor> way = openParent(relative, name, false);
+    if (!way) return false;
+    const int directory = way->get();
     std::string temporary;
     int file = INVALID_FILE;
     for (int attempt = 0; attempt < 100 && file < 0; ++attempt) {
@@ -385,10 +462,7 @@ bool Beneath::replace(std::string_view relative, std::string_view bytes, Status*
         file = ::openat(directory, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (file < 0 && errno != EEXIST) break;
     }
-    if (file < 0) {
-        closeKeepingError(directory);
-        return false;
-    }
+    if (file < 0) return false;
     bool ok = writeAt(file, bytes.data(), bytes.size(), 0) && ::fsync(file) == 0;
     if (ok && made) ok = statusOf(file, *made);
     closeKeepingError(file);
@@ -396,7 +470,6 @@ bool Beneath::replace(std::string_view relative, std::string_view bytes, Status*
     ok = ok && ::renameat(directory, temporary.c_str(), directory, name.c_str()) == 0;
     if (!ok) ::unlinkat(directory, temporary.c_str(), 0);
     else ::fsync(directory);
-    closeKeepingError(directory);
     return ok;
 }
 

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/platform/Descriptor.h"
 #include "runtime/platform/File.h"
 
 namespace orvik::platform {
@@ -26,11 +27,26 @@ public:
     // Opens root itself (as the caller named it); null when it is not a
     // directory that opens.
     static std::unique_ptr<Beneath> open(std::string_view root);
+    // Below a directory the caller opened and keeps: a duplicate of the
+    // descriptor is taken (the caller still closes its own), and the path
+    // is never resolved again. `shown` is what root() gives, for messages.
+    // Null when the descriptor is no directory.
+    static std::unique_ptr<Beneath> adopt(int directory, std::string_view shown);
     ~Beneath();
     Beneath(const Beneath&) = delete;
     Beneath& operator=(const Beneath&) = delete;
 
     const std::string& root() const { return root_; }
+
+    // From now on the directories on the way to the last one reached are
+    // kept open (the deepest few of them), so the next call below the same
+    // directory starts there instead of at the root: filling a tree costs
+    // one lookup a new directory, however deep. A kept directory is used
+    // as it was opened, links refused, even when another process renames
+    // it meanwhile. forgetWay() drops them; call it whenever this process
+    // itself may have moved or removed directories below the root.
+    void rememberWay();
+    void forgetWay() const;
 
     // Status of relative without following the last component; the
     // directories on the way are resolved without links.
@@ -48,8 +64,9 @@ public:
     // An existing regular file, opened without following a link.
     int openFile(std::string_view relative, Access access) const;
     // An existing file or directory of the expected kind, for changing its
-    // times, modes and attributes through the descriptor.
-    int openEntry(std::string_view relative, Kind expected) const;
+    // times, modes and attributes through the descriptor; `seen`, when
+    // given, gets its status (the one look that checked the kind).
+    int openEntry(std::string_view relative, Kind expected, Status* seen = nullptr) const;
 
     // Unlinks a file or a link (never a directory).
     bool remove(std::string_view relative) const;
@@ -106,18 +123,24 @@ public:
     static bool split(std::string_view relative, std::vector<std::string>& out);
 
 private:
-    Beneath(int descriptor, std::string root) : descriptor_(descriptor), root_(std::move(root)) {}
-    // The directory holding the last component, and that component.
-    int openParent(std::string_view relative, std::string& name, bool make) const;
+    struct Way;
+    Beneath(int descriptor, std::string root);
+    // The directory holding the last component, and that component; the
+    // descriptor may be one the way keeps, so it is shared, never closed.
+    std::shared_ptr<Descriptor> openParent(std::string_view relative, std::string& name, bool make) const;
+    // The directory of the first `count` parts.
+    std::shared_ptr<Descriptor> reach(const std::vector<std::string>& parts, size_t count, bool make) const;
     int descriptor_;
     std::string root_;
+    std::shared_ptr<Descriptor> top_;  // owns descriptor_
+    std::unique_ptr<Way> way_;         // null until rememberWay()
 };
 
 // Failures made on purpose, for tests of the error paths (the suite runs as
 // root, which no permission bit stops): the next `count` calls of the step
 // fail with `error`.
 namespace faults {
-enum class Step : uint8_t { CREATE, RESIZE, WRITE, MOVE, REMOVE };
+enum class Step : uint8_t { CREATE, RESIZE, WRITE, MOVE, REMOVE, MKDIR };
 void failNext(Step step, int error, int count = 1);
 // The step fails with `error` every time it acts on an entry named `name`
 // (the name moved, or the name removed), until clear().
