@@ -489,6 +489,7 @@ int Beneath::makeUniqueDirectory(int directory, std::string_view prefix, std::st
         if (::getrandom(random, sizeof random, 0) != ssize_t(sizeof random)) return INVALID_FILE;
         std::string candidate = taken;
         for (unsigned char byte : random) candidate += letters[byte % (sizeof letters - 1)];
+        if (injected(faults::Step::MKDIR)) return INVALID_FILE;
         if (::mkdirat(directory, candidate.c_str(), 0700) != 0) {
             if (errno == EEXIST) continue;
             return INVALID_FILE;
