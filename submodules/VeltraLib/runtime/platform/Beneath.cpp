@@ -558,6 +558,35 @@ bool Beneath::removeAll(int directory, std::string_view name) {
     return removeBelow(directory, entry);
 }
 
+bool Beneath::removeFileIfSame(int directory, std::string_view name, const Status& expected) {
+    std::string entry;
+    if (!plainName(name, entry)) return false;
+    Status found;
+    if (!statusAt(directory, entry, found, false)) return false;
+    if (found.kind == Kind::DIRECTORY || !sameEntry(found, expected)) {
+        errno = ESTALE;
+        return false;
+    }
+    std::string aside;
+    for (int attempt = 0; attempt < 100 && aside.empty(); ++attempt) {
+        unsigned char random[6];
+        if (::getrandom(random, sizeof random, 0) != ssize_t(sizeof random)) return false;
+        std::string candidate = "." + entry.substr(0, 200) + ".removing-";
+        for (unsigned char byte : random) candidate += "0123456789abcdef"[byte % 16];
+        if (::renameat2(directory, entry.c_str(), directory, candidate.c_str(), RENAME_NOREPLACE) == 0)
+            aside = std::move(candidate);
+        else if (errno != EEXIST)
+            return false;
+    }
+    if (aside.empty()) return false;
+    if (statusAt(directory, aside, found, false) && sameEntry(found, expected))
+        return ::unlinkat(directory, aside.c_str(), 0) == 0;
+    // Swapped between the look and the rename: it goes back to its name.
+    ::renameat2(directory, aside.c_str(), directory, entry.c_str(), RENAME_NOREPLACE);
+    errno = ESTALE;
+    return false;
+}
+
 bool Beneath::setReadOnly(int file, bool readOnly) {
     struct ::stat info {};
     if (::fstat(file, &info) != 0) return false;

@@ -117,6 +117,12 @@ public:
     // emptied through descriptors opened without following links and then
     // removed. What can be removed goes; false when anything stays.
     static bool removeAll(int directory, std::string_view name);
+    // Unlinks the file `name` in `directory` only when it is the entry
+    // `expected` (sameEntry): it is first renamed to a fresh name beside
+    // it, looked at there, and renamed back when it turns out to be another
+    // one, so a file another process put at the name meanwhile stays.
+    // False (ESTALE) when the name shows another entry.
+    static bool removeFileIfSame(int directory, std::string_view name, const Status& expected);
 
     // The components of relative, split at "/" with empty ones dropped;
     // false when one is "." or "..".
