@@ -2,7 +2,8 @@
 // directory (task 9). Rule: each item is written into a staging directory made
 // for it inside the destination and moved into place only once complete (see
 // StagedPlacement: descriptors only, nothing followed, only what the store
-// made); an interrupt stops the store's run, and no merge starts after it.
+// made); the store writes below the staging directory's descriptor, never
+// its path; an interrupt stops the store's run, and no merge starts after it.
 // Nothing but that staging directory is ever removed wholesale.
 
 #include "core/StowboxCore.h"
@@ -112,9 +113,10 @@ int stagedParent(orvik::Log& log, const Staging& staging, const std::vector<std:
 }
 
 // The store writes the node under its full container path below the
-// staging directory.
+// staging directory, reached from the descriptor made here: its path is
+// never resolved again, so a link swapped in for it leads nowhere.
 bool extractIntoStaging(orvik::Veltra& store, quint64 id, const Staging& staging) {
-    store.setPath(staging.shown, std::string());
+    store.setDirectory(staging.directory.get(), staging.shown);
     return store.extract(id);
 }
 

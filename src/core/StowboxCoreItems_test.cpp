@@ -337,28 +337,38 @@ private slots:
         QCOMPARE(stagingLeft(dest), QStringList());
     }
 
-    // A failed step of the placement names the system's reason.
+    // A failed file step of the item extraction names the system's reason:
+    // the making of the staging directory, the move into place.
     void aFailedStepLogsTheSystemsReason_data() {
+        QTest::addColumn<int>("step");
         QTest::addColumn<int>("error");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("read-only") << EROFS << "Read-only file system";
-        QTest::newRow("full") << ENOSPC << "No space left on device";
-        QTest::newRow("name too long") << ENAMETOOLONG << "File name too long";
+        QTest::addColumn<QString>("said");  // the log line, %1 the destination
+        using orvik::platform::faults::Step;
+        const QString made = QStringLiteral("\"%1/~TMP-...\" cannot be made: nothing is extracted: ");
+        const QString placed = QStringLiteral("\"%1/top.bin\" cannot be placed: ");
+        QTest::newRow("staging directory, read-only") << int(Step::MKDIR) << EROFS << made + "Read-only file system";
+        QTest::newRow("staging directory, full") << int(Step::MKDIR) << ENOSPC << made + "No space left on device";
+        QTest::newRow("move, full") << int(Step::MOVE) << ENOSPC << placed + "No space left on device";
+        QTest::newRow("move, name too long") << int(Step::MOVE) << ENAMETOOLONG << placed + "File name too long";
     }
     void aFailedStepLogsTheSystemsReason() {
+        QFETCH(int, step);
         QFETCH(int, error);
-        QFETCH(QString, text);
+        QFETCH(QString, said);
+        using orvik::platform::faults::Step;
         const QString dest = freshDir();
+        QVERIFY(QDir().mkpath(dest));
         StowboxCore core;
         QVERIFY(open(core, _plain.path));
         Reported out;
-        orvik::platform::faults::failNamed(orvik::platform::faults::Step::MOVE, "top.bin", error);
+        if (Step(step) == Step::MOVE) orvik::platform::faults::failNamed(Step::MOVE, "top.bin", error);
+        else orvik::platform::faults::failNext(Step(step), error);
         const bool finished = extract(core, dest, {row(core, "top.bin")}, out);
         orvik::platform::faults::clear();
         QVERIFY(finished);
         QCOMPARE(out.result.value("top.bin", true), false);
-        QVERIFY2(logged(core, QStringLiteral("\"%1/top.bin\" cannot be placed: %2").arg(dest, text)),
-                 qPrintable(text));
+        QVERIFY2(logged(core, said.arg(dest)), qPrintable(said.arg(dest)));
+        QCOMPARE(stagingLeft(dest), QStringList());
     }
 
     // A staging directory an earlier run left (it was killed) is named with a
