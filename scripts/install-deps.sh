@@ -27,6 +27,9 @@ PACKAGES=(
   xvfb imagemagick
   # pointer and keyboard through the X test extension, for the drag-out test
   xdotool
+  # a window manager on the virtual display, and xprop to see it has started, for
+  # the tests whose windows must be framed (the cancel question's place)
+  openbox x11-utils
   # command-line compressors for interoperability tests and benchmarks
   zstd xz-utils bzip2 brotli lz4 gzip tar
   # the pack benchmark's driver (bench/pack_bench.py)

@@ -4,7 +4,8 @@
 // level below them, nothing is followed, and each move is checked after it
 // is made: an entry that is not what was looked at a moment before is put
 // back, refused with a log line, and the item fails. A user's entry that is
-// replaced is removed only once the container's entry stands in its place.
+// replaced is removed only once the container's entry stands in its place,
+// and a user's folder that holds anything is never replaced by a file.
 
 #include "core/StagedPlacement.h"
 
@@ -31,16 +32,33 @@ bool look(int directory, const std::string& name, Status& out) {
 
 bool isDirectory(const Status& status) { return status.kind == Kind::DIRECTORY; }
 
-// The directory `name`, opened only while it is still the one looked at.
+// The directory `name`, opened only while it is still the one looked at;
+// ESTALE when another entry has the name now.
 int openLookedAt(int directory, const std::string& name, const Status& looked) {
     const int opened = Beneath::openDirectoryAt(directory, name);
+    if (opened < 0) return orvik::platform::INVALID_FILE;
     Status now;
-    if (opened >= 0 && orvik::platform::statusOf(opened, now) && sameEntry(now, looked)) return opened;
+    if (orvik::platform::statusOf(opened, now) && sameEntry(now, looked)) return opened;
     orvik::platform::close(opened);
+    errno = ESTALE;
     return orvik::platform::INVALID_FILE;
 }
 
+// The reasons an entry looked at a moment ago no longer opens as it was:
+// another process moved, removed or swapped it.
+bool swapped(int error) { return error == ENOENT || error == ENOTDIR || error == ELOOP || error == ESTALE; }
+
 std::string below(const std::string& path, const std::string& name) { return path + '/' + name; }
+
+// Whether the directory `name` (the one looked at) holds any entry; a
+// directory that cannot be opened or read is taken as holding something.
+bool holdsEntries(int directory, const std::string& name, const Status& looked) {
+    Descriptor opened(openLookedAt(directory, name, looked));
+    std::vector<std::string> names;
+    return opened.get() < 0 || !Beneath::list(opened.get(), names) || !names.empty();
+}
+
+std::string systemText() { return orvik::platform::errorText(orvik::platform::lastError()); }
 
 }  // namespace
 
@@ -72,6 +90,11 @@ void StagedPlacement::refuseForeign(const std::string& staged, const std::string
                orvik::Log::ERROR, staged.c_str(), target.c_str());
 }
 
+void StagedPlacement::refuseFullFolder(const std::string& target) {
+    _log.print("\"%s\" is a folder that is not empty: the file of that name is not put in its place",
+               orvik::Log::ERROR, target.c_str());
+}
+
 void StagedPlacement::refuseChanged(const std::string& shown) {
     _log.print("\"%s\" changed while it was being placed: it is left as it was found", orvik::Log::ERROR,
                shown.c_str());
@@ -94,10 +117,16 @@ bool StagedPlacement::place(int from, const std::string& staged, int to, const s
     const bool taken = look(to, name, theirs);
     if (!taken && orvik::platform::lastError() != ENOENT) {
         _log.print("\"%s\" cannot be read: %s", orvik::Log::ERROR, target.c_str(),
-                   orvik::platform::errorText(orvik::platform::lastError()).c_str());
+                   systemText().c_str());
         return false;
     }
     if (taken && isDirectory(mine) && isDirectory(theirs)) return merge(from, staged, to, shown, name, mine, theirs);
+    // The container knows nothing of what the user keeps in that folder:
+    // as tar does, a file never removes a folder that is not empty.
+    if (taken && isDirectory(theirs) && holdsEntries(to, name, theirs)) {
+        refuseFullFolder(target);
+        return false;
+    }
     // Anything else moves whole, with all it holds.
     if (isDirectory(mine) && !wholeTreeOurs(from, staged, name)) {
         refuseForeign(path, target);
@@ -113,7 +142,7 @@ bool StagedPlacement::moveInto(int from, const std::string& staged, int to, cons
         if (orvik::platform::lastError() == EEXIST) refuseChanged(target);
         else
             _log.print("\"%s\" cannot be placed: %s", orvik::Log::ERROR, target.c_str(),
-                       orvik::platform::errorText(orvik::platform::lastError()).c_str());
+                       systemText().c_str());
         return false;
     }
     Status placed;
@@ -129,15 +158,17 @@ bool StagedPlacement::merge(int from, const std::string& staged, int to, const s
                             const std::string& name, const Status& mine, const Status& theirs) {
     const std::string target = below(shown, name);
     Descriptor source(openLookedAt(from, name, mine));
-    Descriptor destination(openLookedAt(to, name, theirs));
+    Descriptor destination(source.get() < 0 ? orvik::platform::INVALID_FILE : openLookedAt(to, name, theirs));
     if (source.get() < 0 || destination.get() < 0) {
-        refuseChanged(target);
+        if (swapped(orvik::platform::lastError())) refuseChanged(target);
+        else
+            _log.print("\"%s\" cannot be opened: %s", orvik::Log::ERROR, target.c_str(), systemText().c_str());
         return false;
     }
     std::vector<std::string> names;
     if (!Beneath::list(source.get(), names)) {
         _log.print("\"%s\" cannot be read: %s", orvik::Log::ERROR, below(staged, name).c_str(),
-                   orvik::platform::errorText(orvik::platform::lastError()).c_str());
+                   systemText().c_str());
         return false;
     }
     // One entry that cannot be placed does not keep the others from theirs;
@@ -161,7 +192,7 @@ bool StagedPlacement::replace(int from, int to, const std::string& shown,
         if (orvik::platform::lastError() == ENOENT) refuseChanged(target);
         else
             _log.print("\"%s\" cannot be replaced: %s", orvik::Log::ERROR, target.c_str(),
-                       orvik::platform::errorText(orvik::platform::lastError()).c_str());
+                       systemText().c_str());
         return false;
     }
     Status placed, aside;
@@ -174,11 +205,17 @@ bool StagedPlacement::replace(int from, int to, const std::string& shown,
         if (!takeBack(from, to, name, mine)) _keepStaging = true;
         return false;
     }
+    // A folder filled between the look and the exchange goes back whole.
+    if (isDirectory(theirs) && !isDirectory(mine) && holdsEntries(from, name, theirs)) {
+        refuseFullFolder(target);
+        if (!takeBack(from, to, name, mine)) _keepStaging = true;
+        return false;
+    }
     // The user's entry now stands in the staging directory, and the
     // container's where it was: only now may it go.
     if (!Beneath::removeAll(from, name))
-        _log.print("The replaced \"%s\" could not be removed whole from the staging directory", orvik::Log::WARNING,
-                   target.c_str());
+        _log.print("The replaced \"%s\" could not be removed whole from the staging directory: %s",
+                   orvik::Log::WARNING, target.c_str(), systemText().c_str());
     return true;
 }
 
@@ -209,12 +246,17 @@ bool StagedPlacement::replaceAside(int from, int to, const std::string& shown, c
     for (int i = 0; aside.empty() || look(from, aside, found); ++i) aside = "~old" + std::to_string(i);
     if (!Beneath::move(to, name, from, aside, Beneath::Move::NO_REPLACE)) {
         _log.print("\"%s\" cannot be replaced: %s", orvik::Log::ERROR, target.c_str(),
-                   orvik::platform::errorText(orvik::platform::lastError()).c_str());
+                   systemText().c_str());
         return false;
     }
     if (!look(from, aside, found) || !sameEntry(found, theirs)) {
         Beneath::move(from, aside, to, name, Beneath::Move::NO_REPLACE);
         refuseChanged(target);
+        return false;
+    }
+    if (isDirectory(theirs) && !isDirectory(mine) && holdsEntries(from, aside, theirs)) {
+        Beneath::move(from, aside, to, name, Beneath::Move::NO_REPLACE);
+        refuseFullFolder(target);
         return false;
     }
     Status placed;
@@ -228,7 +270,7 @@ bool StagedPlacement::replaceAside(int from, int to, const std::string& shown, c
         return false;
     }
     if (!Beneath::removeAll(from, aside))
-        _log.print("The replaced \"%s\" could not be removed whole from the staging directory", orvik::Log::WARNING,
-                   target.c_str());
+        _log.print("The replaced \"%s\" could not be removed whole from the staging directory: %s",
+                   orvik::Log::WARNING, target.c_str(), systemText().c_str());
     return true;
 }

@@ -51,6 +51,7 @@ private:
                       const orvik::platform::Status& mine, const orvik::platform::Status& theirs);
     bool takeBack(int from, int to, const std::string& name, const orvik::platform::Status& mine);
     void refuseForeign(const std::string& staged, const std::string& target);
+    void refuseFullFolder(const std::string& target);
     void refuseChanged(const std::string& shown);
 
     orvik::Log& _log;

@@ -1,7 +1,9 @@
 // StagedPlacement on a staged folder made here, with the identities a run
 // would record: a stop between entries leaves each entry wholly the user's or
 // wholly the staged one, and a staged entry that is not the recorded one (a
-// file put in its place, a link) never replaces what the user has.
+// file put in its place, a link) never replaces what the user has, a file
+// never replaces a folder that holds anything, and a replacement another
+// process takes away at once is not exchanged back blindly.
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include "core/StagedPlacement.h"
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
+#include "runtime/platform/Beneath.h"
 #include "testsupport/ContainerFixtures.h"
 
 namespace {
@@ -54,7 +57,7 @@ private:
         QVERIFY(orvik::platform::status((_stage + staged).toStdString(), status, false));
         _made[staged.toStdString()] = {status.device, status.inode};
     }
-    bool place(const std::function<bool()>& stop, bool* stopped = nullptr) {
+    bool place(const std::function<bool()>& stop, bool* stopped = nullptr, bool* kept = nullptr) {
         orvik::Framework framework;
         orvik::Log log(&framework, std::string());
         log.setTargets({});
@@ -65,6 +68,7 @@ private:
         ::close(from);
         ::close(to);
         if (stopped) *stopped = placement.stopped();
+        if (kept) *kept = placement.keepStaging();
         return placed;
     }
 
@@ -115,6 +119,53 @@ private slots:
         QCOMPARE(contents(outside + "/b.txt"), QByteArray("outside"));
         // The recorded entries beside it take their places.
         if (put != "folder link") QCOMPARE(contents(_dest + "/docs/a.txt"), QByteArray("staged a.txt"));
+    }
+
+    // Another process takes the container's b.txt away the moment it was
+    // exchanged into the user's folder and puts a file of its own there: the
+    // exchange is not undone blindly (that would carry the other file into
+    // the staging directory, which is removed), and the staging directory,
+    // which now holds the user's b.txt, is kept.
+    void aReplacementTakenAwayAtOnceIsNotExchangedBackBlindly() {
+        prepare();
+        const QString target = _dest + "/docs/b.txt";
+        orvik::platform::faults::afterNamed(orvik::platform::faults::Step::MOVE, "b.txt", [&] {
+            QFile::rename(target, _dest + "/docs/b.taken");
+            fixtures::writeFile(target, "another program's b.txt");
+        });
+        bool kept = false;
+        const bool placed = place({}, nullptr, &kept);
+        orvik::platform::faults::clear();
+        QVERIFY(!placed);
+        QCOMPARE(contents(target), QByteArray("another program's b.txt"));
+        QVERIFY(kept);
+        QCOMPARE(contents(_stage + "/docs/b.txt"), QByteArray("mine b.txt"));
+        // The other entries took their places as usual.
+        QCOMPARE(contents(_dest + "/docs/a.txt"), QByteArray("staged a.txt"));
+        QCOMPARE(contents(_dest + "/docs/own.txt"), QByteArray("own"));
+    }
+
+    // A file of the container never replaces a folder of the user's that
+    // holds anything; an empty folder it replaces.
+    void aFileReplacesAFolderOnlyWhenItIsEmpty_data() {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("a folder with a file in it") << true;
+        QTest::newRow("an empty folder") << false;
+    }
+    void aFileReplacesAFolderOnlyWhenItIsEmpty() {
+        QFETCH(bool, full);
+        prepare();
+        QVERIFY(QFile::remove(_dest + "/docs/c.txt"));
+        QVERIFY(QDir().mkpath(_dest + "/docs/c.txt"));
+        if (full) QVERIFY(fixtures::writeFile(_dest + "/docs/c.txt/keep.txt", "keep"));
+        QCOMPARE(place({}), !full);
+        if (full) {
+            QVERIFY(QFileInfo(_dest + "/docs/c.txt").isDir());
+            QCOMPARE(contents(_dest + "/docs/c.txt/keep.txt"), QByteArray("keep"));
+        } else {
+            QCOMPARE(contents(_dest + "/docs/c.txt"), QByteArray("staged c.txt"));
+        }
+        QCOMPARE(contents(_dest + "/docs/d.txt"), QByteArray("staged d.txt"));
     }
 };
 

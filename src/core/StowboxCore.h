@@ -218,6 +218,9 @@ public:
     // Whether the last create put its container at its path: after a cancel,
     // a file there that this create did not write is someone else's.
     bool createWroteContainer() const { return _createWritten; }
+    // After a cancelled create: removes the container it wrote at `path`,
+    // only while the name still shows that very file (the window's cancel).
+    bool removeCreatedContainer(const QString& path);
 
 signals:
     void loadStowboxFinished(bool result, QString path);
@@ -368,6 +371,8 @@ private:
     // The last create moved its container into place; written by the worker
     // before the finished signal, read once the task is over.
     std::atomic<bool> _createWritten{false};
+    // The file the last create wrote (device, inode): set before _createWritten.
+    quint64 _createdDevice = 0, _createdInode = 0;
     // An item extraction runs: an interrupt reaches the store's run as well.
     std::atomic<bool> _storeInterruptible{false};
     // Set by hardReset until the worker is back: the core's own loops and the

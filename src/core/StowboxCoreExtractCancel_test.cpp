@@ -12,6 +12,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "browser/FilesModel.h"
 #include "core/StowboxCore.h"
 #include "runtime/Framework.h"
@@ -123,6 +127,48 @@ private slots:
         // The run was stopped before its merge: nothing of the user's was replaced.
         QCOMPARE(theirs, 0);
         QCOMPARE(contents(dest + "/tree/own.txt"), QByteArray("own"));
+    }
+
+    // The cancel reaches the store's run itself, not only the merge after
+    // it: given on the store's own thread at a known count of bytes, the run
+    // takes in no more than the files its workers had begun by then.
+    void aCancelStopsTheStoresRunWithinTheFilesItHadBegun() {
+        StowboxCore core;
+        {
+            CoreSignals signals_(&core);
+            core.loadStowbox(_container);
+            QVERIFY(signals_.waitFinished() && signals_.finished.first().result);
+        }
+        QStandardItem* root = core.filesModel()->invisibleRootItem();
+        QStandardItem* tree = nullptr;
+        for (int r = 0; r < root->rowCount(); ++r)
+            if (root->child(r, 0)->text() == "tree") tree = root->child(r, 0);
+        QVERIFY(tree);
+
+        // Read and written on the store's threads, looked at after the run.
+        std::atomic<quint64> atCancel{0}, highest{0};
+        connect(
+            &core, &StowboxCore::statsChanged, &core,
+            [&](qulonglong source, qulonglong) {
+                quint64 seen = highest.load();
+                while (seen < source && !highest.compare_exchange_weak(seen, source)) {
+                }
+                quint64 none = 0;
+                if (source >= 40u << 20 && atCancel.compare_exchange_strong(none, source)) core.interrupt();
+            },
+            Qt::DirectConnection);
+        bool finished = false;
+        connect(&core, &StowboxCore::extractFilesFinished, this, [&] { finished = true; });
+        QVERIFY(core.extractFiles(_dir.filePath("dest-run"), {tree}));
+        QVERIFY(QTest::qWaitFor([&] { return finished; }, 120000));
+        QVERIFY2(atCancel.load() != 0, "the extraction ended before it could be cancelled");
+        // One file a worker at most, each begun before the cancel came.
+        const quint64 bound = quint64(std::max(1u, std::thread::hardware_concurrency())) * fileBytes;
+        const quint64 after = highest.load() - atCancel.load();
+        QVERIFY2(after <= bound, qPrintable(QStringLiteral("%1 MiB taken in after the cancel at %2 MiB")
+                                                .arg(after >> 20)
+                                                .arg(atCancel.load() >> 20)));
+        QVERIFY(core.wasInterrupted());
     }
 };
 

@@ -2,11 +2,15 @@
 // directory (task 9). Rule: each item is written into a staging directory made
 // for it inside the destination and moved into place only once complete (see
 // StagedPlacement: descriptors only, nothing followed, only what the store
-// made); an interrupt stops the store's run, and no merge starts after it.
+// made); the store writes below the staging directory's descriptor, never
+// its path; an interrupt stops the store's run, and no merge starts after it.
 // Nothing but that staging directory is ever removed wholesale.
 
 #include "core/StowboxCore.h"
 
+#include <algorithm>
+#include <cctype>
+#include <functional>
 #include <thread>
 
 #include "core/StagedPlacement.h"
@@ -23,6 +27,163 @@ using orvik::platform::Beneath;
 
 using orvik::platform::Descriptor;
 using orvik::platform::sameEntry;
+using orvik::platform::Status;
+
+std::string systemText(int error) { return orvik::platform::errorText(error); }
+
+constexpr std::string_view STAGING_PREFIX = "~TMP-";
+
+// A name and mode as makeUniqueDirectory gives them: the prefix, six letters
+// or digits, a directory only its owner may enter.
+bool isStagingLeftBehind(const std::string& name, const Status& status) {
+    if (status.kind != orvik::platform::Kind::DIRECTORY || (status.mode & 0777) != 0700) return false;
+    if (name.size() != STAGING_PREFIX.size() + 6 || name.compare(0, STAGING_PREFIX.size(), STAGING_PREFIX) != 0)
+        return false;
+    for (size_t i = STAGING_PREFIX.size(); i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
+
+// The staging directory of one item, below the destination's descriptor.
+struct Staging {
+    Descriptor directory;
+    std::string name;
+    Status made;
+    std::string shown;  // its path, for log lines
+};
+
+// The destination as the user named it, made when missing (one that is
+// there already is taken as it is); everything below it is reached from
+// this one descriptor.
+Descriptor destinationDirectory(orvik::Veltra& store, orvik::Log& log, const std::string& root) {
+    int error = 0;
+    if (!root.empty()) {
+        if (!store.fs.makePath(root)) error = orvik::platform::lastError();
+        if (const std::unique_ptr<Beneath> destination = Beneath::open(root)) {
+            Descriptor top(destination->openDirectory(std::string(), false));
+            if (top.valid()) return top;
+        }
+        if (error == 0) error = orvik::platform::lastError();
+    } else {
+        error = ENOENT;
+    }
+    log.print("Directory \"%s\" cannot be made: nothing is extracted: %s", orvik::Log::ERROR, root.c_str(),
+              systemText(error).c_str());
+    return Descriptor();
+}
+
+// A staging directory of its own: a "~TMP" of the user's stays untouched.
+bool stagingDirectory(orvik::Log& log, int top, const std::string& root, Staging& out) {
+    out.directory = Descriptor(Beneath::makeUniqueDirectory(top, STAGING_PREFIX, out.name));
+    if (out.directory.valid() && orvik::platform::statusOf(out.directory.get(), out.made)) {
+        out.shown = root + '/' + out.name;
+        return true;
+    }
+    log.print("Directory \"%s\" cannot be made: nothing is extracted: %s", orvik::Log::ERROR,
+              (root + '/' + std::string(STAGING_PREFIX) + "...").c_str(),
+              systemText(orvik::platform::lastError()).c_str());
+    return false;
+}
+
+// The staging directory is the one made for the item only while its name
+// still shows it; everything in it is reached from its own descriptor.
+bool stillOurs(int top, const Staging& staging) {
+    Status now;
+    return orvik::platform::statusAt(top, staging.name, now, false) && sameEntry(now, staging.made);
+}
+
+// The directory holding the staged entry, reached one level at a time from
+// the staging directory (`held` keeps it open); `staged` gets its way down
+// ("/a/b"). INVALID_FILE, logged, when a level does not open.
+int stagedParent(orvik::Log& log, const Staging& staging, const std::vector<std::string>& parts, Descriptor& held,
+                 std::string& staged) {
+    int parent = staging.directory.get();
+    for (const std::string& part : parts) {
+        held = Descriptor(Beneath::openDirectoryAt(parent, part));
+        if (!held.valid()) {
+            log.print("\"%s\" in the staging directory cannot be opened: %s", orvik::Log::ERROR,
+                      (staging.shown + staged + '/' + part).c_str(),
+                      systemText(orvik::platform::lastError()).c_str());
+            return orvik::platform::INVALID_FILE;
+        }
+        parent = held.get();
+        staged += '/' + part;
+    }
+    return parent;
+}
+
+// The store writes the node under its full container path below the
+// staging directory, reached from the descriptor made here: its path is
+// never resolved again, so a link swapped in for it leads nowhere.
+bool extractIntoStaging(orvik::Veltra& store, quint64 id, const Staging& staging) {
+    store.setDirectory(staging.directory.get(), staging.shown);
+    return store.extract(id);
+}
+
+// The staged entry moves to the destination under the item's file name
+// (StagedPlacement: merged into a folder of its name, else replacing what
+// has it). `keep` is set when the staging directory may now hold an entry
+// of the user's.
+bool placeFromStaging(orvik::Log& log, orvik::Veltra& store, quint64 id, const std::string& written, int top,
+                      const std::string& root, const Staging& staging, const std::function<bool()>& stop,
+                      bool& keep) {
+    std::vector<std::string> parts = extraction::components(extraction::relativePath(store, id, false));
+    const orvik::Veltra::NodeRef ref = store.node(id);
+    // A directory made in the store has no place of its own on disk: its
+    // content lands in its parent's, and there is no one entry to move.
+    if (parts.empty() || !ref.second || parts.back() != ref.second->fullName()) {
+        log.print("\"%s\" is not extracted", orvik::Log::ERROR, written.c_str());
+        return false;
+    }
+    if (!stillOurs(top, staging)) {
+        log.print("The staging directory \"%s\" was changed by someone else: nothing of it is placed",
+                  orvik::Log::ERROR, staging.shown.c_str());
+        return false;
+    }
+    parts.pop_back();
+    std::string staged;
+    Descriptor held;
+    const int parent = stagedParent(log, staging, parts, held, staged);
+    if (parent < 0) return false;
+    StagedPlacement placement(log, store.lastMade, stop);
+    const bool done = placement.place(parent, staged, top, root, written);
+    keep = placement.keepStaging();
+    return done;
+}
+
+// Whatever is left in the staging directory goes, links as links; a name
+// that no longer shows it is someone else's and stays. An entry put into it
+// while it is being emptied, or swapped inside it, keeps it: more rounds
+// take that too.
+void removeStaging(orvik::Log& log, int top, const Staging& staging) {
+    bool removed = false;
+    for (int round = 0; round < 100 && !removed && stillOurs(top, staging); ++round) {
+        if (round != 0) std::this_thread::yield();
+        removed = Beneath::removeAll(top, staging.name);
+    }
+    if (!removed)
+        log.print("The staging directory \"%s\" could not be removed: %s", orvik::Log::WARNING,
+                  staging.shown.c_str(), systemText(orvik::platform::lastError()).c_str());
+}
+
+// Staging directories this program left in the destination (a run that was
+// killed): named, never removed, since one may hold a file of the user's
+// that was being replaced.
+void warnOfStagingLeft(orvik::Log& log, const std::string& root) {
+    const std::unique_ptr<Beneath> destination = root.empty() ? nullptr : Beneath::open(root);
+    if (!destination) return;
+    Descriptor top(destination->openDirectory(std::string(), false));
+    std::vector<std::string> names;
+    if (!top.valid() || !Beneath::list(top.get(), names)) return;
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        Status status;
+        if (orvik::platform::statusAt(top.get(), name, status, false) && isStagingLeftBehind(name, status))
+            log.print("\"%s\" is a staging directory an earlier extraction left behind: it may hold files it was "
+                      "replacing, so it is left for you to look into",
+                      orvik::Log::WARNING, (root + '/' + name).c_str());
+    }
+}
 
 }  // namespace
 
@@ -47,6 +208,7 @@ void StowboxCore::runExtractFiles(bool isDrop, quint64 generation) {
     QMap<QString, bool> result;
     const qsizetype count = _extractQueue.size();
     const QString destination = _path;
+    warnOfStagingLeft(*_log, platform::libraryPath(_path));
     _storeInterruptible = true;
     while (!_extractQueue.isEmpty()) {
         const quint64 id = _extractQueue.takeFirst();
@@ -72,90 +234,22 @@ void StowboxCore::runExtractFiles(bool isDrop, quint64 generation) {
 
 bool StowboxCore::extractItem(quint64 id, const QString& written) {
     const std::string root = platform::libraryPath(_path);
-    // The destination as the user named it; everything below it is reached
-    // from this one descriptor.
-    std::unique_ptr<Beneath> destination;
-    if (!_path.isEmpty()) {
-        // Made when missing; one that is there already is taken as it is.
-        _veltra->fs.makePath(root);
-        destination = Beneath::open(root);
-    }
-    Descriptor top(destination ? destination->openDirectory(std::string(), false) : orvik::platform::INVALID_FILE);
-    if (top.get() < 0) {
-        _log->print("Directory \"%s\" cannot be made: nothing is extracted", orvik::Log::ERROR, root.c_str());
-        return false;
-    }
-    // A staging directory of its own: a "~TMP" of the user's stays untouched.
-    std::string stageName;
-    Descriptor stage(Beneath::makeUniqueDirectory(top.get(), "~TMP-", stageName));
-    orvik::platform::Status stageMade;
-    if (stage.get() < 0 || !orvik::platform::statusOf(stage.get(), stageMade)) {
-        _log->print("Directory \"%s\" cannot be made: nothing is extracted", orvik::Log::ERROR,
-                    (root + "/~TMP").c_str());
-        return false;
-    }
-    const std::string stagePath = root + '/' + stageName;
-    // The staging directory is the one made above only while its name still
-    // shows it; then everything in it is reached from its own descriptor.
-    auto stillOurs = [&] {
-        orvik::platform::Status now;
-        return orvik::platform::statusAt(top.get(), stageName, now, false) && sameEntry(now, stageMade);
-    };
-
-    bool done = false;
+    const Descriptor top = destinationDirectory(*_veltra, *_log, root);
+    if (!top.valid()) return false;
+    Staging staging;
+    if (!stagingDirectory(*_log, top.get(), root, staging)) return false;
     bool keep = false;
-    _veltra->setPath(stagePath, std::string());
     // An interrupt during the store's run ends it at its next chunk; one
     // that comes after it keeps the merge from starting.
-    if (_veltra->extract(id) && !_interrupted) {
-        const std::string relative = extraction::relativePath(*_veltra, id, false);
-        std::vector<std::string> parts = extraction::components(relative);
-        const orvik::Veltra::NodeRef ref = _veltra->node(id);
-        // A directory made in the store has no place of its own on disk: its
-        // content lands in its parent's, and there is no one entry to move.
-        const bool placed = !parts.empty() && ref.second && parts.back() == ref.second->fullName();
-        if (!placed) {
-            _log->print("\"%s\" is not extracted", orvik::Log::ERROR, written.toStdString().c_str());
-        } else if (!stillOurs()) {
-            _log->print("The staging directory \"%s\" was changed by someone else: nothing of it is placed",
-                        orvik::Log::ERROR, stagePath.c_str());
-        } else {
-            parts.pop_back();
-            std::string staged;
-            // The way down to the staged entry, one directory at a time.
-            Descriptor held;
-            int parent = stage.get();
-            for (const std::string& part : parts) {
-                parent = Beneath::openDirectoryAt(parent, part);
-                held = Descriptor(parent);
-                if (parent < 0) break;
-                staged += '/' + part;
-            }
-            if (parent < 0) {
-                _log->print("\"%s\" is not extracted", orvik::Log::ERROR, written.toStdString().c_str());
-            } else {
-                StagedPlacement placement(*_log, _veltra->lastMade, [this] { return _interrupted.load(); });
-                done = placement.place(parent, staged, top.get(), root, written.toStdString());
-                keep = placement.keepStaging();
-            }
-        }
-    }
-    // Whatever is left in it goes, links as links; a name that no longer
-    // shows it is someone else's and stays. An entry put into it while it
-    // is being emptied, or swapped inside it, keeps it: more rounds take
-    // that too.
+    const bool done = extractIntoStaging(*_veltra, id, staging) && !_interrupted &&
+                      placeFromStaging(*_log, *_veltra, id, written.toStdString(), top.get(), root, staging,
+                                       [this] { return _interrupted.load(); }, keep);
     if (keep) {
         _log->print("The staging directory \"%s\" is kept: it holds an entry another process moved there, which "
                     "may be yours",
-                    orvik::Log::ERROR, stagePath.c_str());
+                    orvik::Log::ERROR, staging.shown.c_str());
         return false;
     }
-    bool removed = false;
-    for (int round = 0; round < 100 && !removed && stillOurs(); ++round) {
-        if (round != 0) std::this_thread::yield();
-        removed = Beneath::removeAll(top.get(), stageName);
-    }
-    if (!removed)
-        _log->print("The staging directory \"%s\" could not be removed", orvik::Log::WARNING, stagePath.c_str());
+    removeStaging(*_log, top.get(), staging);
     return done;
 }

@@ -7,7 +7,11 @@
 // disturbed either refused (and failed) or found the link standing where it
 // looked and replaced it without following it, as any link of the user's.
 //
-// A few rounds run by default; STOWBOX_RACE_RUNS gives more.
+// The same for the staging directory itself and for the destination, each
+// exchanged with a link to an outside folder once the extraction opened them.
+//
+// A few rounds run by default; STOWBOX_RACE_RUNS gives more (200 for the
+// full check).
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -240,6 +244,68 @@ private:
         }
     }
 
+    // The staging directory itself, or the destination, is exchanged with a
+    // link to an outside folder from the moment the staging directory shows,
+    // when the extraction has opened both: the store's run and the placement
+    // reach everything from those descriptors, so nothing outside changes.
+    // A run that met the swap may fail, and may leave its staging directory
+    // under the link's name; the user's files stay whole.
+    void raceTheTop(bool staging, Figures& figures) {
+        StowboxCore core;
+        {
+            CoreSignals signals_(&core);
+            core.loadStowbox(_container);
+            QVERIFY(signals_.waitFinished() && signals_.finished.first().result);
+        }
+        for (int run = 0; run < rounds(); ++run) {
+            const QString base =
+                _dir.filePath(QStringLiteral("%1-%2").arg(staging ? "staging" : "top").arg(run));
+            const QString dest = base + "/dest", outside = base + "/outside";
+            QVERIFY(fixtures::writeFile(dest + "/tree/own/keep.txt", "mine"));
+            for (const QString& file : _files) QVERIFY(fixtures::writeFile(outside + "/" + file, "outside"));
+            QVERIFY(fixtures::writeFile(outside + "/tree/own/keep.txt", "outside"));
+            const QMap<QString, QByteArray> outsideBefore = snapshot(outside);
+
+            bool result = false;
+            std::atomic<bool> stop{false};
+            std::atomic<quint64> swaps{0};
+            std::thread racer([&] {
+                QString folder;
+                while (!stop.load() && folder.isEmpty()) {
+                    const QStringList made =
+                        QDir(dest).entryList({QStringLiteral("~TMP-*")}, QDir::Dirs | QDir::Hidden);
+                    if (!made.isEmpty()) folder = staging ? dest + "/" + made.first() : dest;
+                    else std::this_thread::yield();
+                }
+                if (folder.isEmpty()) return;
+                const QByteArray from = folder.toLocal8Bit(), link = (folder + "-link").toLocal8Bit();
+                if (::symlink(outside.toLocal8Bit().constData(), link.constData()) != 0) return;
+                while (!stop.load(std::memory_order_relaxed))
+                    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, link.constData(), RENAME_EXCHANGE) == 0)
+                        ++swaps;
+            });
+            const bool finished = extractTree(core, dest, result);
+            stop = true;
+            racer.join();
+            QVERIFY(finished);
+            figures.swaps += swaps.load();
+            ++figures.runs;
+            figures.met += swaps.load() != 0;
+
+            QCOMPARE(snapshot(outside), outsideBefore);
+            // The user's destination is whichever of the two names is no link.
+            const QString mine = QFileInfo(dest).isSymLink() ? dest + "-link" : dest;
+            QCOMPARE(contents(mine + "/tree/own/keep.txt"), QByteArray("mine"));
+            if (!result) {
+                ++figures.refused;
+                continue;
+            }
+            ++figures.clean;
+            for (const QString& file : _files)
+                QVERIFY2(contents(mine + "/" + file) == contents(_source + "/" + file), qPrintable(file));
+        }
+    }
+
     void report(const char* what, const Figures& f) {
         std::printf("[ figures ] %s: %d runs, %llu exchanges, %d met a swap (%d refused, %d replaced the link "
                     "standing there), %d clean\n",
@@ -276,6 +342,18 @@ private slots:
         Figures figures;
         race(true, figures);
         report("staged folder", figures);
+    }
+
+    void aSwappedStagingDirectoryNeverLeadsOutside() {
+        Figures figures;
+        raceTheTop(true, figures);
+        report("staging directory", figures);
+    }
+
+    void aSwappedDestinationNeverLeadsOutside() {
+        Figures figures;
+        raceTheTop(false, figures);
+        report("destination", figures);
     }
 };
 

@@ -25,6 +25,7 @@
 #include "store/Veltra.h"
 #include "testsupport/ContainerFixtures.h"
 #include "testsupport/CoreSignals.h"
+#include "window/LogModel.h"
 
 using fixtures::Kind;
 
@@ -91,6 +92,13 @@ private:
             current = next;
         }
         return current;
+    }
+
+    static bool logged(StowboxCore& core, const QString& text) {
+        QCoreApplication::processEvents();
+        for (const LogModel::Record& record : core.logModel()->records())
+            if (record.text.contains(text)) return true;
+        return false;
     }
 
     static bool hasRow(StowboxCore& core, quint64 id) { return !core.filesModel()->itemsForNodes({id}).isEmpty(); }
@@ -233,12 +241,13 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("key");
         // Entries in the destination before, each holding "stale" and its path;
-        // a path through a name makes that name a directory.
+        // a path through a name makes that name a directory, and one ending
+        // in "/" is an empty directory.
         QTest::addColumn<QStringList>("existing");
         // Those of them the container does not name: they keep their bytes.
         QTest::addColumn<QStringList>("kept");
-        QTest::newRow("a file over a directory") << "docs/a.txt" << "a.txt" << QStringList{"a.txt/old/stale.txt"}
-                                                 << QStringList{};
+        QTest::newRow("a file over an empty directory") << "docs/a.txt" << "a.txt" << QStringList{"a.txt/"}
+                                                        << QStringList{};
         QTest::newRow("a directory over a file") << "docs" << "docs" << QStringList{"docs"} << QStringList{};
         QTest::newRow("a file over a file") << "top.bin" << "top.bin" << QStringList{"top.bin"} << QStringList{};
         QTest::newRow("a directory into a directory")
@@ -247,7 +256,7 @@ private slots:
         // directory of its name.
         QTest::newRow("a directory into a directory, nested")
             << "docs" << "docs"
-            << QStringList{"docs/a.txt", "docs/b.txt/old.txt", "docs/mine.txt", "docs/inner/c.md",
+            << QStringList{"docs/a.txt", "docs/b.txt/", "docs/mine.txt", "docs/inner/c.md",
                            "docs/inner/keep.txt"}
             << QStringList{"docs/mine.txt", "docs/inner/keep.txt"};
     }
@@ -258,7 +267,9 @@ private slots:
         QFETCH(QStringList, kept);
         const QString dest = freshDir();
         const auto stale = [](const QString& path) { return "stale " + path.toUtf8(); };
-        for (const QString& path : existing) QVERIFY(fixtures::writeFile(dest + "/" + path, stale(path)));
+        for (const QString& path : existing)
+            QVERIFY(path.endsWith('/') ? QDir().mkpath(dest + "/" + path)
+                                       : fixtures::writeFile(dest + "/" + path, stale(path)));
         // The user's own "~TMP" is not ours to touch.
         QVERIFY(fixtures::writeFile(dest + "/~TMP/mine.txt", "mine"));
 
@@ -292,6 +303,101 @@ private slots:
         QCOMPARE(contents(dest + "/~TMP/mine.txt"), QByteArray("mine"));
         QCOMPARE(stagingLeft(dest), QStringList());
         QCOMPARE(core.state(), StowboxCore::Unchanged);
+    }
+
+    // A file of the container never takes the place of a user's folder that
+    // holds anything, at the top or inside a merge: the item fails, saying
+    // which folder, and the folder keeps all it held.
+    void aFileNeverReplacesAFolderThatHoldsFiles_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("folder");  // the user's folder in the file's way
+        QTest::addColumn<QStringList>("files");  // what it holds
+        QTest::newRow("the item itself") << "docs/a.txt" << "a.txt" << "a.txt"
+                                         << QStringList{"a.txt/mine.txt", "a.txt/deep/mine-too.txt"};
+        QTest::newRow("inside a merged folder") << "docs" << "docs" << "docs/b.txt" << QStringList{"docs/b.txt/old.txt"};
+    }
+    void aFileNeverReplacesAFolderThatHoldsFiles() {
+        QFETCH(QString, item);
+        QFETCH(QString, key);
+        QFETCH(QString, folder);
+        QFETCH(QStringList, files);
+        const QString dest = freshDir();
+        for (const QString& file : files) QVERIFY(fixtures::writeFile(dest + "/" + file, "mine " + file.toUtf8()));
+        StowboxCore core;
+        QVERIFY(open(core, _plain.path));
+        Reported out;
+        QVERIFY(extract(core, dest, {row(core, item)}, out));
+        QCOMPARE(out.result.value(key, true), false);
+        QVERIFY(QFileInfo(dest + "/" + folder).isDir());
+        for (const QString& file : files) QCOMPARE(contents(dest + "/" + file), "mine " + file.toUtf8());
+        QVERIFY(logged(core, QStringLiteral("\"%1\" is a folder that is not empty").arg(dest + "/" + folder)));
+        // The rest of a merged folder still takes its place.
+        if (item == "docs") QCOMPARE(contents(dest + "/docs/a.txt"), contents(_plain.source + "/docs/a.txt"));
+        QCOMPARE(stagingLeft(dest), QStringList());
+    }
+
+    // A failed file step of the item extraction names the system's reason:
+    // the making of the staging directory, the move into place.
+    void aFailedStepLogsTheSystemsReason_data() {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("said");  // the log line, %1 the destination
+        using orvik::platform::faults::Step;
+        const QString made = QStringLiteral("\"%1/~TMP-...\" cannot be made: nothing is extracted: ");
+        const QString placed = QStringLiteral("\"%1/top.bin\" cannot be placed: ");
+        QTest::newRow("staging directory, read-only") << int(Step::MKDIR) << EROFS << made + "Read-only file system";
+        QTest::newRow("staging directory, full") << int(Step::MKDIR) << ENOSPC << made + "No space left on device";
+        QTest::newRow("move, full") << int(Step::MOVE) << ENOSPC << placed + "No space left on device";
+        QTest::newRow("move, name too long") << int(Step::MOVE) << ENAMETOOLONG << placed + "File name too long";
+    }
+    void aFailedStepLogsTheSystemsReason() {
+        QFETCH(int, step);
+        QFETCH(int, error);
+        QFETCH(QString, said);
+        using orvik::platform::faults::Step;
+        const QString dest = freshDir();
+        QVERIFY(QDir().mkpath(dest));
+        StowboxCore core;
+        QVERIFY(open(core, _plain.path));
+        Reported out;
+        if (Step(step) == Step::MOVE) orvik::platform::faults::failNamed(Step::MOVE, "top.bin", error);
+        else orvik::platform::faults::failNext(Step(step), error);
+        const bool finished = extract(core, dest, {row(core, "top.bin")}, out);
+        orvik::platform::faults::clear();
+        QVERIFY(finished);
+        QCOMPARE(out.result.value("top.bin", true), false);
+        QVERIFY2(logged(core, said.arg(dest)), qPrintable(said.arg(dest)));
+        QCOMPARE(stagingLeft(dest), QStringList());
+    }
+
+    // A staging directory an earlier run left (it was killed) is named with a
+    // warning and kept with what it holds; names that only look like one are
+    // not mentioned.
+    void aStagingDirectoryLeftBehindIsNamedAndKept() {
+        const QString dest = freshDir();
+        const QString left = dest + "/~TMP-Ab12Cd";
+        QVERIFY(fixtures::writeFile(left + "/docs/a.txt", "the user's a.txt, being replaced"));
+        QVERIFY(QFile::setPermissions(left, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(fixtures::writeFile(dest + "/~TMP-mine/keep.txt", "mine"));
+        QVERIFY(fixtures::writeFile(dest + "/~TMP-Zz99Yy", "a file of that shape"));
+        StowboxCore core;
+        QVERIFY(open(core, _plain.path));
+        Reported out;
+        QVERIFY(extract(core, dest, {row(core, "top.bin"), row(core, "empty.txt")}, out));
+        QCOMPARE(out.result.value("top.bin"), true);
+        const QString warning = QStringLiteral("\"%1\" is a staging directory an earlier extraction left behind");
+        QVERIFY(logged(core, warning.arg(left)));
+        QVERIFY(!logged(core, warning.arg(dest + "/~TMP-mine")));
+        QVERIFY(!logged(core, warning.arg(dest + "/~TMP-Zz99Yy")));
+        int warnings = 0;
+        for (const LogModel::Record& record : core.logModel()->records())
+            warnings += record.text.contains(QStringLiteral("an earlier extraction left behind"));
+        QCOMPARE(warnings, 1);  // once for the task, not once an item
+        QCOMPARE(contents(left + "/docs/a.txt"), QByteArray("the user's a.txt, being replaced"));
+        QStringList after = stagingLeft(dest);
+        after.sort();
+        QCOMPARE(after, (QStringList{"~TMP-Ab12Cd", "~TMP-Zz99Yy", "~TMP-mine"}));
     }
 
     // Directories carry the time the container records for them, on both roads:

@@ -1,5 +1,6 @@
 // The whole-container tasks through the core: each finished signal comes once
-// with its result and path, and the core's own slots move the state.
+// with its result and path, and the core's own slots move the state; the
+// clean-up of a cancelled create removes only the file that create wrote.
 
 #include <QDir>
 #include <QFile>
@@ -157,6 +158,45 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll() == "the file that was there", !confirmed);
         QCOMPARE(QDir(where + "/out").entryList(QDir::Files | QDir::Hidden), QStringList{"box.sbx"});
+    }
+
+    // The clean-up of a cancelled create takes the container it wrote, and
+    // only while the name shows that file: one another window put there
+    // since, or a link to the written one, stays.
+    void aCancelledCreateRemovesOnlyTheFileItWrote_data() {
+        QTest::addColumn<QString>("since");  // what happened to the name after the create
+        QTest::newRow("nothing") << "";
+        QTest::newRow("another file took the name") << "file";
+        QTest::newRow("a link to it took the name") << "link";
+    }
+    void aCancelledCreateRemovesOnlyTheFileItWrote() {
+        QFETCH(QString, since);
+        const QString where = _dir.path() + "/cancelled-" + since;
+        QVERIFY(fixtures::writeFile(where + "/box/one.txt", "one"));
+        StowboxCore core;
+        CoreSignals signals_(&core);
+        QVERIFY(core.addFiles({where + "/box"}));
+        QVERIFY(signals_.waitFinished());
+        core.setDir(where + "/out");
+        core.saveStowbox();
+        QVERIFY(signals_.waitFinished(2));
+        QVERIFY(signals_.finished.last().result);
+        const QString target = where + "/out/box.sbx";
+        if (!since.isEmpty()) {
+            QVERIFY(QFile::rename(target, where + "/out/written.sbx"));
+            if (since == "file") QVERIFY(fixtures::writeFile(target, "another window's container"));
+            else QVERIFY(QFile::link(where + "/out/written.sbx", target));
+        }
+        QCOMPARE(core.removeCreatedContainer(target), since.isEmpty());
+        QStringList left = QDir(where + "/out").entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                          QDir::NoDotAndDotDot);
+        left.sort();
+        QCOMPARE(left, since.isEmpty() ? QStringList() : QStringList({"box.sbx", "written.sbx"}));
+        if (since == "file") {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("another window's container"));
+        }
     }
 
     // The store would write into the current directory; the create fails instead.

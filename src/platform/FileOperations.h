@@ -1,7 +1,8 @@
 #pragma once
 
-// Removal and renaming of disk entries: the one place a Windows build changes
-// (a link to a directory is removed there as a directory, here as a file).
+// Removal of disk entries and opening for writing: the one place a Windows
+// build changes (a link to a directory is removed there as a directory, here
+// as a file).
 // Rule: a link is removed itself, its target is never touched.
 // Tests replace the operations (setFileOperations) to make a removal fail,
 // which permissions cannot do for a process running as root.
@@ -17,10 +18,6 @@ public:
     virtual ~FileOperations();
     // A file or a link of any kind (the link itself); false when it stays.
     virtual bool removeFile(const QString& path);
-    // An empty directory; false when it stays.
-    virtual bool removeDirectory(const QString& path);
-    // Renames or moves a file or directory; never replaces an existing entry.
-    virtual bool rename(const QString& from, const QString& to);
     // Opens a file for writing, created or emptied; false when it cannot be.
     virtual bool openForWriting(QFile& file);
 };

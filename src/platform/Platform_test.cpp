@@ -1,5 +1,5 @@
 // The platform layer: path joins over the library's, local file URLs made by
-// the toolkit, and renames and removals that never replace or follow.
+// the toolkit, and removals that never follow a link.
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,7 +18,6 @@ private slots:
     void libraryPathsAreUtf8BothWays();
     void localFileUrlsKeepEveryCharacterOfThePath_data();
     void localFileUrlsKeepEveryCharacterOfThePath();
-    void renameNeverReplacesAnEntry();
     void removeFileTakesALinkNotItsTarget();
     void replacedOperationsAreInForceUntilRestored();
 };
@@ -65,26 +64,6 @@ void PlatformTest::localFileUrlsKeepEveryCharacterOfThePath() {
     QVERIFY(url.toString().startsWith(platform::fileUrlPrefix()));
 }
 
-void PlatformTest::renameNeverReplacesAnEntry() {
-    QTemporaryDir disk;
-    const QString from = platform::joinPath(disk.path(), "from");
-    const QString to = platform::joinPath(disk.path(), "to");
-    for (const QString& path : {from, to}) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(path.toUtf8());
-    }
-    QVERIFY(!platform::fileOperations().rename(from, to));
-    QFile kept(to);
-    QVERIFY(kept.open(QIODevice::ReadOnly));
-    QCOMPARE(kept.readAll(), to.toUtf8());
-
-    const QString moved = platform::joinPath(disk.path(), "moved");
-    QVERIFY(platform::fileOperations().rename(from, moved));
-    QVERIFY(!QFileInfo::exists(from));
-    QVERIFY(QFileInfo::exists(moved));
-}
-
 void PlatformTest::removeFileTakesALinkNotItsTarget() {
     QTemporaryDir disk;
     const QString target = platform::joinPath(disk.path(), "target");
@@ -100,16 +79,18 @@ void PlatformTest::removeFileTakesALinkNotItsTarget() {
 
 void PlatformTest::replacedOperationsAreInForceUntilRestored() {
     struct Refusing : platform::FileOperations {
-        bool removeDirectory(const QString&) override { return false; }
+        bool removeFile(const QString&) override { return false; }
     } refusing;
     QTemporaryDir disk;
-    const QString empty = platform::joinPath(disk.path(), "empty");
-    QVERIFY(QDir().mkdir(empty));
+    const QString file = platform::joinPath(disk.path(), "file");
+    QFile made(file);
+    QVERIFY(made.open(QIODevice::WriteOnly));
+    made.close();
     platform::FileOperations* previous = platform::setFileOperations(&refusing);
-    QVERIFY(!platform::fileOperations().removeDirectory(empty));
+    QVERIFY(!platform::fileOperations().removeFile(file));
     platform::setFileOperations(previous);
-    QVERIFY(platform::fileOperations().removeDirectory(empty));
-    QVERIFY(!QFileInfo::exists(empty));
+    QVERIFY(platform::fileOperations().removeFile(file));
+    QVERIFY(!QFileInfo::exists(file));
 }
 
 QTEST_GUILESS_MAIN(PlatformTest)

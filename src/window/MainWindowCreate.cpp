@@ -3,14 +3,13 @@
 // Rule: a file the user already had at the target is never removed by us: the store
 // writes a temporary file and moves it onto the target only when complete (over a
 // file there only when the user confirmed replacing it), and a cancel removes the
-// target only when it is the new container.
+// target, through the platform layer, only while it is the very file the create wrote.
 #include "window/MainWindow.h"
 
 #include "core/AppSettings.h"
 #include "core/UiHelpers.h"
 #include "dialogs/CreateStowboxDialog.h"
 #include "platform/FileIdentity.h"
-#include "platform/FileOperations.h"
 #include "platform/Paths.h"
 #include "window/CommandBoxes.h"
 
@@ -64,20 +63,15 @@ void MainWindow::onCreateActionTriggered()
     _createMayReplace = dialog->replaceConfirmed();
     stowCore->setReplaceExisting(_createMayReplace);
 
-    // Taken before anything is written: the clean-up must tell the user's old file
-    // from the new container.
     const QString containerPath =
         platform::joinPath(platform::nativeSeparators(directory), name + containerSuffix);
-    const platform::FileIdentity before = platform::fileIdentity(containerPath);
 
     stowCore->saveStowbox();
-    showProgress({true, tr("Create stowbox..."), QString(), 1, 0, [containerPath, before] {
+    showProgress({true, tr("Create stowbox..."), QString(), 1, 0, [containerPath] {
                       stowCore->hardReset();
-                      // Only a container this create wrote goes: another window's
-                      // create of the same name may have finished meanwhile.
-                      const platform::FileIdentity now = platform::fileIdentity(containerPath);
-                      if (stowCore->createWroteContainer() && now.exists && !now.sameFile(before))
-                          platform::fileOperations().removeFile(containerPath);
+                      // Only the file this create wrote goes: the user's old one, or
+                      // another window's create of the same name, stays.
+                      stowCore->removeCreatedContainer(containerPath);
                   }});
 }
 

@@ -356,7 +356,8 @@ void ProgressBarDialogTest::escapeNeverHidesTheWindow()
 
 // The toolkit places a box by the size it has before it is shown and by a window
 // frame it guesses; offscreen there is no frame, so the fault shows best under a
-// window manager (run this test with QT_QPA_PLATFORM=xcb under Xvfb and openbox).
+// window manager: ProgressBarDialog_framed_test (label xvfb) runs it under Xvfb
+// and openbox.
 void ProgressBarDialogTest::theCancelQuestionOpensOverTheWindow_data()
 {
     // Where the progress window stands, as a share of the room the screen leaves it.

@@ -36,6 +36,7 @@ std::atomic<int> faultError[STEPS];
 std::atomic<bool> faultNamedAny{false};
 std::mutex faultNamedLock;
 std::vector<std::tuple<faults::Step, std::string, int>> faultNamed;  // faultNamedLock
+std::vector<std::tuple<faults::Step, std::string, std::function<void()>>> faultAfter;  // faultNamedLock
 
 bool injected(faults::Step step) {
     const int index = int(step);
@@ -58,6 +59,23 @@ bool injected(faults::Step step, std::string_view name) {
             return true;
         }
     return false;
+}
+
+// The action waiting for this step on either name, taken off its list; run
+// outside the lock, since it may move entries itself.
+void runAfter(faults::Step step, std::string_view from, std::string_view to) {
+    if (!faultNamedAny.load()) return;
+    std::function<void()> action;
+    {
+        std::lock_guard<std::mutex> guard(faultNamedLock);
+        for (auto it = faultAfter.begin(); it != faultAfter.end(); ++it)
+            if (std::get<0>(*it) == step && (std::get<1>(*it) == from || std::get<1>(*it) == to)) {
+                action = std::move(std::get<2>(*it));
+                faultAfter.erase(it);
+                break;
+            }
+    }
+    if (action) action();
 }
 
 void closeKeepingError(int file) {
@@ -179,10 +197,16 @@ void failNamed(Step step, const std::string& name, int error) {
     faultNamed.emplace_back(step, name, error);
     faultNamedAny = true;
 }
+void afterNamed(Step step, const std::string& name, std::function<void()> action) {
+    std::lock_guard<std::mutex> guard(faultNamedLock);
+    faultAfter.emplace_back(step, name, std::move(action));
+    faultNamedAny = true;
+}
 void clear() {
     for (auto& left : faultLeft) left = 0;
     std::lock_guard<std::mutex> guard(faultNamedLock);
     faultNamed.clear();
+    faultAfter.clear();
     faultNamedAny = false;
 }
 }  // namespace faults
@@ -478,6 +502,7 @@ int Beneath::makeUniqueDirectory(int directory, std::string_view prefix, std::st
         if (::getrandom(random, sizeof random, 0) != ssize_t(sizeof random)) return INVALID_FILE;
         std::string candidate = taken;
         for (unsigned char byte : random) candidate += letters[byte % (sizeof letters - 1)];
+        if (injected(faults::Step::MKDIR)) return INVALID_FILE;
         if (::mkdirat(directory, candidate.c_str(), 0700) != 0) {
             if (errno == EEXIST) continue;
             return INVALID_FILE;
@@ -524,7 +549,10 @@ bool Beneath::move(int fromDirectory, std::string_view fromName, int toDirectory
     if (!plainName(fromName, from) || !plainName(toName, to)) return false;
     if (injected(faults::Step::MOVE, from) || injected(faults::Step::MOVE, to)) return false;
     const unsigned flags = how == Move::EXCHANGE ? RENAME_EXCHANGE : RENAME_NOREPLACE;
-    if (::renameat2(fromDirectory, from.c_str(), toDirectory, to.c_str(), flags) == 0) return true;
+    if (::renameat2(fromDirectory, from.c_str(), toDirectory, to.c_str(), flags) == 0) {
+        runAfter(faults::Step::MOVE, from, to);
+        return true;
+    }
     if (how == Move::EXCHANGE || errno != EINVAL) return false;
     // A file system without the flag (some network ones): the name is seen
     // free a moment before the plain rename, the nearest it offers.
@@ -541,6 +569,35 @@ bool Beneath::removeAll(int directory, std::string_view name) {
     std::string entry;
     if (!plainName(name, entry)) return false;
     return removeBelow(directory, entry);
+}
+
+bool Beneath::removeFileIfSame(int directory, std::string_view name, const Status& expected) {
+    std::string entry;
+    if (!plainName(name, entry)) return false;
+    Status found;
+    if (!statusAt(directory, entry, found, false)) return false;
+    if (found.kind == Kind::DIRECTORY || !sameEntry(found, expected)) {
+        errno = ESTALE;
+        return false;
+    }
+    std::string aside;
+    for (int attempt = 0; attempt < 100 && aside.empty(); ++attempt) {
+        unsigned char random[6];
+        if (::getrandom(random, sizeof random, 0) != ssize_t(sizeof random)) return false;
+        std::string candidate = "." + entry.substr(0, 200) + ".removing-";
+        for (unsigned char byte : random) candidate += "0123456789abcdef"[byte % 16];
+        if (::renameat2(directory, entry.c_str(), directory, candidate.c_str(), RENAME_NOREPLACE) == 0)
+            aside = std::move(candidate);
+        else if (errno != EEXIST)
+            return false;
+    }
+    if (aside.empty()) return false;
+    if (statusAt(directory, aside, found, false) && sameEntry(found, expected))
+        return ::unlinkat(directory, aside.c_str(), 0) == 0;
+    // Swapped between the look and the rename: it goes back to its name.
+    ::renameat2(directory, aside.c_str(), directory, entry.c_str(), RENAME_NOREPLACE);
+    errno = ESTALE;
+    return false;
 }
 
 bool Beneath::setReadOnly(int file, bool readOnly) {

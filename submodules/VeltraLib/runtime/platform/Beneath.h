@@ -11,6 +11,7 @@
 // fails the call (ELOOP or ENOTDIR); nothing is ever done through one.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -116,6 +117,12 @@ public:
     // emptied through descriptors opened without following links and then
     // removed. What can be removed goes; false when anything stays.
     static bool removeAll(int directory, std::string_view name);
+    // Unlinks the file `name` in `directory` only when it is the entry
+    // `expected` (sameEntry): it is first renamed to a fresh name beside
+    // it, looked at there, and renamed back when it turns out to be another
+    // one, so a file another process put at the name meanwhile stays.
+    // False (ESTALE) when the name shows another entry.
+    static bool removeFileIfSame(int directory, std::string_view name, const Status& expected);
 
     // The components of relative, split at "/" with empty ones dropped;
     // false when one is "." or "..".
@@ -144,6 +151,10 @@ void failNext(Step step, int error, int count = 1);
 // The step fails with `error` every time it acts on an entry named `name`
 // (the name moved, or the name removed), until clear().
 void failNamed(Step step, const std::string& name, int error);
+// Runs `action` once, right after a move of an entry named `name` took
+// place: what another process might do at that moment, made to happen
+// there instead of left to a race. Only MOVE is watched.
+void afterNamed(Step step, const std::string& name, std::function<void()> action);
 void clear();
 }  // namespace faults
 

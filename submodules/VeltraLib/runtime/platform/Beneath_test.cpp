@@ -1,7 +1,8 @@
 // The one-level steps of Beneath on a real directory: a link in place of a
 // directory is never opened as one, an exchange swaps two entries of any
 // kind, a move to a taken name is refused whatever holds it, and a removal
-// takes a tree with its links but nothing a link points at.
+// takes a tree with its links but nothing a link points at, and a file is
+// removed only while its name shows the one looked at.
 
 #include "runtime/platform/Beneath.h"
 
@@ -178,6 +179,29 @@ TEST_F(BeneathSteps, AUniqueDirectoryIsNewAndOnlyItsOwnersToRead) {
     EXPECT_EQ(named.inode, status.inode);
     ::close(one);
     ::close(two);
+}
+
+// The file looked at goes; one that took its name since (another number),
+// a directory, or a link to the looked-at file stays, and nothing is left
+// under another name.
+TEST_F(BeneathSteps, AFileIsRemovedOnlyWhileTheNameShowsTheOneLookedAt) {
+    write("top/box.sbx", "written here");
+    Status written;
+    ASSERT_TRUE(statusAt(top, "box.sbx", written, false));
+    ASSERT_EQ(::rename((base + "/top/box.sbx").c_str(), (base + "/top/old.sbx").c_str()), 0);
+    write("top/box.sbx", "put there by another program");
+    EXPECT_FALSE(Beneath::removeFileIfSame(top, "box.sbx", written));
+    EXPECT_EQ(errno, ESTALE);
+    EXPECT_EQ(read("top/box.sbx"), "put there by another program");
+    link("old.sbx", "top/link.sbx");
+    EXPECT_FALSE(Beneath::removeFileIfSame(top, "link.sbx", written));
+    EXPECT_TRUE(isLink("top/link.sbx"));
+    EXPECT_TRUE(Beneath::removeFileIfSame(top, "old.sbx", written));
+    EXPECT_FALSE(exists("top/old.sbx"));
+    std::vector<std::string> names;
+    ASSERT_TRUE(Beneath::list(top, names));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"box.sbx", "link.sbx"}));
 }
 
 }  // namespace
