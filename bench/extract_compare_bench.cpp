@@ -4,12 +4,18 @@
 // as whole processes pinned to the same cores, in alternating order round
 // by round. Reported: each side's wall and CPU seconds (user + system of the
 // process and its children) and peak memory, and the median with its range
-// of the per-round ratios. Rule: every side reads the same input, a tree
-// copied at run time (/usr/include unless EXTRACT_BENCH_SOURCE names
-// another), packed once by content with this build and once as a tarball.
+// of the per-round ratios. Peaks are the maximum over the rounds, as
+// bench/pack_bench.py gives them, and each round's line and the summary
+// carry the load average before and after. Rule: every side reads the same
+// input, a tree copied at run time (/usr/include unless EXTRACT_BENCH_SOURCE
+// names another), packed once by content with this build and once as a
+// tarball; the copy and the packing run pinned to the same cores too.
 //
-//   extract_compare_bench BEFORE_BUILD AFTER_BUILD [rounds=7] [cores=0,1]
+//   extract_compare_bench BEFORE_BUILD AFTER_BUILD [rounds=7] [cores=6,7]
+//   (the default cores are pack_bench.py's for its two-thread rows; a BUILD
+//   made by `pack_bench.py --make-build` has the extract_bench it needs)
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -84,6 +90,23 @@ std::string load() {
     return text;
 }
 
+// The cores of a list such as "6,7" or "0-3,6".
+bool coreSet(const std::string& cores, cpu_set_t& set) {
+    CPU_ZERO(&set);
+    size_t at = 0;
+    while (at <= cores.size()) {
+        const size_t end = std::min(cores.find(',', at), cores.size());
+        const std::string part = cores.substr(at, end - at);
+        const size_t dash = part.find('-');
+        const int first = std::atoi(part.c_str());
+        const int last = dash == std::string::npos ? first : std::atoi(part.c_str() + dash + 1);
+        if (part.empty() || first < 0 || last < first || last >= CPU_SETSIZE) return false;
+        for (int core = first; core <= last; ++core) CPU_SET(core, &set);
+        at = end + 1;
+    }
+    return true;
+}
+
 size_t countCores(const std::string& cores) {
     size_t count = 0;
     size_t at = 0;
@@ -107,8 +130,15 @@ int main(int argc, char** argv) {
     const fs::path before = fs::path(argv[1]) / "bench" / "extract_bench";
     const fs::path after = fs::path(argv[2]) / "bench" / "extract_bench";
     const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 7;
-    const std::string cores = argc > 4 ? argv[4] : "0,1";
+    const std::string cores = argc > 4 ? argv[4] : "6,7";
     const std::string threads = std::to_string(countCores(cores));
+    // This process too, so the copy and the packing of the inputs keep to
+    // the cores the rounds get.
+    cpu_set_t pinned;
+    if (!coreSet(cores, pinned) || ::sched_setaffinity(0, sizeof pinned, &pinned) != 0) {
+        std::fprintf(stderr, "cannot pin to cores %s\n", cores.c_str());
+        return 2;
+    }
     for (const fs::path& program : {before, after})
         if (!fs::exists(program)) {
             std::fprintf(stderr, "%s is missing\n", program.c_str());
@@ -145,7 +175,7 @@ int main(int argc, char** argv) {
     std::printf("tree %s: %zu bytes in the container, %zu in the tarball; cores %s, store threads %s\n",
                 source.c_str(), size_t(fs::file_size(container)), size_t(fs::file_size(tarball)), cores.c_str(),
                 threads.c_str());
-    std::printf("load before: %s\n", load().c_str());
+    const std::string loadAtStart = load();
 
     const fs::path dest = root / "out";
     auto ours = [&](const fs::path& program) {
@@ -158,6 +188,7 @@ int main(int argc, char** argv) {
     const char* names[3] = {"before", "after", "peer"};
     std::vector<Run> runs[3];
     for (int round = 0; round < rounds; ++round) {
+        const std::string loadBefore = load();
         for (int step = 0; step < 3; ++step) {
             // The order turns each round, so no side always runs first.
             const int side = (round + step) % 3;
@@ -171,12 +202,13 @@ int main(int argc, char** argv) {
             }
             runs[side].push_back(run);
         }
-        std::printf("round %d: before %.3f s (cpu %.3f)  after %.3f s (cpu %.3f)  peer %.3f s (cpu %.3f)\n", round,
-                    runs[0].back().wall, runs[0].back().cpu, runs[1].back().wall, runs[1].back().cpu,
-                    runs[2].back().wall, runs[2].back().cpu);
+        std::printf("round %d: before %.3f s (cpu %.3f)  after %.3f s (cpu %.3f)  peer %.3f s (cpu %.3f)"
+                    "  load before %s, after %s\n",
+                    round, runs[0].back().wall, runs[0].back().cpu, runs[1].back().wall, runs[1].back().cpu,
+                    runs[2].back().wall, runs[2].back().cpu, loadBefore.c_str(), load().c_str());
     }
     fs::remove_all(root);
-    std::printf("load after: %s\n", load().c_str());
+    std::printf("load before the rounds %s, after %s\n", loadAtStart.c_str(), load().c_str());
 
     for (int side = 0; side < 3; ++side) {
         std::vector<double> wall, cpu, peak;
@@ -185,8 +217,9 @@ int main(int argc, char** argv) {
             cpu.push_back(run.cpu);
             peak.push_back(run.peakMiB);
         }
-        std::printf("%-6s wall median %.3f s, cpu median %.3f s, cpu/wall %.2f, peak %.1f MiB\n", names[side],
-                    median(wall), median(cpu), median(cpu) / median(wall), median(peak));
+        std::printf("%-6s wall median %.3f s, cpu median %.3f s, cpu/wall %.2f, peak %.1f MiB (the largest)\n",
+                    names[side], median(wall), median(cpu), median(cpu) / median(wall),
+                    *std::max_element(peak.begin(), peak.end()));
     }
     std::vector<double> afterPeer, beforePeer, afterBeforeWall, afterBeforeCpu;
     for (int round = 0; round < rounds; ++round) {

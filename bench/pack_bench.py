@@ -9,11 +9,17 @@
 #
 #   bench/pack_bench.py --before BUILD --after BUILD [--reps 3] [--threads 2,8]
 #                       [--sets include,tiny10k,tiny100k,mixed] [--million]
+#                       [--zstd] [--library-defaults]
 #   bench/pack_bench.py --make-build DIR REV     (worktree of REV + build-bench)
 #
-# BUILD is a build tree (build-bench of a worktree); its bench/pack_tool is
-# used, or, when the commit has none, this tree's bench/pack_tool.cpp is
-# built against that build's library (bench/pack_tool/CMakeLists.txt).
+# BUILD is a build tree (build-bench of a worktree). Both sides pack with
+# this tree's bench/pack_tool.cpp, built against each build's library
+# (bench/pack_tool/CMakeLists.txt), so they pack with the same settings:
+# the application's for a new container (by content, the core's 10 MB part
+# size, the settings' limits, progress receivers; `pack_tool` without
+# arguments says exactly), Zstandard with --zstd, the store as constructed
+# with --library-defaults. Peaks are the maximum over the reps; each row
+# gives the load average before and after it.
 
 import argparse
 import os
@@ -70,15 +76,15 @@ def make_build(directory, rev):
     if shutil.which("ccache"):
         configure += ["-DCMAKE_CXX_COMPILER_LAUNCHER=ccache", "-DCMAKE_C_COMPILER_LAUNCHER=ccache"]
     subprocess.check_call(configure)
-    subprocess.check_call(["cmake", "--build", build, "-j", str(max(1, os.cpu_count() // 2)), "--target", "veltra"])
+    # The library for this tree's pack_tool (built against it by pack_tool()),
+    # and the extraction child that bench/extract_compare_bench runs.
+    subprocess.check_call(["cmake", "--build", build, "-j", str(max(1, os.cpu_count() // 2)), "--target", "veltra",
+                           "extract_bench"])
     return build
 
 
 def pack_tool(build, scratch):
-    """This build's pack_tool, built against its library when it has none."""
-    own = os.path.join(build, "bench", "pack_tool")
-    if os.access(own, os.X_OK):
-        return own
+    """This tree's pack_tool, built against the library of build."""
     source = None
     with open(os.path.join(build, "CMakeCache.txt")) as cache:
         for line in cache:
@@ -92,6 +98,15 @@ def pack_tool(build, scratch):
     subprocess.check_call(configure, stdout=subprocess.DEVNULL)
     subprocess.check_call(["cmake", "--build", side], stdout=subprocess.DEVNULL)
     return os.path.join(side, "pack_tool")
+
+
+def pack_argv(tool, args, tree, out, threads):
+    flags = (["--zstd"] if args.zstd else []) + (["--library-defaults"] if args.library_defaults else [])
+    return [tool, "pack"] + flags + [tree, out, "box", str(threads)]
+
+
+def load_text():
+    return "%.2f %.2f %.2f" % os.getloadavg()
 
 
 def make_tiny(path, count):
@@ -187,6 +202,7 @@ def compare(args, tools, scratch, sets, thread_counts):
             cpus = cpu_set(args.cpus2 if threads <= 2 else args.cpus8)
             out = os.path.join(scratch, "out")
             results = {side: [] for side in sides}
+            load_before = load_text()
             for rep in range(args.reps):
                 # Rotating the order, so no side always runs on a warm or cold cache.
                 order = sides[rep % len(sides):] + sides[:rep % len(sides)]
@@ -196,14 +212,14 @@ def compare(args, tools, scratch, sets, thread_counts):
                         argv = ["sh", "-c", "tar -cf - -C '%s' . | zstd -q -f -3 -T%d -o '%s/peer.tar.zst'"
                                 % (tree, threads, out)]
                     else:
-                        argv = [tools[side], "pack", tree, out, "box", str(threads)]
+                        argv = pack_argv(tools[side], args, tree, out, threads)
                     ok, wall, cpu, peak = run_measured(argv, cpus)
                     if not ok:
                         sys.exit("%s failed on %s at %d threads" % (side, name, threads))
                     size = sum(os.path.getsize(os.path.join(out, f)) for f in os.listdir(out))
                     results[side].append((wall, cpu, peak, size))
-            load = os.getloadavg()[0]
-            print("\n%s, %d threads on cpus %s, %d reps, load %.1f" % (name, threads, sorted(cpus), args.reps, load))
+            print("\n%s, %d threads on cpus %s, %d reps, load before %s, after %s" % (
+                name, threads, sorted(cpus), args.reps, load_before, load_text()))
             for side in sides:
                 walls = [r[0] for r in results[side]]
                 cpu_wall = [r[1] / r[0] for r in results[side]]
@@ -229,7 +245,7 @@ def same_search(tools, scratch, args):
     for side, tool in tools.items():
         out = os.path.join(scratch, "search-" + side)
         clean(out)
-        subprocess.check_call([tool, "pack", tree, out, "box", str(args.search_threads)], stdout=subprocess.DEVNULL)
+        subprocess.check_call(pack_argv(tool, args, tree, out, args.search_threads), stdout=subprocess.DEVNULL)
         hits[side] = subprocess.check_output([tool, "open", os.path.join(out, "box.sbx"), "1"] + queries,
                                              text=True)
         shutil.rmtree(out, ignore_errors=True)
@@ -249,14 +265,16 @@ def million(args, tools, scratch):
             tree = make_set(name, scratch)
             out = os.path.join(scratch, "out")
             clean(out)
-            ok, wall, cpu, peak = run_measured([tool, "pack", tree, out, "box", "2"], cpus)
+            load_before = load_text()
+            ok, wall, cpu, peak = run_measured(pack_argv(tool, args, tree, out, 2), cpus)
             if not ok:
                 sys.exit("%s failed on %s" % (side, name))
             ok, open_wall, _, open_peak = run_measured([tool, "open", os.path.join(out, "box.sbx"), "2"], cpus)
             per_file[name] = wall / count
             print("%s %s: pack %.2f s (%.1f us a file, cpu/wall %.2f), pack peak %.1f MiB; open %.2f s, "
-                  "open peak %.1f MiB%s" % (side, name, wall, wall / count * 1e6, cpu / wall, peak, open_wall,
-                                            open_peak, "" if ok else " (open failed)"))
+                  "open peak %.1f MiB%s; load before %s, after %s" % (
+                      side, name, wall, wall / count * 1e6, cpu / wall, peak, open_wall, open_peak,
+                      "" if ok else " (open failed)", load_before, load_text()))
         print("%s: time a file at 1M / at 10k = %.2f" % (side, per_file["tiny1M"] / per_file["tiny10k"]))
         sys.stdout.flush()
 
@@ -275,6 +293,9 @@ def main():
     parser.add_argument("--million", action="store_true", help="only the 1M tiny files mode")
     parser.add_argument("--no-search", action="store_true", help="skip the search-hits comparison")
     parser.add_argument("--search-threads", type=int, default=2)
+    parser.add_argument("--zstd", action="store_true", help="pack with Zstandard instead of by content")
+    parser.add_argument("--library-defaults", action="store_true",
+                        help="pack with the store as constructed (no application settings, no receivers)")
     parser.add_argument("--scratch", help="where trees and outputs go (removed after)")
     args = parser.parse_args()
 

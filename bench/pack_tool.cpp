@@ -1,15 +1,19 @@
 // A whole-process packer for the pack benchmark (bench/pack_bench.py): packs
-// one tree into a new container the way the application does (add, then
-// pack, Zstandard on N threads), or opens a container and prints the hits of
+// one tree into a new container, or opens a container and prints the hits of
 // name searches so two builds' containers can be compared. It measures
 // nothing itself: the caller times the process, so both sides of a
-// comparison are whole processes.
+// comparison are whole processes. Rule: one source serves every build
+// compared (bench/pack_tool/CMakeLists.txt builds it against an older
+// library), so it calls only what the store has long had.
 //
-//   pack_tool pack SOURCE WORKDIR NAME THREADS
+//   pack_tool pack [--library-defaults] [--zstd] SOURCE WORKDIR NAME THREADS
 //   pack_tool open CONTAINER THREADS [QUERY...]   one line per hit: query, path
+//
+// See usage() for what a pack sets.
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "format/Pyxa.h"
@@ -21,8 +25,21 @@ namespace {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: pack_tool pack SOURCE WORKDIR NAME THREADS\n"
-                 "       pack_tool open CONTAINER THREADS [QUERY...]\n");
+                 "usage: pack_tool pack [--library-defaults] [--zstd] SOURCE WORKDIR NAME THREADS\n"
+                 "       pack_tool open CONTAINER THREADS [QUERY...]\n"
+                 "\n"
+                 "pack adds SOURCE and packs it into WORKDIR/NAME.sbx on THREADS threads.\n"
+                 "By default it sets what the application sets for a new container made\n"
+                 "with the default settings: compression by content, the core's part\n"
+                 "size of 10 MB, the settings' limits (largest box 10 GiB, frames of\n"
+                 "1 KiB to 250 MiB, cache count 0) with optimisation on, and receivers\n"
+                 "of progress, nodes, buffers and stats that count what they are told\n"
+                 "(the core's relays, without a window).\n"
+                 "  --zstd              compress with Zstandard instead of by content\n"
+                 "  --library-defaults  set nothing but the method and the threads: the\n"
+                 "                      store as constructed, no receivers\n"
+                 "open opens CONTAINER and prints, for each QUERY, one line per hit:\n"
+                 "the query, a tab and the hit's path.\n");
     return 64;
 }
 
@@ -31,8 +48,29 @@ uint16_t threadCount(const char* text) {
     return value > 0 && value < 65536 ? uint16_t(value) : 0;
 }
 
+// What the receivers were told: they do as little as the core's relays do
+// between two throttled reports.
+struct Told {
+    unsigned long long progress = 0, nodes = 0, buffers = 0, stats = 0;
+};
+
+// The application's settings for a new container (src/core/StowboxCore.cpp's
+// reset, StowboxCoreRelays.cpp's registerRelays, and the create form's
+// defaults from AppSettings::Parameters).
+void applicationSettings(orvik::Veltra& store, Told& told) {
+    store.frameSize("10MB");
+    store.setOptimize(true);
+    store.setLimits(10737418240ull, 262144000u, 1024u, 0);
+    store.callbacks.set<orvik::Veltra::ProgressFn>("progress",
+                                                   [&told](uint8_t, const std::string&) { ++told.progress; });
+    store.callbacks.set<orvik::Veltra::NodesFn>("nodes", [&told](const std::string&) { ++told.nodes; });
+    store.callbacks.set<orvik::Veltra::BuffersFn>(
+        "buffers", [&told](orvik::Pyxa::event_t, uint64_t, const std::string&) { ++told.buffers; });
+    store.callbacks.set<orvik::Veltra::StatsFn>("stats",
+                                                [&told](const std::string&, uint64_t) { ++told.stats; });
+}
+
 int pack(orvik::Veltra& store, const char* source, const char* workDir, const char* name) {
-    store.method = orvik::Pyxa::ZSTD;
     store.setPath(workDir, name);
     if (!store.add(source, 0)) {
         std::fprintf(stderr, "pack_tool: \"%s\" is not added\n", source);
@@ -65,11 +103,22 @@ int main(int argc, char** argv) {
     orvik::Log log(&fw, "");
     log.setTargets({});
     orvik::Veltra store(&fw, &log);
-    if (mode == "pack" && argc == 6) {
-        const uint16_t threads = threadCount(argv[5]);
+    if (mode == "pack") {
+        bool libraryDefaults = false, zstd = false;
+        int at = 2;
+        for (; at < argc && std::strncmp(argv[at], "--", 2) == 0; ++at) {
+            if (std::strcmp(argv[at], "--library-defaults") == 0) libraryDefaults = true;
+            else if (std::strcmp(argv[at], "--zstd") == 0) zstd = true;
+            else return usage();
+        }
+        if (argc - at != 4) return usage();
+        const uint16_t threads = threadCount(argv[at + 3]);
         if (threads == 0) return usage();
+        Told told;
+        if (!libraryDefaults) applicationSettings(store, told);
+        store.method = zstd ? orvik::Pyxa::ZSTD : orvik::Pyxa::AUTO;
         store.setThreadCount(threads);
-        return pack(store, argv[2], argv[3], argv[4]);
+        return pack(store, argv[at], argv[at + 1], argv[at + 2]);
     }
     if (mode == "open") {
         const uint16_t threads = threadCount(argv[3]);

@@ -1705,19 +1705,24 @@ ist entstanden, während die Stowbox geschrieben wurde, und wurde unverändert g
         <translation>GB</translation>
     </message>
     <message>
-        <location filename="../../src/core/UiHelpersName.cpp" line="14"/>
+        <location filename="../../src/core/UiHelpersName.cpp" line="17"/>
         <source>The name cannot be empty.</source>
         <translation>Der Name darf nicht leer sein.</translation>
     </message>
     <message>
-        <location filename="../../src/core/UiHelpersName.cpp" line="16"/>
+        <location filename="../../src/core/UiHelpersName.cpp" line="19"/>
         <source>The name &quot;%1&quot; is not allowed.</source>
         <translation>Der Name „%1“ ist nicht zulässig.</translation>
     </message>
     <message>
-        <location filename="../../src/core/UiHelpersName.cpp" line="20"/>
+        <location filename="../../src/core/UiHelpersName.cpp" line="23"/>
         <source>The character &quot;%1&quot; is not allowed in the name.</source>
         <translation>Das Zeichen „%1“ ist im Namen nicht zulässig.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersName.cpp" line="31"/>
+        <source>The name is too long: %1 bytes in UTF-8, at most %2 are allowed.</source>
+        <translation>Der Name ist zu lang: %1 Byte in UTF-8, höchstens %2 sind zulässig.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersSize.cpp" line="14"/>

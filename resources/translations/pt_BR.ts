@@ -1705,19 +1705,24 @@ apareceu enquanto a stowbox era gravada e foi mantido como estava. Escolha outro
         <translation>GB</translation>
     </message>
     <message>
-        <location filename="../../src/core/UiHelpersName.cpp" line="14"/>
+        <location filename="../../src/core/UiHelpersName.cpp" line="17"/>
         <source>The name cannot be empty.</source>
         <translation>O nome não pode ficar vazio.</translation>
     </message>
     <message>
-        <location filename="../../src/core/UiHelpersName.cpp" line="16"/>
+        <location filename="../../src/core/UiHelpersName.cpp" line="19"/>
         <source>The name &quot;%1&quot; is not allowed.</source>
         <translation>O nome &quot;%1&quot; não é permitido.</translation>
     </message>
     <message>
-        <location filename="../../src/core/UiHelpersName.cpp" line="20"/>
+        <location filename="../../src/core/UiHelpersName.cpp" line="23"/>
         <source>The character &quot;%1&quot; is not allowed in the name.</source>
         <translation>O caractere &quot;%1&quot; não é permitido no nome.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersName.cpp" line="31"/>
+        <source>The name is too long: %1 bytes in UTF-8, at most %2 are allowed.</source>
+        <translation>O nome é longo demais: %1 bytes em UTF-8; são permitidos no máximo %2.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersSize.cpp" line="14"/>

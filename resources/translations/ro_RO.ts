@@ -1705,19 +1705,24 @@ a apărut în timp ce stowboxul era scris și a fost lăsat neschimbat. Alegeți
         <translation>Go</translation>
     </message>
     <message>
-        <location filename="../../src/core/UiHelpersName.cpp" line="14"/>
+        <location filename="../../src/core/UiHelpersName.cpp" line="17"/>
         <source>The name cannot be empty.</source>
         <translation>Numele nu poate fi gol.</translation>
     </message>
     <message>
-        <location filename="../../src/core/UiHelpersName.cpp" line="16"/>
+        <location filename="../../src/core/UiHelpersName.cpp" line="19"/>
         <source>The name &quot;%1&quot; is not allowed.</source>
         <translation>Numele „%1” nu este permis.</translation>
     </message>
     <message>
-        <location filename="../../src/core/UiHelpersName.cpp" line="20"/>
+        <location filename="../../src/core/UiHelpersName.cpp" line="23"/>
         <source>The character &quot;%1&quot; is not allowed in the name.</source>
         <translation>Caracterul „%1” nu este permis în nume.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersName.cpp" line="31"/>
+        <source>The name is too long: %1 bytes in UTF-8, at most %2 are allowed.</source>
+        <translation>Numele este prea lung: %1 octeți în UTF-8, sunt permiși cel mult %2.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersSize.cpp" line="14"/>

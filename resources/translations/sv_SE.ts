@@ -1705,19 +1705,24 @@ dök upp medan stowboxen skrevs och lämnades som den var. Välj ett annat namn,
         <translation>GB</translation>
     </message>
     <message>
-        <location filename="../../src/core/UiHelpersName.cpp" line="14"/>
+        <location filename="../../src/core/UiHelpersName.cpp" line="17"/>
         <source>The name cannot be empty.</source>
         <translation>Namnet får inte vara tomt.</translation>
     </message>
     <message>
-        <location filename="../../src/core/UiHelpersName.cpp" line="16"/>
+        <location filename="../../src/core/UiHelpersName.cpp" line="19"/>
         <source>The name &quot;%1&quot; is not allowed.</source>
         <translation>Namnet ”%1” är inte tillåtet.</translation>
     </message>
     <message>
-        <location filename="../../src/core/UiHelpersName.cpp" line="20"/>
+        <location filename="../../src/core/UiHelpersName.cpp" line="23"/>
         <source>The character &quot;%1&quot; is not allowed in the name.</source>
         <translation>Tecknet ”%1” är inte tillåtet i namnet.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersName.cpp" line="31"/>
+        <source>The name is too long: %1 bytes in UTF-8, at most %2 are allowed.</source>
+        <translation>Namnet är för långt: %1 byte i UTF-8, högst %2 är tillåtna.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersSize.cpp" line="14"/>

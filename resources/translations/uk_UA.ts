@@ -1705,19 +1705,24 @@ appeared while the stowbox was being written and was left as it is. Choose anoth
         <translation>Гб</translation>
     </message>
     <message>
-        <location filename="../../src/core/UiHelpersName.cpp" line="14"/>
+        <location filename="../../src/core/UiHelpersName.cpp" line="17"/>
         <source>The name cannot be empty.</source>
         <translation>Ім’я не може бути порожнім.</translation>
     </message>
     <message>
-        <location filename="../../src/core/UiHelpersName.cpp" line="16"/>
+        <location filename="../../src/core/UiHelpersName.cpp" line="19"/>
         <source>The name &quot;%1&quot; is not allowed.</source>
         <translation>Ім’я «%1» неприпустиме.</translation>
     </message>
     <message>
-        <location filename="../../src/core/UiHelpersName.cpp" line="20"/>
+        <location filename="../../src/core/UiHelpersName.cpp" line="23"/>
         <source>The character &quot;%1&quot; is not allowed in the name.</source>
         <translation>Символ «%1» неприпустимий в імені.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersName.cpp" line="31"/>
+        <source>The name is too long: %1 bytes in UTF-8, at most %2 are allowed.</source>
+        <translation>Назва задовга: %1 байтів у UTF-8, дозволено не більше %2.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersSize.cpp" line="14"/>

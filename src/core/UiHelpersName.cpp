@@ -1,7 +1,10 @@
 // The check of a name typed for an item (rename, new directory, new link):
 // only the first fault is reported, forbidden characters in a fixed order.
+// A name this system's folders cannot hold (over 255 bytes in UTF-8) is
+// refused here: accepted, it would make its whole folder fail to extract.
 
 #include <QCoreApplication>
+#include <QByteArray>
 
 #include "core/UiHelpers.h"
 
@@ -20,5 +23,13 @@ bool checkName(const QString& name, QString* error) {
                 QCoreApplication::translate("QObject", "The character \"%1\" is not allowed in the name.")
                     .arg(forbidden));
     }
+    // The limit of a name on Linux file systems (NAME_MAX), counted in bytes.
+    constexpr qsizetype MAX_NAME_BYTES = 255;
+    const qsizetype bytes = name.toUtf8().size();
+    if (bytes > MAX_NAME_BYTES)
+        return refuse(
+            QCoreApplication::translate("QObject", "The name is too long: %1 bytes in UTF-8, at most %2 are allowed.")
+                .arg(bytes)
+                .arg(MAX_NAME_BYTES));
     return true;
 }

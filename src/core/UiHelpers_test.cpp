@@ -139,6 +139,26 @@ void UiHelpersTest::checkNameReportsTheFirstFault_data() {
     QTest::newRow("colon first, slash named") << "a:b/c" << false
                                               << "The character \"/\" is not allowed in the name.";
     QTest::newRow("backslash") << "a\\b" << false << "The character \"\\\" is not allowed in the name.";
+    // Length in UTF-8 bytes, the unit of this system's names, not in characters.
+    const QString e = QString::fromUtf8("\xc3\xa9");             // 2 bytes
+    const QString euro = QString::fromUtf8("\xe2\x82\xac");     // 3 bytes
+    const QString smile = QString::fromUtf8("\xf0\x9f\x98\x80");  // 4 bytes, two UTF-16 units
+    auto tooLong = [](int bytes) {
+        return QStringLiteral("The name is too long: %1 bytes in UTF-8, at most 255 are allowed.").arg(bytes);
+    };
+    QTest::newRow("254 bytes") << QString(254, u'a') << true << "";
+    QTest::newRow("255 bytes") << QString(255, u'a') << true << "";
+    QTest::newRow("256 bytes") << QString(256, u'a') << false << tooLong(256);
+    QTest::newRow("2-byte letter ends at 255") << QString(253, u'a') + e << true << "";
+    QTest::newRow("2-byte letter crosses 255") << QString(254, u'a') + e << false << tooLong(256);
+    QTest::newRow("3-byte sign ends at 255") << QString(252, u'a') + euro << true << "";
+    QTest::newRow("3-byte sign crosses 255") << QString(253, u'a') + euro << false << tooLong(256);
+    QTest::newRow("4-byte signs, 252 bytes + 3") << smile.repeated(63) + QStringLiteral("abc") << true << "";
+    QTest::newRow("4-byte signs, 256 bytes in 128 units") << smile.repeated(64) << false << tooLong(256);
+    QTest::newRow("85 characters, 255 bytes") << euro.repeated(85) << true << "";
+    QTest::newRow("86 characters, 258 bytes") << euro.repeated(86) << false << tooLong(258);
+    QTest::newRow("forbidden character before length") << QString(300, u'a') + QStringLiteral(":") << false
+                                                         << "The character \":\" is not allowed in the name.";
 }
 
 void UiHelpersTest::checkNameReportsTheFirstFault() {

@@ -577,6 +577,7 @@ public:
     std::mutex linksLock;
     std::mutex nodesLock;
     mutable std::mutex pathsLock;
+    mutable std::mutex secretsMemoLock;
     mutable std::mutex partsLock;
     std::mutex buffersLock;
     std::mutex memoryLock;
@@ -614,6 +615,16 @@ public:
     std::unordered_set<std::string> include{8};
     std::set<uint64_t> attrRecords;
     mutable std::map<uint64_t, std::string> paths;  // pathsLock
+    // inSecretsLocked's answers for the folders its walks went through, so a
+    // walk stops at the first folder answered before and a deep chain costs
+    // each folder once. Valid while the tree keeps its shape: clearPaths
+    // empties it, and a change of the node count does before the next answer.
+    struct SecretsMemo {
+        std::unordered_map<uint64_t, bool> inside;
+        size_t nodes = 0;
+        size_t parentLinks = 0;
+    };
+    mutable SecretsMemo secretsMemo;  // secretsMemoLock
     std::map<uint64_t, uint64_t> hardLinks;
     std::map<uint64_t, uint64_t> parents;
     std::map<uint64_t, std::string> extracted;

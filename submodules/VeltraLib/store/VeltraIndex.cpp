@@ -10,6 +10,13 @@ namespace orvik {
 
 namespace {
 
+// The rebuild makes `parents` anew from the tree: answers of the secrets
+// walk given before it are not carried over it.
+void forgetSecrets(Veltra& store) {
+    std::lock_guard<std::mutex> guard(store.secretsMemoLock);
+    store.secretsMemo.inside.clear();
+}
+
 SearchIndex<Veltra::Node> searchIndexOf(Veltra& store) {
     return SearchIndex<Veltra::Node>(store.tree, store.parents, store.byId, store.hnsw,
                                      store.embedding, store.indexed, store.letters, *store.fw,
@@ -39,10 +46,12 @@ bool Veltra::loadIndexLocked(const std::vector<char>& value) {
 void Veltra::reindexLocked() {
     // Any rebuild is the one a change or a stopped build asked for.
     reindexDue = false;
+    forgetSecrets(*this);
     searchIndexOf(*this).reindex([this](uint64_t id) { return inSecretsLocked(id); });
 }
 
 void Veltra::restoreIndexLocked(searchindex::ParentsAhead* ahead) {
+    forgetSecrets(*this);
     searchIndexOf(*this).restore(meta, [this](uint64_t id) { return inSecretsLocked(id); }, {}, ahead);
 }
 

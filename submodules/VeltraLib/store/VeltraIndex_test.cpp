@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+
 #include "store/testsupport/VeltraTree.h"
 
 namespace orvik {
@@ -116,6 +119,27 @@ TEST_F(VeltraIndex, GraphRoundTrips) {
     store->meta.erase("embedding");  // older containers: 31 dimensions, which this graph is not
     EXPECT_FALSE(store->loadIndex(value));
     EXPECT_TRUE(store.recorder.has("Search index data is broken", Log::ERROR));
+}
+
+// The rebuild clears the graph, which gives the graph its default thread
+// count back; the graph must still be built on the store's count. The add
+// reads that count when it starts, and with more than four names a thread
+// it runs on that many threads (fewer names take one thread whatever the
+// count), so the count the graph holds once the build is done is the one
+// its add ran on. The count asked for is never the default, so a rebuild
+// that kept the default shows.
+TEST_F(VeltraIndex, ARebuildBuildsTheGraphOnTheStoresThreadCount) {
+    const uint16_t wanted = HNSW::defaultThreads() == 3 ? 2 : 3;
+    store->setThreadCount(wanted);
+    for (int i = 0; i < 8 * wanted; ++i) store.file(dir, "name" + std::to_string(i), "txt", 1);
+    {
+        std::unique_lock<std::shared_mutex> guard(store->access);
+        store->reindexLocked();
+    }
+    ASSERT_TRUE(store->hnsw.waitBuild(std::chrono::minutes(1)));
+    EXPECT_EQ(store->hnsw.count(), store->byId.size());
+    EXPECT_GT(store->hnsw.count(), 4u * wanted);
+    EXPECT_EQ(store->hnsw.threads(), wanted);
 }
 
 }  // namespace

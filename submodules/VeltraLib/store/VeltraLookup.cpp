@@ -10,6 +10,13 @@
 
 namespace orvik {
 
+namespace {
+
+// The longest container path the path cache keeps (PATH_MAX here).
+constexpr size_t CACHED_PATH_BYTES = 4096;
+
+}  // namespace
+
 Veltra::NodeRef Veltra::node(uint64_t id) const {
     std::shared_lock<std::shared_mutex> guard(access);
     return nodeLocked(id);
@@ -90,7 +97,10 @@ std::string Veltra::pathLocked(uint64_t id, bool full) const {
             result += '\\';
             result += (*node)->fullName();
         }
-        if (!full && !result.empty()) {
+        // A path longer than the system's own limit is not kept: a chain of
+        // folders N deep would keep N * N / 2 names for the paths of its
+        // folders, and building such a path again costs no more than its copy.
+        if (!full && !result.empty() && result.size() <= CACHED_PATH_BYTES) {
             std::lock_guard<std::mutex> guard(pathsLock);
             paths[(*node)->id] = result;
         }
@@ -99,8 +109,14 @@ std::string Veltra::pathLocked(uint64_t id, bool full) const {
 }
 
 void Veltra::clearPaths() {
-    std::lock_guard<std::mutex> guard(pathsLock);
-    paths.clear();
+    {
+        std::lock_guard<std::mutex> guard(pathsLock);
+        paths.clear();
+    }
+    {
+        std::lock_guard<std::mutex> guard(secretsMemoLock);
+        std::unordered_map<uint64_t, bool>().swap(secretsMemo.inside);  // its room goes too
+    }
     ++treeGeneration;  // the search's name cache is rebuilt too
 }
 
@@ -130,15 +146,44 @@ bool Veltra::inSecrets(uint64_t id) const {
 
 bool Veltra::inSecretsLocked(uint64_t id) const {
     if (id == 0) return false;
+    std::lock_guard<std::mutex> guard(secretsMemoLock);
+    SecretsMemo& memo = secretsMemo;
+    // Fresh nodes change the counts: answers of a tree that changed without
+    // clearPaths are never trusted.
+    if (memo.nodes != byId.size() || memo.parentLinks != parents.size()) {
+        memo.inside.clear();
+        memo.nodes = byId.size();
+        memo.parentLinks = parents.size();
+    }
+    // Up from the node until a secrets node, the root, a missing parent or
+    // a folder answered before; every folder passed gets the same answer.
+    // The walk is bounded, so a damaged parent map with a cycle ends it
+    // (with false, as a cycle without a secrets node holds none).
+    thread_local std::vector<uint64_t> passed;
+    passed.clear();
+    bool inside = false;
     uint64_t current = id;
     for (size_t step = 0; step <= parents.size(); ++step) {
+        auto known = memo.inside.find(current);
+        if (known != memo.inside.end()) {
+            inside = known->second;
+            break;
+        }
         auto entry = byId.find(current);
-        if (entry != byId.end() && entry->second && entry->second->kind == NODE_SECRETS) return true;
+        const Node* node = entry != byId.end() ? entry->second : nullptr;
+        if (node && node->kind == NODE_SECRETS) {
+            inside = true;
+            break;
+        }
+        // A file is never passed on the way up from another node: only
+        // folders are kept, a few per hundred nodes in most trees.
+        if (current != id || (node && node->kind == NODE_DIRECTORY)) passed.push_back(current);
         auto parent = parents.find(current);
-        if (parent == parents.end() || parent->second == 0) return false;
+        if (parent == parents.end() || parent->second == 0) break;
         current = parent->second;
     }
-    return false;
+    for (const uint64_t folder : passed) memo.inside.emplace(folder, inside);
+    return inside;
 }
 
 std::set<uint32_t> Veltra::missingParts(uint64_t id) {

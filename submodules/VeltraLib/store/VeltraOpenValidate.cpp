@@ -254,8 +254,9 @@ bool Veltra::validateLocked() {
 
     // Every chain of parents must end at the root. A walk ends early at a
     // node already known to reach it, or known not to (its chain is then
-    // the same), so the check stays linear.
-    enum : char { UNKNOWN, ROOTED, BROKEN };
+    // the same), and at a node of its own chain (a cycle), so every node is
+    // walked once and the check stays linear however many cycles there are.
+    enum : char { UNKNOWN, ROOTED, BROKEN, WALKED };
     std::vector<char> state(seen.all().size(), UNKNOWN);
     std::vector<size_t> chain;
     for (const Seen& entry : seen.all()) {
@@ -264,15 +265,20 @@ bool Veltra::validateLocked() {
         char reached = ROOTED;
         while (current != 0) {
             const Seen* step = seen.find(current);
-            if (!step || chain.size() > seen.all().size()) {
+            if (!step) {
                 reached = BROKEN;
                 break;
             }
             const size_t at = seen.indexOf(step);
+            if (state[at] == WALKED) {
+                reached = BROKEN;
+                break;
+            }
             if (state[at] != UNKNOWN) {
                 reached = state[at];
                 break;
             }
+            state[at] = WALKED;
             chain.push_back(at);
             current = step->parent;
         }

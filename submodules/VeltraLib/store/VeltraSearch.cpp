@@ -8,6 +8,8 @@
 #include <memory>
 #include <set>
 #include <shared_mutex>
+#include <unordered_map>
+#include <vector>
 
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
@@ -35,6 +37,44 @@ uint64_t neighbours(uint64_t n) {
     while (k < 1000 && k * 10 <= n) k *= 10;
     return k;
 }
+
+// Whether a folder lies below one directory (isAncestorLocked's answer),
+// with the answers of every folder a walk passed kept, so a chain of folders
+// N deep costs N steps in all instead of N for each of them.
+class BelowDirectory {
+public:
+    BelowDirectory(const Veltra& store, uint64_t directory) : store_(store), directory_(directory) {}
+    bool operator()(uint64_t id) {
+        if (id == 0) return false;
+        passed_.clear();
+        bool below = false;
+        uint64_t current = id;
+        // Bounded as isAncestorLocked is, so a cycle ends the walk (false).
+        for (size_t step = 0; step <= store_.parents.size(); ++step) {
+            auto known = answers_.find(current);
+            if (known != answers_.end()) {
+                below = known->second;
+                break;
+            }
+            passed_.push_back(current);
+            auto parent = store_.parents.find(current);
+            if (parent == store_.parents.end() || parent->second == 0) break;
+            if (parent->second == directory_) {
+                below = true;
+                break;
+            }
+            current = parent->second;
+        }
+        for (const uint64_t folder : passed_) answers_.emplace(folder, below);
+        return below;
+    }
+
+private:
+    const Veltra& store_;
+    const uint64_t directory_;
+    std::unordered_map<uint64_t, bool> answers_;
+    std::vector<uint64_t> passed_;
+};
 
 // Names of the cache one thread takes at a time: a large directory is
 // shared out too.
@@ -112,9 +152,9 @@ std::vector<Directory> select(const Veltra& store, uint64_t directory, bool only
         auto children = store.tree.find(directory);
         if (children != store.tree.end()) selected.emplace_back(directory, &children->second);
     } else {
+        BelowDirectory below(store, directory);
         for (const auto& [holder, children] : store.tree)
-            if (directory == 0 || holder == directory || store.isAncestorLocked(holder, directory))
-                selected.emplace_back(holder, &children);
+            if (directory == 0 || holder == directory || below(holder)) selected.emplace_back(holder, &children);
     }
     return selected;
 }
@@ -190,6 +230,7 @@ std::vector<Veltra::NodeRef> Veltra::search(const std::string& query, uint64_t d
     hnsw.query(labels, distances, {embed(wanted)}, k, 1);
 
     const std::u16string latinQuery = transliterate(wanted);
+    BelowDirectory below(*this, directory);
     std::multimap<uint64_t, NodeRef> ranked;  // equal distances keep the graph's order
     for (size_t i = 0; i < labels.size() && i < distances.size(); ++i) {
         if (!(distances[i] < FUZZY_MAX_DISTANCE)) continue;
@@ -197,7 +238,7 @@ std::vector<Veltra::NodeRef> Veltra::search(const std::string& query, uint64_t d
         if (!hit.second || hit.second->kind == NODE_SECRETS || inSecretsLocked(labels[i])) continue;
         const uint64_t parent = hit.first;
         const bool placed = only ? parent == directory
-                                 : directory == 0 || parent == directory || isAncestorLocked(parent, directory);
+                                 : directory == 0 || parent == directory || below(parent);
         if (!placed) continue;
         std::u16string text = fw->convert(hit.second->fullName());
         const std::u16string latinText = transliterate(text);

@@ -1,0 +1,244 @@
+// Opening, listing, checking and searching a container whose folders nest
+// N deep, beside one of the same N folders side by side under the root: the
+// two hold the same nodes, so any gap between their times is the cost of
+// depth. Each side is a whole process of its own (this program started again),
+// pinned to the same cores, the two alternating round by round; a row gives
+// the median and range of each step. Rule: a step's time may not grow with
+// the square of the depth, so the chain stays within a small factor of the
+// wide tree at any N.
+//
+//   deep_tree_bench [--dir DIR] [--rounds R] [--cores LIST] [N ...]
+//                   (default: $TMPDIR/deep-tree-bench, 3 rounds, cores 6,7
+//                    as pack_bench.py's two-thread rows, N = 100000)
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "format/Pyxa.h"
+#include "runtime/Framework.h"
+#include "runtime/Log.h"
+#include "store/EXIF.h"
+#include "store/Veltra.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using orvik::Veltra;
+using Clock = std::chrono::steady_clock;
+using ull = unsigned long long;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+std::string load() {
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+struct Library {
+    orvik::Framework fw;
+    orvik::Log log{&fw, ""};
+    Library() { log.setTargets({orvik::Log::CALLBACK}); }
+};
+
+std::string container(const std::string& dir, const std::string& shape, uint64_t n) {
+    return dir + "/" + shape + std::to_string(n) + ".sbx";
+}
+
+// Writes the node records the way packing does, without a search record, so
+// opening rebuilds the search index as it does for a container made
+// elsewhere. "chain": folder i inside folder i - 1; "wide": every folder in
+// the root. Either way one file of one byte lies in the last folder.
+bool write(const std::string& path, bool chain, uint64_t n) {
+    Library library;
+    orvik::EXIF map(&library.fw, &library.log);
+    auto record = [&](uint64_t index, uint64_t parent, const Veltra::Node& node) {
+        map.setIndex(library.fw.format("index_%llu", ull(index)), {node.id, parent});
+        map.setHead(library.fw.format("head_%llu_%llu", ull(parent), ull(node.id)), Veltra::encodeHead(node));
+        map.setText(library.fw.format("name_%llu_%llu", ull(parent), ull(node.id)), node.name);
+        if (!node.extension.empty())
+            map.setText(library.fw.format("extension_%llu_%llu", ull(parent), ull(node.id)), node.extension);
+    };
+    for (uint64_t id = 1; id <= n; ++id) {
+        Veltra::Node folder;
+        folder.id = id;
+        folder.kind = Veltra::NODE_DIRECTORY;
+        folder.place = Veltra::IN_CONTAINER;
+        folder.name = chain ? "d" : "d" + std::to_string(id);
+        record(id - 1, chain ? id - 1 : 0, folder);
+    }
+    Veltra::Node leaf;
+    leaf.id = leaf.first = n + 1;
+    leaf.kind = Veltra::NODE_FILE;
+    leaf.place = Veltra::IN_CONTAINER;
+    leaf.name = "leaf";
+    leaf.extension = "txt";
+    leaf.size = leaf.length = 1;
+    record(n, n, leaf);
+    map.setNumber("count", n + 1);
+    map.setNumber("idw", n + 1);
+    orvik::Pyxa file(&library.fw, &library.log);
+    file.setFile(path);
+    file.setUid(std::string(16, 'u'));
+    file.setPart(0, 0);
+    if (!file.create() || !file.add(leaf.id, "x", 1)) return false;
+    file.setMeta(map.dump());
+    return file.save();
+}
+
+// The child side: open, list (every folder's children by name, the tree
+// walked without recursion, and the leaf's path; the paths of every node of
+// a chain of N hold N * N / 2 names, so no list of them all is linear), check,
+// search; the milliseconds of each step on one line.
+int measure(const std::string& path) {
+    Library library;
+    Veltra store(&library.fw, &library.log);
+    auto start = Clock::now();
+    if (!store.open(path)) return 2;
+    const double opened = msSince(start);
+
+    start = Clock::now();
+    uint64_t listed = 0, bytes = 0;
+    std::vector<uint64_t> pending{0};
+    while (!pending.empty()) {
+        const uint64_t id = pending.back();
+        pending.pop_back();
+        for (const Veltra::Node* child : store.children(id)) {
+            bytes += child->fullName().size();
+            ++listed;
+            if (child->kind == Veltra::NODE_DIRECTORY) pending.push_back(child->id);
+        }
+    }
+    bytes += store.path(store.lastId, false).size();
+    const double list = msSince(start);
+
+    start = Clock::now();
+    const unsigned intact = store.diagnostic();
+    const double check = msSince(start);
+
+    // Below the leaf's top folder: the chain's whole depth, or one folder of the wide tree.
+    uint64_t top = store.node(store.lastId).first;
+    while (store.node(top).first != 0) top = store.node(top).first;
+    start = Clock::now();
+    const size_t hits = store.search("leaf", top, false, false).size();
+    const double search = msSince(start);
+    if (intact != 100 || hits != 1 || listed == 0 || bytes == 0) return 3;
+    std::printf("%.1f %.1f %.1f %.1f\n", opened, list, check, search);
+    return 0;
+}
+
+struct Steps {
+    double open = 0, list = 0, check = 0, search = 0, wall = 0, peakMiB = 0;
+};
+
+// This program again as `--child PATH`, pinned with taskset; false when it fails.
+bool runChild(const std::string& self, const std::string& cores, const std::string& path, Steps& steps) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return false;
+    const auto start = Clock::now();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipeFds[1], 1);
+        ::close(pipeFds[0]);
+        ::close(pipeFds[1]);
+        ::execl("/usr/bin/taskset", "taskset", "-c", cores.c_str(), self.c_str(), "--child", path.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(pipeFds[1]);
+    std::string output;
+    char buffer[256];
+    ssize_t got;
+    while ((got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0) output.append(buffer, size_t(got));
+    ::close(pipeFds[0]);
+    int status = 0;
+    struct rusage usage {};
+    if (child < 0 || ::wait4(child, &status, 0, &usage) != child) return false;
+    steps.wall = msSince(start);
+    steps.peakMiB = double(usage.ru_maxrss) / 1024.0;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+           std::sscanf(output.c_str(), "%lf %lf %lf %lf", &steps.open, &steps.list, &steps.check, &steps.search) ==
+               4;
+}
+
+std::string spread(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f (%.0f-%.0f)", values[values.size() / 2], values.front(), values.back());
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--child") == 0) return measure(argv[2]);
+
+    std::string dir = (fs::temp_directory_path() / "deep-tree-bench").string();
+    std::string cores = "6,7";
+    int rounds = 3;
+    std::vector<uint64_t> sizes;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--dir") == 0 && i + 1 < argc) dir = argv[++i];
+        else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--cores") == 0 && i + 1 < argc) cores = argv[++i];
+        else sizes.push_back(std::strtoull(argv[i], nullptr, 10));
+    }
+    if (sizes.empty()) sizes = {100000};
+    fs::create_directories(dir);
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+
+    std::printf("cores %s, %d rounds; ms as median (range)\n", cores.c_str(), rounds);
+    std::printf("%-8s %-6s %18s %18s %18s %18s %18s %9s  %s\n", "nodes", "shape", "open", "list", "check", "search",
+                "process", "peak MiB", "load before / after");
+    for (const uint64_t n : sizes) {
+        const char* shapes[2] = {"chain", "wide"};
+        for (const char* shape : shapes) {
+            const std::string path = container(dir, shape, n);
+            if (!fs::exists(path) && !write(path, std::strcmp(shape, "chain") == 0, n)) {
+                std::fprintf(stderr, "cannot write %s\n", path.c_str());
+                return 1;
+            }
+        }
+        const std::string before = load();
+        std::vector<Steps> runs[2];
+        for (int round = 0; round < rounds; ++round)
+            for (int side = 0; side < 2; ++side) {
+                Steps steps;
+                if (!runChild(self, cores, container(dir, shapes[side], n), steps)) {
+                    std::fprintf(stderr, "the %s of %llu nodes failed\n", shapes[side], ull(n));
+                    return 1;
+                }
+                runs[side].push_back(steps);
+            }
+        const std::string after = load();
+        for (int side = 0; side < 2; ++side) {
+            auto column = [&](double Steps::*field) {
+                std::vector<double> values;
+                for (const Steps& steps : runs[side]) values.push_back(steps.*field);
+                return spread(values);
+            };
+            double peak = 0;
+            for (const Steps& steps : runs[side]) peak = std::max(peak, steps.peakMiB);
+            std::printf("%-8llu %-6s %18s %18s %18s %18s %18s %9.1f  %s / %s\n", ull(n), shapes[side],
+                        column(&Steps::open).c_str(), column(&Steps::list).c_str(), column(&Steps::check).c_str(),
+                        column(&Steps::search).c_str(), column(&Steps::wall).c_str(), peak, before.c_str(),
+                        after.c_str());
+        }
+        std::fflush(stdout);
+    }
+    return 0;
+}
