@@ -312,6 +312,10 @@ bool Veltra::pack() {
 
     EXIF records(fw, log);
     records.setMethod(recordsMethod());
+    // Every node record has a key of its own (its index number or its
+    // parent and id): they are appended, a few bytes each, not a block and
+    // a table node each; the settings after them go in as usual.
+    records.appendNew(true, all.size() * 4);
     {
         std::unique_lock<std::shared_mutex> lock(access);
         uint64_t number = 0;
@@ -321,6 +325,7 @@ bool Veltra::pack() {
                 if (writeRecords(records, parent, &node, number)) ++number;
             }
         }
+        records.appendNew(false);
         records.setNumber("count", number);
     }
     // The attribute records join the container's queue: never while that
