@@ -120,7 +120,15 @@ void EXIF::reset() {
     shift_ = 64;
     inOrder_ = false;
     decltype(overlay_)().swap(overlay_);
+    decltype(blocks_)().swap(blocks_);
+    decltype(appended_)().swap(appended_);
     size_ = 0;
+}
+
+void EXIF::appendNew(bool on, size_t expected) {
+    std::unique_lock lock(mutex_);
+    appending_ = on;
+    if (on && expected > appended_.size()) appended_.reserve(expected);
 }
 
 const EXIF::Slot* EXIF::loaded(uint64_t hash) const {
@@ -199,6 +207,17 @@ bool EXIF::place(uint64_t hash, const char* bytes, uint64_t length, std::vector<
     if (!hash || !bytes || !length) return false;
     try {
         std::unique_lock lock(mutex_);
+        if (appending_ && length <= MAX_PAYLOAD) {
+            if (blocks_.empty() || blocks_.back().size() + length > blocks_.back().capacity()) {
+                blocks_.emplace_back();
+                blocks_.back().reserve(std::max<size_t>(BLOCK, size_t(length)));
+            }
+            std::vector<char>& block = blocks_.back();
+            appended_.push_back(Appended{hash, uint32_t(blocks_.size() - 1), uint32_t(block.size()), uint32_t(length)});
+            block.insert(block.end(), bytes, bytes + length);
+            ++size_;
+            return true;
+        }
         Slot* slot = loaded(hash);
         const auto changed = overlay_.find(hash);
         const bool present = changed != overlay_.end() || (slot && !erased(slot));
@@ -273,6 +292,14 @@ size_t EXIF::size() const {
 std::vector<char> EXIF::payloadLocked(bool release, uint8_t& method) {
     size_t room = COUNT_SIZE + payload_.size();
     for (const auto& [key, value] : overlay_) room += ENTRY_HEAD + value.size();
+    for (const Appended& value : appended_) room += ENTRY_HEAD + value.length;
+    // Ascending like the rest; of values set twice under one key, the last.
+    // Readers dumping together sort copies of their own.
+    std::vector<Appended> copy;
+    if (!release) copy = appended_;
+    std::vector<Appended>& ordered = release ? appended_ : copy;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Appended& a, const Appended& b) { return a.hash < b.hash; });
     std::vector<char> payload;
     payload.reserve(room);
     writeLE(payload, 0, COUNT_SIZE);
@@ -288,21 +315,35 @@ std::vector<char> EXIF::payloadLocked(bool release, uint8_t& method) {
     for (auto& [key, value] : overlay_) overlay.emplace_back(key, &value);
     std::sort(overlay.begin(), overlay.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
-    // Loaded slots and the overlay, both ascending, merged; a changed
-    // value replaces its loaded one, an erased slot is left out.
+    // Loaded slots, the overlay and the appended values, all ascending,
+    // merged; a changed value replaces its loaded one, an erased slot is
+    // left out.
     auto changed = overlay.begin();
-    size_t next = 0;
-    while (next < slots_.size() || changed != overlay.end()) {
-        if (changed == overlay.end() || (next < slots_.size() && slots_[next].hash < changed->first)) {
-            const Slot& slot = slots_[next++];
-            if (!erased(&slot)) entry(slot.hash, payload_.data() + slot.offset, size_t(slot.length));
-            continue;
+    size_t next = 0, added = 0;
+    constexpr uint64_t NONE = UINT64_MAX;
+    while (true) {
+        const uint64_t loadedHash = next < slots_.size() ? slots_[next].hash : NONE;
+        const uint64_t changedHash = changed != overlay.end() ? changed->first : NONE;
+        const uint64_t addedHash = added < ordered.size() ? ordered[added].hash : NONE;
+        const uint64_t lowest = std::min({loadedHash, changedHash, addedHash});
+        if (lowest == NONE && next >= slots_.size() && changed == overlay.end() && added >= ordered.size()) break;
+        // Of one key, the overlay's value stands first, then the last one
+        // appended, then the loaded one.
+        size_t lastAdded = added;
+        while (lastAdded < ordered.size() && ordered[lastAdded].hash == lowest) ++lastAdded;
+        if (changed != overlay.end() && changedHash == lowest) {
+            entry(changed->first, changed->second->data(), changed->second->size());
+            // With release the entry goes whole, its table node with its value.
+            if (release) overlay_.erase(changed->first);
+            ++changed;
+        } else if (lastAdded > added) {
+            const Appended& value = ordered[lastAdded - 1];
+            entry(value.hash, blocks_[value.block].data() + value.offset, value.length);
+        } else if (!erased(&slots_[next])) {
+            entry(slots_[next].hash, payload_.data() + slots_[next].offset, size_t(slots_[next].length));
         }
-        if (next < slots_.size() && slots_[next].hash == changed->first) ++next;
-        entry(changed->first, changed->second->data(), changed->second->size());
-        // With release the entry goes whole, its table node with its value.
-        if (release) overlay_.erase(changed->first);
-        ++changed;
+        added = lastAdded;
+        if (next < slots_.size() && loadedHash == lowest) ++next;
     }
     for (size_t i = 0; i < COUNT_SIZE; ++i) payload[i] = char(uint8_t(count >> (8 * i)));
     method = method_;

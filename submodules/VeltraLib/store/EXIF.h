@@ -79,6 +79,15 @@ public:
     // marked; see View::places), each as erase would.
     void erasePlaces(const std::vector<uint8_t>& marked);
 
+    // While on, each value set goes to the end of blocks of its own without
+    // a look for an earlier value of its key: for a map written once with
+    // keys that are never given twice (a pack's node records), each record
+    // then costs its bytes and an entry of 24 bytes instead of a block of
+    // its own and a table node. Lookups and erasures do not see the values
+    // set so; size, dump and take do. `expected`: room for that many such
+    // values at once. Off again, values go in as before.
+    void appendNew(bool on, size_t expected = 0);
+
     // Raw access by key hash.
     bool get(uint64_t hash, std::vector<char>& out) const;
     bool set(uint64_t hash, const void* data, uint64_t length);
@@ -210,6 +219,18 @@ private:
     // container here, millions for a large tree, and an ordered tree costs
     // a walk of cache misses per record; dump puts the hashes in order once.
     std::unordered_map<uint64_t, std::vector<char>> overlay_;
+    // The values set while appending (appendNew): bytes in blocks of
+    // BLOCK (a larger value has a block of its own), entries in the order set.
+    struct Appended {
+        uint64_t hash;
+        uint32_t block;
+        uint32_t offset;
+        uint32_t length;
+    };
+    static constexpr size_t BLOCK = size_t(1) << 20;
+    bool appending_ = false;
+    std::vector<std::vector<char>> blocks_;
+    std::vector<Appended> appended_;
     size_t size_ = 0;  // live entries
     Framework* fw_;
     Log* log_;

@@ -125,6 +125,49 @@ TEST_F(EXIFTest, TakeGivesTheDumpAndEmptiesTheMap) {
     EXPECT_TRUE(rec.empty());
 }
 
+// Values appended (a pack's node records) join the loaded, changed and new
+// ones in one blob, in key order, as if each had been set as usual; of a key
+// appended twice the last value counts; values larger than a block of their
+// own and values on either side of switching appending on and off alike.
+TEST_F(EXIFTest, AppendedValuesDumpAndTakeAsValuesSetAsUsual) {
+    const std::string large(3 << 20, 'L');
+    auto fill = [&](EXIF& target, bool appending) {
+        target.setText("loaded", "from the load");
+        target.setText("changed", "old");
+        target.setMethod(0);
+        target.load(target.dump());
+        target.setText("changed", "new value");
+        target.setText("before", "set before appending");
+        if (appending) target.appendNew(true, 4);
+        for (int i = 0; i < 300; ++i) target.setText("name_" + std::to_string(i), std::string(size_t(i % 40 + 1), char('a' + i % 26)));
+        target.setText("large", large);
+        target.setIndex("index_7", {7, 1});
+        if (appending) target.appendNew(false);
+        target.setNumber("count", 300);
+    };
+    EXIF usual(&rec.fw(), rec.log());
+    fill(usual, false);
+    fill(map, true);
+    EXPECT_EQ(map.size(), usual.size());
+    const Bytes dumped = usual.dump();
+    EXPECT_EQ(map.dump(), dumped) << "a dump leaves the appended values in place";
+    EXPECT_EQ(map.dump(), dumped);
+    EXPECT_EQ(map.take(), dumped);
+    EXPECT_TRUE(map.empty());
+
+    // A key appended twice: its last value, counted once in the blob.
+    map.appendNew(true);
+    map.setText("twice", "first");
+    map.setText("other", "x");
+    map.setText("twice", "second");
+    map.appendNew(false);
+    EXIF copy(&rec.fw(), rec.log());
+    copy.load(map.take());
+    EXPECT_EQ(copy.size(), 2u);
+    EXPECT_EQ(copy.text("twice"), "second");
+    EXPECT_TRUE(rec.empty());
+}
+
 TEST_F(EXIFTest, DumpCompressesOnlyWhenSmaller) {
     map.setMethod(6);
     // Three entries of 4 + 3 * 20 = 64 bytes: too small to compress.

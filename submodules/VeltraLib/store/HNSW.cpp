@@ -121,7 +121,7 @@ void HNSW::add(std::vector<std::vector<float>>&& vectors, std::vector<uint64_t>&
 }
 
 void HNSW::addFrom(const std::vector<std::vector<float>>& vectors, const std::vector<uint64_t>& labels,
-                   uint16_t threads, std::shared_ptr<const Batch> taken) {
+                   uint16_t threads, std::shared_ptr<Batch> taken) {
     try {
         if (vectors.empty()) return;
         if (deferred_) {
@@ -130,7 +130,7 @@ void HNSW::addFrom(const std::vector<std::vector<float>>& vectors, const std::ve
                 if (!acceptsLocked(vectors, labels)) return;
             }
             // Only the caller adds, so nothing changes the graph in between.
-            if (!taken) taken = std::make_shared<const Batch>(Batch{vectors, labels});
+            if (!taken) taken = std::make_shared<Batch>(Batch{vectors, labels});
             if (addDeferred(std::move(taken), threads)) return;
         }
         // Shared: searches may go on while names are added. Only the worker
@@ -142,7 +142,7 @@ void HNSW::addFrom(const std::vector<std::vector<float>>& vectors, const std::ve
     }
 }
 
-bool HNSW::addDeferred(std::shared_ptr<const Batch> batch, uint16_t threads) {
+bool HNSW::addDeferred(std::shared_ptr<Batch> batch, uint16_t threads) {
     // A previous build has released the graph by now or releases it soon:
     // this add's caller took the graph exclusively before (index()).
     if (build_.joinable()) build_.join();
@@ -166,7 +166,7 @@ bool HNSW::addDeferred(std::shared_ptr<const Batch> batch, uint16_t threads) {
             bool cut = false;
             if (lock.owns_lock()) {
                 try {
-                    cut = !addLocked(batch->vectors, batch->labels, threads);
+                    cut = !addLocked(batch->vectors, batch->labels, threads, &batch->vectors);
                 } catch (const std::exception& e) {
                     logException("orvik::HNSW::add", e.what());
                 }
@@ -223,7 +223,7 @@ bool HNSW::acceptsLocked(const std::vector<std::vector<float>>& vectors, const s
 }
 
 bool HNSW::addLocked(const std::vector<std::vector<float>>& vectors, const std::vector<uint64_t>& labels,
-                     uint16_t threads) {
+                     uint16_t threads, std::vector<std::vector<float>>* spent) {
     uint16_t count = threads ? threads : threads_;
     if (uint64_t(count) * 4 >= vectors.size()) count = 1;
     const uint64_t base = counter_;
@@ -234,6 +234,7 @@ bool HNSW::addLocked(const std::vector<std::vector<float>>& vectors, const std::
         // The first element becomes the entry point; it must be in place
         // before other threads search the graph for their neighbours.
         addOne(vectors[0], labelOf(0), buffers[0]);
+        if (spent) std::vector<float>().swap((*spent)[0]);
         filled_ = true;
         start = 1;
     }
@@ -244,6 +245,9 @@ bool HNSW::addLocked(const std::vector<std::vector<float>>& vectors, const std::
             return;
         }
         addOne(vectors[i], labelOf(i), buffers[thread]);
+        // Each index is added by one thread alone: its vector is that
+        // thread's to let go.
+        if (spent) std::vector<float>().swap((*spent)[i]);
     });
     counter_ = base + vectors.size();
     return !skipped.load();

@@ -133,17 +133,19 @@ private:
     // add() of either kind; `taken` holds the vectors when the caller gave
     // them over, else a deferred build copies them.
     void addFrom(const std::vector<std::vector<float>>& vectors, const std::vector<uint64_t>& labels,
-                 uint16_t threads, std::shared_ptr<const Batch> taken);
+                 uint16_t threads, std::shared_ptr<Batch> taken);
     void addOne(const std::vector<float>& vector, uint64_t label, std::vector<float>& buffer);
     // Vectors of the graph's dimension and enough labels, with the graph's
     // lock held; logs the refusal.
     bool acceptsLocked(const std::vector<std::vector<float>>& vectors, const std::vector<uint64_t>& labels) const;
     // add() of accepted vectors with the graph's lock held; false when
-    // stopBuild() cut it short.
+    // stopBuild() cut it short. With `spent` (the vectors themselves, owned
+    // by the build) each vector goes as soon as the graph holds its copy,
+    // so a long build never holds every name's vector twice.
     bool addLocked(const std::vector<std::vector<float>>& vectors, const std::vector<uint64_t>& labels,
-                   uint16_t threads);
+                   uint16_t threads, std::vector<std::vector<float>>* spent = nullptr);
     // Starts a deferred add; false when no thread could be started.
-    bool addDeferred(std::shared_ptr<const Batch> batch, uint16_t threads);
+    bool addDeferred(std::shared_ptr<Batch> batch, uint16_t threads);
     void logException(const char* method, const char* text) const;
     // The prepared graph for load's arguments, with its space put in place
     // of the current one (an equal "l2" space); null when none matches.

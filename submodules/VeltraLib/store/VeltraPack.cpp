@@ -140,6 +140,31 @@ bool graphReady(Veltra& store) {
     return true;
 }
 
+// The settings records of a pack's map, which the store's map keeps once
+// the container stands: an open of the container leaves its map the same
+// (the node records it hands to the tree and erases, the graph's bytes it
+// gives back), so decoding the blob just written would only make them again.
+class KeptSettings {
+public:
+    explicit KeptSettings(const EXIF& records) {
+        for (const char* key : KEYS) {
+            std::vector<char> value;
+            if (records.get(EXIF::hash(key), value)) values_.emplace_back(key, std::move(value));
+        }
+    }
+    // Replaces what `map` holds by the settings (its method stays).
+    void into(EXIF& map) const {
+        map.clear();
+        for (const auto& [key, value] : values_) map.setBytes(key, value);
+    }
+
+private:
+    // What writeSettings writes, "hnsw" aside, and the node count.
+    static constexpr const char* KEYS[] = {"os",  "mtime",     "owner", "editable", "copypass",
+                                           "idw", "embedding", "count", "segmentation"};
+    std::vector<std::pair<const char*, std::vector<char>>> values_;
+};
+
 bool hasUnprotectedSecrets(const Veltra& store) {
     std::shared_lock<std::shared_mutex> guard(store.access);
     for (const auto& [id, node] : store.byId)
@@ -287,6 +312,10 @@ bool Veltra::pack() {
 
     EXIF records(fw, log);
     records.setMethod(recordsMethod());
+    // Every node record has a key of its own (its index number or its
+    // parent and id): they are appended, a few bytes each, not a block and
+    // a table node each; the settings after them go in as usual.
+    records.appendNew(true, all.size() * 4);
     {
         std::unique_lock<std::shared_mutex> lock(access);
         uint64_t number = 0;
@@ -296,11 +325,16 @@ bool Veltra::pack() {
                 if (writeRecords(records, parent, &node, number)) ++number;
             }
         }
+        records.appendNew(false);
         records.setNumber("count", number);
     }
     // The attribute records join the container's queue: never while that
     // queue is being packed.
     flusher.join();
+    // The queued data went as its frames were built, while the records
+    // filled the map: those pages go back before the graph's bytes and the
+    // map's payload are made.
+    platform::returnFreedMemory();
     if (interrupted()) return false;
     // The settings hold the index, the only record that needs the graph:
     // they come last (the map orders its records by key), so the node
@@ -311,27 +345,27 @@ bool Veltra::pack() {
         std::unique_lock<std::shared_mutex> lock(access);
         writeSettings(records, true, split);
     }
-    std::vector<char> dumped = records.take();
+    const KeptSettings kept(records);
     {
-        std::unique_lock<std::shared_mutex> lock(access);
-        storeAttrs(container);
+        std::vector<char> dumped = records.take();
+        {
+            std::unique_lock<std::shared_mutex> lock(access);
+            storeAttrs(container);
+        }
+        container.setMeta(dumped);
     }
-    container.setMeta(dumped);
     container.setPart(0, uint32_t(partCounter.load()));
 
     const bool success = !abort && container.save() && fs.type(target, false) == Filesystem::REGULAR;
     if (success) {
         guard.commit();
-        // The pack's records and queued data are gone: their pages go back
-        // before the map is decoded again, at the size of the tree.
-        platform::returnFreedMemory();
         {
             std::unique_lock<std::shared_mutex> lock(access);
             file = target;
             pyxa.setFile(target);
             pyxa.setUid(uid);
             pyxa.setPart(0, uint32_t(partCounter.load()));
-            meta.load(pyxa.meta());
+            kept.into(meta);
             searchRecordHollow = false;
         }
         scanParts();  // the sweep removed the parts of the container's previous version

@@ -137,6 +137,37 @@ TEST_F(PackOpen, UnsplitContainerOpensWithTheSameTreeAndBytes) {
     EXPECT_EQ(opened->diagnostic(), 100);
 }
 
+// The packing store keeps the settings of the map it wrote rather than
+// decoding the container's again: its map is the one an open of the new
+// container has (no node records, which the tree holds; no graph bytes,
+// which the graph holds), and a change saved from it reads back.
+TEST_F(PackOpen, ThePackingStoresMapIsTheOpenedOnesAndAChangeSavedFromItReadsBack) {
+    packSample("2MB", 2);
+    openFresh();
+    for (const char* key : {"os", "mtime", "owner", "editable", "copypass", "idw", "embedding", "count", "segmentation"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(packed->meta.has(key), opened->meta.has(key));
+        EXPECT_EQ(packed->meta.bytes(key), opened->meta.bytes(key));
+    }
+    EXPECT_GT(packed->meta.number("count"), 0u);
+    EXPECT_EQ(packed->meta.size(), opened->meta.size() - (opened->meta.has("hnsw") ? 1 : 0));
+    EXPECT_FALSE(packed->meta.has("index_0"));
+    EXPECT_EQ(packed->meta.method(), opened->meta.method());
+
+    const Veltra::Node* big = lookup(*packed, "big.bin");
+    ASSERT_NE(big, nullptr);
+    ASSERT_TRUE(packed->rename(big->id, "large.bin")) << packed.recorder.text();
+    ASSERT_TRUE(packed->save()) << packed.recorder.text();
+    VeltraTree again;
+    again->setPath(out.path(), "");
+    ASSERT_TRUE(again->open(out / "box.sbx")) << again.recorder.text();
+    const Veltra::Node* renamed = lookup(*again, "large.bin");
+    ASSERT_NE(renamed, nullptr);
+    EXPECT_EQ(again->read(renamed->id), opened->read(lookup(*opened, "big.bin")->id));
+    EXPECT_EQ(again->count(0), opened->count(0));
+    EXPECT_FALSE(again->search("large", 0, false, false).empty());
+}
+
 TEST_F(PackOpen, SplitContainerWithSeveralWorkersAndAMissingPart) {
     packSample("1MB", 3);
     const std::vector<std::string> parts = partFiles(out.path());

@@ -15,7 +15,9 @@
 #include <functional>
 #include <iterator>
 #include <iostream>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "runtime/FilesystemTestSupport.h"
@@ -275,6 +277,73 @@ TEST_F(Pack, AnInterruptedPackPutsEveryNodeBack) {
         }
     }
     EXPECT_TRUE(allFiles(out.path()).empty());
+}
+
+// A pack that fails once every node record is in its map - the container
+// cannot be moved into place, or the user cancels while the last frames are
+// built - puts every node back and leaves the store's map as it was, though
+// the pack lets its records go as it serialises them.
+TEST_F(Pack, APackThatFailsOrIsCancelledAfterItsRecordsPutsEveryNodeBack) {
+    struct mode_t {
+        const char* title;
+        bool cancel;
+    };
+    for (const mode_t mode : {mode_t{"the container cannot be moved into place", false},
+                              mode_t{"cancelled once the records are written", true}}) {
+        SCOPED_TRACE(mode.title);
+        testing::TempDir dir;
+        VeltraTree store;
+        store->setPath(dir.path(), "box");
+        store->setThreadCount(2);
+        const std::vector<uint64_t> ids = sixMemoryFiles(store);
+        store->meta.setText("marker", "before the pack");
+        bool waited = false;
+        if (mode.cancel) {
+            // Frames are written on a thread of their own while the records
+            // are written, each using up its node's entry of `written`: held
+            // until those are all used up, the first written frame cancels
+            // the pack after its records.
+            store->callbacks.set("buffers", std::function<Veltra::BuffersFn>([&](Pyxa::event_t event, uint64_t,
+                                                                                   const std::string&) {
+                if (event != Pyxa::WRITE || waited) return;
+                waited = true;
+                for (bool used = false; !used; std::this_thread::yield()) {
+                    std::lock_guard<std::mutex> guard(store->writtenLock);
+                    used = store->written.empty();
+                }
+                store->interrupt = true;
+            }));
+        } else {
+            testing::writeFile(dir / "box.sbx", "not a container");
+            store->setReplaceExisting(false);
+        }
+        EXPECT_FALSE(store->pack());
+        EXPECT_EQ(waited, mode.cancel);
+        for (uint64_t id : ids) {
+            EXPECT_EQ(store->node(id).second->place, Veltra::IN_MEMORY);
+            EXPECT_EQ(store->node(id).second->part, 0u);
+            EXPECT_EQ(store->node(id).second->address, "box.sbx");
+        }
+        EXPECT_EQ(store->meta.text("marker"), "before the pack");
+        EXPECT_FALSE(store->meta.has("count"));
+        if (mode.cancel) {
+            EXPECT_TRUE(allFiles(dir.path()).empty());
+        } else {
+            EXPECT_EQ(allFiles(dir.path()), std::vector<std::string>{"box.sbx"});
+            EXPECT_EQ(testing::readFile(dir / "box.sbx"), "not a container");
+            std::filesystem::remove(dir / "box.sbx");
+        }
+
+        // Put back whole: the next pack stores every node.
+        store->callbacks.set("buffers", std::function<Veltra::BuffersFn>([](Pyxa::event_t, uint64_t,
+                                                                             const std::string&) {}));
+        ASSERT_TRUE(store->pack()) << store.recorder.text();
+        VeltraTree reader;
+        reader->setPath(dir.path(), "");
+        ASSERT_TRUE(reader->open(dir / "box.sbx")) << reader.recorder.text();
+        for (size_t i = 0; i < ids.size(); ++i)
+            EXPECT_EQ(text(reader->read(ids[i])), SampleTree::pattern(512 * KiB, uint32_t(i + 1)));
+    }
 }
 
 // An interrupt reaches the frames being built, not only the walk over the

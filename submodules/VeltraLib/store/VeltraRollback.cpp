@@ -85,12 +85,15 @@ void PackGuard::snapshot() {
 }
 
 void PackGuard::snapshotLocked() {
+    saved_.reserve(store_.byId.size());
     for (const auto& [id, node] : store_.byId)
         if (node) saved_.save(*node);
 }
 
 void PackGuard::commit() {
     committed_ = true;
+    // The saved container holds every node now: the snapshot goes at once.
+    saved_.clear();
     sweep(true);
 }
 

@@ -24,6 +24,8 @@ namespace orvik {
 class Placements {
 public:
     void save(const Veltra::Node& node);
+    // Room for this many saves at once (a pack saves every node).
+    void reserve(size_t count) { saved_.reserve(count); }
     bool empty() const { return saved_.empty(); }
     void clear();
     // Puts the saved placements back on the nodes that are still in the
