@@ -614,6 +614,11 @@ již existuje. Nahradit jej novým stowboxem?</translation>
         <translation>Obrázek je pro náhled příliš velký (%1 × %2).</translation>
     </message>
     <message>
+        <location filename="../../src/preview/ImageDecode.cpp" line="149"/>
+        <source>There is not enough memory to show this image of %1 × %2: decoding it takes %3.</source>
+        <translation>Není dostatek paměti k zobrazení tohoto obrázku %1 × %2: jeho dekódování vyžaduje %3.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="33"/>
         <location filename="../../src/preview/ImageView.cpp" line="172"/>
         <location filename="../../src/preview/ImageView.cpp" line="179"/>
@@ -2146,10 +2151,9 @@ se objevil během zápisu stowboxu a byl ponechán beze změny. Zvolte jiný ná
         <translation>Soubor není dostupný.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="71"/>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="95"/>
-        <source>There is not enough memory to show this file of %1.</source>
-        <translation>Není dostatek paměti k zobrazení tohoto souboru o velikosti %1.</translation>
+        <location filename="../../src/preview/TextViewLoad.cpp" line="52"/>
+        <source>There is not enough memory to show this file: opening it takes at least %1.</source>
+        <translation>Není dostatek paměti k zobrazení tohoto souboru: jeho otevření vyžaduje alespoň %1.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="77"/>

@@ -614,6 +614,11 @@ findes allerede. Vil du erstatte den med den nye stowbox?</translation>
         <translation>Billedet er for stort til forhåndsvisning (%1 × %2).</translation>
     </message>
     <message>
+        <location filename="../../src/preview/ImageDecode.cpp" line="149"/>
+        <source>There is not enough memory to show this image of %1 × %2: decoding it takes %3.</source>
+        <translation>Der er ikke nok hukommelse til at vise dette billede på %1 × %2: det kræver %3 at afkode det.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="33"/>
         <location filename="../../src/preview/ImageView.cpp" line="172"/>
         <location filename="../../src/preview/ImageView.cpp" line="179"/>
@@ -2146,10 +2151,9 @@ dukkede op, mens denne stowbox blev skrevet, og er ladt, som den er. Vælg et an
         <translation>Filen er ikke tilgængelig.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="71"/>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="95"/>
-        <source>There is not enough memory to show this file of %1.</source>
-        <translation>Der er ikke nok hukommelse til at vise denne fil på %1.</translation>
+        <location filename="../../src/preview/TextViewLoad.cpp" line="52"/>
+        <source>There is not enough memory to show this file: opening it takes at least %1.</source>
+        <translation>Der er ikke nok hukommelse til at vise denne fil: det kræver mindst %1 at åbne den.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="77"/>

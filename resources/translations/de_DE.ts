@@ -614,6 +614,11 @@ existiert bereits. Durch die neue Stowbox ersetzen?</translation>
         <translation>Das Bild ist für die Vorschau zu groß (%1 × %2).</translation>
     </message>
     <message>
+        <location filename="../../src/preview/ImageDecode.cpp" line="149"/>
+        <source>There is not enough memory to show this image of %1 × %2: decoding it takes %3.</source>
+        <translation>Es ist nicht genug Arbeitsspeicher vorhanden, um dieses Bild von %1 × %2 anzuzeigen: Zum Dekodieren werden %3 benötigt.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="33"/>
         <location filename="../../src/preview/ImageView.cpp" line="172"/>
         <location filename="../../src/preview/ImageView.cpp" line="179"/>
@@ -2146,10 +2151,9 @@ ist entstanden, während die Stowbox geschrieben wurde, und wurde unverändert g
         <translation>Die Datei ist nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="71"/>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="95"/>
-        <source>There is not enough memory to show this file of %1.</source>
-        <translation>Es ist nicht genug Arbeitsspeicher vorhanden, um diese Datei von %1 anzuzeigen.</translation>
+        <location filename="../../src/preview/TextViewLoad.cpp" line="52"/>
+        <source>There is not enough memory to show this file: opening it takes at least %1.</source>
+        <translation>Es ist nicht genug Arbeitsspeicher vorhanden, um diese Datei anzuzeigen: Zum Öffnen werden mindestens %1 benötigt.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="77"/>

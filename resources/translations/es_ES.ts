@@ -614,6 +614,11 @@ ya existe. ¿Reemplazarlo por la nueva stowbox?</translation>
         <translation>La imagen es demasiado grande para la vista previa (%1 × %2).</translation>
     </message>
     <message>
+        <location filename="../../src/preview/ImageDecode.cpp" line="149"/>
+        <source>There is not enough memory to show this image of %1 × %2: decoding it takes %3.</source>
+        <translation>No hay memoria suficiente para mostrar esta imagen de %1 × %2: decodificarla requiere %3.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="33"/>
         <location filename="../../src/preview/ImageView.cpp" line="172"/>
         <location filename="../../src/preview/ImageView.cpp" line="179"/>
@@ -2146,10 +2151,9 @@ apareció mientras se escribía la stowbox y se ha dejado como estaba. Elija otr
         <translation>El archivo no está disponible.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="71"/>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="95"/>
-        <source>There is not enough memory to show this file of %1.</source>
-        <translation>No hay memoria suficiente para mostrar este archivo de %1.</translation>
+        <location filename="../../src/preview/TextViewLoad.cpp" line="52"/>
+        <source>There is not enough memory to show this file: opening it takes at least %1.</source>
+        <translation>No hay memoria suficiente para mostrar este archivo: abrirlo requiere al menos %1.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="77"/>

@@ -614,6 +614,11 @@ on juba olemas. Kas asendada see uue stowboxiga?</translation>
         <translation>Pilt on eelvaate jaoks liiga suur (%1 × %2).</translation>
     </message>
     <message>
+        <location filename="../../src/preview/ImageDecode.cpp" line="149"/>
+        <source>There is not enough memory to show this image of %1 × %2: decoding it takes %3.</source>
+        <translation>Selle %1 × %2 pildi näitamiseks pole piisavalt mälu: selle dekodeerimiseks on vaja %3.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="33"/>
         <location filename="../../src/preview/ImageView.cpp" line="172"/>
         <location filename="../../src/preview/ImageView.cpp" line="179"/>
@@ -2146,10 +2151,9 @@ tekkis stowboxi kirjutamise ajal ja jäeti muutmata. Valige teine nimi või loog
         <translation>Fail pole saadaval.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="71"/>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="95"/>
-        <source>There is not enough memory to show this file of %1.</source>
-        <translation>Selle %1 suuruse faili näitamiseks pole piisavalt mälu.</translation>
+        <location filename="../../src/preview/TextViewLoad.cpp" line="52"/>
+        <source>There is not enough memory to show this file: opening it takes at least %1.</source>
+        <translation>Selle faili näitamiseks pole piisavalt mälu: selle avamiseks on vaja vähemalt %1.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="77"/>

@@ -614,6 +614,11 @@ on jo olemassa. Korvataanko se uudella stowboxilla?</translation>
         <translation>Kuva on liian suuri esikatseltavaksi (%1 × %2).</translation>
     </message>
     <message>
+        <location filename="../../src/preview/ImageDecode.cpp" line="149"/>
+        <source>There is not enough memory to show this image of %1 × %2: decoding it takes %3.</source>
+        <translation>Muisti ei riitä tämän %1 × %2 kuvan näyttämiseen: sen purkaminen vaatii %3.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="33"/>
         <location filename="../../src/preview/ImageView.cpp" line="172"/>
         <location filename="../../src/preview/ImageView.cpp" line="179"/>
@@ -2146,10 +2151,9 @@ ilmestyi stowboxin kirjoittamisen aikana, ja se jätettiin ennalleen. Valitse to
         <translation>Tiedosto ei ole käytettävissä.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="71"/>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="95"/>
-        <source>There is not enough memory to show this file of %1.</source>
-        <translation>Muisti ei riitä tämän %1 kokoisen tiedoston näyttämiseen.</translation>
+        <location filename="../../src/preview/TextViewLoad.cpp" line="52"/>
+        <source>There is not enough memory to show this file: opening it takes at least %1.</source>
+        <translation>Muisti ei riitä tämän tiedoston näyttämiseen: sen avaaminen vaatii vähintään %1.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="77"/>

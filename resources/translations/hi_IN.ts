@@ -614,6 +614,11 @@ already exists. Replace it with the new stowbox?</source>
         <translation>छवि पूर्वावलोकन के लिए बहुत बड़ी है (%1 × %2).</translation>
     </message>
     <message>
+        <location filename="../../src/preview/ImageDecode.cpp" line="149"/>
+        <source>There is not enough memory to show this image of %1 × %2: decoding it takes %3.</source>
+        <translation>%1 × %2 की इस छवि को दिखाने के लिए पर्याप्त मेमोरी नहीं है: इसे डिकोड करने के लिए %3 चाहिए.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="33"/>
         <location filename="../../src/preview/ImageView.cpp" line="172"/>
         <location filename="../../src/preview/ImageView.cpp" line="179"/>
@@ -2146,10 +2151,9 @@ stowbox लिखे जाते समय बन गई और उसे ज�
         <translation>फ़ाइल उपलब्ध नहीं है.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="71"/>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="95"/>
-        <source>There is not enough memory to show this file of %1.</source>
-        <translation>%1 की इस फ़ाइल को दिखाने के लिए पर्याप्त मेमोरी नहीं है.</translation>
+        <location filename="../../src/preview/TextViewLoad.cpp" line="52"/>
+        <source>There is not enough memory to show this file: opening it takes at least %1.</source>
+        <translation>इस फ़ाइल को दिखाने के लिए पर्याप्त मेमोरी नहीं है: इसे खोलने के लिए कम से कम %1 चाहिए.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="77"/>

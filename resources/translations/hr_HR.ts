@@ -614,6 +614,11 @@ već postoji. Zamijeniti je novim stowboxom?</translation>
         <translation>Slika je prevelika za pregled (%1 × %2).</translation>
     </message>
     <message>
+        <location filename="../../src/preview/ImageDecode.cpp" line="149"/>
+        <source>There is not enough memory to show this image of %1 × %2: decoding it takes %3.</source>
+        <translation>Nema dovoljno memorije za prikaz ove slike od %1 × %2: za dekodiranje je potrebno %3.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="33"/>
         <location filename="../../src/preview/ImageView.cpp" line="172"/>
         <location filename="../../src/preview/ImageView.cpp" line="179"/>
@@ -2146,10 +2151,9 @@ pojavila se dok se stowbox zapisivao i ostavljena je nepromijenjena. Odaberite d
         <translation>Datoteka nije dostupna.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="71"/>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="95"/>
-        <source>There is not enough memory to show this file of %1.</source>
-        <translation>Nema dovoljno memorije za prikaz ove datoteke od %1.</translation>
+        <location filename="../../src/preview/TextViewLoad.cpp" line="52"/>
+        <source>There is not enough memory to show this file: opening it takes at least %1.</source>
+        <translation>Nema dovoljno memorije za prikaz ove datoteke: za otvaranje je potrebno najmanje %1.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="77"/>

@@ -614,6 +614,11 @@ már létezik. Lecseréli az új stowboxra?</translation>
         <translation>A kép túl nagy az előnézethez (%1 × %2).</translation>
     </message>
     <message>
+        <location filename="../../src/preview/ImageDecode.cpp" line="149"/>
+        <source>There is not enough memory to show this image of %1 × %2: decoding it takes %3.</source>
+        <translation>Nincs elég memória ennek a(z) %1 × %2 méretű képnek a megjelenítéséhez: a dekódolásához %3 szükséges.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="33"/>
         <location filename="../../src/preview/ImageView.cpp" line="172"/>
         <location filename="../../src/preview/ImageView.cpp" line="179"/>
@@ -2146,10 +2151,9 @@ megjelent, amíg a stowbox írása folyt, és változatlanul maradt. Válasszon 
         <translation>A fájl nem érhető el.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="71"/>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="95"/>
-        <source>There is not enough memory to show this file of %1.</source>
-        <translation>Nincs elég memória ennek a(z) %1 méretű fájlnak a megjelenítéséhez.</translation>
+        <location filename="../../src/preview/TextViewLoad.cpp" line="52"/>
+        <source>There is not enough memory to show this file: opening it takes at least %1.</source>
+        <translation>Nincs elég memória a fájl megjelenítéséhez: a megnyitásához legalább %1 szükséges.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="77"/>

@@ -614,6 +614,11 @@ already exists. Replace it with the new stowbox?</source>
         <translation>이미지가 너무 커서 미리 볼 수 없습니다 (%1 × %2).</translation>
     </message>
     <message>
+        <location filename="../../src/preview/ImageDecode.cpp" line="149"/>
+        <source>There is not enough memory to show this image of %1 × %2: decoding it takes %3.</source>
+        <translation>%1 × %2 크기의 이 이미지를 표시할 메모리가 부족합니다. 디코딩하는 데 %3이(가) 필요합니다.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="33"/>
         <location filename="../../src/preview/ImageView.cpp" line="172"/>
         <location filename="../../src/preview/ImageView.cpp" line="179"/>
@@ -2146,10 +2151,9 @@ appeared while the stowbox was being written and was left as it is. Choose anoth
         <translation>파일을 사용할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="71"/>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="95"/>
-        <source>There is not enough memory to show this file of %1.</source>
-        <translation>%1 크기의 이 파일을 표시할 메모리가 부족합니다.</translation>
+        <location filename="../../src/preview/TextViewLoad.cpp" line="52"/>
+        <source>There is not enough memory to show this file: opening it takes at least %1.</source>
+        <translation>이 파일을 표시할 메모리가 부족합니다. 여는 데 최소 %1이(가) 필요합니다.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="77"/>

@@ -614,6 +614,11 @@ jau yra. Pakeisti jį nauju stowbox?</translation>
         <translation>Paveikslas per didelis peržiūrai (%1 × %2).</translation>
     </message>
     <message>
+        <location filename="../../src/preview/ImageDecode.cpp" line="149"/>
+        <source>There is not enough memory to show this image of %1 × %2: decoding it takes %3.</source>
+        <translation>Nepakanka atminties šiam %1 × %2 paveikslui parodyti: jam iškoduoti reikia %3.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="33"/>
         <location filename="../../src/preview/ImageView.cpp" line="172"/>
         <location filename="../../src/preview/ImageView.cpp" line="179"/>
@@ -2146,10 +2151,9 @@ atsirado, kol buvo rašomas stowbox, ir paliktas nepakeistas. Pasirinkite kitą 
         <translation>Failas nepasiekiamas.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="71"/>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="95"/>
-        <source>There is not enough memory to show this file of %1.</source>
-        <translation>Nepakanka atminties šiam %1 failui parodyti.</translation>
+        <location filename="../../src/preview/TextViewLoad.cpp" line="52"/>
+        <source>There is not enough memory to show this file: opening it takes at least %1.</source>
+        <translation>Nepakanka atminties šiam failui parodyti: jam atverti reikia bent %1.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="77"/>

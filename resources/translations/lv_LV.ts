@@ -614,6 +614,11 @@ jau pastāv. Aizstāt to ar jauno stowbox?</translation>
         <translation>Attēls ir pārāk liels priekšskatīšanai (%1 × %2).</translation>
     </message>
     <message>
+        <location filename="../../src/preview/ImageDecode.cpp" line="149"/>
+        <source>There is not enough memory to show this image of %1 × %2: decoding it takes %3.</source>
+        <translation>Nepietiek atmiņas, lai parādītu šo %1 × %2 attēlu: tā dekodēšanai nepieciešams %3.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="33"/>
         <location filename="../../src/preview/ImageView.cpp" line="172"/>
         <location filename="../../src/preview/ImageView.cpp" line="179"/>
@@ -2146,10 +2151,9 @@ parādījās, kamēr stowbox tika rakstīts, un tika atstāts neskarts. Izvēlie
         <translation>Fails nav pieejams.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="71"/>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="95"/>
-        <source>There is not enough memory to show this file of %1.</source>
-        <translation>Nepietiek atmiņas, lai parādītu šo %1 lielo failu.</translation>
+        <location filename="../../src/preview/TextViewLoad.cpp" line="52"/>
+        <source>There is not enough memory to show this file: opening it takes at least %1.</source>
+        <translation>Nepietiek atmiņas, lai parādītu šo failu: lai to atvērtu, nepieciešams vismaz %1.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="77"/>

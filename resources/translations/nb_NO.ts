@@ -614,6 +614,11 @@ finnes allerede. Vil du erstatte den med den nye stowboxen?</translation>
         <translation>Bildet er for stort til forhåndsvisning (%1 × %2).</translation>
     </message>
     <message>
+        <location filename="../../src/preview/ImageDecode.cpp" line="149"/>
+        <source>There is not enough memory to show this image of %1 × %2: decoding it takes %3.</source>
+        <translation>Det er ikke nok minne til å vise dette bildet på %1 × %2: det kreves %3 for å dekode det.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="33"/>
         <location filename="../../src/preview/ImageView.cpp" line="172"/>
         <location filename="../../src/preview/ImageView.cpp" line="179"/>
@@ -2146,10 +2151,9 @@ dukket opp mens denne stowboxen ble skrevet, og ble latt være som den var. Velg
         <translation>Filen er ikke tilgjengelig.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="71"/>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="95"/>
-        <source>There is not enough memory to show this file of %1.</source>
-        <translation>Det er ikke nok minne til å vise denne filen på %1.</translation>
+        <location filename="../../src/preview/TextViewLoad.cpp" line="52"/>
+        <source>There is not enough memory to show this file: opening it takes at least %1.</source>
+        <translation>Det er ikke nok minne til å vise denne filen: det kreves minst %1 for å åpne den.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="77"/>

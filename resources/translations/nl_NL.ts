@@ -614,6 +614,11 @@ bestaat al. Vervangen door de nieuwe stowbox?</translation>
         <translation>De afbeelding is te groot voor een voorbeeld (%1 × %2).</translation>
     </message>
     <message>
+        <location filename="../../src/preview/ImageDecode.cpp" line="149"/>
+        <source>There is not enough memory to show this image of %1 × %2: decoding it takes %3.</source>
+        <translation>Er is niet genoeg geheugen om deze afbeelding van %1 × %2 te tonen: decoderen vergt %3.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="33"/>
         <location filename="../../src/preview/ImageView.cpp" line="172"/>
         <location filename="../../src/preview/ImageView.cpp" line="179"/>
@@ -2146,10 +2151,9 @@ verscheen terwijl de stowbox werd geschreven en is gelaten zoals het was. Kies e
         <translation>Het bestand is niet beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="71"/>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="95"/>
-        <source>There is not enough memory to show this file of %1.</source>
-        <translation>Er is niet genoeg geheugen om dit bestand van %1 te tonen.</translation>
+        <location filename="../../src/preview/TextViewLoad.cpp" line="52"/>
+        <source>There is not enough memory to show this file: opening it takes at least %1.</source>
+        <translation>Er is niet genoeg geheugen om dit bestand te tonen: openen vergt minstens %1.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="77"/>

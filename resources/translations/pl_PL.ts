@@ -614,6 +614,11 @@ już istnieje. Zastąpić go nowym stowboxem?</translation>
         <translation>Obraz jest za duży do podglądu (%1 × %2).</translation>
     </message>
     <message>
+        <location filename="../../src/preview/ImageDecode.cpp" line="149"/>
+        <source>There is not enough memory to show this image of %1 × %2: decoding it takes %3.</source>
+        <translation>Za mało pamięci, aby wyświetlić ten obraz %1 × %2: jego dekodowanie wymaga %3.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="33"/>
         <location filename="../../src/preview/ImageView.cpp" line="172"/>
         <location filename="../../src/preview/ImageView.cpp" line="179"/>
@@ -2146,10 +2151,9 @@ pojawił się podczas zapisywania stowboxa i pozostał bez zmian. Wybierz inną 
         <translation>Plik jest niedostępny.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="71"/>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="95"/>
-        <source>There is not enough memory to show this file of %1.</source>
-        <translation>Za mało pamięci, aby wyświetlić ten plik o rozmiarze %1.</translation>
+        <location filename="../../src/preview/TextViewLoad.cpp" line="52"/>
+        <source>There is not enough memory to show this file: opening it takes at least %1.</source>
+        <translation>Za mało pamięci, aby wyświetlić ten plik: jego otwarcie wymaga co najmniej %1.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="77"/>

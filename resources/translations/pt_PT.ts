@@ -614,6 +614,11 @@ já existe. Substituí-lo pela nova stowbox?</translation>
         <translation>A imagem é demasiado grande para pré-visualizar (%1 × %2).</translation>
     </message>
     <message>
+        <location filename="../../src/preview/ImageDecode.cpp" line="149"/>
+        <source>There is not enough memory to show this image of %1 × %2: decoding it takes %3.</source>
+        <translation>Não há memória suficiente para mostrar esta imagem de %1 × %2: descodificá-la exige %3.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="33"/>
         <location filename="../../src/preview/ImageView.cpp" line="172"/>
         <location filename="../../src/preview/ImageView.cpp" line="179"/>
@@ -2146,10 +2151,9 @@ apareceu enquanto a stowbox era gravada e foi mantido como estava. Escolha outro
         <translation>O ficheiro não está disponível.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="71"/>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="95"/>
-        <source>There is not enough memory to show this file of %1.</source>
-        <translation>Não há memória suficiente para mostrar este ficheiro de %1.</translation>
+        <location filename="../../src/preview/TextViewLoad.cpp" line="52"/>
+        <source>There is not enough memory to show this file: opening it takes at least %1.</source>
+        <translation>Não há memória suficiente para mostrar este ficheiro: abri-lo exige pelo menos %1.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="77"/>

@@ -614,6 +614,11 @@ există deja. Îl înlocuiți cu noul stowbox?</translation>
         <translation>Imaginea este prea mare pentru previzualizare (%1 × %2).</translation>
     </message>
     <message>
+        <location filename="../../src/preview/ImageDecode.cpp" line="149"/>
+        <source>There is not enough memory to show this image of %1 × %2: decoding it takes %3.</source>
+        <translation>Nu există suficientă memorie pentru a afișa această imagine de %1 × %2: decodarea ei necesită %3.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="33"/>
         <location filename="../../src/preview/ImageView.cpp" line="172"/>
         <location filename="../../src/preview/ImageView.cpp" line="179"/>
@@ -2146,10 +2151,9 @@ a apărut în timp ce stowboxul era scris și a fost lăsat neschimbat. Alegeți
         <translation>Fișierul nu este disponibil.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="71"/>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="95"/>
-        <source>There is not enough memory to show this file of %1.</source>
-        <translation>Nu există suficientă memorie pentru a afișa acest fișier de %1.</translation>
+        <location filename="../../src/preview/TextViewLoad.cpp" line="52"/>
+        <source>There is not enough memory to show this file: opening it takes at least %1.</source>
+        <translation>Nu există suficientă memorie pentru a afișa acest fișier: deschiderea lui necesită cel puțin %1.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="77"/>

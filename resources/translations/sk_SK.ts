@@ -614,6 +614,11 @@ už existuje. Nahradiť ho novým stowboxom?</translation>
         <translation>Obrázok je na náhľad príliš veľký (%1 × %2).</translation>
     </message>
     <message>
+        <location filename="../../src/preview/ImageDecode.cpp" line="149"/>
+        <source>There is not enough memory to show this image of %1 × %2: decoding it takes %3.</source>
+        <translation>Na zobrazenie tohto obrázka %1 × %2 nie je dostatok pamäte: jeho dekódovanie vyžaduje %3.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="33"/>
         <location filename="../../src/preview/ImageView.cpp" line="172"/>
         <location filename="../../src/preview/ImageView.cpp" line="179"/>
@@ -2146,10 +2151,9 @@ sa objavil počas zápisu stowboxu a zostal nezmenený. Zvoľte iný názov aleb
         <translation>Súbor nie je dostupný.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="71"/>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="95"/>
-        <source>There is not enough memory to show this file of %1.</source>
-        <translation>Na zobrazenie tohto súboru s veľkosťou %1 nie je dostatok pamäte.</translation>
+        <location filename="../../src/preview/TextViewLoad.cpp" line="52"/>
+        <source>There is not enough memory to show this file: opening it takes at least %1.</source>
+        <translation>Na zobrazenie tohto súboru nie je dostatok pamäte: jeho otvorenie vyžaduje aspoň %1.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="77"/>

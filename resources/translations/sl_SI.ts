@@ -614,6 +614,11 @@ already exists. Replace it with the new stowbox?</source>
         <translation>Slika je za predogled prevelika (%1 × %2).</translation>
     </message>
     <message>
+        <location filename="../../src/preview/ImageDecode.cpp" line="149"/>
+        <source>There is not enough memory to show this image of %1 × %2: decoding it takes %3.</source>
+        <translation>Za prikaz te slike velikosti %1 × %2 ni dovolj pomnilnika: za dekodiranje je potrebnih %3.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="33"/>
         <location filename="../../src/preview/ImageView.cpp" line="172"/>
         <location filename="../../src/preview/ImageView.cpp" line="179"/>
@@ -2146,10 +2151,9 @@ se je pojavila med zapisovanjem stowboxa in je ostala nespremenjena. Izberite dr
         <translation>Datoteka ni na voljo.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="71"/>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="95"/>
-        <source>There is not enough memory to show this file of %1.</source>
-        <translation>Za prikaz te datoteke velikosti %1 ni dovolj pomnilnika.</translation>
+        <location filename="../../src/preview/TextViewLoad.cpp" line="52"/>
+        <source>There is not enough memory to show this file: opening it takes at least %1.</source>
+        <translation>Za prikaz te datoteke ni dovolj pomnilnika: za odpiranje je potrebnih vsaj %1.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="77"/>

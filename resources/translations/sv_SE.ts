@@ -614,6 +614,11 @@ finns redan. Ersätta den med den nya stowboxen?</translation>
         <translation>Bilden är för stor för förhandsvisning (%1 × %2).</translation>
     </message>
     <message>
+        <location filename="../../src/preview/ImageDecode.cpp" line="149"/>
+        <source>There is not enough memory to show this image of %1 × %2: decoding it takes %3.</source>
+        <translation>Det finns inte tillräckligt med minne för att visa denna bild på %1 × %2: att avkoda den kräver %3.</translation>
+    </message>
+    <message>
         <location filename="../../src/preview/ImageDecode.cpp" line="33"/>
         <location filename="../../src/preview/ImageView.cpp" line="172"/>
         <location filename="../../src/preview/ImageView.cpp" line="179"/>
@@ -2146,10 +2151,9 @@ dök upp medan stowboxen skrevs och lämnades som den var. Välj ett annat namn,
         <translation>Filen är inte tillgänglig.</translation>
     </message>
     <message>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="71"/>
-        <location filename="../../src/preview/TextViewLoad.cpp" line="95"/>
-        <source>There is not enough memory to show this file of %1.</source>
-        <translation>Det finns inte tillräckligt med minne för att visa denna fil på %1.</translation>
+        <location filename="../../src/preview/TextViewLoad.cpp" line="52"/>
+        <source>There is not enough memory to show this file: opening it takes at least %1.</source>
+        <translation>Det finns inte tillräckligt med minne för att visa denna fil: att öppna den kräver minst %1.</translation>
     </message>
     <message>
         <location filename="../../src/preview/TextViewLoad.cpp" line="77"/>

@@ -9,7 +9,14 @@
 #include <QFile>
 #endif
 
-quint64 availableMemoryBytes() {
+namespace {
+
+std::function<quint64()>& memoryProbe() {
+  static std::function<quint64()> probe;
+  return probe;
+}
+
+quint64 systemAvailableMemory() {
 #ifdef Q_OS_WIN
   MEMORYSTATUSEX status;
   status.dwLength = sizeof(status);
@@ -30,3 +37,14 @@ quint64 availableMemoryBytes() {
   return 0;
 #endif
 }
+
+}  // namespace
+
+quint64 availableMemoryBytes() { return memoryProbe() ? memoryProbe()() : systemAvailableMemory(); }
+
+bool fitsInAvailableMemory(quint64 cost) {
+  const quint64 available = availableMemoryBytes();
+  return available == 0 || cost <= available;
+}
+
+void setAvailableMemoryProbe(std::function<quint64()> probe) { memoryProbe() = std::move(probe); }

@@ -1,15 +1,17 @@
 // QImageReader over the container device with a 1 GiB allocation limit (Qt's
 // default of 128 MB refuses a 10k x 10k image). Formats without a decoder here
 // (HEIC, HEIF, AVIF, DDS) end as "Unable to decode image.". A damaged file
-// still shows what could be decoded, and says it is damaged.
+// still shows what could be decoded, and says it is damaged. Rule: the target is
+// never filled ahead of the decoder, so what the data does not reach costs nothing.
 #include "preview/ImageDecode.h"
 
 #include <QCoreApplication>
 #include <QImageReader>
 
-#include <cmath>
-#include <cstring>
+#include <cstdlib>
 
+#include "core/UiHelpers.h"
+#include "platform/AvailableMemory.h"
 #include "preview/ContainerFile.h"
 
 namespace {
@@ -66,26 +68,62 @@ void pickLargestImage(QImageReader& reader) {
   if (best >= 0) reader.jumpToImage(best);
 }
 
-// The image the reader decodes into, made beforehand in one plain colour: a
-// decoder that stops partway leaves the rest as it found it, and memory it
-// allocated itself would show whatever it held before.
+// The image the reader decodes into, in memory that reads as zero (transparent,
+// or black without alpha) until the decoder writes it: a decoder that stops
+// partway leaves the rest plain, and rows it never reaches cost no memory, since
+// a large calloc takes fresh pages of the system and does not clear them again.
 QImage blankTarget(const QImageReader& reader) {
   const QSize size = reader.scaledSize().isValid() ? reader.scaledSize() : reader.size();
   const QImage::Format format = reader.imageFormat();
   if (!size.isValid() || format == QImage::Format_Invalid || format <= QImage::Format_Indexed8) return QImage();
-  QImage image(size, format);
-  if (!image.isNull()) image.fill(Qt::transparent);
-  return image;
+  const qsizetype bits = QImage::toPixelFormat(format).bitsPerPixel();
+  const qsizetype lineBytes = ((qsizetype(size.width()) * bits + 31) / 32) * 4;
+  void* pixels = std::calloc(size_t(size.height()), size_t(lineBytes));
+  if (!pixels) return QImage();
+  return QImage(static_cast<uchar*>(pixels), size.width(), size.height(), lineBytes, format, &std::free, pixels);
 }
 
 // True when a failed read left the blank target as it was made: nothing decoded.
+// Rows are sampled, the first and the last always, at most a few megabytes of
+// them: reading a row the decoder never wrote maps its pages all the same, so a
+// whole scan would cost the memory the blank target spared.
 bool stillBlank(const QImage& image) {
-  QImage blank(image.width(), 1, image.format());
-  blank.fill(Qt::transparent);
+  constexpr qsizetype sampledBytes = 4 * 1024 * 1024;
   const qsizetype rowBytes = qsizetype(image.width()) * image.depth() / 8;
-  for (int y = 0; y < image.height(); ++y)
-    if (memcmp(image.constScanLine(y), blank.constScanLine(0), size_t(rowBytes)) != 0) return false;
+  const int height = image.height();
+  const qsizetype rowsBetween = qsizetype(height) * rowBytes / sampledBytes;
+  const int step = int(qBound(qsizetype(1), rowsBetween, qsizetype(qMax(1, height - 1))));
+  for (int y = 0; y < height; y = y + step < height - 1 || y == height - 1 ? y + step : height - 1) {
+    const uchar* row = image.constScanLine(y);
+    for (qsizetype x = 0; x < rowBytes; ++x)
+      if (row[x] != 0) return false;
+  }
   return true;
+}
+
+bool isJpeg(const QImageReader& reader) {
+  const QByteArray format = reader.format().toLower();
+  return format == "jpeg" || format == "jpg";
+}
+
+// A Huffman-coded JPEG spends at least one bit on each 8 × 8 block of its most
+// finely sampled component, and the JPEG decoder makes up grey for every block
+// its data does not reach: a file smaller than that cannot hold the image its
+// header claims, and decoding it would only fill that image with grey.
+bool jpegDataCanHold(QSize size, qint64 fileBytes) {
+  const qint64 blocks = (qint64(size.width()) + 7) / 8 * ((qint64(size.height()) + 7) / 8);
+  return blocks <= fileBytes * 8;
+}
+
+// The largest of the JPEG decoder's own scales whose image fits in `limit`
+// bytes; an invalid size when not even an eighth does. Asking for exactly that
+// size lets the decoder write the target straight, with no full-size step.
+QSize jpegScaleWithin(QSize size, qint64 limit) {
+  for (int denominator : {2, 4, 8}) {
+    const QSize scaled((size.width() + denominator - 1) / denominator, (size.height() + denominator - 1) / denominator);
+    if (qint64(scaled.width()) * scaled.height() * 4 <= limit) return scaled;
+  }
+  return QSize();
 }
 
 }  // namespace
@@ -97,16 +135,28 @@ DecodedImage decodeImage(ContainerFile* file) {
   reader.setAutoTransform(true);
   pickLargestImage(reader);
   const QSize size = reader.size();
-  const qint64 bytes = qint64(size.width()) * size.height() * 4;
-  if (size.isValid() && bytes > imageDecodeLimit) {
-    const QByteArray format = reader.format().toLower();
-    if (format == "jpeg" || format == "jpg") {
-      const double factor = std::sqrt(double(imageDecodeLimit) / double(bytes));
-      reader.setScaledSize(QSize(qMax(1, int(size.width() * factor)), qMax(1, int(size.height() * factor))));
-    } else {
+  if (size.isValid() && isJpeg(reader) && !jpegDataCanHold(size, file->size())) {
+    qWarning().noquote() << "ImageView: a JPEG of" << file->size() << "bytes cannot hold the" << size.width() << "x"
+                         << size.height() << "pixels its header claims";
+    result.error = QCoreApplication::translate("ImageView", "Unable to decode image.");
+    return result;
+  }
+  QSize decodedSize = size;
+  if (size.isValid() && qint64(size.width()) * size.height() * 4 > imageDecodeLimit) {
+    decodedSize = isJpeg(reader) ? jpegScaleWithin(size, imageDecodeLimit) : QSize();
+    if (!decodedSize.isValid()) {
       result.error = QCoreApplication::translate("ImageView", "Image is too large to preview (%1 × %2).").arg(size.width()).arg(size.height());
       return result;
     }
+    reader.setScaledSize(decodedSize);
+  }
+  const quint64 decodedBytes = size.isValid() ? quint64(decodedSize.width()) * quint64(decodedSize.height()) * 4 : 0;
+  if (!fitsInAvailableMemory(decodedBytes)) {
+    // clang-format off
+    result.error = QCoreApplication::translate("ImageView", "There is not enough memory to show this image of %1 × %2: decoding it takes %3.")
+                       .arg(size.width()).arg(size.height()).arg(formatSize(decodedBytes));
+    // clang-format on
+    return result;
   }
   bool whole = false;
   bool warned = false;

@@ -1,5 +1,7 @@
 // Decoding of a previewed image straight out of the container, within our own
-// memory cap: the image is never decoded to more than imageDecodeLimit bytes.
+// memory cap and the memory the system has free. Rule: nothing the size of the
+// image is allocated, let alone touched, on the word of its header alone: what the
+// data cannot fill, or the memory cannot hold, is refused before the decoder runs.
 #pragma once
 
 #include <QImage>
@@ -18,7 +20,8 @@ struct DecodedImage {
   bool damaged = false;
 };
 
-// Reads through an open device; JPEG above the cap decodes at the largest scale
-// that fits, other formats above it are refused. A file of several images (an
-// icon with several sizes) gives its largest.
+// Reads through an open device; JPEG above the cap decodes at the largest of its
+// own scales (1/2, 1/4, 1/8) that fits, other formats above it are refused, and so
+// is an image whose decoded size does not fit in the available memory. A file of
+// several images (an icon with several sizes) gives its largest.
 DecodedImage decodeImage(ContainerFile* file);

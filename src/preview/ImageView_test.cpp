@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
@@ -18,6 +19,10 @@
 
 #include <memory>
 
+#include <zlib.h>
+
+#include "core/UiHelpers.h"
+#include "platform/AvailableMemory.h"
 #include "preview/ImageCanvas.h"
 #include "preview/ImageView.h"
 #include "preview/PreviewFixture_test.h"
@@ -51,16 +56,78 @@ quint32 crc32(const QByteArray& bytes) {
   return ~crc;
 }
 
+QByteArray bigEndian(quint32 value) {
+  QByteArray out(4, 0);
+  for (int i = 0; i < 4; ++i) out[i] = char(value >> (24 - 8 * i));
+  return out;
+}
+
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data) {
+  return bigEndian(quint32(data.size())) + type + data + bigEndian(crc32(type + data));
+}
+
+QByteArray pngHeader(quint32 width, quint32 height) {
+  return QByteArray("\x89PNG\r\n\x1a\n", 8) +
+         pngChunk("IHDR", bigEndian(width) + bigEndian(height) + QByteArray("\x08\x06\x00\x00\x00", 5));
+}
+
 // A PNG that claims its size in the header and holds no real pixels: enough for
 // the size check, far too little to decode.
 QByteArray claimedPng(quint32 width, quint32 height) {
-  auto be = [](quint32 value) {
-    QByteArray out(4, 0);
-    for (int i = 0; i < 4; ++i) out[i] = char(value >> (24 - 8 * i));
-    return out;
-  };
-  QByteArray ihdr = QByteArray("IHDR") + be(width) + be(height) + QByteArray("\x08\x06\x00\x00\x00", 5);
-  return QByteArray("\x89PNG\r\n\x1a\n", 8) + be(13) + ihdr + be(crc32(ihdr)) + be(4) + QByteArray("IDATxxxx") + be(0);
+  return pngHeader(width, height) + bigEndian(4) + QByteArray("IDATxxxx") + bigEndian(0);
+}
+
+// A whole PNG of `side` × `side` transparent pixels, deflated row by row so that
+// the fixture never holds the gigabyte it decodes to: 16000² is under 1 MB.
+QByteArray transparentPng(quint32 side) {
+  z_stream stream{};
+  deflateInit(&stream, 6);
+  QByteArray row(qsizetype(1) + 4 * qsizetype(side), 0);
+  QByteArray data;
+  char out[1 << 16];
+  for (quint32 y = 0; y < side; ++y) {
+    const int flush = y + 1 == side ? Z_FINISH : Z_NO_FLUSH;
+    stream.next_in = reinterpret_cast<Bytef*>(row.data());
+    stream.avail_in = uInt(row.size());
+    do {
+      stream.next_out = reinterpret_cast<Bytef*>(out);
+      stream.avail_out = sizeof out;
+      deflate(&stream, flush);
+      data.append(out, qsizetype(sizeof out - stream.avail_out));
+    } while (stream.avail_out == 0);
+  }
+  deflateEnd(&stream);
+  return pngHeader(side, side) + pngChunk("IDAT", data) + pngChunk("IEND", QByteArray());
+}
+
+// A JPEG with a valid frame header that claims `width` × `height` and a scan of
+// eight bytes: a few hundred bytes in all.
+QByteArray forgedJpeg(quint16 width, quint16 height) {
+  QImage image(16, 16, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  QByteArray bytes = encoded(image, "JPEG");
+  const qsizetype frame = bytes.indexOf("\xFF\xC0");
+  bytes[frame + 5] = char(height >> 8);
+  bytes[frame + 6] = char(height & 0xff);
+  bytes[frame + 7] = char(width >> 8);
+  bytes[frame + 8] = char(width & 0xff);
+  const qsizetype scan = bytes.indexOf("\xFF\xDA");
+  const int length = (quint8(bytes[scan + 2]) << 8) | quint8(bytes[scan + 3]);
+  return bytes.left(scan + 2 + length + 8);
+}
+
+// The most this process has held in memory since resetPeakMemory, and what it
+// holds now, in bytes (Linux); -1 where the system does not say.
+qint64 statusBytes(const char* field) {
+  QFile status("/proc/self/status");
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith(field)) return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong() * 1024;
+  return -1;
+}
+bool resetPeakMemory() {
+  QFile clear("/proc/self/clear_refs");
+  return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
 // A picture that compresses badly, so that a cut falls inside its pixel data.
@@ -156,6 +223,9 @@ private slots:
                                       {"corrupt.png", png(50, 50).left(60)},
                                       {"phone.heic", QByteArray("\0\0\0\x18" "ftypheic", 12) + QByteArray(200, 'x')},
                                       {"huge.png", claimedPng(20000, 20000)},
+                                      {"claims.png", claimedPng(8000, 8000)},
+                                      {"forged.jpg", forgedJpeg(65000, 65000)},
+                                      {"transparent.png", transparentPng(16000)},
                                       {"cut.jpg", encoded(noise(160, 120), "JPEG").chopped(2000)},
                                       {"cut.png", encoded(noise(160, 120), "PNG").chopped(30000)},
                                       {"sizes.ico", icons({16, 256, 32})}}));
@@ -325,6 +395,43 @@ private slots:
     QVERIFY(!view->canCopy());
     view->onZoomIn();
     QVERIFY(!view->hasImage());
+  }
+
+  // The window's own memory is whatever it holds before the file is read; a few
+  // bytes that claim a huge picture, or a small file that really decodes to more
+  // than is free, take no more than 50 MB beyond it.
+  void anImageTheDataOrTheMemoryCannotHoldIsRefusedCheaply_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<quint64>("available");
+    QTest::addColumn<QString>("message");
+    const quint64 little = quint64(200) << 20, plenty = quint64(64) << 30;
+    QTest::newRow("a JPEG of 65000² in a few bytes, little memory") << "forged.jpg" << little << "Unable to decode image.";
+    QTest::newRow("a JPEG of 65000² in a few bytes, plenty of memory")
+        << "forged.jpg" << plenty << "Unable to decode image.";
+    QTest::newRow("a PNG of 8000² without pixel data, plenty of memory")
+        << "claims.png" << plenty << "Unable to decode image.";
+    QTest::newRow("a whole PNG of 16000² in under 1 MB, little memory")
+        << "transparent.png" << little
+        << "There is not enough memory to show this image of 16000 × 16000: decoding it takes " +
+               formatSize(quint64(16000) * 16000 * 4) + ".";
+  }
+  void anImageTheDataOrTheMemoryCannotHoldIsRefusedCheaply() {
+    QFETCH(QString, name);
+    QFETCH(quint64, available);
+    QFETCH(QString, message);
+#ifndef Q_OS_LINUX
+    QSKIP("the peak memory is read from /proc");
+#endif
+    QVERIFY(resetPeakMemory());
+    const qint64 before = statusBytes("VmRSS:");
+    setAvailableMemoryProbe([available] { return available; });
+    Opened view(name);
+    setAvailableMemoryProbe(nullptr);
+    const qint64 peak = statusBytes("VmHWM:");
+    QVERIFY(!view->hasImage());
+    QCOMPARE(view->message(), message);
+    QVERIFY2(peak - before <= (qint64(50) << 20),
+             qPrintable(QString("%1 MB above the window's memory").arg((peak - before) >> 20)));
   }
 
   void showsWhatADamagedOrManyImageFileHolds_data() {

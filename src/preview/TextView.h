@@ -65,8 +65,6 @@ public:
   void applySyntaxItem(QListWidgetItem* row);
   void moveSyntaxSelection(int step);
 
-  // What the memory check of a load asks; tests replace it. Null restores the system's.
-  static void setAvailableMemoryProbe(std::function<quint64()> probe);
 
   // For tests and the benchmark: what the window shows.
   CodeEdit* editor() const { return _editor; }

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr char16_t replacement = 0xFFFD;
+
 void unifyLineEnds(QString& text) {
   if (!text.contains(QLatin1Char('\r'))) return;
   QChar* data = text.data();
@@ -122,11 +124,23 @@ QString decodeText(QByteArray bytes) {
     unifyLineEnds(text);
     return text;
   }
-  // What the bytes are decides, not how many of them fail: one well-formed
-  // multi-byte sequence is rare by chance in an 8-bit text, and bytes that are
-  // malformed without any such sequence are what an 8-bit text looks like.
+  // An 8-bit text with a few malformed bytes and not one well-formed multi-byte
+  // sequence is no UTF-8 however few they are; otherwise the share of
+  // replacement characters decides, so one chance pair of bytes in a legacy text
+  // does not turn all its other letters into U+FFFD.
   const Utf8Evidence evidence = utf8Evidence(bytes);
-  QString text = evidence.malformed && !evidence.wellFormedMultiByte ? decodeLocal(bytes) : QString::fromUtf8(bytes);
+  if (evidence.malformed && !evidence.wellFormedMultiByte) {
+    QString text = decodeLocal(bytes);
+    bytes = QByteArray();
+    unifyLineEnds(text);
+    return text;
+  }
+  QString text = QString::fromUtf8(bytes);
+  const qsizetype replaced = text.count(QChar(replacement));
+  if (replaced > 0 && replaced * 50 >= text.size()) {
+    text = QString();
+    text = decodeLocal(bytes);
+  }
   bytes = QByteArray();
   unifyLineEnds(text);
   return text;

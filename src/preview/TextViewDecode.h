@@ -1,8 +1,8 @@
 // Bytes of a file to the text the text view shows: the encoding a byte-order mark
-// names (UTF-8, UTF-16 or UTF-32, either byte order); without a mark UTF-8 when
-// the bytes hold one well-formed multi-byte sequence or none malformed, else the
-// local 8-bit code page; line ends made LF. Rule: undecodable bytes never fail,
-// they only change text.
+// names (UTF-8, UTF-16 or UTF-32, either byte order); without a mark UTF-8, unless
+// one character in fifty or more of it is U+FFFD, or the bytes hold malformed
+// sequences and not one well-formed multi-byte sequence: then the local 8-bit code
+// page; line ends made LF. Rule: undecodable bytes never fail, they only change text.
 #pragma once
 
 #include <QByteArray>

@@ -23,6 +23,7 @@
 #include "browser/TreeView.h"
 #include "core/AppSettings.h"
 #include "core/Application.h"
+#include "platform/AvailableMemory.h"
 #include "preview/CodeEdit.h"
 #include "preview/OpenPreview.h"
 #include "preview/PreviewGeneration.h"
@@ -311,11 +312,11 @@ int takeShots(const QString& out) {
   }
   app->setColorScheme(Application::ColorScheme::Light);
   settle();
-  TextView::setAvailableMemoryProbe([] { return quint64(256) << 20; });
+  setAvailableMemoryProbe([] { return quint64(256) << 20; });
   TextView* refused = openShown(textviewtest::idOf("big.txt"), nullptr);
   shoot(refused, out + QStringLiteral("/load-message-memory.png"));
   refused->close();
-  TextView::setAvailableMemoryProbe(nullptr);
+  setAvailableMemoryProbe(nullptr);
   TextView* big = openShown(textviewtest::idOf("big.txt"), nullptr);
   shoot(big, out + QStringLiteral("/large-file-note.png"));
   big->close();

@@ -25,25 +25,6 @@
 #include "preview/TextViewDecode.h"
 #include "store/Veltra.h"
 
-namespace {
-
-std::function<quint64()>& memoryProbe() {
-  static std::function<quint64()> probe;
-  return probe;
-}
-
-quint64 availableMemory() { return memoryProbe() ? memoryProbe()() : availableMemoryBytes(); }
-
-bool fitsInMemory(quint64 nodeId, quint64 size) {
-  const quint64 available = availableMemory();
-  if (available == 0) return true;  // not known: the allocation itself decides
-  return textOpenCost(nodeId, size) <= available;
-}
-
-}  // namespace
-
-void TextView::setAvailableMemoryProbe(std::function<quint64()> probe) { memoryProbe() = std::move(probe); }
-
 void TextView::setLoadedControls(bool loaded) {
   _loaded = loaded;
   _syntaxButton->setEnabled(loaded);
@@ -65,8 +46,12 @@ void TextView::loadCurrentFile() {
   }
   const QString fileName = stowCore->fileName(_currentNodeId);
   const qint64 size = stowCore->veltra() ? qint64(stowCore->veltra()->size(_currentNodeId)) : 0;
-  if (size > 0 && !fitsInMemory(_currentNodeId, quint64(size))) {
-    showLoadMessage(tr("There is not enough memory to show this file of %1.").arg(formatSize(quint64(size))));
+  // What the large-file question names is what the refusal names.
+  const quint64 need = size > 0 ? textOpenCost(_currentNodeId, quint64(size)) : 0;
+  const QString refusal =
+      tr("There is not enough memory to show this file: opening it takes at least %1.").arg(formatSize(need));
+  if (size > 0 && !fitsInAvailableMemory(need)) {
+    showLoadMessage(refusal);
     return;
   }
 
@@ -90,7 +75,7 @@ void TextView::loadCurrentFile() {
     showText(fileName, std::move(bytes));
   } catch (const std::bad_alloc&) {
     _editor->clear();
-    showLoadMessage(tr("There is not enough memory to show this file of %1.").arg(formatSize(quint64(size))));
+    showLoadMessage(refusal);
   }
 }
 

@@ -8,13 +8,16 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStandardItemModel>
+#include <QStringDecoder>
 #include <QTest>
 #include <QTextBlock>
 #include <QToolButton>
 
 #include "core/AppSettings.h"
 #include "core/Application.h"
+#include "core/UiHelpers.h"
 #include "platform/AvailableMemory.h"
+#include "platform/LocalCodePage.h"
 #include "preview/CodeEdit.h"
 #include "preview/OpenPreview.h"
 #include "preview/PreviewGeneration.h"
@@ -42,6 +45,30 @@ QByteArray utf8LongLines(int count) {
 }
 
 QByteArray latin1LongLines(int count) { return QString::fromUtf8(utf8LongLines(count)).toLatin1(); }
+
+// A legacy text: `first` once, then `line` on each of `count` lines.
+QByteArray legacyText(const QByteArray& first, const QByteArray& line, int count) {
+  QByteArray text = first + "\n";
+  for (int i = 0; i < count; ++i) text += line + "\n";
+  return text;
+}
+
+QString readLocally(const QByteArray& bytes) { return QStringDecoder(localEightBitEncoding().constData()).decode(bytes); }
+
+// Windows-1252 with "CAF\xC3\x89" by chance in its first line (UTF-8's "É"), then
+// lines of é and è; German with „GRÜß“, whose "ß“" is a well-formed pair.
+QByteArray windows1252Cafe() {
+  return legacyText("CAF\xC3\x89", "Le caf\xE9 de l'\xE9t\xE9 est tr\xE8s \xE9l\xE9gant, n'est-ce pas", 200);
+}
+QByteArray germanGruss() {
+  return legacyText("\x84GR\xDC\xDF\x93", "F\xFCr die Stra\xDFe: sch\xF6ne Gr\xFC\xDFe aus M\xFCnchen", 200);
+}
+// Half-width katakana (a chance pair) and kanji in Shift-JIS; Chinese in GBK, where
+// "\xCE\xAA" is a chance pair.
+QByteArray shiftJisText() {
+  return legacyText("\xC3\xBD\xC4", "\x93\xFA\x96\x7B\x8C\xEA\x82\xCC\x83\x65\x83\x4C\x83\x58\x83\x67\x82\xC5\x82\xB7\x81\x42", 50);
+}
+QByteArray gbkText() { return legacyText("", "\xCE\xD2\xC3\xC7\xCE\xAA\xC8\xCB\xC3\xF1\xB7\xFE\xCE\xF1\xA1\xA3", 50); }
 
 // 500 lines of 4,000 characters (none cut into pieces) and the empty block after
 // the last line end: 2 MB, where the window's own memory no longer hides the rest.
@@ -119,11 +146,26 @@ private slots:
         << QByteArray(99, 'a') + "\xFF" << QString(99, 'a') + QString::fromUtf8("ÿ") << false;
     QTest::newRow("Latin-1 with an umlaut in each long line: the local code page")
         << latin1LongLines(50) << QString::fromUtf8(utf8LongLines(50)) << false;
-    QTest::newRow("UTF-8 with a few bad bytes in short lines: only those become U+FFFD")
+    QTest::newRow("4 bad bytes in 20 units of short lines, with a multi-byte sequence: the local code page")
         << QByteArray("a\xFF\nb\xFE\nc\xFF\nd\xFF\nM\xC3\xBCnchen\n")
-        << QString::fromUtf8("a\uFFFD\nb\uFFFD\nc\uFFFD\nd\uFFFD\nMünchen\n") << false;
-    QTest::newRow("a bad byte before the first multi-byte sequence") << QByteArray("\xFC \xE2\x82\xAC")
-                                                                    << QString::fromUtf8("\uFFFD €") << false;
+        << QString::fromUtf8("aÿ\nbþ\ncÿ\ndÿ\nMÃ¼nchen\n") << false;
+    QTest::newRow("a bad byte before the first multi-byte sequence, 1 in 205 units: UTF-8")
+        << QByteArray("\xFC ") + QByteArray(200, 'x') + " \xE2\x82\xAC"
+        << QString::fromUtf8("\uFFFD ") + QString(200, 'x') + QString::fromUtf8(" €") << false;
+    QTest::newRow("1 replacement in 100 units with a multi-byte sequence: UTF-8")
+        << QByteArray(98, 'a') + "\xC3\xA9\xFF" << QString(98, 'a') + QString::fromUtf8("é\uFFFD") << false;
+    QTest::newRow("2 replacements in 100 units with a multi-byte sequence: the local code page")
+        << QByteArray(97, 'a') + "\xC3\xA9\xFF\xFF" << QString(97, 'a') + QString::fromUtf8("Ã©ÿÿ") << false;
+    QTest::newRow("U+FFFD written in valid UTF-8 counts as a replacement")
+        << QByteArray(90, 'a') + "\xEF\xBF\xBD\xEF\xBF\xBD" << QString(90, 'a') + QString::fromUtf8("ï¿½ï¿½") << false;
+    QTest::newRow("Windows-1252 with one chance \"CAFÉ\" in UTF-8: the local code page")
+        << windows1252Cafe() << readLocally(windows1252Cafe()) << false;
+    QTest::newRow("German with one chance pair in „GRÜß“: the local code page")
+        << germanGruss() << readLocally(germanGruss()) << false;
+    QTest::newRow("Shift-JIS with a chance pair in its katakana: the local code page")
+        << shiftJisText() << readLocally(shiftJisText()) << false;
+    QTest::newRow("GBK with a chance pair in its characters: the local code page")
+        << gbkText() << readLocally(gbkText()) << false;
     QTest::newRow("pure ASCII") << QByteArray("plain ASCII\nsecond line") << "plain ASCII\nsecond line" << false;
     QTest::newRow("an overlong form is malformed, not multi-byte: the local code page")
         << QByteArray("\xC0\xAF") << QString::fromUtf8("À¯") << false;
@@ -166,7 +208,7 @@ private slots:
     QTest::newRow("an empty file") << "empty.txt" << unknown << "File is empty." << false;
     QTest::newRow("the byte-order mark alone is loaded") << "bom.txt" << unknown << QString() << true;
     QTest::newRow("too little memory for the text's bytes and lines")
-        << "notes.txt" << textMemoryCost(8893, 1001) - 1 << "There is not enough memory to show this file of 9 KB."
+        << "notes.txt" << textMemoryCost(8893, 1001) - 1 << "There is not enough memory to show this file: opening it takes at least " + formatSize(textMemoryCost(8893, 1001)) + "."
         << false;
     QTest::newRow("just enough memory") << "other.txt" << textMemoryCost(11, 2) << "other file\n" << true;
     // Long lines cost little beside their bytes: a text that sixteen times its
@@ -182,10 +224,10 @@ private slots:
     QFETCH(bool, loaded);
     if (name == "notes.txt") QCOMPARE(core->veltra()->size(textviewtest::idOf(name)), quint64(8893));
     if (name == "wide.txt") QVERIFY(memory < 16 * quint64(wideText().size()));
-    TextView::setAvailableMemoryProbe(memory ? std::function<quint64()>([memory] { return memory; }) : nullptr);
+    setAvailableMemoryProbe(memory ? std::function<quint64()>([memory] { return memory; }) : nullptr);
     const quint64 id = name.isEmpty() ? 0 : name == "missing" ? 987654321 : textviewtest::idOf(name);
     TextView view(id, nullptr);
-    TextView::setAvailableMemoryProbe(nullptr);
+    setAvailableMemoryProbe(nullptr);
     QCOMPARE(view.editor()->toPlainText(), shown);
     QCOMPARE(view.isLoaded(), loaded);
     QCOMPARE(view.findButton()->isEnabled(), loaded);

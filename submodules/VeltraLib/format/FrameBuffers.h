@@ -17,7 +17,9 @@ namespace orvik::frames {
 
 // A buffer to decode a frame of `raw` bytes into: the kept one with the
 // least room (capacity) above that size, its old bytes there only to be
-// overwritten, or a new empty one (always for frames too small to be worth
+// overwritten; when none is that large, the largest kept one, emptied for
+// the caller to grow (a kept buffer never idles while a new one is made
+// beside it); or a new empty one (none kept, or a frame too small to be worth
 // keeping). It comes back to the keeping when its last reference goes; the
 // keeping holds the largest buffers it is given.
 std::shared_ptr<std::vector<char>> take(uint64_t raw);

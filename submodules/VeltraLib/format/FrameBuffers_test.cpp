@@ -95,5 +95,26 @@ TEST(FrameBuffers, TheLargestBuffersStayForTheLargeFrames) {
     frames::endKeeping();
 }
 
+// Frames packed by content differ in size: a frame a little larger than the
+// kept buffers takes one of them and grows it, so the pass never holds a
+// spare frame's pages aside while it fills a new buffer; the buffer then
+// holds the larger frame's bytes whole.
+TEST(FrameBuffers, AFrameLargerThanEveryKeptBufferTakesOneInsteadOfANewOneBesideIt) {
+    constexpr uint64_t SMALLER = 1 << 20, LARGER = SMALLER + 4096;
+    frames::beginKeeping();
+    {
+        auto first = frames::take(SMALLER);
+        first->assign(size_t(SMALLER), 'x');
+        const void* kept = first.get();
+        first.reset();
+        auto larger = frames::take(LARGER);
+        EXPECT_EQ(larger.get(), kept);
+        larger->assign(size_t(LARGER), 'y');
+        EXPECT_EQ(larger->size(), LARGER);
+        EXPECT_TRUE(frames::take(SMALLER)->empty());  // nothing was left aside
+    }
+    frames::endKeeping();
+}
+
 }  // namespace
 }  // namespace orvik

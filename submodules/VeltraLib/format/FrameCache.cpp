@@ -120,6 +120,25 @@ void giveBack(std::vector<char>* buffer) {
     if ((*smallest)->capacity() < owned->capacity()) smallest->swap(owned);
 }
 
+// The kept buffer a frame of `raw` bytes decodes into: the one with the
+// least room that holds it, else the largest, which is then regrown: a
+// spare left aside while a new buffer is made beside it would hold a whole
+// frame's pages for nothing. Null when none is kept. Caller holds k.lock.
+std::unique_ptr<std::vector<char>> keptFor(Keeping& k, uint64_t raw) {
+    if (k.spare.empty()) return nullptr;
+    auto fit = k.spare.end(), largest = k.spare.begin();
+    for (auto it = k.spare.begin(); it != k.spare.end(); ++it) {
+        if ((*it)->capacity() > raw && (fit == k.spare.end() || (*it)->capacity() < (*fit)->capacity())) fit = it;
+        if ((*it)->capacity() > (*largest)->capacity()) largest = it;
+    }
+    auto chosen = fit != k.spare.end() ? fit : largest;
+    std::unique_ptr<std::vector<char>> buffer = std::move(*chosen);
+    k.spare.erase(chosen);
+    // Its old bytes are never read: growing it must not copy them.
+    if (buffer->capacity() <= raw) buffer->clear();
+    return buffer;
+}
+
 }  // namespace
 
 std::shared_ptr<std::vector<char>> take(uint64_t raw) {
@@ -128,15 +147,7 @@ std::shared_ptr<std::vector<char>> take(uint64_t raw) {
     if (raw >= KEPT_LEAST) {
         Keeping& k = keeping();
         std::lock_guard<std::mutex> guard(k.lock);
-        // The smallest that fits, so a large one stays for a large frame.
-        auto fit = k.spare.end();
-        for (auto it = k.spare.begin(); it != k.spare.end(); ++it)
-            if ((*it)->capacity() > raw && (fit == k.spare.end() || (*it)->capacity() < (*fit)->capacity()))
-                fit = it;
-        if (fit != k.spare.end()) {
-            buffer = std::move(*fit);
-            k.spare.erase(fit);
-        }
+        buffer = keptFor(k, raw);
     }
     if (!buffer) buffer = std::make_unique<std::vector<char>>();
     return std::shared_ptr<std::vector<char>>(buffer.release(), giveBack);
