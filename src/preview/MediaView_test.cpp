@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
+#include <QProcess>
 #include <QProgressBar>
 #include <QDir>
 #include <QFileInfo>
@@ -22,6 +23,7 @@
 #include <QWheelEvent>
 
 #include "core/AppSettings.h"
+#include "core/Appearance.h"
 #include "core/StowboxCore.h"
 #include "preview/ClickSlider.h"
 #include "preview/AudioTap.h"
@@ -128,6 +130,8 @@ private slots:
   void valueAtPositionFollowsTheGroove();
   void aResetWhileAVideoPlaysStopsAndJoins();
   void anAudioFileDrivesLevelsIntoItsVisualizer();
+  void theNoAnimationPageTakesThePlayersDarkColours_data();
+  void theNoAnimationPageTakesThePlayersDarkColours();
 };
 
 void MediaViewTest::initTestCase() {
@@ -724,6 +728,44 @@ void MediaViewTest::anAudioFileDrivesLevelsIntoItsVisualizer() {
   QCOMPARE(page->visualizerId(), QString("scope"));
   QVERIFY(!page->tap()->isActive());
   QVERIFY(!page->chooser()->isVisible());  // the message page shows
+}
+
+void MediaViewTest::theNoAnimationPageTakesThePlayersDarkColours_data() {
+  QTest::addColumn<bool>("darkTheme");
+  QTest::newRow("light theme") << false;
+  QTest::newRow("dark theme") << true;
+}
+
+void MediaViewTest::theNoAnimationPageTakesThePlayersDarkColours() {
+  QFETCH(bool, darkTheme);
+  const QPalette before = QApplication::palette();
+  QApplication::setPalette(Appearance::buildPalette(darkTheme));
+  QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Stowbox"), QStringLiteral("Stowbox"))
+      .setValue(QStringLiteral("Media/visualizer"), "none");
+  auto view = show("tone.mp3");
+  QTRY_COMPARE_WITH_TIMEOUT(view->currentPage(), int(MediaView::AudioPage), loadTimeout);
+  MediaAudioPage* page = view->audioPage();
+  QVERIFY(!page->visualizer());
+  QVERIFY(page->infoPanel()->isVisible());
+  const QImage shot = page->grab().toImage();
+  // With STOWBOX_SHOTS set (under a virtual display), the screen as it shows.
+  const QString shots = qEnvironmentVariable("STOWBOX_SHOTS");
+  if (!shots.isEmpty()) {
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    QTest::qWait(1500);  // the play overlay has faded
+    const QString file = QStringLiteral("%1/no-animation-%2.png").arg(shots, darkTheme ? "dark" : "light");
+    QCOMPARE(QProcess::execute("import", {"-window", "root", file}), 0);
+  }
+  QApplication::setPalette(before);
+  // The corners and the middle's edges are the tool bar's #161616, the name is drawn light.
+  for (const QPoint at : {QPoint(2, 2), QPoint(shot.width() - 3, shot.height() - 3), QPoint(2, shot.height() / 2)})
+    QCOMPARE(shot.pixelColor(at), QColor(0x16, 0x16, 0x16));
+  const auto labels = page->infoPanel()->findChildren<QLabel*>();
+  const auto name = std::find_if(labels.begin(), labels.end(), [](QLabel* label) { return label->text() == "tone.mp3"; });
+  QVERIFY(name != labels.end());
+  QVERIFY((*name)->palette().color(QPalette::WindowText).lightness() > 200);
+  QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Stowbox"), QStringLiteral("Stowbox"))
+      .setValue(QStringLiteral("Media/visualizer"), "vinyl");
 }
 
 QTEST_MAIN(MediaViewTest)
