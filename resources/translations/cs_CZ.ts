@@ -1492,6 +1492,11 @@ se objevil během zápisu stowboxu a byl ponechán beze změny. Zvolte jiný ná
         <source>The file ends at %1 of %2: the rest of its data is missing.</source>
         <translation>Soubor končí v %1 z %2: zbytek jeho dat chybí.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends early: the rest of its data is missing.</source>
+        <translation>Soubor končí předčasně: zbytek jeho dat chybí.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

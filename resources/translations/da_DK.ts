@@ -1492,6 +1492,11 @@ dukkede op, mens denne stowbox blev skrevet, og er ladt, som den er. Vælg et an
         <source>The file ends at %1 of %2: the rest of its data is missing.</source>
         <translation>Filen slutter ved %1 af %2: resten af dens data mangler.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends early: the rest of its data is missing.</source>
+        <translation>Filen slutter for tidligt: resten af dens data mangler.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

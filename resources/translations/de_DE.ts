@@ -1492,6 +1492,11 @@ ist entstanden, während die Stowbox geschrieben wurde, und wurde unverändert g
         <source>The file ends at %1 of %2: the rest of its data is missing.</source>
         <translation>Die Datei endet bei %1 von %2: Der Rest ihrer Daten fehlt.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends early: the rest of its data is missing.</source>
+        <translation>Die Datei endet vorzeitig: Der Rest ihrer Daten fehlt.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

@@ -1492,6 +1492,11 @@ appeared while the stowbox was being written and was left as it is. Choose anoth
         <source>The file ends at %1 of %2: the rest of its data is missing.</source>
         <translation>Το αρχείο τελειώνει στο %1 από %2: τα υπόλοιπα δεδομένα του λείπουν.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends early: the rest of its data is missing.</source>
+        <translation>Το αρχείο τελειώνει πρόωρα: τα υπόλοιπα δεδομένα του λείπουν.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

@@ -1492,6 +1492,11 @@ apareció mientras se escribía la stowbox y se ha dejado como estaba. Elija otr
         <source>The file ends at %1 of %2: the rest of its data is missing.</source>
         <translation>El archivo termina en %1 de %2: falta el resto de sus datos.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends early: the rest of its data is missing.</source>
+        <translation>El archivo termina antes de tiempo: falta el resto de sus datos.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

@@ -1492,6 +1492,11 @@ tekkis stowboxi kirjutamise ajal ja jäeti muutmata. Valige teine nimi või loog
         <source>The file ends at %1 of %2: the rest of its data is missing.</source>
         <translation>Fail lõpeb kohas %1 / %2: ülejäänud andmed puuduvad.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends early: the rest of its data is missing.</source>
+        <translation>Fail lõpeb enneaegselt: ülejäänud andmed puuduvad.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

@@ -1492,6 +1492,11 @@ ilmestyi stowboxin kirjoittamisen aikana, ja se jätettiin ennalleen. Valitse to
         <source>The file ends at %1 of %2: the rest of its data is missing.</source>
         <translation>Tiedosto päättyy kohtaan %1 / %2: loput sen tiedoista puuttuvat.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends early: the rest of its data is missing.</source>
+        <translation>Tiedosto päättyy ennenaikaisesti: loput sen tiedoista puuttuvat.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

@@ -1492,6 +1492,11 @@ est apparu pendant que la stowbox était écrite et a été laissé tel quel. Ch
         <source>The file ends at %1 of %2: the rest of its data is missing.</source>
         <translation>Le fichier s’arrête à %1 sur %2 : le reste de ses données manque.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends early: the rest of its data is missing.</source>
+        <translation>Le fichier s’arrête avant sa fin : le reste de ses données manque.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

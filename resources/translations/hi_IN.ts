@@ -1492,6 +1492,11 @@ stowbox लिखे जाते समय बन गई और उसे ज�
         <source>The file ends at %1 of %2: the rest of its data is missing.</source>
         <translation>फ़ाइल %2 में से %1 पर समाप्त हो जाती है: इसका शेष डेटा गायब है।</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends early: the rest of its data is missing.</source>
+        <translation>फ़ाइल समय से पहले समाप्त हो जाती है: इसका शेष डेटा गायब है।</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

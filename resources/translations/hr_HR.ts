@@ -1492,6 +1492,11 @@ pojavila se dok se stowbox zapisivao i ostavljena je nepromijenjena. Odaberite d
         <source>The file ends at %1 of %2: the rest of its data is missing.</source>
         <translation>Datoteka završava na %1 od %2: ostatak njezinih podataka nedostaje.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends early: the rest of its data is missing.</source>
+        <translation>Datoteka završava prerano: ostatak njezinih podataka nedostaje.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

@@ -1492,6 +1492,11 @@ megjelent, amíg a stowbox írása folyt, és változatlanul maradt. Válasszon 
         <source>The file ends at %1 of %2: the rest of its data is missing.</source>
         <translation>A fájl itt ér véget: %1 / %2; az adatai többi része hiányzik.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends early: the rest of its data is missing.</source>
+        <translation>A fájl idő előtt véget ér; az adatai többi része hiányzik.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

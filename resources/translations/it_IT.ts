@@ -1492,6 +1492,11 @@ appeared while the stowbox was being written and was left as it is. Choose anoth
         <source>The file ends at %1 of %2: the rest of its data is missing.</source>
         <translation>Il file termina a %1 di %2: il resto dei suoi dati manca.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends early: the rest of its data is missing.</source>
+        <translation>Il file termina prima del previsto: il resto dei suoi dati manca.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

@@ -1492,6 +1492,11 @@ appeared while the stowbox was being written and was left as it is. Choose anoth
         <source>The file ends at %1 of %2: the rest of its data is missing.</source>
         <translation>ファイルは %2 中 %1 で終わっています。残りのデータがありません。</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends early: the rest of its data is missing.</source>
+        <translation>ファイルは途中で終わっています。残りのデータがありません。</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

@@ -1492,6 +1492,11 @@ appeared while the stowbox was being written and was left as it is. Choose anoth
         <source>The file ends at %1 of %2: the rest of its data is missing.</source>
         <translation>파일이 %2 중 %1에서 끝납니다. 나머지 데이터가 없습니다.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends early: the rest of its data is missing.</source>
+        <translation>파일이 중간에 끝납니다. 나머지 데이터가 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

@@ -1492,6 +1492,11 @@ atsirado, kol buvo rašomas stowbox, ir paliktas nepakeistas. Pasirinkite kitą 
         <source>The file ends at %1 of %2: the rest of its data is missing.</source>
         <translation>Failas baigiasi ties %1 iš %2: likusių jo duomenų nėra.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends early: the rest of its data is missing.</source>
+        <translation>Failas baigiasi per anksti: likusių jo duomenų nėra.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

@@ -1492,6 +1492,11 @@ parādījās, kamēr stowbox tika rakstīts, un tika atstāts neskarts. Izvēlie
         <source>The file ends at %1 of %2: the rest of its data is missing.</source>
         <translation>Fails beidzas pie %1 no %2: pārējo datu trūkst.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends early: the rest of its data is missing.</source>
+        <translation>Fails beidzas priekšlaicīgi: pārējo datu trūkst.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

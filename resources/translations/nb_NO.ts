@@ -1492,6 +1492,11 @@ dukket opp mens denne stowboxen ble skrevet, og ble latt være som den var. Velg
         <source>The file ends at %1 of %2: the rest of its data is missing.</source>
         <translation>Filen slutter ved %1 av %2: resten av dataene mangler.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends early: the rest of its data is missing.</source>
+        <translation>Filen slutter for tidlig: resten av dataene mangler.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

@@ -1492,6 +1492,11 @@ verscheen terwijl de stowbox werd geschreven en is gelaten zoals het was. Kies e
         <source>The file ends at %1 of %2: the rest of its data is missing.</source>
         <translation>Het bestand eindigt op %1 van %2: de rest van de gegevens ontbreekt.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends early: the rest of its data is missing.</source>
+        <translation>Het bestand eindigt voortijdig: de rest van de gegevens ontbreekt.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

@@ -1492,6 +1492,11 @@ pojawił się podczas zapisywania stowboxa i pozostał bez zmian. Wybierz inną 
         <source>The file ends at %1 of %2: the rest of its data is missing.</source>
         <translation>Plik kończy się w %1 z %2: brakuje reszty jego danych.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends early: the rest of its data is missing.</source>
+        <translation>Plik kończy się przedwcześnie: brakuje reszty jego danych.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

@@ -1492,6 +1492,11 @@ apareceu enquanto a stowbox era gravada e foi mantido como estava. Escolha outro
         <source>The file ends at %1 of %2: the rest of its data is missing.</source>
         <translation>O ficheiro termina em %1 de %2: falta o resto dos dados.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends early: the rest of its data is missing.</source>
+        <translation>O ficheiro termina antes do previsto: falta o resto dos dados.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

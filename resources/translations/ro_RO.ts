@@ -1492,6 +1492,11 @@ a apărut în timp ce stowboxul era scris și a fost lăsat neschimbat. Alegeți
         <source>The file ends at %1 of %2: the rest of its data is missing.</source>
         <translation>Fișierul se termină la %1 din %2: restul datelor lipsește.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends early: the rest of its data is missing.</source>
+        <translation>Fișierul se termină prematur: restul datelor lipsește.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

@@ -1492,6 +1492,11 @@ sa objavil počas zápisu stowboxu a zostal nezmenený. Zvoľte iný názov aleb
         <source>The file ends at %1 of %2: the rest of its data is missing.</source>
         <translation>Súbor končí v %1 z %2: zvyšok jeho údajov chýba.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends early: the rest of its data is missing.</source>
+        <translation>Súbor končí predčasne: zvyšok jeho údajov chýba.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

@@ -1492,6 +1492,11 @@ se je pojavila med zapisovanjem stowboxa in je ostala nespremenjena. Izberite dr
         <source>The file ends at %1 of %2: the rest of its data is missing.</source>
         <translation>Datoteka se konča pri %1 od %2: preostanek podatkov manjka.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends early: the rest of its data is missing.</source>
+        <translation>Datoteka se konča prezgodaj: preostanek podatkov manjka.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

@@ -1492,6 +1492,11 @@ dök upp medan stowboxen skrevs och lämnades som den var. Välj ett annat namn,
         <source>The file ends at %1 of %2: the rest of its data is missing.</source>
         <translation>Filen slutar vid %1 av %2: resten av dess data saknas.</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends early: the rest of its data is missing.</source>
+        <translation>Filen slutar i förtid: resten av dess data saknas.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

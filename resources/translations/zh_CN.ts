@@ -1492,6 +1492,11 @@ appeared while the stowbox was being written and was left as it is. Choose anoth
         <source>The file ends at %1 of %2: the rest of its data is missing.</source>
         <translation>文件在 %1（共 %2）处结束：其余数据缺失。</translation>
     </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>The file ends early: the rest of its data is missing.</source>
+        <translation>文件提前结束：其余数据缺失。</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

@@ -85,7 +85,7 @@ bool ContainerMediaDevice::open(OpenMode mode) {
     Lock locker(_mutex);
     _fileSize = facts.fileSize;
     _buffer.clear();
-    _bufferStart = _readPos = _position = 0;
+    _bufferStart = _readPos = _position = _furthestRead = 0;
     _eof = _readFailed = _stopRequested = _readAheadStopped = false;
     _firstPiece = true;
     _parked = MediaWindowBytes();
@@ -222,6 +222,11 @@ bool ContainerMediaDevice::reachedEnd() const {
   return _eof;
 }
 
+bool ContainerMediaDevice::readToEnd() const {
+  Lock locker(_mutex);
+  return _fileSize > 0 && _furthestRead >= _fileSize;
+}
+
 bool ContainerMediaDevice::readerRunning() const {
   Lock locker(_mutex);
   return _readers[0].joinable();
@@ -336,6 +341,7 @@ qint64 ContainerMediaDevice::readData(char* data, qint64 maxlen) {
     _buffer.copyTo(data + done, at - _bufferStart, n);
     done += n;
     _readPos = _position = p + done;
+    _furthestRead = qMax(_furthestRead, _position);
     if (done < wanted) _wantMore.notify_all();
   }
   // The place left counts against what is kept behind: once the player has

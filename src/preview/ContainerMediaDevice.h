@@ -81,6 +81,9 @@ public:
   qint64 bufferLength() const;
   bool readFailed() const;
   bool reachedEnd() const;
+  // The player has read the file up to its last byte since open: whatever it
+  // played, the data ran out there.
+  bool readToEnd() const;
   // The last open found a file of no bytes: there is nothing to stream, and the
   // window says the file is empty rather than unreadable.
   bool emptyFile() const { return _emptyFile; }
@@ -120,6 +123,7 @@ private:
   qint64 _bufferStart = 0;    // _mutex
   qint64 _readPos = 0;        // _mutex
   qint64 _position = 0;       // _mutex: the device position the player sees
+  qint64 _furthestRead = 0;   // _mutex: the end of the furthest bytes served since open
   quint64 _seeks = 0;         // _mutex: seeks so far, so a waiting read sees one made meanwhile
   bool _eof = false;          // _mutex
   bool _readFailed = false;   // _mutex

@@ -35,6 +35,14 @@ inline QStringList videoArguments(int seconds, bool withSound, int rate = 25) {
   return arguments;
 }
 
+// A picture of `pictureSeconds` over a tone of `soundSeconds`: the tracks end apart.
+inline QStringList shortPictureArguments(int pictureSeconds, int soundSeconds) {
+  return {"-f", "lavfi", "-i", QStringLiteral("testsrc2=size=160x120:rate=25:duration=%1").arg(pictureSeconds),
+          "-f", "lavfi", "-i", QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(soundSeconds),
+          "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "48k",
+          "-movflags", "+faststart"};
+}
+
 inline QStringList toneArguments(int seconds) {
   return {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100", "-t", QString::number(seconds)};
 }

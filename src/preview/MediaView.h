@@ -44,8 +44,10 @@ public:
   QString message() const;
   QString timeText() const;
   qint64 durationMs() const { return _durationMs; }
-  // The furthest time of this file that playback decoded, -1 before any.
-  qint64 decodedToMs() const;
+  // The furthest time that playback decoded since it last started or
+  // jumped, -1 for none; where the data was found to end, -1 for unknown.
+  qint64 decodedToMs() const { return _stretchDecodedMs; }
+  qint64 dataEndMs() const { return _dataEndMs; }
   bool isFullScreenState() const { return _fullScreen; }
   ContainerMediaDevice* device() const { return _device; }
   QMediaPlayer* player() const { return _player; }
@@ -112,8 +114,15 @@ private:
   void onPlayerPositionChanged(qint64 position);
   void onPlayerError(QMediaPlayer::Error error, const QString& text);
   void onVideoFrameTime(qint64 frameMs);
+  // Decides, at an end of the media or the demuxer's second error, whether the
+  // file's data ends early (sentence), whether it is whole (true: the caller
+  // ends as usual), or whether playback goes on from before the last jump.
+  bool endIsTheFilesEnd(const QString& road);
+  // A new stretch of playback begins at `positionMs` (a jump or a start).
+  void beginStretch(qint64 positionMs);
+  void noteDecoded(qint64 ms);
   // The sentence of a file whose data ends before its stated duration, naming
-  // where playback found the data to end; `road` says which report led there.
+  // where (-1: where is not known); `road` says which report led there.
   void showEarlyEnd(qint64 endedAt, const QString& road);
   void onStoreReset();
   void updateTimeLabel();
@@ -189,16 +198,23 @@ private:
   bool _playingBeforeEnd = false;  // the state an end of the media interrupted
   bool _playedAgain = false;       // this file was opened once more after a player error
   qint64 _resumeAt = -1;           // where playback starts when it opens again, -1 from the start
-  // Where playback found a cut file's data to end. The player's position
-  // names a seek's target at once, decoded or not; a video frame's time is
-  // what was decoded, and audio, which gives no frames here, counts only the
-  // positions it played on to. Both -1 for none, from a fresh start of the
-  // file on; kept across the opening again after a player error.
-  qint64 _decodedFrameMs = -1;
-  qint64 _playedOnMs = -1;
+  // What playback decoded, to tell a file whose data ends early from one
+  // the player merely stopped in. A stretch is playback from its start or
+  // from a jump (a seek, or the opening again at a place): the player's
+  // position names a jump's target at once, decoded or not, so only a video
+  // frame at or after the stretch's start, or a position played on to from
+  // the one before, counts as decoded. All -1 for none; kept across the
+  // opening again after a player error, cleared by any other load.
+  qint64 _stretchStartMs = 0;
+  qint64 _stretchDecodedMs = -1;
+  qint64 _decodedBeforeMs = -1;    // the furthest decoded before this stretch began
   qint64 _lastPositionMs = -1;     // the position reported before, for the audio rule
-  // Where the sentence of an early end said the data ends, -1 while none is
-  // shown: the slider and the time keep it until playback starts again.
+  qint64 _dataEndMs = -1;          // where this file's data was found to end
+  bool _playedOnFromBefore = false;  // the stretch that decoded nothing was played on from before, once
+  // The sentence of an early end shows: the slider and the time keep the
+  // place it names (0 when it names none) until playback starts again, and
+  // Play opens the file afresh from its start.
+  bool _endedEarly = false;
   qint64 _endedEarlyAt = -1;
   bool _fullScreen = false;
   bool _swallowRelease = false;

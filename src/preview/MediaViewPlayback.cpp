@@ -85,10 +85,12 @@ void MediaView::loadNode(quint64 nodeId) {
   // one chance; any other load starts the file afresh.
   if (nodeId != _nodeId) _resumeAt = -1;
   if (_resumeAt < 0) {
-    _playedAgain = false;
-    _decodedFrameMs = _playedOnMs = -1;
+    _playedAgain = _playedOnFromBefore = false;
+    _decodedBeforeMs = _dataEndMs = -1;
+    beginStretch(0);
   }
-  _lastPositionMs = _endedEarlyAt = -1;
+  _endedEarly = false;
+  _endedEarlyAt = -1;
   _nodeId = nodeId;
   _durationMs = 0;
   _falseEndAt = -1;
@@ -111,7 +113,9 @@ void MediaView::onStoreReset() {
   _nodeId = 0;
   _durationMs = 0;
   _resumeAt = -1;
-  _decodedFrameMs = _playedOnMs = _lastPositionMs = _endedEarlyAt = -1;
+  _decodedBeforeMs = _dataEndMs = _endedEarlyAt = -1;
+  _endedEarly = _playedOnFromBefore = false;
+  beginStretch(0);
   _autoPlayPending = false;
   // Its ids name nodes of the closed container: stepping stays off until the
   // next media file brings a session of its own.
@@ -164,6 +168,8 @@ void MediaView::startPlaybackIfReady() {
   const QMediaPlayer::MediaStatus status = _player->mediaStatus();
   if (status != QMediaPlayer::LoadedMedia && status != QMediaPlayer::BufferedMedia) return;
   _autoPlayPending = false;
+  // Opened again at a place: playback jumps there.
+  if (_resumeAt >= 0) beginStretch(_resumeAt);
   if (_resumeAt > 0) _player->setPosition(_resumeAt);
   _resumeAt = -1;
   _player->play();
@@ -189,6 +195,7 @@ void MediaView::onMediaStatusChanged(QMediaPlayer::MediaStatus status) {
               .arg(_falseEndAt).arg(_durationMs).arg(_device->pos()).arg(_device->size()));
       if (_playingBeforeEnd) _player->play();
       else _player->pause();
+      beginStretch(_falseEndAt);
       _player->setPosition(_falseEndAt);
       return;
     }
@@ -196,22 +203,13 @@ void MediaView::onMediaStatusChanged(QMediaPlayer::MediaStatus status) {
       _device->releaseBuffer();
       refreshBufferBar();
     }
-    // What was decoded, not where the player stands: after a seek past a cut
-    // it stands at the seek's target. Without any decoded time, the last
-    // position reported, should the stopped player answer 0.
-    const qint64 decoded = decodedToMs();
-    const qint64 endedAt = decoded >= 0 ? decoded : qMax<qint64>(_player->position(), _positionSlider->value());
-    if (mediaEndedEarly(endedAt, _durationMs)) {
-      showEarlyEnd(endedAt, QStringLiteral("end of media"));
-      return;
-    }
+    if (!endIsTheFilesEnd(QStringLiteral("end of media"))) return;
     if (_previewSession && _previewSession->hasNext()) QTimer::singleShot(0, this, &MediaView::onNextMedia);
   }
 }
 
 void MediaView::onPlaybackStateChanged(QMediaPlayer::PlaybackState state) {
   if (state != QMediaPlayer::StoppedState) _playingBeforeEnd = state == QMediaPlayer::PlayingState;
-  if (state == QMediaPlayer::PlayingState) _endedEarlyAt = -1;
   // A new play after the end: the device reads ahead again.
   if (state == QMediaPlayer::PlayingState && _device) _device->resumeReadAhead();
   updatePlayIcon();
@@ -221,9 +219,9 @@ void MediaView::onPlaybackStateChanged(QMediaPlayer::PlaybackState state) {
 }
 
 void MediaView::onPlayerPositionChanged(qint64 position) {
-  if (_endedEarlyAt >= 0) return;
+  if (_endedEarly) return;
   if (_player->playbackState() == QMediaPlayer::PlayingState && mediaPlayedOn(_lastPositionMs, position))
-    _playedOnMs = qMax(_playedOnMs, position);
+    noteDecoded(position);
   _lastPositionMs = position;
   if (!_sliderPressed) _positionSlider->setValue(int(qMin<qint64>(position, INT_MAX)));
   updateTimeLabel();
@@ -256,37 +254,82 @@ void MediaView::onPlayerError(QMediaPlayer::Error error, const QString& text) {
     });
     return;
   }
-  // Opened once more and failing again where the data stopped: the demuxer's
-  // complaint ("no valid frames") is how a cut file's end reaches it.
-  const qint64 decoded = decodedToMs();
-  if (decoded >= 0 && mediaEndedEarly(decoded, _durationMs)) {
-    showEarlyEnd(decoded, QStringLiteral("player error"));
-    return;
-  }
+  // Opened once more and failing again: the demuxer's complaint ("no valid
+  // frames") is how a cut file's end reaches it, or how this player fails
+  // right after a jump in a file that is whole.
+  if (!endIsTheFilesEnd(QStringLiteral("player error"))) return;
   showMessage(tr("Unable to play media.") + QLatin1Char('\n') + text);
 }
 
-qint64 MediaView::decodedToMs() const { return _decodedFrameMs >= 0 ? _decodedFrameMs : _playedOnMs; }
+void MediaView::beginStretch(qint64 positionMs) {
+  _decodedBeforeMs = qMax(_decodedBeforeMs, _stretchDecodedMs);
+  _stretchStartMs = qMax<qint64>(0, positionMs);
+  _stretchDecodedMs = -1;
+  _lastPositionMs = _stretchStartMs;
+}
 
-void MediaView::onVideoFrameTime(qint64 frameMs) { _decodedFrameMs = qMax(_decodedFrameMs, frameMs); }
+void MediaView::noteDecoded(qint64 ms) {
+  if (ms > _stretchStartMs) _stretchDecodedMs = qMax(_stretchDecodedMs, ms);
+}
+
+void MediaView::onVideoFrameTime(qint64 frameMs) {
+  // A frame from before the jump may still arrive after it.
+  if (frameMs >= _stretchStartMs) noteDecoded(qMax(frameMs, _stretchStartMs + 1));
+}
+
+bool MediaView::endIsTheFilesEnd(const QString& road) {
+  const bool readToEnd = _device && _device->readToEnd();
+  const MediaEnd verdict = mediaEndVerdict(_durationMs, _stretchStartMs, _stretchDecodedMs, readToEnd, _dataEndMs,
+                                           !_playedOnFromBefore && _decodedBeforeMs >= 0);
+  log(QStringLiteral("%1: stretch from %2 decoded to %3 of %4 ms, read to end %5, data end %6 -> %7")
+          .arg(road).arg(_stretchStartMs).arg(_stretchDecodedMs).arg(_durationMs).arg(readToEnd ? 1 : 0)
+          .arg(_dataEndMs).arg(int(verdict)));
+  switch (verdict) {
+  case MediaEnd::Intact:
+    return true;
+  case MediaEnd::EndsAt:
+    if (_stretchDecodedMs >= 0 && mediaEndedEarly(_stretchDecodedMs, _durationMs)) _dataEndMs = _stretchDecodedMs;
+    showEarlyEnd(_dataEndMs, road);
+    return false;
+  case MediaEnd::EndsEarly:
+    showEarlyEnd(-1, road);
+    return false;
+  case MediaEnd::PlayOnFromBefore:
+    break;
+  }
+  // Nothing decoded since the jump: the data may be missing there, or this
+  // player failed after the seek. It plays on from where it last decoded, a
+  // place the data reaches; should the data end early, it now runs into that.
+  _playedOnFromBefore = true;
+  _resumeAt = qMax<qint64>(1, _decodedBeforeMs);
+  log(QStringLiteral("playing on from %1 ms").arg(_resumeAt));
+  QTimer::singleShot(0, this, [this, node = _nodeId] {
+    if (_nodeId == node) loadNode(node);
+  });
+  return false;
+}
 
 void MediaView::showEarlyEnd(qint64 endedAt, const QString& road) {
   // The data ran out before the time the file claims: a cut or damaged file
   // says so instead of passing silently on to the next one.
   log(QStringLiteral("early end (%1) at %2 of %3 ms").arg(road).arg(endedAt).arg(_durationMs));
-  // A player error leaves the player playing nothing: it stops. The stopped
-  // player may stand at the seek's target, the stated end or 0: the slider and
-  // the time say where the data ended, as the sentence does.
+  // A player error leaves the player playing nothing: it stops. The slider and
+  // the time say where the data ended, as the sentence does, or stand at the
+  // start, where Play begins, when the sentence names no place.
   if (_player->playbackState() != QMediaPlayer::StoppedState) _player->stop();
-  _endedEarlyAt = endedAt;
-  _positionSlider->setValue(int(qMin<qint64>(endedAt, INT_MAX)));
+  _endedEarly = true;
+  _endedEarlyAt = qMax<qint64>(0, endedAt);
+  _positionSlider->setValue(int(qMin<qint64>(_endedEarlyAt, INT_MAX)));
   updateTimeLabel();
-  showMessage(tr("The file ends at %1 of %2: the rest of its data is missing.")
-                  .arg(mediaTimeText(endedAt), mediaTimeText(_durationMs)));
+  if (endedAt >= 0)
+    showMessage(tr("The file ends at %1 of %2: the rest of its data is missing.")
+                    .arg(mediaTimeText(endedAt), mediaTimeText(_durationMs)));
+  else
+    showMessage(tr("The file ends early: the rest of its data is missing."));
 }
 
 void MediaView::updateTimeLabel() {
-  const qint64 position = _endedEarlyAt >= 0 ? _endedEarlyAt
+  const qint64 position = _endedEarly       ? _endedEarlyAt
                           : _sliderPressed    ? _positionSlider->value()
                                               : (_player ? _player->position() : 0);
   _timeLabel->setText(QStringLiteral("%1 / %2").arg(mediaTimeText(position), mediaTimeText(_durationMs)));
@@ -307,6 +350,15 @@ void MediaView::refreshBufferBar() {
 }
 
 void MediaView::onPlayPause() {
+  if (_endedEarly) {
+    // The player stands where the data ran out, or failed there: the file
+    // opens afresh and plays from its start, on its own page, with the
+    // slider and the time following it. What was learnt of its data stays.
+    const qint64 dataEnd = _dataEndMs;
+    loadNode(_nodeId);
+    _dataEndMs = dataEnd;
+    return;
+  }
   if (_player->playbackState() == QMediaPlayer::PlayingState)
     _player->pause();
   else
@@ -320,6 +372,8 @@ void MediaView::onPositionMoved(int position) {
 
 void MediaView::seekPlayer(qint64 positionMs) {
   if (_device) _device->resumeReadAhead();
+  beginStretch(positionMs);
+  _playedOnFromBefore = false;
   _player->setPosition(positionMs);
 }
 

@@ -37,3 +37,17 @@ bool mediaEndedEarly(qint64 positionMs, qint64 durationMs) {
   if (durationMs <= 0 || positionMs < 0) return false;
   return positionMs < durationMs - qMax<qint64>(1000, durationMs / 50);
 }
+
+MediaEnd mediaEndVerdict(qint64 durationMs, qint64 stretchStartMs, qint64 stretchDecodedMs, bool readToEnd,
+                         qint64 knownDataEndMs, bool canPlayOnFromBefore) {
+  if (durationMs <= 0) return MediaEnd::Intact;
+  if (stretchDecodedMs >= 0) {
+    if (!mediaEndedEarly(stretchDecodedMs, durationMs)) return MediaEnd::Intact;
+    // Bytes left unread: the player stopped on its own, the data did not end.
+    return readToEnd ? MediaEnd::EndsAt : MediaEnd::Intact;
+  }
+  if (knownDataEndMs >= 0 && mediaEndedEarly(knownDataEndMs, durationMs)) return MediaEnd::EndsAt;
+  // A jump into the last stretch of a file leaves too little to decode to tell.
+  if (!mediaEndedEarly(stretchStartMs, durationMs)) return MediaEnd::Intact;
+  return canPlayOnFromBefore ? MediaEnd::PlayOnFromBefore : MediaEnd::EndsEarly;
+}

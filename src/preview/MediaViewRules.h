@@ -1,6 +1,7 @@
 // The media window's small rules, kept apart so they are stated once: the time
-// text, the read-ahead target from the bit rate, the key seek step and the
-// wheel's volume steps. Rule: pure functions, no state.
+// text, the read-ahead target from the bit rate, the key seek step, the
+// wheel's volume steps and what an end of the media says of the file's data.
+// Rule: pure functions, no state.
 #pragma once
 
 #include <QString>
@@ -27,3 +28,21 @@ bool mediaEndedEarly(qint64 positionMs, qint64 durationMs);
 // Audio played on from the position reported before (`previousMs`, -1 for
 // none) to this one: forward, by a second at most. A larger step is a seek.
 bool mediaPlayedOn(qint64 previousMs, qint64 positionMs);
+// What an end of the media (or the demuxer's error after the one opening
+// again) says of a file, decided from what was played since playback last
+// started or jumped (the stretch): its start, the furthest time decoded in it
+// (-1 for none), whether the player read the file to its last byte, and the
+// time where the data was found to end earlier in this file's life (-1 for
+// none). A stretch that ends by running out of data before the stated
+// duration names where; one that decoded nothing says the data ends early, but
+// first plays on once from where playback last decoded before the jump
+// (`canPlayOnFromBefore`), since this Qt's player now and then ends or fails
+// right after a seek in a file that is whole.
+enum class MediaEnd {
+  Intact,           // the Part's end: on to the next file
+  EndsAt,           // the data ends at `knownDataEndMs` or the stretch's decoded end
+  EndsEarly,        // the data ends before the stretch's start; where is not known
+  PlayOnFromBefore  // nothing decoded after a jump: play on from before it, once
+};
+MediaEnd mediaEndVerdict(qint64 durationMs, qint64 stretchStartMs, qint64 stretchDecodedMs, bool readToEnd,
+                         qint64 knownDataEndMs, bool canPlayOnFromBefore);

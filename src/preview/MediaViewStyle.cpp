@@ -11,6 +11,7 @@
 #include <QVideoWidget>
 #include <QLabel>
 
+#include "preview/MediaAudioPage.h"
 #include "preview/MediaView.h"
 
 namespace {
@@ -121,14 +122,16 @@ void MediaView::updateMuteIcon() {
 
 void MediaView::applyStyle() {
   _toolbar->setStyleSheet(QString::fromLatin1(toolbarStyle));
-  // The message page sits in the dark player as the picture does, whatever
-  // the theme: the tool bar's colours, not the window's light ones.
-  QWidget* messagePage = _messageLabel->parentWidget();
-  QPalette messagePalette = messagePage->palette();
-  messagePalette.setColor(QPalette::Window, playerColour);
-  messagePalette.setColor(QPalette::WindowText, iconColour);
-  messagePage->setPalette(messagePalette);
-  messagePage->setAutoFillBackground(true);
+  // The message page and the audio page (its icon and name when no
+  // visualizer is chosen) sit in the dark player as the picture does,
+  // whatever the theme: the tool bar's colours, not the window's light ones.
+  for (QWidget* page : {_messageLabel->parentWidget(), static_cast<QWidget*>(_audioPage)}) {
+    QPalette pagePalette = page->palette();
+    pagePalette.setColor(QPalette::Window, playerColour);
+    pagePalette.setColor(QPalette::WindowText, iconColour);
+    page->setPalette(pagePalette);
+    page->setAutoFillBackground(true);
+  }
   updatePlayIcon();
   _prevButton->setIcon(tintedIcon(QStyle::SP_MediaSkipBackward));
   _nextButton->setIcon(tintedIcon(QStyle::SP_MediaSkipForward));

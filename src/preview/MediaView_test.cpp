@@ -8,16 +8,22 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
+#include <QProcess>
 #include <QProgressBar>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTime>
 #include <QToolButton>
+#include <QVideoSink>
 #include <QVideoWidget>
 #include <QWheelEvent>
 
 #include "core/AppSettings.h"
+#include "core/Appearance.h"
 #include "core/StowboxCore.h"
 #include "preview/ClickSlider.h"
 #include "preview/AudioTap.h"
@@ -106,8 +112,10 @@ private slots:
   void failuresShowTheMessagePage();
   void theEndOfMediaMovesOnOrStopsAtTheLastFile();
   void aFileThatEndsEarlySaysSoInsteadOfMovingOn();
-  void aCutFileEndsOnTheSentenceWithItsLastDecodedTime_data();
-  void aCutFileEndsOnTheSentenceWithItsLastDecodedTime();
+  void endVerdictTable_data();
+  void endVerdictTable();
+  void aWholeFileMovesOnAndACutOneSaysWhereItsDataEnds_data();
+  void aWholeFileMovesOnAndACutOneSaysWhereItsDataEnds();
   void openMediaWithANullSessionKeepsTheSession();
   void volumeAndMuteSurviveANewWindow();
   void aNegativeDurationCountsAsZero();
@@ -122,6 +130,8 @@ private slots:
   void valueAtPositionFollowsTheGroove();
   void aResetWhileAVideoPlaysStopsAndJoins();
   void anAudioFileDrivesLevelsIntoItsVisualizer();
+  void theNoAnimationPageTakesThePlayersDarkColours_data();
+  void theNoAnimationPageTakesThePlayersDarkColours();
 };
 
 void MediaViewTest::initTestCase() {
@@ -157,6 +167,13 @@ void MediaViewTest::initTestCase() {
   QVERIFY(!eight.isEmpty());
   files["cut8.mp4"] = eight.left(eight.size() / 2);
   files["empty.mp4"] = QByteArray();
+  // Whole files of ten seconds to seek into, and one whose picture stops
+  // three seconds before its sound.
+  files["ten.flac"] = ffmpeg(d, "ten.flac", toneArguments(10));
+  files["ten.mp3"] = ffmpeg(d, "ten.mp3", toneArguments(10));
+  files["ten.mp4"] = ffmpeg(d, "ten.mp4", videoArguments(10, true));
+  files["short-picture.mp4"] = ffmpeg(d, "short-picture.mp4", shortPictureArguments(7, 10));
+  for (const char* name : {"ten.flac", "ten.mp3", "ten.mp4", "short-picture.mp4"}) QVERIFY2(!files[name].isEmpty(), name);
   QByteArray noise(200000, 0);
   for (int i = 0; i < noise.size(); ++i) noise[i] = char((i * 7919 + i / 13) & 0xff);
   files["bad.mp4"] = noise;
@@ -336,37 +353,116 @@ void MediaViewTest::aFileThatEndsEarlySaysSoInsteadOfMovingOn() {
   QVERIFY(!playing(view.get()));
 }
 
-void MediaViewTest::aCutFileEndsOnTheSentenceWithItsLastDecodedTime_data() {
-  QTest::addColumn<qint64>("seekTo");  // -1: no seek
-  // The decoded time the sentence must name lies in (above, below): near the
-  // cut when played to it; after a second of play and a seek past the cut,
-  // where that second ended, never the seek's target.
-  QTest::addColumn<qint64>("above");
-  QTest::addColumn<qint64>("below");
-  QTest::newRow("played from the start") << qint64(-1) << qint64(2500) << qint64(5000);
-  QTest::newRow("a seek past the cut") << qint64(5500) << qint64(1000) << qint64(2500);
-  QTest::newRow("a seek into the last second past the cut") << qint64(7500) << qint64(1000) << qint64(2500);
+void MediaViewTest::endVerdictTable_data() {
+  QTest::addColumn<qint64>("start");     // the stretch's start
+  QTest::addColumn<qint64>("decoded");   // decoded to, -1 none
+  QTest::addColumn<bool>("readToEnd");
+  QTest::addColumn<qint64>("dataEnd");   // known, -1 none
+  QTest::addColumn<bool>("canPlayOn");
+  QTest::addColumn<int>("verdict");
+  const int intact = int(MediaEnd::Intact), at = int(MediaEnd::EndsAt), early = int(MediaEnd::EndsEarly),
+            playOn = int(MediaEnd::PlayOnFromBefore);
+  // Of a 60 s file.
+  QTest::newRow("played to its end") << qint64(0) << qint64(59900) << true << qint64(-1) << false << intact;
+  QTest::newRow("a seek near the end, played on from it") << qint64(59700) << qint64(59800) << true << qint64(-1)
+                                                          << true << intact;
+  QTest::newRow("a seek into the last second, nothing decoded") << qint64(59700) << qint64(-1) << true << qint64(-1)
+                                                                << true << intact;
+  QTest::newRow("ran out of data at 4 s") << qint64(0) << qint64(4000) << true << qint64(-1) << false << at;
+  QTest::newRow("stopped at 4 s with bytes unread") << qint64(0) << qint64(4000) << false << qint64(-1) << false
+                                                    << intact;
+  QTest::newRow("a seek past a known end") << qint64(30000) << qint64(-1) << false << qint64(4000) << true << at;
+  QTest::newRow("a seek mid-file, nothing decoded") << qint64(30000) << qint64(-1) << false << qint64(-1) << true
+                                                    << playOn;
+  QTest::newRow("the same after playing on once") << qint64(30000) << qint64(-1) << false << qint64(-1) << false
+                                                  << early;
+  QTest::newRow("nothing decoded from the start") << qint64(0) << qint64(-1) << true << qint64(-1) << false << early;
 }
 
-void MediaViewTest::aCutFileEndsOnTheSentenceWithItsLastDecodedTime() {
+void MediaViewTest::endVerdictTable() {
+  QFETCH(qint64, start);
+  QFETCH(qint64, decoded);
+  QFETCH(bool, readToEnd);
+  QFETCH(qint64, dataEnd);
+  QFETCH(bool, canPlayOn);
+  QFETCH(int, verdict);
+  QCOMPARE(int(mediaEndVerdict(60000, start, decoded, readToEnd, dataEnd, canPlayOn)), verdict);
+  QCOMPARE(int(mediaEndVerdict(0, start, decoded, readToEnd, dataEnd, canPlayOn)), int(MediaEnd::Intact));
+}
+
+void MediaViewTest::aWholeFileMovesOnAndACutOneSaysWhereItsDataEnds_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<qint64>("seekTo");      // after a second of play; -1: none
+  QTest::addColumn<bool>("playThrough");   // played to its end first, then Play and the seek
+  QTest::addColumn<QString>("ends");       // "next", or the sentences allowed, "at" and "early"
+  QTest::newRow("an intact FLAC seeked into its last second") << "ten.flac" << qint64(9300) << false << "next";
+  QTest::newRow("an intact MP3 seeked into its last second") << "ten.mp3" << qint64(9300) << false << "next";
+  QTest::newRow("an intact MP4 seeked into its last second") << "ten.mp4" << qint64(9300) << false << "next";
+  QTest::newRow("an intact MP3 seeked 2.5 s before its end") << "ten.mp3" << qint64(7500) << false << "next";
+  QTest::newRow("an intact MP4 whose picture ends 3 s before its sound") << "short-picture.mp4" << qint64(-1) << false
+                                                                         << "next";
+  // Eight seconds whose data stops at about four.
+  QTest::newRow("a cut MP4 played through") << "cut8.mp4" << qint64(-1) << false << "at";
+  QTest::newRow("a cut MP4 seeked past its cut") << "cut8.mp4" << qint64(5500) << false << "at early";
+  QTest::newRow("a cut MP4 played through, then seeked past its cut") << "cut8.mp4" << qint64(5500) << true << "at";
+}
+
+void MediaViewTest::aWholeFileMovesOnAndACutOneSaysWhereItsDataEnds() {
+  QFETCH(QString, name);
   QFETCH(qint64, seekTo);
-  QFETCH(qint64, above);
-  QFETCH(qint64, below);
-  auto view = show("cut8.mp4", sessionOf({"cut8.mp4", "next.mp4"}, 0));
+  QFETCH(bool, playThrough);
+  QFETCH(QString, ends);
+  auto view = show(name, sessionOf({name, "next.mp4"}, 0));
   QTRY_VERIFY_WITH_TIMEOUT(playing(view.get()), loadTimeout);
+  const auto agree = [&] {
+    // The time comes from the player, the slider from its last report: a
+    // moment apart at most.
+    const QString shown = view->timeText().section(" / ", 0, 0);
+    const qint64 slider = view->positionSlider()->value();
+    return qAbs(QTime::fromString(shown, "mm:ss").msecsSinceStartOfDay() - slider) < 2000;
+  };
+  const auto playFromTheStart = [&] {
+    const bool video = name.endsWith(".mp4");
+    QSignalSpy frames(view->videoWidget()->videoSink(), &QVideoSink::videoFrameChanged);
+    view->onPlayPause();
+    QTRY_VERIFY_WITH_TIMEOUT(playing(view.get()) && view->player()->position() > 0, loadTimeout);
+    QVERIFY2(view->player()->position() < 3000, qPrintable(QString::number(view->player()->position())));
+    QCOMPARE(view->currentPage(), int(video ? MediaView::VideoPage : MediaView::AudioPage));
+    if (video) QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 5, loadTimeout);
+    QTRY_VERIFY(view->positionSlider()->value() > 0);
+    QVERIFY2(agree(), qPrintable(view->timeText() + " " + QString::number(view->positionSlider()->value())));
+  };
+  if (playThrough) {
+    QTRY_COMPARE_WITH_TIMEOUT(view->currentPage(), int(MediaView::MessagePage), 3 * loadTimeout);
+    playFromTheStart();
+  }
   if (seekTo >= 0) {
-    QTRY_VERIFY_WITH_TIMEOUT(view->decodedToMs() > 1000 && view->positionSlider()->isEnabled(), loadTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(view->player()->position() > 1000 && view->positionSlider()->isEnabled(), loadTimeout);
     view->onPositionMoved(int(seekTo));
   }
+  if (ends == "next") {
+    QTRY_COMPARE_WITH_TIMEOUT(view->nodeId(), idOf("next.mp4"), 3 * loadTimeout);
+    return;
+  }
   QTRY_COMPARE_WITH_TIMEOUT(view->currentPage(), int(MediaView::MessagePage), 3 * loadTimeout);
-  const qint64 decoded = view->decodedToMs();
-  QVERIFY2(decoded > above && decoded < below, qPrintable(QString::number(decoded)));
-  QCOMPARE(view->message(), QString("The file ends at %1 of 00:08: the rest of its data is missing.")
-                                .arg(mediaTimeText(decoded)));
-  QCOMPARE(view->timeText(), QString("%1 / 00:08").arg(mediaTimeText(decoded)));
-  QTest::qWait(300);
-  QCOMPARE(view->nodeId(), idOf("cut8.mp4"));
+  const QString message = view->message();
+  const QRegularExpression at("^The file ends at (00:0[2-4]) of 00:08: the rest of its data is missing\\.$");
+  const QRegularExpressionMatch match = at.match(message);
+  if (match.hasMatch()) {
+    QVERIFY2(ends.contains("at"), qPrintable(message));
+    QCOMPARE(view->timeText(), match.captured(1) + " / 00:08");
+  } else {
+    QVERIFY2(ends.contains("early") && message == "The file ends early: the rest of its data is missing.",
+             qPrintable(message));
+    QCOMPARE(view->timeText(), QString("00:00 / 00:08"));
+  }
+  QVERIFY(agree());
+  // The window stays on the sentence.
+  QTest::qWait(500);
+  QCOMPARE(view->nodeId(), idOf(name));
   QVERIFY(!playing(view.get()));
+  QCOMPARE(view->message(), message);
+  playFromTheStart();
 }
 
 void MediaViewTest::openMediaWithANullSessionKeepsTheSession() {
@@ -632,6 +728,44 @@ void MediaViewTest::anAudioFileDrivesLevelsIntoItsVisualizer() {
   QCOMPARE(page->visualizerId(), QString("scope"));
   QVERIFY(!page->tap()->isActive());
   QVERIFY(!page->chooser()->isVisible());  // the message page shows
+}
+
+void MediaViewTest::theNoAnimationPageTakesThePlayersDarkColours_data() {
+  QTest::addColumn<bool>("darkTheme");
+  QTest::newRow("light theme") << false;
+  QTest::newRow("dark theme") << true;
+}
+
+void MediaViewTest::theNoAnimationPageTakesThePlayersDarkColours() {
+  QFETCH(bool, darkTheme);
+  const QPalette before = QApplication::palette();
+  QApplication::setPalette(Appearance::buildPalette(darkTheme));
+  QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Stowbox"), QStringLiteral("Stowbox"))
+      .setValue(QStringLiteral("Media/visualizer"), "none");
+  auto view = show("tone.mp3");
+  QTRY_COMPARE_WITH_TIMEOUT(view->currentPage(), int(MediaView::AudioPage), loadTimeout);
+  MediaAudioPage* page = view->audioPage();
+  QVERIFY(!page->visualizer());
+  QVERIFY(page->infoPanel()->isVisible());
+  const QImage shot = page->grab().toImage();
+  // With STOWBOX_SHOTS set (under a virtual display), the screen as it shows.
+  const QString shots = qEnvironmentVariable("STOWBOX_SHOTS");
+  if (!shots.isEmpty()) {
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    QTest::qWait(1500);  // the play overlay has faded
+    const QString file = QStringLiteral("%1/no-animation-%2.png").arg(shots, darkTheme ? "dark" : "light");
+    QCOMPARE(QProcess::execute("import", {"-window", "root", file}), 0);
+  }
+  QApplication::setPalette(before);
+  // The corners and the middle's edges are the tool bar's #161616, the name is drawn light.
+  for (const QPoint at : {QPoint(2, 2), QPoint(shot.width() - 3, shot.height() - 3), QPoint(2, shot.height() / 2)})
+    QCOMPARE(shot.pixelColor(at), QColor(0x16, 0x16, 0x16));
+  const auto labels = page->infoPanel()->findChildren<QLabel*>();
+  const auto name = std::find_if(labels.begin(), labels.end(), [](QLabel* label) { return label->text() == "tone.mp3"; });
+  QVERIFY(name != labels.end());
+  QVERIFY((*name)->palette().color(QPalette::WindowText).lightness() > 200);
+  QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Stowbox"), QStringLiteral("Stowbox"))
+      .setValue(QStringLiteral("Media/visualizer"), "vinyl");
 }
 
 QTEST_MAIN(MediaViewTest)
