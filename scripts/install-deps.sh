@@ -25,6 +25,9 @@ PACKAGES=(
   fonts-dejavu-core fonts-dejavu-extra fonts-symbola fonts-noto-cjk fonts-noto-core
   # a virtual display for running the window headless
   xvfb imagemagick
+  # a window manager on that display and a client that closes a window from
+  # outside, as a taskbar does (screenshots with frames, closing under a menu)
+  openbox wmctrl
   # pointer and keyboard through the X test extension, for the drag-out test
   xdotool
   # a window manager on the virtual display, and xprop to see it has started, for

@@ -132,12 +132,13 @@ void BrowserScreensTest::shots()
     const QModelIndex music = row("music.mp3");
     tree->selectionModel()->select(music, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     QCursor::setPos(tree->viewport()->mapToGlobal(tree->visualRect(music).center()));
-    QTimer::singleShot(400, this, [&] {
-        shoot("menu-" + theme);
-        if (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-    });
     emit tree->customContextMenuRequested(tree->visualRect(music).center());
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        QTest::qWait(400);
+        shoot("menu-" + theme);
+        popup->close();
+    }
 
     for (const QString& path : {QString("Documents/report.pdf"), QString("Holiday photos"), QString("report link")}) {
         InfoFileDialog dialog(_core->veltra()->node(idOf(path)).second, _window, {});

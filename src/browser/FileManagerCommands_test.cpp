@@ -1,5 +1,6 @@
 // The browser's item commands on an opened container: the context menu per
-// item, selection, state, view and container flags; new directories and links
+// item, selection, state, view and container flags, and the menu going with a
+// window closed under it; new directories and links
 // with their name checks and failure boxes; moves refused, failed and done;
 // following a link out of a search; the properties command without a node.
 #include "browser/FileManager.h"
@@ -23,6 +24,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -165,6 +167,7 @@ private slots:
 
     void theContextMenuOffers_data();
     void theContextMenuOffers();
+    void closingTheWindowUnderTheMenuTakesTheMenuAlong();
     void aNewDirectory_data();
     void aNewDirectory();
     void aNewLink_data();
@@ -291,19 +294,45 @@ QStringList FileManagerCommandsTest::menuAt(const QPoint& pos)
         {_actions->extractItemsAction(), "Extract"}, {_actions->deleteAction(), "Delete"},
         {_actions->moveAction(), "Move"},           {_actions->propertiesAction(), "Properties"},
     };
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        poll.stop();
-        for (QAction* action : menu->actions())
-            entries.append(action->isSeparator() ? QStringLiteral("|") : shared.value(action, action->text()));
-        menu->close();
-    });
-    poll.start(10);
     emit _browser->treeView()->customContextMenuRequested(pos);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return entries;
+    for (QAction* action : menu->actions())
+        entries.append(action->isSeparator() ? QStringLiteral("|") : shared.value(action, action->text()));
+    menu->close();
     return entries;
+}
+
+// A close from outside while the menu is open: the window and the menu go, the
+// shared actions it showed stay with their owner.
+void FileManagerCommandsTest::closingTheWindowUnderTheMenuTakesTheMenuAlong()
+{
+    open(_plain);
+    select({"top.txt"});
+    _window->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QWidget> window(_window);
+    QPointer<QMenu> menu;
+    bool closed = false;
+    bool menuWasOpen = false;
+    // Queued, so it comes while the menu is open whether or not the menu runs
+    // an event loop of its own.
+    QTimer::singleShot(0, _window, [&] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        menuWasOpen = menu && menu->isVisible() && menu->actions().contains(_actions->deleteAction());
+        closed = window->close();
+    });
+    // The window deletes itself: the fixture must not delete it again.
+    _window = nullptr;
+    emit _browser->treeView()->customContextMenuRequested(pointOf(row("top.txt")));
+    _browser = nullptr;
+    QTRY_VERIFY(closed);
+    QVERIFY(menuWasOpen);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window.isNull());
+    QVERIFY(menu.isNull());
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(_actions->deleteAction()->iconText(), QStringLiteral("Delete"));
 }
 
 void FileManagerCommandsTest::theContextMenuOffers_data()

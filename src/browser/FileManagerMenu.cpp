@@ -1,7 +1,9 @@
 // The tree's context menu: which entries an item, a selection, the state, the
 // view and a read-only or vault container give. The shared actions keep the
 // enabled state the main window gives them.
-// Rule: the menu and its own actions live only while it runs.
+// Rule: the menu and its own actions live only while it is open, and never
+// longer than the browser: it runs without a loop of its own (popup), as the
+// browser's child, so a window closed under it takes it along.
 #include "browser/FileManager.h"
 
 #include "browser/FilesModel.h"
@@ -24,42 +26,43 @@ void FileManager::onCustomContextMenuRequested(QPoint pos)
     const quint64 node = item ? item->data(ItemFile::NodeRole).toULongLong() : 0;
     const StowboxCore::State state = stowCore->state();
 
-    QMenu menu(this);
-    menu.setMinimumWidth(250);
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setMinimumWidth(250);
     if (oneRow && link) {
-        QAction* follow = menu.addAction(tr("Follow the link"));
+        QAction* follow = menu->addAction(tr("Follow the link"));
         follow->setProperty("node", QVariant::fromValue<qulonglong>(node));
         connect(follow, &QAction::triggered, this, &FileManager::onFollowTheLinkActionTriggered);
-        menu.addSeparator();
+        menu->addSeparator();
     }
     if (appActions) {
-        menu.addAction(appActions->addFilesAction());
-        menu.addAction(appActions->addFolderAction());
+        menu->addAction(appActions->addFilesAction());
+        menu->addAction(appActions->addFolderAction());
         if (selected > 0) {
-            menu.addSeparator();
-            menu.addAction(appActions->extractItemsAction());
-            menu.addAction(appActions->deleteAction());
-            menu.addAction(appActions->moveAction());
+            menu->addSeparator();
+            menu->addAction(appActions->extractItemsAction());
+            menu->addAction(appActions->deleteAction());
+            menu->addAction(appActions->moveAction());
         }
     }
-    QAction* selectAll = menu.addAction(tr("Select all"));
+    QAction* selectAll = menu->addAction(tr("Select all"));
     selectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     connect(selectAll, &QAction::triggered, _treeView.get(), &QAbstractItemView::selectAll);
-    menu.addSeparator();
+    menu->addSeparator();
     const bool editable = !stowCore->isReadOnly();
     if (editable && (state == StowboxCore::Unchanged || state == StowboxCore::Modified) && oneRow && !link) {
-        QAction* createLink = menu.addAction(tr("Create a symbolic link"));
+        QAction* createLink = menu->addAction(tr("Create a symbolic link"));
         createLink->setProperty("item", QVariant::fromValue(QPersistentModelIndex(cell)));
         connect(createLink, &QAction::triggered, this, &FileManager::onCreateLinkActionTriggered);
     }
     if (editable && !showsSearch()) {
-        QAction* createFold = menu.addAction(tr("Create directory"));
+        QAction* createFold = menu->addAction(tr("Create directory"));
         connect(createFold, &QAction::triggered, this, &FileManager::onCreateFoldAction);
     }
     if (oneRow && item && appActions) {
-        menu.addSeparator();
+        menu->addSeparator();
         appActions->propertiesAction()->setProperty("node", QVariant::fromValue<qulonglong>(node));
-        menu.addAction(appActions->propertiesAction());
+        menu->addAction(appActions->propertiesAction());
     }
-    menu.exec(QCursor::pos());
+    menu->popup(QCursor::pos());
 }

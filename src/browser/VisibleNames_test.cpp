@@ -1,7 +1,8 @@
 // Names holding bidirectional controls, on every road that shows a name: the
 // tree, the search view with its status and location, the path buttons, the
 // properties dialog and the pending changes show each control as a visible
-// escape, while the model, the editor and the store keep the stored name.
+// escape, while the model and the store keep the stored name; the rename
+// editor shows the escapes too and commits the controls they stand for.
 #include "browser/ControlPanel.h"
 #include "browser/FileDelegate.h"
 #include "browser/FileIconProvider.h"
@@ -21,7 +22,9 @@
 #include "testsupport/ModelRows.h"
 #include "testsupport/ContainerFixtures.h"
 #include "testsupport/DrawnText.h"
+#include "testsupport/ModalAnswerer.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -60,7 +63,9 @@ class VisibleNamesTest : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void theTreeDrawsTheControlsAndEditsTheStoredName();
+    void theTreeDrawsTheControls();
+    void theRenameEditorShowsTheControlsAndCommitsThem_data();
+    void theRenameEditorShowsTheControlsAndCommitsThem();
     void theSearchViewShowsTheControls();
     void thePathButtonsShowTheControls();
     void thePropertiesShowTheControls();
@@ -118,7 +123,7 @@ QModelIndex VisibleNamesTest::row(const QString& path)
     return fixtures::rowByPath(_core->filesModel().data(), path);
 }
 
-void VisibleNamesTest::theTreeDrawsTheControlsAndEditsTheStoredName()
+void VisibleNamesTest::theTreeDrawsTheControls()
 {
     QVERIFY(dynamic_cast<FileDelegate*>(_browser->treeView()->itemDelegate()));
     OpenDelegate delegate;
@@ -127,20 +132,85 @@ void VisibleNamesTest::theTreeDrawsTheControlsAndEditsTheStoredName()
     QCOMPARE(delegate.drawnText(file), spoofedShown);
     QCOMPARE(delegate.drawnText(row(isolated)), isolatedShown);
     QCOMPARE(delegate.drawnText(row(isolated + "/" + marked)), markedShown);
+}
 
-    // Editing in place starts from the stored name and stores what is typed.
-    std::unique_ptr<QWidget> editor(delegate.createEditor(_browser->treeView()->viewport(), {}, file));
-    auto* line = qobject_cast<QLineEdit*>(editor.get());
-    QVERIFY(line);
-    delegate.setEditorData(line, file);
-    QCOMPARE(line->text(), spoofed);
-    line->setText(line->text().replace("exe", "com"));
-    delegate.setModelData(line, _core->filesModel().data(), file);
-    const QString renamed = QString::fromUtf8("invoice\u202Etxt.com");
+void VisibleNamesTest::theRenameEditorShowsTheControlsAndCommitsThem_data()
+{
+    QTest::addColumn<QString>("edit");       // what the user does in the editor
+    QTest::addColumn<QString>("shown");      // the editor's text before the commit
+    QTest::addColumn<int>("cursor");         // its cursor then
+    QTest::addColumn<QString>("committed");  // the node's name after the commit
+    const QString rlo = QString::fromUtf8("\u202E");
+    const QString rloShown = QString::fromUtf8("\u27E8U+202E\u27E9");
+    QTest::newRow("opened and committed unchanged: the stored name stays")
+        << "" << spoofedShown << int(spoofedShown.size()) << spoofed;
+    QTest::newRow("edited beside an escape: the control stays where it was")
+        << "end,back,back,back,type:com" << "invoice" + rloShown + "txt.com" << int(spoofedShown.size())
+        << "invoice" + rlo + "txt.com";
+    QTest::newRow("a control typed: shown escaped, committed as itself")
+        << "all,type:new" + rlo + "gpj.exe" << "new" + rloShown + "gpj.exe" << 3 + 8 + 7
+        << "new" + rlo + "gpj.exe";
+    QTest::newRow("a control typed in the middle: the cursor stays after it")
+        << "all,type:ab,home,right,type:" + rlo << "a" + rloShown + "b" << 1 + 8 << "a" + rlo + "b";
+    QTest::newRow("a control pasted: shown escaped, committed as itself")
+        << "all,type:x,paste:" + QString::fromUtf8("\u2067y") << QString::fromUtf8("x\u27E8U+2067\u27E9y")
+        << 1 + 8 + 1 << QString::fromUtf8("x\u2067y");
+    QTest::newRow("an escape broken by the user is text")
+        << "end,back,back,back,back,back,back,back,back" << QString::fromUtf8("invoice\u27E8U+202E")
+        << 7 + 7 << QString::fromUtf8("invoice\u27E8U+202E");
+}
+
+// Through the browser's own view and delegate: the editor the tree opens, keys
+// as a keyboard sends them (text beyond Latin-1 included), Return to commit.
+void VisibleNamesTest::theRenameEditorShowsTheControlsAndCommitsThem()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, shown);
+    QFETCH(int, cursor);
+    QFETCH(QString, committed);
+    TreeView* tree = _browser->treeView();
+    const QPersistentModelIndex file = row(spoofed);
+    QVERIFY(file.isValid());
     const quint64 id = file.data(ItemFile::NodeRole).toULongLong();
-    QCOMPARE(nodeFileName(_core->veltra(), id), renamed);
-    QCOMPARE(file.data().toString(), renamed);
-    QVERIFY(_core->rename(_core->filesModel()->itemFromIndex(file), spoofed));
+    QStringList boxes;
+    ModalAnswerer answerer([&boxes](QWidget* widget) {
+        boxes.append(widget->windowTitle());
+        qobject_cast<QDialog*>(widget)->reject();
+    });
+
+    tree->setCurrentIndex(file);
+    tree->edit(file);
+    auto* line = qobject_cast<QLineEdit*>(tree->indexWidget(file));
+    QVERIFY(line);
+    QCOMPARE(line->text(), spoofedShown);
+    const auto send = [line](int key, const QString& text = QString()) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(line, &press);
+        QApplication::sendEvent(line, &release);
+    };
+    for (const QString& step : edit.split(',', Qt::SkipEmptyParts)) {
+        if (step == "end") send(Qt::Key_End);
+        else if (step == "home") send(Qt::Key_Home);
+        else if (step == "right") send(Qt::Key_Right);
+        else if (step == "back") send(Qt::Key_Backspace);
+        else if (step == "all") line->selectAll();
+        else if (step.startsWith("type:"))
+            for (const QChar c : step.mid(5)) send(c.isLetterOrNumber() ? int(c.toUpper().unicode()) : int(Qt::Key_unknown), c);
+        else if (step.startsWith("paste:")) {
+            QGuiApplication::clipboard()->setText(step.mid(6));
+            line->paste();
+        }
+    }
+    QCOMPARE(line->text(), shown);
+    QCOMPARE(line->cursorPosition(), cursor);
+    send(Qt::Key_Return);
+    QTRY_VERIFY(!tree->indexWidget(file));  // the delegate commits and closes it queued
+    QCOMPARE(boxes, QStringList());
+    QCOMPARE(nodeFileName(_core->veltra(), id), committed);
+    QCOMPARE(file.data().toString(), committed);
+    if (committed != spoofed)
+        QVERIFY(_core->rename(_core->filesModel()->itemFromIndex(file), spoofed));
 }
 
 void VisibleNamesTest::theSearchViewShowsTheControls()

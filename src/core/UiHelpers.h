@@ -37,8 +37,14 @@ QString nodeFileName(orvik::Veltra* store, uint64_t id);
 // U+202A to U+202E, U+2066 to U+2069) and every invisible character that only
 // hides (U+200B, U+2060, U+FEFF) shown as "⟨U+202E⟩", so a name reads in its
 // stored order and with all its characters. Every road that shows a container name or path calls it;
-// the result is for the eye only (never stored, compared or edited).
+// the result is for the eye only (never stored or compared); an editor that
+// shows it hands what the user commits to storedName.
 QString visibleName(const QString& text);
+
+// The way back for an edited shown name: every escape of such a character
+// ("⟨U+202E⟩", exactly as visibleName writes it) becomes the character again;
+// all other text, an escape of any other character included, stays as it is.
+QString storedName(const QString& shown);
 
 // Rich text cut on the right to fit width, with "…", its tags kept. The
 // result is always rich text: text taken from the plain form is escaped.

@@ -44,6 +44,8 @@ private slots:
     void nodeHelpersWithoutAStore();
     void visibleNameShowsEveryBidiControl_data();
     void visibleNameShowsEveryBidiControl();
+    void storedNameLeavesEveryOtherTextAlone_data();
+    void storedNameLeavesEveryOtherTextAlone();
     void wrapTextKeepsWordsWhole_data();
     void wrapTextKeepsWordsWhole();
     void elideHtmlShowsWhatThePlainElisionShows_data();
@@ -236,6 +238,27 @@ void UiHelpersTest::visibleNameShowsEveryBidiControl() {
     QFETCH(QString, name);
     QFETCH(QString, shown);
     QCOMPARE(visibleName(name), shown);
+    QCOMPARE(storedName(shown), name);  // what an editor commits unchanged
+}
+
+void UiHelpersTest::storedNameLeavesEveryOtherTextAlone_data() {
+    QTest::addColumn<QString>("text");
+    const auto mark = [](const char* code) { return QChar(0x27E8) + QLatin1String(code) + QChar(0x27E9); };
+    QTest::newRow("an escape of a letter") << "a" + mark("U+0041");
+    QTest::newRow("an escape of a joiner") << "a" + mark("U+200D") + "b";
+    QTest::newRow("lower-case digits") << mark("U+202e");
+    QTest::newRow("lower-case u") << mark("u+202E");
+    QTest::newRow("cut before its end") << "invoice" + QString(QChar(0x27E8)) + "U+202E";
+    QTest::newRow("five digits") << QString(QChar(0x27E8)) + "U+0202E" + QChar(0x27E9);
+    QTest::newRow("brackets alone") << QString(QChar(0x27E8)) + QChar(0x27E9);
+}
+
+void UiHelpersTest::storedNameLeavesEveryOtherTextAlone() {
+    QFETCH(QString, text);
+    QCOMPARE(storedName(text), text);
+    // And next to a real escape, that one still goes back.
+    const QString rlo = QString(QChar(0x27E8)) + "U+202E" + QChar(0x27E9);
+    QCOMPARE(storedName(text + rlo + text), text + QChar(0x202E) + text);
 }
 
 void UiHelpersTest::wrapTextKeepsWordsWhole_data() {

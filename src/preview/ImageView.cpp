@@ -273,11 +273,15 @@ QAction* ImageView::makeCopyAction(QObject* parent) {
 
 void ImageView::onContextMenu(const QPoint&) { showContextMenu(QCursor::pos()); }
 
+// Not exec(): its event loop would let a close from outside (a taskbar, a
+// session manager) delete this window, and the menu with it, under the call.
+// As the window's child the open menu goes with the window.
 void ImageView::showContextMenu(const QPoint& globalPos) {
-  QMenu menu(this);
-  menu.setToolTipsVisible(true);
-  menu.addAction(makeCopyAction(&menu));
-  menu.exec(globalPos);
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->setToolTipsVisible(true);
+  menu->addAction(makeCopyAction(menu));
+  menu->popup(globalPos);
 }
 
 void ImageView::contextMenuEvent(QContextMenuEvent* event) {

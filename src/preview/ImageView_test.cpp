@@ -1,8 +1,9 @@
 // The image view as a user meets it: fitting, zoom limits, the slider, the wheel
 // and the buttons keeping their anchor, pan cursors, the failure messages, Copy
-// (refused for a vault) and the context menu that offers it, damaged images shown
-// in part with a notice, the largest entry of an icon file, previous/next, and
-// the stale rule after a core reset.
+// (refused for a vault) and the context menu that offers it and goes with a
+// window closed under it, damaged images shown in part with a notice, the
+// largest entry of an icon file, previous/next, and the stale rule after a core
+// reset.
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -17,7 +19,6 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
-#include <memory>
 
 #include <zlib.h>
 
@@ -166,20 +167,23 @@ QByteArray icons(const QList<int>& sizes) {
   return le(0, 2) + le(1, 2) + le(quint32(singles.size()), 2) + entries + data;
 }
 
-// Opens the context menu by a menu event on `target` and gives back its
-// actions' texts with "(off)" after a disabled one; the menu is closed again.
-QStringList contextMenuOn(QWidget* target, QContextMenuEvent::Reason reason) {
-  auto seen = std::make_shared<QStringList>();
-  QTimer::singleShot(0, [seen] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu) return;
-    for (QAction* action : menu->actions()) *seen << action->text() + (action->isEnabled() ? "" : " (off)");
-    menu->close();
-  });
+// Sends a menu event to the middle of `target`, as a right click or the Menu key.
+void requestMenu(QWidget* target, QContextMenuEvent::Reason reason) {
   const QPoint at(target->width() / 2, target->height() / 2);
   QContextMenuEvent event(reason, at, target->mapToGlobal(at));
   QApplication::sendEvent(target, &event);
-  return *seen;
+}
+
+// Opens the context menu by a menu event on `target` and gives back its
+// actions' texts with "(off)" after a disabled one; the menu is closed again.
+QStringList contextMenuOn(QWidget* target, QContextMenuEvent::Reason reason) {
+  requestMenu(target, reason);
+  QStringList seen;
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) return seen;
+  for (QAction* action : menu->actions()) seen << action->text() + (action->isEnabled() ? "" : " (off)");
+  menu->close();
+  return seen;
 }
 
 // Resizes the window so that its viewport has the given size.
@@ -468,6 +472,36 @@ private slots:
     QVERIFY(fit);
     QCOMPARE(contextMenuOn(fit, QContextMenuEvent::Keyboard), QStringList{"Copy"});
     QCOMPARE(contextMenuOn(view.view, QContextMenuEvent::Keyboard), QStringList{"Copy"});
+  }
+
+  // A close from outside (a taskbar's Close, wmctrl -c) while the menu is
+  // open: the window and its menu go, the program and its other windows stay.
+  void closingTheWindowUnderItsMenuTakesTheMenuAlong() {
+    Opened other("wide.png");
+    auto* view = new ImageView(previewtest::topLevelId("wide.png"), nullptr);
+    view->setAttribute(Qt::WA_DeleteOnClose);  // as the dispatcher opens it
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QPointer<ImageView> window(view);
+    QPointer<QMenu> menu;
+    bool closed = false;
+    bool menuWasOpen = false;
+    // Queued, so it comes while the menu is open whether or not the menu runs
+    // an event loop of its own.
+    QTimer::singleShot(0, view, [&] {
+      menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      menuWasOpen = menu && menu->isVisible();
+      closed = window->close();
+    });
+    requestMenu(view->scrollArea()->viewport(), QContextMenuEvent::Mouse);
+    QTRY_VERIFY(closed);
+    QVERIFY(menuWasOpen);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window.isNull());
+    QVERIFY(menu.isNull());
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(other->isVisible());
+    QCOMPARE(contextMenuOn(other->scrollArea()->viewport(), QContextMenuEvent::Mouse), QStringList{"Copy"});
   }
 
   void aMissingNodeCannotBeRead() {
