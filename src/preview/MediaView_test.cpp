@@ -738,6 +738,9 @@ void MediaViewTest::theNoAnimationPageTakesThePlayersDarkColours_data() {
 
 void MediaViewTest::theNoAnimationPageTakesThePlayersDarkColours() {
   QFETCH(bool, darkTheme);
+  // A container of its own: the test before resets the core.
+  QVERIFY(previewtest::openFixture(dir.path(), darkTheme ? "no-animation-dark" : "no-animation-light",
+                                   {{"tone.mp3", files["tone.mp3"]}}));
   const QPalette before = QApplication::palette();
   QApplication::setPalette(Appearance::buildPalette(darkTheme));
   QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Stowbox"), QStringLiteral("Stowbox"))
