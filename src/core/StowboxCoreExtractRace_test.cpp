@@ -8,7 +8,8 @@
 // looked and replaced it without following it, as any link of the user's.
 //
 // The same for the staging directory itself and for the destination, each
-// exchanged with a link to an outside folder once the extraction opened them.
+// exchanged with a link to an outside folder the moment (inotify) the
+// extraction made its staging directory.
 //
 // A few rounds run by default; STOWBOX_RACE_RUNS gives more (200 for the
 // full check).
@@ -23,6 +24,8 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <stdio.h>
 #include <unistd.h>
 
@@ -34,6 +37,7 @@
 #include "core/StowboxCore.h"
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
+#include "runtime/platform/Beneath.h"
 #include "store/Veltra.h"
 #include "testsupport/ContainerFixtures.h"
 #include "testsupport/CoreSignals.h"
@@ -269,14 +273,27 @@ private:
             bool result = false;
             std::atomic<bool> stop{false};
             std::atomic<quint64> swaps{0};
+            // Told by the kernel the moment the staging directory is made,
+            // so the swap comes before the store's run has begun.
+            const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+            QVERIFY(watch >= 0);
+            QVERIFY(::inotify_add_watch(watch, dest.toLocal8Bit().constData(), IN_CREATE) >= 0);
             std::thread racer([&] {
                 QString folder;
+                alignas(struct inotify_event) char events[4096];
                 while (!stop.load() && folder.isEmpty()) {
-                    const QStringList made =
-                        QDir(dest).entryList({QStringLiteral("~TMP-*")}, QDir::Dirs | QDir::Hidden);
-                    if (!made.isEmpty()) folder = staging ? dest + "/" + made.first() : dest;
-                    else std::this_thread::yield();
+                    struct pollfd ready {watch, POLLIN, 0};
+                    if (::poll(&ready, 1, 10) <= 0) continue;
+                    const ssize_t got = ::read(watch, events, sizeof events);
+                    for (ssize_t at = 0; got > 0 && at < got && folder.isEmpty();) {
+                        const auto* event = reinterpret_cast<const struct inotify_event*>(events + at);
+                        const QString name = QString::fromLocal8Bit(event->len ? event->name : "");
+                        if ((event->mask & IN_ISDIR) && name.startsWith(QStringLiteral("~TMP-")))
+                            folder = staging ? dest + "/" + name : dest;
+                        at += ssize_t(sizeof(struct inotify_event) + event->len);
+                    }
                 }
+                ::close(watch);
                 if (folder.isEmpty()) return;
                 const QByteArray from = folder.toLocal8Bit(), link = (folder + "-link").toLocal8Bit();
                 if (::symlink(outside.toLocal8Bit().constData(), link.constData()) != 0) return;
@@ -354,6 +371,41 @@ private slots:
         Figures figures;
         raceTheTop(false, figures);
         report("destination", figures);
+    }
+
+    // The same swap made at the one moment that matters, through the fault
+    // hook: right after the staging directory is made, before the store's
+    // run begins, it is exchanged once with a link to an outside folder.
+    void aStagingDirectorySwappedAtOnceNeverLeadsOutside() {
+        StowboxCore core;
+        {
+            CoreSignals signals_(&core);
+            core.loadStowbox(_container);
+            QVERIFY(signals_.waitFinished() && signals_.finished.first().result);
+        }
+        const QString base = _dir.filePath(QStringLiteral("at-once"));
+        const QString dest = base + "/dest", outside = base + "/outside";
+        QVERIFY(QDir().mkpath(dest));
+        for (const QString& file : _files) QVERIFY(fixtures::writeFile(outside + "/" + file, "outside"));
+        const QMap<QString, QByteArray> outsideBefore = snapshot(outside);
+        bool swapped = false;
+        orvik::platform::faults::afterNamed(orvik::platform::faults::Step::MKDIR, "~TMP-", [&] {
+            const QStringList made = QDir(dest).entryList({QStringLiteral("~TMP-*")}, QDir::Dirs | QDir::Hidden);
+            if (made.size() != 1) return;
+            const QByteArray folder = (dest + "/" + made.first()).toLocal8Bit(), link = folder + "-link";
+            swapped = ::symlink(outside.toLocal8Bit().constData(), link.constData()) == 0 &&
+                      ::renameat2(AT_FDCWD, folder.constData(), AT_FDCWD, link.constData(), RENAME_EXCHANGE) == 0;
+        });
+        bool result = true;
+        const bool finished = extractTree(core, dest, result);
+        orvik::platform::faults::clear();
+        QVERIFY(finished);
+        QVERIFY(swapped);
+        QCOMPARE(snapshot(outside), outsideBefore);
+        // The staging directory no longer shows at its name: nothing of it is
+        // placed, and it stays (under the link's name) rather than be removed.
+        QCOMPARE(result, false);
+        QVERIFY(!QFileInfo::exists(dest + "/tree"));
     }
 };
 

@@ -509,6 +509,7 @@ int Beneath::makeUniqueDirectory(int directory, std::string_view prefix, std::st
         }
         const int file = ::orvik::platform::openDirectoryAt(directory, candidate);
         if (file < 0) return INVALID_FILE;
+        runAfter(faults::Step::MKDIR, taken, candidate);
         name = std::move(candidate);
         return file;
     }

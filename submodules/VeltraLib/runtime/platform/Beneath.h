@@ -152,8 +152,9 @@ void failNext(Step step, int error, int count = 1);
 // (the name moved, or the name removed), until clear().
 void failNamed(Step step, const std::string& name, int error);
 // Runs `action` once, right after a move of an entry named `name` took
-// place: what another process might do at that moment, made to happen
-// there instead of left to a race. Only MOVE is watched.
+// place (MOVE), or right after a unique directory of the prefix `name` was
+// made (MKDIR): what another process might do at that moment, made to
+// happen there instead of left to a race.
 void afterNamed(Step step, const std::string& name, std::function<void()> action);
 void clear();
 }  // namespace faults
