@@ -432,6 +432,7 @@ private slots:
     Opened view(name);
     setAvailableMemoryProbe(nullptr);
     const qint64 peak = statusBytes("VmHWM:");
+    qInfo("peak %lld KiB above the window's memory", (peak - before) >> 10);
     QVERIFY(!view->hasImage());
     QCOMPARE(view->message(), message);
     QVERIFY2(peak - before <= (qint64(50) << 20),
