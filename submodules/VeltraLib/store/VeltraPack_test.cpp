@@ -16,6 +16,7 @@
 #include <iterator>
 #include <iostream>
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -301,11 +302,17 @@ TEST_F(Pack, APackThatFailsOrIsCancelledAfterItsRecordsPutsEveryNodeBack) {
         if (mode.cancel) {
             // Frames are written on a thread of their own while the records
             // are written, each using up its node's entry of `written`: held
-            // until those are all used up, the first written frame cancels
-            // the pack after its records.
+            // until those are all used up, the first frame written once the
+            // nodes are placed cancels the pack after its records. (The
+            // container's first bytes come before any node is placed.)
             store->callbacks.set("buffers", std::function<Veltra::BuffersFn>([&](Pyxa::event_t event, uint64_t,
                                                                                    const std::string&) {
                 if (event != Pyxa::WRITE || waited) return;
+                {
+                    std::shared_lock<std::shared_mutex> lock(store->access);
+                    for (uint64_t id : ids)
+                        if (store->byId.at(id)->place != Veltra::IN_CONTAINER) return;
+                }
                 waited = true;
                 for (bool used = false; !used; std::this_thread::yield()) {
                     std::lock_guard<std::mutex> guard(store->writtenLock);
