@@ -1303,13 +1303,13 @@ already exists. Replace it with the new stowbox?</source>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="97"/>
         <source>A file named
 %1
-appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+appeared while the stowbox was being written and was left as it is. The stowbox was not created and nothing was replaced. To create it, add its files again and choose another name.</source>
         <translation>Файл с име
 %1
-се появи, докато stowbox-ът се записваше, и беше оставен непроменен. Изберете друго име или създайте отново и потвърдете замяната му.</translation>
+се появи, докато stowbox-ът се записваше, и беше оставен непроменен. Stowbox-ът не беше създаден и нищо не беше заменено. За да го създадете, добавете файловете му отново и изберете друго име.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>

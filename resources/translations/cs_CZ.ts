@@ -1303,13 +1303,13 @@ již existuje. Nahradit jej novým stowboxem?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="97"/>
         <source>A file named
 %1
-appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+appeared while the stowbox was being written and was left as it is. The stowbox was not created and nothing was replaced. To create it, add its files again and choose another name.</source>
         <translation>Soubor s názvem
 %1
-se objevil během zápisu stowboxu a byl ponechán beze změny. Zvolte jiný název nebo vytvořte stowbox znovu a potvrďte jeho nahrazení.</translation>
+se objevil během zápisu stowboxu a byl ponechán beze změny. Stowbox nebyl vytvořen a nic nebylo nahrazeno. Chcete-li jej vytvořit, přidejte jeho soubory znovu a zvolte jiný název.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>

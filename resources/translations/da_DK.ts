@@ -1303,13 +1303,13 @@ findes allerede. Vil du erstatte den med den nye stowbox?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="97"/>
         <source>A file named
 %1
-appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+appeared while the stowbox was being written and was left as it is. The stowbox was not created and nothing was replaced. To create it, add its files again and choose another name.</source>
         <translation>En fil med navnet
 %1
-dukkede op, mens denne stowbox blev skrevet, og er ladt, som den er. Vælg et andet navn, eller opret igen og bekræft, at den skal erstattes.</translation>
+dukkede op, mens denne stowbox blev skrevet, og er ladt, som den er. Denne stowbox blev ikke oprettet, og intet blev erstattet. Tilføj dens filer igen, og vælg et andet navn for at oprette den.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>

@@ -1303,13 +1303,13 @@ existiert bereits. Durch die neue Stowbox ersetzen?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="97"/>
         <source>A file named
 %1
-appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+appeared while the stowbox was being written and was left as it is. The stowbox was not created and nothing was replaced. To create it, add its files again and choose another name.</source>
         <translation>Eine Datei namens
 %1
-ist entstanden, während die Stowbox geschrieben wurde, und wurde unverändert gelassen. Wählen Sie einen anderen Namen oder erstellen Sie die Stowbox erneut und bestätigen Sie das Ersetzen.</translation>
+ist entstanden, während die Stowbox geschrieben wurde, und wurde unverändert gelassen. Die Stowbox wurde nicht erstellt, und nichts wurde ersetzt. Um sie zu erstellen, fügen Sie ihre Dateien erneut hinzu und wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>

@@ -1303,13 +1303,13 @@ already exists. Replace it with the new stowbox?</source>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="97"/>
         <source>A file named
 %1
-appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+appeared while the stowbox was being written and was left as it is. The stowbox was not created and nothing was replaced. To create it, add its files again and choose another name.</source>
         <translation>Ένα αρχείο με όνομα
 %1
-εμφανίστηκε ενώ γραφόταν το stowbox και αφέθηκε ως έχει. Επιλέξτε άλλο όνομα ή δημιουργήστε ξανά και επιβεβαιώστε την αντικατάστασή του.</translation>
+εμφανίστηκε ενώ γραφόταν το stowbox και αφέθηκε ως έχει. Το stowbox δεν δημιουργήθηκε και τίποτα δεν αντικαταστάθηκε. Για να το δημιουργήσετε, προσθέστε ξανά τα αρχεία του και επιλέξτε άλλο όνομα.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>

@@ -1303,13 +1303,13 @@ ya existe. ¿Reemplazarlo por la nueva stowbox?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="97"/>
         <source>A file named
 %1
-appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+appeared while the stowbox was being written and was left as it is. The stowbox was not created and nothing was replaced. To create it, add its files again and choose another name.</source>
         <translation>Un archivo llamado
 %1
-apareció mientras se escribía la stowbox y se ha dejado como estaba. Elija otro nombre o vuelva a crearla y confirme que desea reemplazarlo.</translation>
+apareció mientras se escribía la stowbox y se ha dejado como estaba. La stowbox no se ha creado y no se ha reemplazado nada. Para crearla, vuelva a añadir sus archivos y elija otro nombre.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>

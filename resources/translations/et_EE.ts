@@ -1303,13 +1303,13 @@ on juba olemas. Kas asendada see uue stowboxiga?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="97"/>
         <source>A file named
 %1
-appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+appeared while the stowbox was being written and was left as it is. The stowbox was not created and nothing was replaced. To create it, add its files again and choose another name.</source>
         <translation>Fail nimega
 %1
-tekkis stowboxi kirjutamise ajal ja jäeti muutmata. Valige teine nimi või looge uuesti ja kinnitage selle asendamine.</translation>
+tekkis stowboxi kirjutamise ajal ja jäeti muutmata. Stowboxi ei loodud ja midagi ei asendatud. Selle loomiseks lisage selle failid uuesti ja valige teine nimi.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>

@@ -1303,13 +1303,13 @@ on jo olemassa. Korvataanko se uudella stowboxilla?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="97"/>
         <source>A file named
 %1
-appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+appeared while the stowbox was being written and was left as it is. The stowbox was not created and nothing was replaced. To create it, add its files again and choose another name.</source>
         <translation>Tiedosto nimeltä
 %1
-ilmestyi stowboxin kirjoittamisen aikana, ja se jätettiin ennalleen. Valitse toinen nimi tai luo uudelleen ja vahvista sen korvaaminen.</translation>
+ilmestyi stowboxin kirjoittamisen aikana, ja se jätettiin ennalleen. Stowboxia ei luotu, eikä mitään korvattu. Luodaksesi sen lisää sen tiedostot uudelleen ja valitse toinen nimi.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>

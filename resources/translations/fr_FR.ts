@@ -1303,13 +1303,13 @@ existe déjà. Le remplacer par la nouvelle stowbox ?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="97"/>
         <source>A file named
 %1
-appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+appeared while the stowbox was being written and was left as it is. The stowbox was not created and nothing was replaced. To create it, add its files again and choose another name.</source>
         <translation>Un fichier nommé
 %1
-est apparu pendant que la stowbox était écrite et a été laissé tel quel. Choisissez un autre nom, ou créez-la à nouveau et confirmez son remplacement.</translation>
+est apparu pendant que la stowbox était écrite et a été laissé tel quel. La stowbox n’a pas été créée et rien n’a été remplacé. Pour la créer, ajoutez de nouveau ses fichiers et choisissez un autre nom.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>

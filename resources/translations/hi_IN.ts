@@ -1303,13 +1303,13 @@ already exists. Replace it with the new stowbox?</source>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="97"/>
         <source>A file named
 %1
-appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+appeared while the stowbox was being written and was left as it is. The stowbox was not created and nothing was replaced. To create it, add its files again and choose another name.</source>
         <translation>एक फ़ाइल
 %1
-stowbox लिखे जाते समय बन गई और उसे जस का तस छोड़ दिया गया. कोई दूसरा नाम चुनें, या फिर से बनाएँ और उसे बदलने की पुष्टि करें.</translation>
+stowbox लिखे जाते समय बन गई और उसे जस का तस छोड़ दिया गया. stowbox नहीं बनाई गई और कुछ भी नहीं बदला गया. इसे बनाने के लिए, इसकी फ़ाइलें फिर से जोड़ें और कोई दूसरा नाम चुनें.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>

@@ -1303,13 +1303,13 @@ već postoji. Zamijeniti je novim stowboxom?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="97"/>
         <source>A file named
 %1
-appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+appeared while the stowbox was being written and was left as it is. The stowbox was not created and nothing was replaced. To create it, add its files again and choose another name.</source>
         <translation>Datoteka s imenom
 %1
-pojavila se dok se stowbox zapisivao i ostavljena je nepromijenjena. Odaberite drugo ime ili ga ponovno stvorite i potvrdite zamjenu.</translation>
+pojavila se dok se stowbox zapisivao i ostavljena je nepromijenjena. Stowbox nije stvoren i ništa nije zamijenjeno. Da biste ga stvorili, ponovno dodajte njegove datoteke i odaberite drugo ime.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>

@@ -1303,13 +1303,13 @@ már létezik. Lecseréli az új stowboxra?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="97"/>
         <source>A file named
 %1
-appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+appeared while the stowbox was being written and was left as it is. The stowbox was not created and nothing was replaced. To create it, add its files again and choose another name.</source>
         <translation>Egy fájl ezen a néven:
 %1
-megjelent, amíg a stowbox írása folyt, és változatlanul maradt. Válasszon másik nevet, vagy hozza létre újra, és erősítse meg a cseréjét.</translation>
+megjelent, amíg a stowbox írása folyt, és változatlanul maradt. A stowbox nem jött létre, és semmi sem lett lecserélve. A létrehozásához adja hozzá újra a fájljait, és válasszon másik nevet.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>

@@ -1303,13 +1303,13 @@ esiste già. Sostituirlo con la nuova stowbox?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="97"/>
         <source>A file named
 %1
-appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+appeared while the stowbox was being written and was left as it is. The stowbox was not created and nothing was replaced. To create it, add its files again and choose another name.</source>
         <translation>Un file di nome
 %1
-è comparso mentre la stowbox veniva scritta ed è stato lasciato invariato. Scegli un altro nome, oppure creala di nuovo e conferma la sostituzione.</translation>
+è comparso mentre la stowbox veniva scritta ed è stato lasciato invariato. La stowbox non è stata creata e non è stato sostituito nulla. Per crearla, aggiungi di nuovo i suoi file e scegli un altro nome.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>

@@ -1303,13 +1303,13 @@ already exists. Replace it with the new stowbox?</source>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="97"/>
         <source>A file named
 %1
-appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+appeared while the stowbox was being written and was left as it is. The stowbox was not created and nothing was replaced. To create it, add its files again and choose another name.</source>
         <translation>ファイル
 %1
-が stowbox の書き込み中に作成されたため、そのまま残しました。別の名前を選ぶか、もう一度作成して置き換えを確認してください。</translation>
+が stowbox の書き込み中に作成されたため、そのまま残しました。stowbox は作成されず、何も置き換えられていません。作成するには、ファイルをもう一度追加して別の名前を選んでください。</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>

@@ -1303,13 +1303,13 @@ already exists. Replace it with the new stowbox?</source>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="97"/>
         <source>A file named
 %1
-appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+appeared while the stowbox was being written and was left as it is. The stowbox was not created and nothing was replaced. To create it, add its files again and choose another name.</source>
         <translation>파일
 %1
-이(가) stowbox를 쓰는 동안 생겨서 그대로 두었습니다. 다른 이름을 선택하거나, 다시 만들고 바꾸기를 확인하십시오.</translation>
+이(가) stowbox를 쓰는 동안 생겨서 그대로 두었습니다. stowbox는 만들어지지 않았고 아무것도 바뀌지 않았습니다. 만들려면 파일을 다시 추가하고 다른 이름을 선택하십시오.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>

@@ -1303,13 +1303,13 @@ jau yra. Pakeisti jį nauju stowbox?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="97"/>
         <source>A file named
 %1
-appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+appeared while the stowbox was being written and was left as it is. The stowbox was not created and nothing was replaced. To create it, add its files again and choose another name.</source>
         <translation>Failas pavadinimu
 %1
-atsirado, kol buvo rašomas stowbox, ir paliktas nepakeistas. Pasirinkite kitą pavadinimą arba kurkite iš naujo ir patvirtinkite jo pakeitimą.</translation>
+atsirado, kol buvo rašomas stowbox, ir paliktas nepakeistas. Stowbox nebuvo sukurtas ir niekas nebuvo pakeista. Norėdami jį sukurti, vėl pridėkite jo failus ir pasirinkite kitą pavadinimą.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>

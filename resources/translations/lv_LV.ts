@@ -1303,13 +1303,13 @@ jau pastāv. Aizstāt to ar jauno stowbox?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="97"/>
         <source>A file named
 %1
-appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+appeared while the stowbox was being written and was left as it is. The stowbox was not created and nothing was replaced. To create it, add its files again and choose another name.</source>
         <translation>Fails ar nosaukumu
 %1
-parādījās, kamēr stowbox tika rakstīts, un tika atstāts neskarts. Izvēlieties citu nosaukumu vai izveidojiet vēlreiz un apstipriniet tā aizstāšanu.</translation>
+parādījās, kamēr stowbox tika rakstīts, un tika atstāts neskarts. Stowbox netika izveidots, un nekas netika aizstāts. Lai to izveidotu, vēlreiz pievienojiet tā failus un izvēlieties citu nosaukumu.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>

@@ -1303,13 +1303,13 @@ finnes allerede. Vil du erstatte den med den nye stowboxen?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="97"/>
         <source>A file named
 %1
-appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+appeared while the stowbox was being written and was left as it is. The stowbox was not created and nothing was replaced. To create it, add its files again and choose another name.</source>
         <translation>En fil med navnet
 %1
-dukket opp mens denne stowboxen ble skrevet, og ble latt være som den var. Velg et annet navn, eller opprett på nytt og bekreft at den skal erstattes.</translation>
+dukket opp mens denne stowboxen ble skrevet, og ble latt være som den var. Stowboxen ble ikke opprettet, og ingenting ble erstattet. Legg til filene på nytt og velg et annet navn for å opprette den.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>

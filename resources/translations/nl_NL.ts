@@ -1303,13 +1303,13 @@ bestaat al. Vervangen door de nieuwe stowbox?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="97"/>
         <source>A file named
 %1
-appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+appeared while the stowbox was being written and was left as it is. The stowbox was not created and nothing was replaced. To create it, add its files again and choose another name.</source>
         <translation>Een bestand met de naam
 %1
-verscheen terwijl de stowbox werd geschreven en is gelaten zoals het was. Kies een andere naam, of maak opnieuw en bevestig het vervangen.</translation>
+verscheen terwijl de stowbox werd geschreven en is gelaten zoals het was. De stowbox is niet gemaakt en er is niets vervangen. Voeg de bestanden opnieuw toe en kies een andere naam om hem te maken.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>

@@ -1303,13 +1303,13 @@ już istnieje. Zastąpić go nowym stowboxem?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="97"/>
         <source>A file named
 %1
-appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+appeared while the stowbox was being written and was left as it is. The stowbox was not created and nothing was replaced. To create it, add its files again and choose another name.</source>
         <translation>Plik o nazwie
 %1
-pojawił się podczas zapisywania stowboxa i pozostał bez zmian. Wybierz inną nazwę albo utwórz ponownie i potwierdź jego zastąpienie.</translation>
+pojawił się podczas zapisywania stowboxa i pozostał bez zmian. Stowbox nie został utworzony i nic nie zostało zastąpione. Aby go utworzyć, dodaj ponownie jego pliki i wybierz inną nazwę.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>

@@ -1303,13 +1303,13 @@ já existe. Substituí-lo pela nova stowbox?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="97"/>
         <source>A file named
 %1
-appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+appeared while the stowbox was being written and was left as it is. The stowbox was not created and nothing was replaced. To create it, add its files again and choose another name.</source>
         <translation>Um arquivo chamado
 %1
-apareceu enquanto a stowbox era gravada e foi mantido como estava. Escolha outro nome ou crie novamente e confirme a substituição.</translation>
+apareceu enquanto a stowbox era gravada e foi mantido como estava. A stowbox não foi criada e nada foi substituído. Para criá-la, adicione os arquivos novamente e escolha outro nome.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>

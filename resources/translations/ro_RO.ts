@@ -1303,13 +1303,13 @@ există deja. Îl înlocuiți cu noul stowbox?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="97"/>
         <source>A file named
 %1
-appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+appeared while the stowbox was being written and was left as it is. The stowbox was not created and nothing was replaced. To create it, add its files again and choose another name.</source>
         <translation>Un fișier numit
 %1
-a apărut în timp ce stowboxul era scris și a fost lăsat neschimbat. Alegeți alt nume sau creați din nou și confirmați înlocuirea lui.</translation>
+a apărut în timp ce stowboxul era scris și a fost lăsat neschimbat. Stowboxul nu a fost creat și nimic nu a fost înlocuit. Pentru a-l crea, adăugați din nou fișierele sale și alegeți alt nume.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>

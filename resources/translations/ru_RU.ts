@@ -1303,13 +1303,13 @@ already exists. Replace it with the new stowbox?</source>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="97"/>
         <source>A file named
 %1
-appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+appeared while the stowbox was being written and was left as it is. The stowbox was not created and nothing was replaced. To create it, add its files again and choose another name.</source>
         <translation>Файл с именем
 %1
-появился, пока записывался stowbox, и оставлен без изменений. Выберите другое имя или создайте заново и подтвердите его замену.</translation>
+появился, пока записывался stowbox, и оставлен без изменений. Stowbox не создан, и ничего не заменено. Чтобы создать его, добавьте его файлы заново и выберите другое имя.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>

@@ -1303,13 +1303,13 @@ už existuje. Nahradiť ho novým stowboxom?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="97"/>
         <source>A file named
 %1
-appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+appeared while the stowbox was being written and was left as it is. The stowbox was not created and nothing was replaced. To create it, add its files again and choose another name.</source>
         <translation>Súbor s názvom
 %1
-sa objavil počas zápisu stowboxu a zostal nezmenený. Zvoľte iný názov alebo vytvorte znova a potvrďte jeho nahradenie.</translation>
+sa objavil počas zápisu stowboxu a zostal nezmenený. Stowbox nebol vytvorený a nič nebolo nahradené. Ak ho chcete vytvoriť, pridajte jeho súbory znova a zvoľte iný názov.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>

@@ -1303,13 +1303,13 @@ already exists. Replace it with the new stowbox?</source>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="97"/>
         <source>A file named
 %1
-appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+appeared while the stowbox was being written and was left as it is. The stowbox was not created and nothing was replaced. To create it, add its files again and choose another name.</source>
         <translation>Datoteka z imenom
 %1
-se je pojavila med zapisovanjem stowboxa in je ostala nespremenjena. Izberite drugo ime ali ga ustvarite znova in potrdite zamenjavo.</translation>
+se je pojavila med zapisovanjem stowboxa in je ostala nespremenjena. Stowbox ni bil ustvarjen in nič ni bilo zamenjano. Če ga želite ustvariti, znova dodajte njegove datoteke in izberite drugo ime.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>

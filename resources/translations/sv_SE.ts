@@ -1303,13 +1303,13 @@ finns redan. Ersätta den med den nya stowboxen?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="97"/>
         <source>A file named
 %1
-appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+appeared while the stowbox was being written and was left as it is. The stowbox was not created and nothing was replaced. To create it, add its files again and choose another name.</source>
         <translation>En fil med namnet
 %1
-dök upp medan stowboxen skrevs och lämnades som den var. Välj ett annat namn, eller skapa igen och bekräfta att den ska ersättas.</translation>
+dök upp medan stowboxen skrevs och lämnades som den var. Stowboxen skapades inte och inget ersattes. Lägg till filerna igen och välj ett annat namn för att skapa den.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>

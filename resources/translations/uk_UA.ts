@@ -1303,13 +1303,13 @@ already exists. Replace it with the new stowbox?</source>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowCreate.cpp" line="95"/>
+        <location filename="../../src/window/MainWindowCreate.cpp" line="97"/>
         <source>A file named
 %1
-appeared while the stowbox was being written and was left as it is. Choose another name, or create again and confirm replacing it.</source>
+appeared while the stowbox was being written and was left as it is. The stowbox was not created and nothing was replaced. To create it, add its files again and choose another name.</source>
         <translation>Файл з назвою
 %1
-з’явився під час запису stowbox і залишився без змін. Виберіть іншу назву або створіть знову й підтвердьте його заміну.</translation>
+з’явився під час запису stowbox і залишився без змін. Stowbox не створено, і нічого не замінено. Щоб створити його, додайте його файли знову й виберіть іншу назву.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="39"/>

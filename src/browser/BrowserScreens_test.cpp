@@ -1,8 +1,8 @@
 // Screenshots of the browser's dialogs under a real display, light and dark:
 // the context menu, the properties of a file, a directory and a link, the
 // directory chooser and the pending changes; names holding bidirectional controls
-// in the tree, their properties and the search view; a folder moved into a new
-// one, both with their sizes. Runs only with STOWBOX_SHOTS set
+// in the tree, their properties, the search view and the rename editor; a folder
+// moved into a new one, both with their sizes. Runs only with STOWBOX_SHOTS set
 // to the folder for the pictures (and an X display): it checks nothing else.
 #include "browser/FileIconProvider.h"
 #include "browser/FileManager.h"
@@ -24,6 +24,7 @@
 #include "window/Actions.h"
 #include "window/MainWindow.h"
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QSignalSpy>
@@ -39,6 +40,8 @@ private slots:
     void shots_data();
     void shots();
     void spoofedNames();
+    void theRenameEditor_data();
+    void theRenameEditor();
     void movedFolder();
 
 private:
@@ -200,6 +203,43 @@ void BrowserScreensTest::spoofedNames()
         emit tree->clicked(tree->model()->index(0, 0));
     shoot("spoofed-search");
     _core->clearSearch();
+}
+
+void BrowserScreensTest::theRenameEditor_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// The editor opened on the spoofing name, then with a long name typed that
+// holds a control of its own.
+void BrowserScreensTest::theRenameEditor()
+{
+    QFETCH(bool, dark);
+    const QString theme = dark ? "dark" : "light";
+    auto* app = qobject_cast<Application*>(QCoreApplication::instance());
+    app->applyColorScheme(dark ? Application::ColorScheme::Dark : Application::ColorScheme::Light);
+    TreeView* tree = _window->fileManager()->treeView();
+    _core->clearSearch();
+    const QPersistentModelIndex spoofed = row(QString::fromUtf8("invoice\u202Etxt.exe"));
+    QVERIFY(spoofed.isValid());
+    tree->setCurrentIndex(spoofed);
+    tree->edit(spoofed);
+    auto* line = qobject_cast<QLineEdit*>(tree->indexWidget(spoofed));
+    QVERIFY(line);
+    shoot("rename-opened-" + theme);
+    line->selectAll();
+    for (const QChar c : QString::fromUtf8("quarterly-invoice-for-the-whole-family-holiday\u202Egpj.exe")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(line, &press);
+    }
+    shoot("rename-typed-" + theme);
+    // Escape: nothing is renamed.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(line, &escape);
+    QTRY_VERIFY(!tree->indexWidget(spoofed));
+    app->applyColorScheme(Application::ColorScheme::Light);
 }
 
 void BrowserScreensTest::movedFolder()

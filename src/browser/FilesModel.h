@@ -24,7 +24,7 @@ public:
     void removeItem(QStandardItem* item);
     QList<QStandardItem*> itemsForNodes(const QList<quint64>& ids) const;
     // Reads again the recursive size of every loaded directory row among the
-    // ids (after a move changed what they hold).
+    // ids (after a move or a removal changed what they hold).
     void refreshSizes(const QList<quint64>& ids);
     QPair<int, Qt::SortOrder> lastSort() const { return {_lastSortColumn, _lastSortOrder}; }
 

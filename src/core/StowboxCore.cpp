@@ -146,6 +146,7 @@ void StowboxCore::reset() {
     }
     _filesModel->clear();
     _searchFilesModel->clear();
+    _removeParents.clear();
     _dir.clear();
     _name.clear();
     _containerFile.clear();

@@ -341,6 +341,10 @@ private:
     bool _continue = false;        // _mutex
     bool _replaceExisting = false; // _mutex
     QPersistentModelIndex _addParent;  // GUI thread
+    // The directories above the nodes the running removal takes, so their
+    // rows can count what is left (the store no longer knows a removed node's
+    // place once it is gone).
+    QList<quint64> _removeParents;  // GUI thread
     quint64 _moveSource = 0;       // _mutex
     quint64 _moveTarget = 0;       // _mutex
     bool _moveResult = false;      // _mutex

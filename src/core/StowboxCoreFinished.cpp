@@ -50,7 +50,11 @@ void StowboxCore::onRemoveFilesFinished(QMap<StowboxCore::NodePair, bool> result
     if (!removed.isEmpty()) {
         for (QStandardItem* item : _filesModel->itemsForNodes(removed)) _filesModel->removeItem(item);
         _searchFilesModel->removeNodes(removed);
+        // The rows of the directories above keep the size read when they were
+        // made: read it again, or they count what is gone until a reopen.
+        _filesModel->refreshSizes(_removeParents);
     }
+    _removeParents.clear();
     // The windows see the result with the state from before the removal.
     emit removeFilesFinished(byPath);
     if (isSplitStowbox()) {

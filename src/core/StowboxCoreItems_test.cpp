@@ -1,9 +1,10 @@
 // Removing and extracting items through the core on packed fixtures: results
 // by path and by the file written, rows and pending changes after the finished
-// slot, interrupts, replacement of an existing entry in the destination (put
-// back when the move fails) and the merge of a directory into one of its name,
-// directory times, drop extraction, the vault refusal, and the save that ends
-// a change of a split container.
+// slot, the sizes of the directories above a removal, interrupts, replacement
+// of an existing entry in the destination (put back when the move fails) and
+// the merge of a directory into one of its name, directory times, drop
+// extraction, the vault refusal, and the save that ends a change of a split
+// container.
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <cerrno>
 
 #include "browser/FilesModel.h"
+#include "browser/ItemFile.h"
 #include "browser/SearchFilesModel.h"
 #include "core/StowboxCore.h"
 #include "runtime/platform/Beneath.h"
@@ -181,6 +183,57 @@ private slots:
         }
         changed.sort();
         QCOMPARE(changed, keys);
+    }
+
+    // The size cells of the directories above what was removed count what they
+    // hold now, after the removal and after the save, as a reopen shows them.
+    void theDirectoriesAboveARemovalShowTheirNewSizes_data() {
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<bool>("fromSearch");
+        QTest::newRow("a file two levels down") << "docs/inner/c.md" << false;
+        QTest::newRow("a directory") << "docs/inner" << false;
+        QTest::newRow("a search hit under loaded rows") << "docs/inner/c.md" << true;
+    }
+    void theDirectoriesAboveARemovalShowTheirNewSizes() {
+        QFETCH(QString, removed);
+        QFETCH(bool, fromSearch);
+        const fixtures::Container box = fixtures::makeContainer(freshDir(), Kind::Plain);
+        QVERIFY(!box.path.isEmpty());
+        StowboxCore core;
+        QVERIFY(open(core, box.path));
+        QStandardItem* item = row(core, removed);
+        QVERIFY(item != nullptr);
+        if (fromSearch) {
+            core.search(QStringLiteral("c.md"));
+            QCOMPARE(core.searchFilesModel()->rowCount(), 1);
+            item = core.searchFilesModel()->item(0, 0);
+        }
+        const auto shownSize = [&core](const QString& path) {
+            QStandardItem* cell = row(core, path);
+            if (cell == nullptr) return qulonglong(~0ull);
+            QStandardItem* parent = cell->parent() ? cell->parent() : core.filesModel()->invisibleRootItem();
+            return parent->child(cell->row(), 1)->data(ItemFile::SizeRole).toULongLong();
+        };
+        QCOMPARE(shownSize("docs"), qulonglong(7300));
+        CoreSignals signals_(&core);
+        QMap<QString, bool> reported;
+        connect(&core, &StowboxCore::removeFilesFinished, this,
+                [&reported](const QMap<QString, bool>& result) { reported = result; });
+        QVERIFY(core.removeFiles({item}));
+        QVERIFY(signals_.waitFinished());
+        QCOMPARE(reported.values(), QList<bool>{true});
+        if (fromSearch) core.clearSearch();
+        QCOMPARE(shownSize("docs"), qulonglong(7000));
+        if (removed == "docs/inner/c.md") QCOMPARE(shownSize("docs/inner"), qulonglong(0));
+
+        core.saveStowbox();
+        QVERIFY(signals_.waitFinished(2));
+        QCOMPARE(signals_.finished.last().signal, QStringLiteral("save"));
+        QVERIFY(signals_.finished.last().result);
+        QCOMPARE(shownSize("docs"), qulonglong(7000));
+        StowboxCore again;
+        QVERIFY(open(again, box.path));
+        QCOMPARE(again.veltra()->size(row(again, "docs")->data(nodeRole).toULongLong()), 7000ull);
     }
 
     void removeOfSearchHitsTakesTheirRows() {

@@ -1,6 +1,7 @@
 // Removing nodes from the open container or the new file list (task 6), and the
-// save that ends a change of a split container. Rule: an item's paths are
-// worked out before anything changes, and after an interrupt no item is touched.
+// save that ends a change of a split container. Rule: an item's paths, and the
+// directories above it, are worked out before anything changes, and after an
+// interrupt no item is touched.
 
 #include "core/StowboxCore.h"
 
@@ -41,8 +42,13 @@ bool StowboxCore::removeFiles(const QList<QStandardItem*>& items) {
     if (items.isEmpty()) return false;
     const QList<quint64> ids = selectedNodes(items);
     if (ids.isEmpty()) return false;
+    QList<quint64> above;
+    for (const quint64 id : ids)
+        for (const quint64 up : parents(id))
+            if (!above.contains(up)) above.append(up);
     Lock lock(_mutex);
     waitForSlot(lock);
+    _removeParents = above;
     _removeQueue.append(ids);
     _interrupted = false;
     queueTask(lock, Remove);

@@ -469,8 +469,9 @@ private slots:
     }
 
     // Every entry that takes a container's password has the rule of the create form,
-    // and says so when it refuses a character: any white space of Unicode, since a
-    // no-break or an ideographic space looks like the blank the prompt refuses.
+    // and says so when it refuses a character, until the text changes to one that
+    // holds none: any white space of Unicode, since a no-break or an ideographic
+    // space looks like the blank the prompt refuses.
     void whiteSpaceIsRefusedAloudInEveryPasswordEntry_data()
     {
         QTest::addColumn<bool>("prompt");
@@ -521,31 +522,38 @@ private slots:
             return shown;
         };
         QVERIFY(visibleHints().isEmpty());
-
-        if (how == QLatin1String("pasted")) {
-            QGuiApplication::clipboard()->setText(QStringLiteral("Pässwort") + space + QStringLiteral("1"));
-            edit->paste();
-            QCOMPARE(edit->text(), QString());
-        } else if (how == QLatin1String("typed")) {
-            // Key events carry the character as their text, as a keyboard layout with
-            // such a space gives it; the test's own key clicks carry Latin-1 only.
-            for (const QChar c : QStringLiteral("Passwort") + space + QStringLiteral("1")) {
+        // What a keyboard sends: the character as the key's text, as a layout with
+        // such a space gives it; the test's own key clicks carry Latin-1 only.
+        const auto type = [edit](const QString& text) {
+            for (const QChar c : text) {
                 QKeyEvent press(QEvent::KeyPress, c.isLetterOrNumber() ? int(c.toUpper().unicode()) : int(Qt::Key_unknown),
                                 Qt::NoModifier, QString(c));
                 QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, QString(c));
                 QApplication::sendEvent(edit, &press);
                 QApplication::sendEvent(edit, &release);
             }
-            QCOMPARE(edit->text(), QStringLiteral("Passwort1"));
+        };
+        const auto commit = [edit](const QString& text) {
+            QInputMethodEvent event;
+            event.setCommitString(text);
+            QApplication::sendEvent(edit, &event);
+        };
+
+        // Up to the refusal: the text holds what came before it, never the space.
+        QString before;
+        if (how == QLatin1String("pasted")) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("Pässwort") + space + QStringLiteral("1"));
+            edit->paste();
+        } else if (how == QLatin1String("typed")) {
+            type(QStringLiteral("Passwort") + space);
+            before = QStringLiteral("Passwort");
         } else {
             edit->setFocus();
-            for (const QString& commit : {QStringLiteral("Passwort"), space, QStringLiteral("1")}) {
-                QInputMethodEvent event;
-                event.setCommitString(commit);
-                QApplication::sendEvent(edit, &event);
-            }
-            QCOMPARE(edit->text(), QStringLiteral("Passwort1"));
+            commit(QStringLiteral("Passwort"));
+            commit(space);
+            before = QStringLiteral("Passwort");
         }
+        QCOMPARE(edit->text(), before);
         dialog->layout()->activate();
         const QList<QLabel*> hints = visibleHints();
         QCOMPARE(hints.size(), 1);
@@ -556,6 +564,15 @@ private slots:
         const QRect hintBox(hints.first()->mapTo(dialog.get(), QPoint(0, 0)), hints.first()->size());
         QVERIFY(hintBox.top() >= entryBox.bottom());
         QVERIFY(hintBox.top() - entryBox.bottom() < entryBox.height());
+
+        // The user goes on: the text changes and holds no white space, so the
+        // hint has nothing left to explain.
+        if (how == QLatin1String("input method"))
+            commit(QStringLiteral("1"));
+        else
+            type(QStringLiteral("1"));
+        QCOMPARE(edit->text(), before + QStringLiteral("1"));
+        QCOMPARE(visibleHints(), QList<QLabel*>());
     }
 
     // A path from the field reaches a box as the characters typed, never as markup.

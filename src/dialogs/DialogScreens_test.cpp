@@ -63,7 +63,7 @@ private slots:
     {
         QTest::addColumn<QString>("which");
         QTest::addColumn<bool>("dark");
-        const QStringList names{"create", "password", "author", "settings-author", "settings-stowbox", "properties",
+        const QStringList names{"create", "password", "password-hint", "password-hint-gone", "author", "settings-author", "settings-stowbox", "properties",
                                 "diagnostic", "about", "licence-read", "licence-first", "support", "donate-qr"};
         for (const QString& name : names)
             for (bool dark : {false, true})
@@ -85,6 +85,16 @@ private slots:
                 if (button->text() == QLatin1String("Ok"))
                     button->click();
         }
+        if (which.startsWith(QLatin1String("password-hint"))) {
+            // A space typed into both entries, refused; then, for the second shot,
+            // one more letter in each.
+            for (const char* name : {"password", "confirm"}) {
+                auto* edit = dialog->findChild<QLineEdit*>(QLatin1String(name));
+                QTest::keyClicks(edit, QStringLiteral("secret "));
+                if (which.endsWith(QLatin1String("gone")))
+                    QTest::keyClicks(edit, QStringLiteral("1"));
+            }
+        }
         if (which == QLatin1String("donate-qr"))
             for (QPushButton* button : dialog->findChildren<QPushButton*>())
                 if (button->text() == QLatin1String("Generate QR Code"))
@@ -104,7 +114,7 @@ private:
             dialog->findChild<QCheckBox*>(QStringLiteral("vault"))->setChecked(true);
             return dialog;
         }
-        if (which == QLatin1String("password"))
+        if (which.startsWith(QLatin1String("password")))
             return std::make_unique<SetPasswordDialog>(QString(), quint16(256));
         if (which == QLatin1String("author")) {
             orvik::Pyxa::info_t info;

@@ -13,6 +13,14 @@ namespace passwords {
 
 namespace {
 
+bool holdsWhiteSpace(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.isSpace())
+            return true;
+    return false;
+}
+
 // Refuses any white space of Unicode, not only the ASCII blanks: a no-break or an
 // ideographic space, pasted or given by an input method, looks like a blank, and a
 // password holding one could never be typed again as the user sees it.
@@ -25,10 +33,7 @@ public:
     {
         if (input.isEmpty())
             return Intermediate;
-        for (const QChar c : std::as_const(input))
-            if (c.isSpace())
-                return Invalid;
-        return Acceptable;
+        return holdsWhiteSpace(input) ? Invalid : Acceptable;
     }
 };
 
@@ -62,6 +67,12 @@ void guard(QLineEdit* edit, QValidator* validator, QLabel* hint)
 {
     edit->setValidator(validator);
     QObject::connect(edit, &QLineEdit::inputRejected, hint, &QWidget::show);
+    // A refusal leaves the text as it was, so the hint stays until the text
+    // next changes; a text then without white space has nothing left to explain.
+    QObject::connect(edit, &QLineEdit::textChanged, hint, [hint](const QString& text) {
+        if (!holdsWhiteSpace(text))
+            hint->hide();
+    });
 }
 
 } // namespace passwords

@@ -6,6 +6,7 @@
 // deletes parts. Boxes are answered by the box script.
 #include "browser/FileIconProvider.h"
 #include "browser/FileManager.h"
+#include "browser/FilesModel.h"
 #include "browser/TreeView.h"
 #include "browser/WinDrag.h"
 #include "core/AppSettings.h"
@@ -433,8 +434,15 @@ void MainWindowCommandsTest::aTargetTakenWhileTheCreateRunsIsKept()
     BOXES_DONE(script);
     QVERIFY(!signals_.finished.first().result);
     QCOMPARE(script.last().text, QStringLiteral("Create stowbox error!"));
-    QVERIFY2(script.last().informative.startsWith(QStringLiteral("A file named\n%1\nappeared").arg(target)),
-             qPrintable(script.last().informative));
+    // The core reset after the create: the box offers nothing that needs the
+    // file list it no longer has.
+    QCOMPARE(_core->state(), StowboxCore::Nothing);
+    QCOMPARE(_core->filesModel()->rowCount(), 0);
+    QCOMPARE(script.last().informative,
+             QStringLiteral("A file named\n%1\nappeared while the stowbox was being written and was left as it is. "
+                            "The stowbox was not created and nothing was replaced. To create it, add its files again "
+                            "and choose another name.")
+                 .arg(target));
     QCOMPARE(readAll(target), QByteArray("another window's container"));
     QCOMPARE(QDir(root).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("box.sbx")});
     QVERIFY(manager.opened.isEmpty());

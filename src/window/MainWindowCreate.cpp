@@ -84,10 +84,13 @@ void MainWindow::onCreateStowboxFinished(bool result, QString path)
     }
     qDebug() << "Create stowbox error!";
     // A file at the path that the user never agreed to replace came while the
-    // stowbox was written (another window's create, say): it was kept.
+    // stowbox was written (another window's create, say): it was kept. The core
+    // has reset after the create, so the file list is gone: the text may not
+    // offer to create the same list again.
     const bool taken = !_createMayReplace && platform::fileIdentity(path).exists;
     const QString details = taken ? tr("A file named\n%1\nappeared while the stowbox was being written and was left as it "
-                                       "is. Choose another name, or create again and confirm replacing it.")
+                                       "is. The stowbox was not created and nothing was replaced. To create it, add its "
+                                       "files again and choose another name.")
                                         .arg(path)
                                   : tr("Can't create stowbox. Path: \n%1").arg(path);
     QMessageBox box(this);

@@ -851,19 +851,23 @@ void MainWindowTest::closingAsksOnlyWhenChangesWouldBeLost()
 void MainWindowTest::theOpenPromptRefusesWhiteSpaceAloud()
 {
     // The user types a blank into the password; it is refused where it is typed and
-    // the hint says so, and the password as set opens the container.
+    // the hint says so until the user types on, and the password as set opens the
+    // container.
     const fixtures::Container container = box(Kind::Encrypted);
     CoreSignals signals_(_core);
     QString text;
     bool hintShown = false;
+    bool hintGone = false;
     BoxScript script({BoxScript::call([&](QWidget* widget) {
         auto* entry = widget->findChild<QLineEdit*>(QStringLiteral("password"));
         auto* hint = widget->findChild<QLabel*>(QStringLiteral("refusalHint"));
         if (entry && hint) {
             const QString typed = QString::fromLatin1(fixtures::password);
-            QTest::keyClicks(entry, typed.left(3) + QLatin1Char(' ') + typed.mid(3));
-            text = entry->text();
+            QTest::keyClicks(entry, typed.left(3) + QLatin1Char(' '));
             hintShown = hint->isVisible();
+            QTest::keyClicks(entry, typed.mid(3));
+            text = entry->text();
+            hintGone = !hint->isVisible();
         }
         static_cast<QDialog*>(widget)->accept();
     })});
@@ -874,6 +878,7 @@ void MainWindowTest::theOpenPromptRefusesWhiteSpaceAloud()
     QCOMPARE(script.seen().first().text, QStringLiteral("Enter password:"));
     QCOMPARE(text, QString::fromLatin1(fixtures::password));
     QVERIFY(hintShown);
+    QVERIFY(hintGone);
     QVERIFY(signals_.finished.first().result);
 }
 

@@ -52,6 +52,8 @@ private slots:
     void aSpoofingNameInTheDeleteQuestionAndTheLog();
     void headersAfterASwitchToGerman();
     void theCancelQuestionOverTheProgressWindow();
+    void theCreateFailureBoxOverATakenName_data();
+    void theCreateFailureBoxOverATakenName();
 
 private:
     void shoot(const QString& name);
@@ -335,6 +337,31 @@ void WindowScreensTest::theCancelQuestionOverTheProgressWindow()
     dialog.buttonBox()->button(QDialogButtonBox::Cancel)->click();
     QTRY_COMPARE_WITH_TIMEOUT(script.answersLeft(), 0, 10000);
     BOXES_DONE(script);
+}
+
+void WindowScreensTest::theCreateFailureBoxOverATakenName_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// The box after a create whose target another program took meanwhile, with a
+// long path, as the finished handler shows it.
+void WindowScreensTest::theCreateFailureBoxOverATakenName()
+{
+    QFETCH(bool, dark);
+    app()->applyColorScheme(dark ? Application::ColorScheme::Dark : Application::ColorScheme::Light);
+    _core->reset();
+    const QString path = _dir.filePath(QStringLiteral("holiday photos of the whole family, summer 2026.sbx"));
+    QVERIFY(fixtures::writeFile(path, "another window's container"));
+    BoxScript script({BoxScript::call([this, dark](QWidget* box) {
+        shoot(QStringLiteral("create-taken-") + (dark ? "dark" : "light"));
+        static_cast<QDialog*>(box)->reject();
+    })});
+    QVERIFY(QMetaObject::invokeMethod(_window, "onCreateStowboxFinished", Q_ARG(bool, false), Q_ARG(QString, path)));
+    BOXES_DONE(script);
+    app()->applyColorScheme(Application::ColorScheme::Light);
 }
 
 int main(int argc, char** argv)
