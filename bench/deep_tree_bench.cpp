@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "format/Pyxa.h"
+#include "LibraryBench.h"
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
 #include "store/EXIF.h"
@@ -35,25 +36,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using orvik::Veltra;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
 using ull = unsigned long long;
 
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-std::string load() {
-    std::ifstream in("/proc/loadavg");
-    std::string one, five, fifteen;
-    in >> one >> five >> fifteen;
-    return one + " " + five + " " + fifteen;
-}
-
-struct Library {
-    orvik::Framework fw;
-    orvik::Log log{&fw, ""};
-    Library() { log.setTargets({orvik::Log::CALLBACK}); }
-};
+using bench::Library;
+using bench::load;
+using bench::msSince;
 
 std::string container(const std::string& dir, const std::string& shape, uint64_t n) {
     return dir + "/" + shape + std::to_string(n) + ".sbx";

@@ -29,6 +29,7 @@
 #include <thread>
 #include <vector>
 
+#include "LibraryBench.h"
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
 #include "store/Veltra.h"
@@ -37,24 +38,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using orvik::Veltra;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
 
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-std::string load() {
-    std::ifstream in("/proc/loadavg");
-    std::string one, five, fifteen;
-    in >> one >> five >> fifteen;
-    return one + " " + five + " " + fifteen;
-}
-
-struct Library {
-    orvik::Framework fw;
-    orvik::Log log{&fw, ""};
-    Library() { log.setTargets({orvik::Log::CALLBACK}); }
-};
+using bench::Library;
+using bench::load;
+using bench::msSince;
 
 std::string tree(const std::string& dir, uint64_t n) { return dir + "/nodes" + std::to_string(n); }
 std::string container(const std::string& dir, uint64_t n) { return tree(dir, n) + ".sbx"; }
