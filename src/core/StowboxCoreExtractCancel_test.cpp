@@ -62,6 +62,16 @@ private:
     QTemporaryDir _dir;
     QString _container, _source;
 
+    // Opens the container in `core` and finds its top folder "tree".
+    void openTree(StowboxCore& core, QStandardItem*& tree) {
+        CoreSignals signals_(&core);
+        core.loadStowbox(_container);
+        QVERIFY(signals_.waitFinished() && signals_.finished.first().result);
+        QStandardItem* root = core.filesModel()->invisibleRootItem();
+        for (int r = 0; r < root->rowCount(); ++r)
+            if (root->child(r, 0)->text() == "tree") tree = root->child(r, 0);
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(_dir.isValid());
@@ -86,15 +96,8 @@ private slots:
         QVERIFY(fixtures::writeFile(dest + "/tree/own.txt", "own"));
 
         StowboxCore core;
-        {
-            CoreSignals signals_(&core);
-            core.loadStowbox(_container);
-            QVERIFY(signals_.waitFinished() && signals_.finished.first().result);
-        }
-        QStandardItem* root = core.filesModel()->invisibleRootItem();
         QStandardItem* tree = nullptr;
-        for (int r = 0; r < root->rowCount(); ++r)
-            if (root->child(r, 0)->text() == "tree") tree = root->child(r, 0);
+        openTree(core, tree);
         QVERIFY(tree);
 
         quint64 processed = 0;
@@ -134,15 +137,8 @@ private slots:
     // takes in no more than the files its workers had begun by then.
     void aCancelStopsTheStoresRunWithinTheFilesItHadBegun() {
         StowboxCore core;
-        {
-            CoreSignals signals_(&core);
-            core.loadStowbox(_container);
-            QVERIFY(signals_.waitFinished() && signals_.finished.first().result);
-        }
-        QStandardItem* root = core.filesModel()->invisibleRootItem();
         QStandardItem* tree = nullptr;
-        for (int r = 0; r < root->rowCount(); ++r)
-            if (root->child(r, 0)->text() == "tree") tree = root->child(r, 0);
+        openTree(core, tree);
         QVERIFY(tree);
 
         // Read and written on the store's threads, looked at after the run.
