@@ -25,14 +25,12 @@ PACKAGES=(
   fonts-dejavu-core fonts-dejavu-extra fonts-symbola fonts-noto-cjk fonts-noto-core
   # a virtual display for running the window headless
   xvfb imagemagick
-  # a window manager on that display and a client that closes a window from
-  # outside, as a taskbar does (screenshots with frames, closing under a menu)
-  openbox wmctrl
+  # a window manager on that display (framed windows: the cancel question's
+  # place, screenshots), xprop to see it has started, and a client that closes
+  # a window from outside as a taskbar does
+  openbox x11-utils wmctrl
   # pointer and keyboard through the X test extension, for the drag-out test
   xdotool
-  # a window manager on the virtual display, and xprop to see it has started, for
-  # the tests whose windows must be framed (the cancel question's place)
-  openbox x11-utils
   # command-line compressors for interoperability tests and benchmarks
   zstd xz-utils bzip2 brotli lz4 gzip tar
   # the pack benchmark's driver (bench/pack_bench.py)
