@@ -236,6 +236,15 @@ bool StagedPlacement::takeBack(int from, int to, const std::string& name, const 
     return look(from, name, status) && sameEntry(status, mine);
 }
 
+void StagedPlacement::putBack(int from, const std::string& aside, int to, const std::string& name,
+                              const std::string& shown) {
+    if (Beneath::move(from, aside, to, name, Beneath::Move::NO_REPLACE)) return;
+    // The user's entry stays in the staging directory: it must not go with it.
+    _keepStaging = true;
+    _log.print("\"%s\" could not be put back from the staging directory, which is kept: %s", orvik::Log::ERROR,
+               shown.c_str(), systemText().c_str());
+}
+
 bool StagedPlacement::replaceAside(int from, int to, const std::string& shown, const std::string& name,
                                    const Status& mine, const Status& theirs) {
     // No exchange on this file system: the user's entry is moved aside
@@ -250,12 +259,12 @@ bool StagedPlacement::replaceAside(int from, int to, const std::string& shown, c
         return false;
     }
     if (!look(from, aside, found) || !sameEntry(found, theirs)) {
-        Beneath::move(from, aside, to, name, Beneath::Move::NO_REPLACE);
+        putBack(from, aside, to, name, target);
         refuseChanged(target);
         return false;
     }
     if (isDirectory(theirs) && !isDirectory(mine) && holdsEntries(from, aside, theirs)) {
-        Beneath::move(from, aside, to, name, Beneath::Move::NO_REPLACE);
+        putBack(from, aside, to, name, target);
         refuseFullFolder(target);
         return false;
     }
@@ -265,7 +274,7 @@ bool StagedPlacement::replaceAside(int from, int to, const std::string& shown, c
         // What stands there now is not the user's: it goes to the staging
         // directory, and the user's entry comes back.
         if (look(to, name, placed)) Beneath::move(to, name, from, name, Beneath::Move::NO_REPLACE);
-        Beneath::move(from, aside, to, name, Beneath::Move::NO_REPLACE);
+        putBack(from, aside, to, name, target);
         refuseChanged(target);
         return false;
     }

@@ -50,6 +50,7 @@ private:
     bool replaceAside(int from, int to, const std::string& shown, const std::string& name,
                       const orvik::platform::Status& mine, const orvik::platform::Status& theirs);
     bool takeBack(int from, int to, const std::string& name, const orvik::platform::Status& mine);
+    void putBack(int from, const std::string& aside, int to, const std::string& name, const std::string& shown);
     void refuseForeign(const std::string& staged, const std::string& target);
     void refuseFullFolder(const std::string& target);
     void refuseChanged(const std::string& shown);

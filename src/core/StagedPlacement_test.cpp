@@ -145,6 +145,33 @@ private slots:
         QCOMPARE(contents(_dest + "/docs/own.txt"), QByteArray("own"));
     }
 
+    // Where the file system cannot exchange, the user's entry is moved aside
+    // into the staging directory first; when neither the container's entry
+    // nor the user's can then take the name, the staging directory, which
+    // now holds the user's entry, is kept.
+    void aFolderThatCannotBePutBackKeepsTheStagingDirectory() {
+        const QString base = _dir.filePath(QString::number(++_serial));
+        _stage = base + "/stage";
+        _dest = base + "/dest";
+        _made.clear();
+        QVERIFY(fixtures::writeFile(_stage + "/docs/c.txt", "staged c.txt"));
+        record(QStringLiteral("/docs/c.txt"));
+        record(QStringLiteral("/docs"));
+        QVERIFY(QDir().mkpath(_dest + "/docs/c.txt"));
+        using orvik::platform::faults::Step;
+        // The exchange is refused as such a file system refuses it; after the
+        // move aside, the two moves that would fill the name are refused too.
+        orvik::platform::faults::failNext(Step::MOVE, EINVAL);
+        orvik::platform::faults::afterNamed(Step::MOVE, "c.txt",
+                                            [] { orvik::platform::faults::failNext(Step::MOVE, EEXIST, 2); });
+        bool kept = false;
+        const bool placed = place({}, nullptr, &kept);
+        orvik::platform::faults::clear();
+        QVERIFY(!placed);
+        QVERIFY(kept);
+        QVERIFY(QFileInfo(_stage + "/docs/~old0").isDir());
+    }
+
     // A file of the container never replaces a folder of the user's that
     // holds anything; an empty folder it replaces.
     void aFileReplacesAFolderOnlyWhenItIsEmpty_data() {
