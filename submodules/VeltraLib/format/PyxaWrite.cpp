@@ -146,7 +146,9 @@ void Pyxa::removeStaleTemporaries() {
 }
 
 bool Pyxa::refuseChanged(bool busy) {
-    changedElsewhere_ = true;
+    // Only a file that is no longer the one opened stays refused: a lock held
+    // elsewhere may end with the file unchanged, and a later save may then go.
+    if (!busy) changedElsewhere_ = true;
     if (busy)
         log_->print("PYXA: Container [%s] is being changed by another program: nothing is written", Log::ERROR,
                     path_.c_str());

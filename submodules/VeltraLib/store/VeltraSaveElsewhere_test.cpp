@@ -135,7 +135,7 @@ TEST_F(SaveElsewhere, ASaveOverAContainerAnotherStoreSavedWritesNothingAndSaysWh
     }
 }
 
-TEST_F(SaveElsewhere, ASaveWhileAnotherProgramHoldsTheContainersLockWritesNothing) {
+TEST_F(SaveElsewhere, ASaveWhileAnotherProgramHoldsTheContainersLockWritesNothingAndALaterOneGoes) {
     const std::string before = bytesOf(container());
     {
         platform::Descriptor other(platform::open(container(), platform::Access::READ, false, true));
@@ -146,8 +146,11 @@ TEST_F(SaveElsewhere, ASaveWhileAnotherProgramHoldsTheContainersLockWritesNothin
         EXPECT_TRUE(logged(BUSY)) << store->recorder.text();
         EXPECT_EQ(bytesOf(container()), before);
     }
+    // The other program let go and changed nothing: the same store saves.
+    EXPECT_FALSE(box().changedElsewhere());
+    EXPECT_TRUE(box().save()) << store->recorder.text();
     reopen();
-    EXPECT_EQ(childNamed(box(), "mine"), nullptr);
+    EXPECT_NE(childNamed(box(), "mine"), nullptr);
     EXPECT_EQ(box().diagnostic(), 100);
 }
 
@@ -207,7 +210,10 @@ int runChild(const std::string& job) {
     char word = 'r';
     if (::write(3, &word, 1) != 1 || ::read(4, &word, 1) != 1) return UNOPENED;
     if ((*store)->save()) return SAVED;
-    return (*store)->changedElsewhere() && store->recorder.has(CHANGED) ? REFUSED : FAILED;
+    // Refused, saying why: the file is another one now, or the other save
+    // still holds it.
+    const bool changed = (*store)->changedElsewhere() && store->recorder.has(CHANGED);
+    return changed || store->recorder.has(BUSY) ? REFUSED : FAILED;
 }
 
 TEST(SaveElsewhereChild, Run) {
