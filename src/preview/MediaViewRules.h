@@ -39,7 +39,7 @@ bool mediaPlayedOn(qint64 previousMs, qint64 positionMs);
 // (`canPlayOnFromBefore`), since this Qt's player now and then ends or fails
 // right after a seek in a file that is whole.
 enum class MediaEnd {
-  Intact,           // the Part's end: on to the next file
+  Intact,           // an intact file: on to the next one
   EndsAt,           // the data ends at `knownDataEndMs` or the stretch's decoded end
   EndsEarly,        // the data ends before the stretch's start; where is not known
   PlayOnFromBefore  // nothing decoded after a jump: play on from before it, once
