@@ -118,6 +118,8 @@ private:
   // file's data ends early (sentence), whether it is whole (true: the caller
   // ends as usual), or whether playback goes on from before the last jump.
   bool endIsTheFilesEnd(const QString& road);
+  // A whole file's end: on to the next file of the session, if there is one.
+  void moveOnAtTheEnd();
   // A new stretch of playback begins at `positionMs` (a jump or a start).
   void beginStretch(qint64 positionMs);
   void noteDecoded(qint64 ms);

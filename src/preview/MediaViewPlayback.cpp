@@ -204,8 +204,12 @@ void MediaView::onMediaStatusChanged(QMediaPlayer::MediaStatus status) {
       refreshBufferBar();
     }
     if (!endIsTheFilesEnd(QStringLiteral("end of media"))) return;
-    if (_previewSession && _previewSession->hasNext()) QTimer::singleShot(0, this, &MediaView::onNextMedia);
+    moveOnAtTheEnd();
   }
+}
+
+void MediaView::moveOnAtTheEnd() {
+  if (_previewSession && _previewSession->hasNext()) QTimer::singleShot(0, this, &MediaView::onNextMedia);
 }
 
 void MediaView::onPlaybackStateChanged(QMediaPlayer::PlaybackState state) {
@@ -258,6 +262,15 @@ void MediaView::onPlayerError(QMediaPlayer::Error error, const QString& text) {
   // frames") is how a cut file's end reaches it, or how this player fails
   // right after a jump in a file that is whole.
   if (!endIsTheFilesEnd(QStringLiteral("player error"))) return;
+  if (mediaErrorIsTheEnd(_durationMs, _stretchStartMs, _stretchDecodedMs)) {
+    log(QStringLiteral("the error came at the end of a whole file: on as at its end"));
+    if (_device) {
+      _device->releaseBuffer();
+      refreshBufferBar();
+    }
+    moveOnAtTheEnd();
+    return;
+  }
   showMessage(tr("Unable to play media.") + QLatin1Char('\n') + text);
 }
 

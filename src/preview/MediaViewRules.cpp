@@ -51,3 +51,8 @@ MediaEnd mediaEndVerdict(qint64 durationMs, qint64 stretchStartMs, qint64 stretc
   if (!mediaEndedEarly(stretchStartMs, durationMs)) return MediaEnd::Intact;
   return canPlayOnFromBefore ? MediaEnd::PlayOnFromBefore : MediaEnd::EndsEarly;
 }
+
+bool mediaErrorIsTheEnd(qint64 durationMs, qint64 stretchStartMs, qint64 stretchDecodedMs) {
+  if (durationMs <= 0) return false;
+  return !mediaEndedEarly(stretchDecodedMs >= 0 ? stretchDecodedMs : stretchStartMs, durationMs);
+}

@@ -46,3 +46,9 @@ enum class MediaEnd {
 };
 MediaEnd mediaEndVerdict(qint64 durationMs, qint64 stretchStartMs, qint64 stretchDecodedMs, bool readToEnd,
                          qint64 knownDataEndMs, bool canPlayOnFromBefore);
+// The demuxer's second error, in a file judged whole, came where its time runs
+// out: the stretch decoded to the end, or began in its last stretch with
+// nothing decoded (a jump into the last second leaves no frame to decode, and
+// this Qt's demuxer says so as an error). That is the end of the media, not a
+// file that cannot be played. Without a duration nothing is known of the end.
+bool mediaErrorIsTheEnd(qint64 durationMs, qint64 stretchStartMs, qint64 stretchDecodedMs);

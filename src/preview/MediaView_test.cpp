@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSettings>
 #include <QRegularExpression>
@@ -31,6 +32,7 @@
 #include "preview/MediaAudioPage.h"
 #include "preview/MediaFixtures_test.h"
 #include "preview/MediaView.h"
+#include "preview/MediaViewLog.h"
 #include "preview/MediaViewRules.h"
 #include "preview/MediaViewTester_test.h"
 #include "preview/PreviewFixture_test.h"
@@ -51,6 +53,9 @@ namespace {
 const bool backendChosen = (qputenv("QT_MEDIA_BACKEND", "gstreamer"), true);
 
 constexpr int loadTimeout = 30000;
+// What waits on the player or the window's own timers: a loaded machine can
+// stall both for seconds, and a wait that is met returns at once.
+constexpr int settleTimeout = 20000;
 
 quint64 idOf(const QString& name) { return previewtest::topLevelId(name); }
 
@@ -84,6 +89,12 @@ class MediaViewTest : public QObject {
   StowboxCore* core = nullptr;
   AppSettings* settings = nullptr;
   QMap<QString, QByteArray> files;
+  // Where the media log stood when the current test began, and what the
+  // failed ones wrote: a run's output is often seen only by its end, so the
+  // failures are told again there with what the window logged.
+  qint64 logStart = 0;
+  QElapsedTimer testTime;
+  QStringList failures;
 
   // A shown window on one file, playing (or failed) once loaded.
   std::unique_ptr<MediaView> show(const QString& name, PreviewSession* session = nullptr) {
@@ -97,6 +108,7 @@ private slots:
   void initTestCase();
   void cleanupTestCase();
   void init();
+  void cleanup();
   void timeTextTable_data();
   void timeTextTable();
   void readAheadTargetTable_data();
@@ -114,6 +126,8 @@ private slots:
   void aFileThatEndsEarlySaysSoInsteadOfMovingOn();
   void endVerdictTable_data();
   void endVerdictTable();
+  void errorIsTheEndTable_data();
+  void errorIsTheEndTable();
   void aWholeFileMovesOnAndACutOneSaysWhereItsDataEnds_data();
   void aWholeFileMovesOnAndACutOneSaysWhereItsDataEnds();
   void openMediaWithANullSessionKeepsTheSession();
@@ -183,11 +197,36 @@ void MediaViewTest::initTestCase() {
 void MediaViewTest::cleanupTestCase() {
   delete core;
   delete settings;
+  if (failures.isEmpty()) return;
+  qWarning().noquote() << "Failed here, with the media window's log of each:\n" + failures.join('\n');
 }
 
 void MediaViewTest::init() {
+  logStart = QFileInfo(mediaLogPath()).size();
+  testTime.start();
   settings->setValue(QStringLiteral("Media/volume"), 100);
   settings->setValue(QStringLiteral("Media/muted"), false);
+}
+
+void MediaViewTest::cleanup() {
+  if (!QTest::currentTestFailed()) return;
+  const QString function = QString::fromLatin1(QTest::currentTestFunction());
+  const QString tag = QTest::currentDataTag() ? QString::fromUtf8(QTest::currentDataTag()) : QString();
+  // The row for a second run (testsupport/run-test-again.sh).
+  QFile rows(qEnvironmentVariable("STOWBOX_FAILED_ROWS"));
+  if (!rows.fileName().isEmpty() && rows.open(QIODevice::Append | QIODevice::Text))
+    rows.write((tag.isEmpty() ? function : function + QLatin1Char(':') + tag).toUtf8() + '\n');
+  QString name = tag.isEmpty() ? function : QStringLiteral("%1(%2)").arg(function, tag);
+  name += QStringLiteral(", after %1 s").arg(testTime.elapsed() / 1000.0, 0, 'f', 1);
+  QFile log(mediaLogPath());
+  QStringList lines;
+  // A log that grew past its limit started anew: all of it is this test's.
+  if (log.open(QIODevice::ReadOnly | QIODevice::Text) && log.seek(log.size() >= logStart ? logStart : 0))
+    lines = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+  // The window's own lines say how it judged the end; the device's are many.
+  lines.removeIf([](const QString& line) { return line.contains(QLatin1String(" [dev] ")); });
+  if (lines.size() > 40) lines = lines.mid(lines.size() - 40);
+  failures << QStringLiteral("- ") + name << lines;
 }
 
 void MediaViewTest::timeTextTable_data() {
@@ -277,7 +316,7 @@ void MediaViewTest::aVideoPlaysOnTheVideoPage() {
   QTRY_VERIFY_WITH_TIMEOUT(playing(view.get()), loadTimeout);
   QCOMPARE(view->currentPage(), int(MediaView::VideoPage));
   QCOMPARE(view->windowTitle(), QString("clip.mp4"));
-  QTRY_VERIFY(view->durationMs() > 29000);
+  QTRY_VERIFY_WITH_TIMEOUT(view->durationMs() > 29000, settleTimeout);
   QVERIFY(view->positionSlider()->isEnabled());
   QVERIFY(!view->audioPage()->tap()->isActive());  // no second decode for a video
   QCOMPARE(view->device()->bufferTarget(),
@@ -285,7 +324,7 @@ void MediaViewTest::aVideoPlaysOnTheVideoPage() {
   QVERIFY(view->timeText().endsWith(" / 00:30"));
   QVERIFY(!view->previousButton()->isEnabled());
   QVERIFY(view->nextButton()->isEnabled());
-  QTRY_COMPARE(view->bufferBar()->value(), 1000);  // a small file is read whole
+  QTRY_COMPARE_WITH_TIMEOUT(view->bufferBar()->value(), 1000, settleTimeout);  // a small file is read whole
 }
 
 void MediaViewTest::audioShowsTheAudioPage_data() {
@@ -297,7 +336,7 @@ void MediaViewTest::audioShowsTheAudioPage() {
   QFETCH(QString, name);
   auto view = show(name);
   QTRY_VERIFY_WITH_TIMEOUT(playing(view.get()), loadTimeout);
-  QTRY_COMPARE(view->currentPage(), int(MediaView::AudioPage));
+  QTRY_COMPARE_WITH_TIMEOUT(view->currentPage(), int(MediaView::AudioPage), settleTimeout);
   const auto labels = view->audioPage()->findChildren<QLabel*>();
   QVERIFY(std::any_of(labels.begin(), labels.end(), [&](QLabel* label) { return label->text() == name; }));
   QVERIFY(!view->previousButton()->isEnabled());
@@ -390,6 +429,27 @@ void MediaViewTest::endVerdictTable() {
   QCOMPARE(int(mediaEndVerdict(0, start, decoded, readToEnd, dataEnd, canPlayOn)), int(MediaEnd::Intact));
 }
 
+void MediaViewTest::errorIsTheEndTable_data() {
+  QTest::addColumn<qint64>("duration");
+  QTest::addColumn<qint64>("start");    // the stretch's start
+  QTest::addColumn<qint64>("decoded");  // decoded to, -1 none
+  QTest::addColumn<bool>("end");
+  // Of a 10 s file.
+  QTest::newRow("a jump into the last second, nothing decoded") << qint64(10000) << qint64(9300) << qint64(-1) << true;
+  QTest::newRow("decoded to the end") << qint64(10000) << qint64(0) << qint64(9950) << true;
+  QTest::newRow("failed mid-file after decoding") << qint64(10000) << qint64(0) << qint64(4000) << false;
+  QTest::newRow("a jump mid-file, nothing decoded") << qint64(10000) << qint64(5000) << qint64(-1) << false;
+  QTest::newRow("no duration: not media") << qint64(0) << qint64(0) << qint64(-1) << false;
+}
+
+void MediaViewTest::errorIsTheEndTable() {
+  QFETCH(qint64, duration);
+  QFETCH(qint64, start);
+  QFETCH(qint64, decoded);
+  QFETCH(bool, end);
+  QCOMPARE(mediaErrorIsTheEnd(duration, start, decoded), end);
+}
+
 void MediaViewTest::aWholeFileMovesOnAndACutOneSaysWhereItsDataEnds_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<qint64>("seekTo");      // after a second of play; -1: none
@@ -429,7 +489,7 @@ void MediaViewTest::aWholeFileMovesOnAndACutOneSaysWhereItsDataEnds() {
     QVERIFY2(view->player()->position() < 3000, qPrintable(QString::number(view->player()->position())));
     QCOMPARE(view->currentPage(), int(video ? MediaView::VideoPage : MediaView::AudioPage));
     if (video) QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 5, loadTimeout);
-    QTRY_VERIFY(view->positionSlider()->value() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(view->positionSlider()->value() > 0, settleTimeout);
     QVERIFY2(agree(), qPrintable(view->timeText() + " " + QString::number(view->positionSlider()->value())));
   };
   if (playThrough) {
@@ -505,7 +565,7 @@ void MediaViewTest::volumeAndMuteSurviveANewWindow() {
 void MediaViewTest::aNegativeDurationCountsAsZero() {
   auto view = show("clip.mp4");
   QTRY_VERIFY_WITH_TIMEOUT(playing(view.get()), loadTimeout);
-  QTRY_VERIFY(view->positionSlider()->isEnabled());
+  QTRY_VERIFY_WITH_TIMEOUT(view->positionSlider()->isEnabled(), settleTimeout);
   MediaViewTester(view.get()).reportDuration(-5);
   QCOMPARE(view->durationMs(), qint64(0));
   QCOMPARE(view->positionSlider()->maximum(), 0);
@@ -532,17 +592,17 @@ void MediaViewTest::keysSeekAndChangeTheVolume() {
   QFETCH(qint64, to);
   auto view = show(name);
   QTRY_VERIFY_WITH_TIMEOUT(playing(view.get()), loadTimeout);
-  QTRY_VERIFY(view->player()->isSeekable() && view->durationMs() > 0);
+  QTRY_VERIFY_WITH_TIMEOUT(view->player()->isSeekable() && view->durationMs() > 0, settleTimeout);
   view->player()->pause();
-  QTRY_COMPARE(view->player()->playbackState(), QMediaPlayer::PausedState);
+  QTRY_COMPARE_WITH_TIMEOUT(view->player()->playbackState(), QMediaPlayer::PausedState, settleTimeout);
   view->player()->setPosition(from);
-  QTRY_VERIFY(qAbs(view->player()->position() - from) < 1500);
+  QTRY_VERIFY_WITH_TIMEOUT(qAbs(view->player()->position() - from) < 1500, settleTimeout);
   const qint64 expected = to < 0 ? view->durationMs() : to;
   const qint64 before = view->player()->position();
   QVERIFY(QTest::qWaitForWindowActive(view.get()));
   QTest::keyClick(view.get(), Qt::Key(key));
-  QTRY_VERIFY2(qAbs(view->player()->position() - (expected + (before - from))) < 1500,
-               qPrintable(QString::number(view->player()->position())));
+  QTRY_VERIFY2_WITH_TIMEOUT(qAbs(view->player()->position() - (expected + (before - from))) < 1500,
+               qPrintable(QString::number(view->player()->position())), settleTimeout);
   // Volume keys stop at the ends.
   view->volumeSlider()->setValue(98);
   QTest::keyClick(view.get(), Qt::Key_Up);
@@ -562,12 +622,12 @@ void MediaViewTest::keysToggleMuteFullScreenAndClose() {
   QTest::keyClick(view.get(), Qt::Key_M);
   QVERIFY(!view->audioOutput()->isMuted());
   QTest::keyClick(view.get(), Qt::Key_F);
-  QTRY_VERIFY(view->isFullScreenState());
+  QTRY_VERIFY_WITH_TIMEOUT(view->isFullScreenState(), settleTimeout);
   QTest::keyClick(view.get(), Qt::Key_Escape);
-  QTRY_VERIFY(!view->isFullScreenState());
+  QTRY_VERIFY_WITH_TIMEOUT(!view->isFullScreenState(), settleTimeout);
   QVERIFY(view->isVisible());
   QTest::keyClick(view.get(), Qt::Key_Escape);
-  QTRY_VERIFY(!view->isVisible());
+  QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), settleTimeout);
 }
 
 void MediaViewTest::wheelNotchesChangeTheVolume_data() {
@@ -602,21 +662,21 @@ void MediaViewTest::singleClickTogglesPlaybackDoubleClickFullScreen() {
   sendMouse(picture, QEvent::MouseButtonPress, Qt::LeftButton);
   sendMouse(picture, QEvent::MouseButtonRelease, Qt::LeftButton);
   QVERIFY(MediaViewTester(view.get()).clickTimer()->isActive());
-  QTRY_COMPARE(view->player()->playbackState(), QMediaPlayer::PausedState);
+  QTRY_COMPARE_WITH_TIMEOUT(view->player()->playbackState(), QMediaPlayer::PausedState, settleTimeout);
   // A double click changes full screen and leaves playback alone.
   sendMouse(picture, QEvent::MouseButtonPress, Qt::LeftButton);
   sendMouse(picture, QEvent::MouseButtonRelease, Qt::LeftButton);
   sendMouse(picture, QEvent::MouseButtonPress, Qt::LeftButton);
   sendMouse(picture, QEvent::MouseButtonDblClick, Qt::LeftButton);
   sendMouse(picture, QEvent::MouseButtonRelease, Qt::LeftButton);
-  QTRY_VERIFY(view->isFullScreenState());
+  QTRY_VERIFY_WITH_TIMEOUT(view->isFullScreenState(), settleTimeout);
   QTest::qWait(2 * MediaViewTester(view.get()).clickTimer()->interval());
   QCOMPARE(view->player()->playbackState(), QMediaPlayer::PausedState);
   // The right button does nothing.
   sendMouse(picture, QEvent::MouseButtonRelease, Qt::RightButton);
   QVERIFY(!MediaViewTester(view.get()).clickTimer()->isActive());
   view->showNormal();
-  QTRY_VERIFY(!view->isFullScreenState());
+  QTRY_VERIFY_WITH_TIMEOUT(!view->isFullScreenState(), settleTimeout);
 }
 
 void MediaViewTest::theFloatingToolbarHidesAndReturns() {
@@ -625,7 +685,7 @@ void MediaViewTest::theFloatingToolbarHidesAndReturns() {
   QWidget* toolbar = view->toolbar();
   QVERIFY(!toolbar->isWindow());
   view->showFullScreen();
-  QTRY_VERIFY(view->isFullScreenState());
+  QTRY_VERIFY_WITH_TIMEOUT(view->isFullScreenState(), settleTimeout);
   QVERIFY(toolbar->isWindow());
   QVERIFY(toolbar->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
   QVERIFY(toolbar->isVisible());
@@ -634,17 +694,17 @@ void MediaViewTest::theFloatingToolbarHidesAndReturns() {
   QCOMPARE(tester.hideTimer()->interval(), 3000);
   tester.hideTimer()->setInterval(50);
   tester.hideTimer()->start();
-  QTRY_COMPARE(toolbar->windowOpacity(), 0.0);
+  QTRY_COMPARE_WITH_TIMEOUT(toolbar->windowOpacity(), 0.0, settleTimeout);
   QCOMPARE(view->videoWidget()->cursor().shape(), Qt::BlankCursor);
   QVERIFY(toolbar->isVisible());
   // Movement brings both back.
   tester.hideTimer()->setInterval(3000);
   sendMouse(view->videoWidget(), QEvent::MouseMove, Qt::NoButton);
-  QTRY_COMPARE(toolbar->windowOpacity(), 1.0);
+  QTRY_COMPARE_WITH_TIMEOUT(toolbar->windowOpacity(), 1.0, settleTimeout);
   QCOMPARE(view->videoWidget()->cursor().shape(), Qt::ArrowCursor);
   // Back to the window: the tool bar returns into the column.
   view->showNormal();
-  QTRY_VERIFY(!view->isFullScreenState());
+  QTRY_VERIFY_WITH_TIMEOUT(!view->isFullScreenState(), settleTimeout);
   QVERIFY(!toolbar->isWindow());
   QVERIFY(toolbar->isVisible());
   QVERIFY(!tester.hideTimer()->isActive());
@@ -711,7 +771,7 @@ void MediaViewTest::anAudioFileDrivesLevelsIntoItsVisualizer() {
   QVERIFY(previewtest::openFixture(dir.path(), "audio", {{"long-tone.mp3", tone}}));
   auto view = show("long-tone.mp3");
   QTRY_VERIFY_WITH_TIMEOUT(playing(view.get()), loadTimeout);
-  QTRY_COMPARE(view->currentPage(), int(MediaView::AudioPage));
+  QTRY_COMPARE_WITH_TIMEOUT(view->currentPage(), int(MediaView::AudioPage), settleTimeout);
   MediaAudioPage* page = view->audioPage();
   QVERIFY(page->chooser()->isVisible());
   QCOMPARE(QString(page->visualizer()->metaObject()->className()), QString("VinylVisualizer"));
@@ -719,7 +779,7 @@ void MediaViewTest::anAudioFileDrivesLevelsIntoItsVisualizer() {
   QTRY_VERIFY_WITH_TIMEOUT(VisualizerTester::target(page->visualizer()).mid > 0.1f, loadTimeout);
 
   view->onPlayPause();
-  QTRY_COMPARE(VisualizerTester::target(page->visualizer()).mid, 0.0f);
+  QTRY_COMPARE_WITH_TIMEOUT(VisualizerTester::target(page->visualizer()).mid, 0.0f, settleTimeout);
 
   // After a reset no pick of a visualizer may start the tap on an old id.
   stowCore->reset();
