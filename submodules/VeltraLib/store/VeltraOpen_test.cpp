@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -381,6 +382,73 @@ TEST(Open, DamageBeyondTheFirstBlocksIsNamedAfterTheNodesBeforeIt) {
         EXPECT_EQ(named, c.named);
         EXPECT_EQ(last, "f" + std::to_string(c.named));
         EXPECT_TRUE(store->tree.empty());
+    }
+}
+
+// The "hnsw" record of an opened container, whole, damaged or cut short:
+// its graph is read beside the tree and its parent pairs once the tree is
+// built, and whatever is wrong with it, the open ends with the tree's own
+// parent map and a search that finds the names, the record rebuilt when it
+// was refused.
+TEST(Open, ADamagedOrShortSearchRecordIsRebuiltWithTheTreesParents) {
+    testing::TempDir dir;
+    std::vector<char> good;
+    {
+        // The record the store writes for the base tree.
+        VeltraTree store;
+        base().write(dir / "plain.sbx", store.recorder.fw(), store.recorder.log());
+        ASSERT_TRUE(store->open(dir / "plain.sbx"));
+        good = store->dumpIndex();
+    }
+    const size_t tail = 8 + 3 * 16;  // after the three parent pairs
+    ASSERT_GT(good.size(), tail + 8 + 96);
+    auto putU64 = [](std::vector<char>& bytes, size_t at, uint64_t value) {
+        for (size_t i = 0; i < 8; ++i) bytes[at + i] = char(uint8_t(value >> (8 * i)));
+    };
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<char>&)> damage;
+        std::string message;  // "" when the record is taken as it is
+    };
+    const std::vector<Case> cases = {
+        {"whole", [](std::vector<char>&) {}, ""},
+        {"cut inside the pairs", [](std::vector<char>& b) { b.resize(20); }, "Index data is broken"},
+        {"no pairs", [&](std::vector<char>& b) { putU64(b, 0, 0); }, "Index data is broken"},
+        {"a pair of another tree", [&](std::vector<char>& b) { putU64(b, 8 + 16 + 8, 3); },
+         "Index data does not match the container scheme"},
+        {"cut inside the graph", [](std::vector<char>& b) { b.pop_back(); }, "Search index data is broken"},
+        {"cut after the pairs", [&](std::vector<char>& b) { b.resize(tail + 4); }, "Search index data is broken"},
+        {"more elements than nodes", [&](std::vector<char>& b) { putU64(b, tail, 4); },
+         "Search index data is broken"},
+    };
+    const std::map<uint64_t, uint64_t> treeParents = {{1, 0}, {2, 1}, {3, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<char> value = good;
+        c.damage(value);
+        Records records = base();
+        records.tamper = [&value](EXIF& map, Framework&) {
+            map.setBytes("hnsw", value);
+            map.setNumber("embedding", 2);
+        };
+        VeltraTree store;
+        records.write(dir / "box.sbx", store.recorder.fw(), store.recorder.log());
+        store.recorder.clear();
+
+        ASSERT_TRUE(store->open(dir / "box.sbx")) << store.recorder.text();
+        EXPECT_EQ(store->parents, treeParents);
+        EXPECT_EQ(store->byId.size(), 3u);
+        EXPECT_EQ(store->hnsw.count(), 3u);
+        const auto hits = store->search("a.txt", 0, false, true);
+        ASSERT_FALSE(hits.empty());
+        EXPECT_EQ(hits.front().second->id, 2u);
+        if (c.message.empty()) {
+            EXPECT_FALSE(store.recorder.has("Search index will be rebuilt", Log::WARNING)) << store.recorder.text();
+            EXPECT_EQ(store->dumpIndex(), good);
+        } else {
+            EXPECT_TRUE(store.recorder.has(c.message, Log::ERROR)) << store.recorder.text();
+            EXPECT_TRUE(store.recorder.has("Search index will be rebuilt", Log::WARNING)) << store.recorder.text();
+        }
     }
 }
 
