@@ -184,7 +184,8 @@ int main(int argc, char** argv) {
         std::vector<Run> ours, peer;
         // Alternated, so both sides meet the same load.
         for (int r = 0; r < runs; ++r) {
-            ours.push_back(runProcess({self, storePaths ? "--child-open-paths" : "--child-open", container(dir, n)}));
+            ours.push_back(
+                runProcess({self, storePaths ? "--child-open-paths" : "--child-open", container(dir, n)}));
             peer.push_back(
                 runProcess({"/bin/sh", "-c", "zstd -q -dc " + archive(dir, n) + " | tar -t > /dev/null"}));
         }
@@ -197,7 +198,8 @@ int main(int argc, char** argv) {
         double openMs = 0, listMs = 0;
         std::sscanf(a.output.c_str(), "%lf %lf", &openMs, &listMs);
         std::printf("%-9llu %-22s %9.1f %9.1f %5.0f/%-4.0f  %s\n", static_cast<unsigned long long>(n),
-                    storePaths ? "open + path() (ours)" : "open + list (ours)", a.ms, a.peakMiB, openMs, listMs, load().c_str());
+                    storePaths ? "open + path() (ours)" : "open + list (ours)", a.ms, a.peakMiB, openMs, listMs,
+                    load().c_str());
         std::printf("%-9llu %-22s %9.1f %9.1f %10s  %s\n", static_cast<unsigned long long>(n),
                     "zstd -dc | tar -t", b.ms, b.peakMiB, "", load().c_str());
         std::fflush(stdout);
