@@ -3,10 +3,13 @@
 // of its own (this program started again for ours), timed from start to
 // exit, with its peak resident memory (the largest process of the pipeline
 // for the peer). Ours opens the container and forms the path of every node,
-// written to /dev/null as tar writes its list.
+// written to /dev/null as tar writes its list: from the tree by default, or
+// asked of the store (Veltra::path, as an extraction asks for each node's
+// path, with the store's path cache) with --store-paths.
 //
-//   open_bench [--dir DIR] [--runs R] [N ...]   rows for N generated nodes
-//                                               (default 10000 100000)
+//   open_bench [--dir DIR] [--runs R] [--store-paths] [N ...]
+//                                  rows for N generated nodes
+//                                  (default 10000 100000)
 //
 // The trees (N empty files in directories of 100), containers and tar
 // archives are made once in DIR (default $TMPDIR/open-bench) and kept, since
@@ -77,8 +80,9 @@ bool prepare(const std::string& dir, uint64_t n) {
     return true;
 }
 
-// The child side of our row: open, then every node's path to /dev/null.
-int openAndList(const std::string& path) {
+// The child side of our row: open, then every node's path to /dev/null,
+// formed here or asked of the store.
+int openAndList(const std::string& path, bool storePaths) {
     Library library;
     Veltra store(&library.fw, &library.log);
     const auto start = Clock::now();
@@ -91,7 +95,7 @@ int openAndList(const std::string& path) {
         const auto children = store.tree.find(parent);
         if (children == store.tree.end()) return;
         for (const auto& [id, node] : children->second) {
-            const std::string path = prefix + node.fullName();
+            const std::string path = storePaths ? store.path(id, false) : prefix + node.fullName();
             std::fputs(path.c_str(), out);
             std::fputc('\n', out);
             ++listed;
@@ -150,15 +154,18 @@ Run median(std::vector<Run> runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--child-open") == 0) return openAndList(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--child-open") == 0) return openAndList(argv[2], false);
+    if (argc == 3 && std::strcmp(argv[1], "--child-open-paths") == 0) return openAndList(argv[2], true);
     if (argc == 4 && std::strcmp(argv[1], "--prepare") == 0)
         return prepare(argv[2], std::strtoull(argv[3], nullptr, 10)) ? 0 : 1;
 
     std::string dir = (fs::temp_directory_path() / "open-bench").string();
     int runs = 3;
+    bool storePaths = false;
     std::vector<uint64_t> sizes;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--dir") == 0 && i + 1 < argc) dir = argv[++i];
+        else if (std::strcmp(argv[i], "--store-paths") == 0) storePaths = true;
         else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
         else sizes.push_back(std::strtoull(argv[i], nullptr, 10));
     }
@@ -177,7 +184,8 @@ int main(int argc, char** argv) {
         std::vector<Run> ours, peer;
         // Alternated, so both sides meet the same load.
         for (int r = 0; r < runs; ++r) {
-            ours.push_back(runProcess({self, "--child-open", container(dir, n)}));
+            ours.push_back(
+                runProcess({self, storePaths ? "--child-open-paths" : "--child-open", container(dir, n)}));
             peer.push_back(
                 runProcess({"/bin/sh", "-c", "zstd -q -dc " + archive(dir, n) + " | tar -t > /dev/null"}));
         }
@@ -190,7 +198,8 @@ int main(int argc, char** argv) {
         double openMs = 0, listMs = 0;
         std::sscanf(a.output.c_str(), "%lf %lf", &openMs, &listMs);
         std::printf("%-9llu %-22s %9.1f %9.1f %5.0f/%-4.0f  %s\n", static_cast<unsigned long long>(n),
-                    "open + list (ours)", a.ms, a.peakMiB, openMs, listMs, load().c_str());
+                    storePaths ? "open + path() (ours)" : "open + list (ours)", a.ms, a.peakMiB, openMs, listMs,
+                    load().c_str());
         std::printf("%-9llu %-22s %9.1f %9.1f %10s  %s\n", static_cast<unsigned long long>(n),
                     "zstd -dc | tar -t", b.ms, b.peakMiB, "", load().c_str());
         std::fflush(stdout);

@@ -277,20 +277,15 @@ void build(Graph& g, Space& space, const Layout& l, const HNSWGraph::Taken& take
     g.linkLists_ = static_cast<char**>(std::calloc(room, sizeof(char*)));
     if (!g.linkLists_) fail("Not enough memory: loadIndex failed to allocate linklists");
     g.element_levels_.assign(room, 0);
+    // The label map (forty bytes an element) is only asked by additions:
+    // made by the first one (HNSWGraph::add), like the locks.
     g.label_lookup_.clear();
-    // Sized once: growing by rehashes would walk a million entries again
-    // each time.
-    g.label_lookup_.reserve(l.count);
 
     // From here the destructor walks the counted elements; a level is set
     // only once its lists are allocated.
     g.cur_element_count = l.count;
     const size_t listBytes = linkListBytes(l.maxM);
     for (uint64_t i = 0; i < l.count; ++i) {
-        // The label from the source: the block is copied last.
-        hnswlib::labeltype label = 0;
-        std::memcpy(&label, l.level0 + i * l.elementSize + l.labelOffset, sizeof label);
-        g.label_lookup_[label] = hnswlib::tableint(i);
         if (!l.levels[i]) continue;
         const size_t bytes = l.levels[i] * listBytes;
         char* lists = static_cast<char*>(std::malloc(bytes));
@@ -408,13 +403,21 @@ void HNSWGraph::write(std::vector<char>& out) const {
 
 void HNSWGraph::add(const float* vector, uint64_t label) {
     Graph& g = *impl_->graph;
-    // A graph that was read has no locks yet (see build): they are made
-    // once, before any addition of any thread takes one.
+    // A graph that was read has no locks and no label map yet (see build):
+    // they are made once, before any addition of any thread takes a lock
+    // or asks whether its label is there already.
     std::call_once(impl_->locked, [&g] {
         if (g.link_list_locks_.size() < g.max_elements_)
             std::vector<std::mutex>(g.max_elements_).swap(g.link_list_locks_);
         if (g.link_list_update_locks_.size() < Graph::max_update_element_locks)
             std::vector<std::mutex>(Graph::max_update_element_locks).swap(g.link_list_update_locks_);
+        if (g.label_lookup_.empty() && g.cur_element_count > 0) {
+            // Sized once: growing by rehashes would walk a million entries
+            // again each time.
+            g.label_lookup_.reserve(g.cur_element_count);
+            for (size_t i = 0; i < g.cur_element_count; ++i)
+                g.label_lookup_[g.getExternalLabel(hnswlib::tableint(i))] = hnswlib::tableint(i);
+        }
     });
     g.addPoint(vector, label);
 }

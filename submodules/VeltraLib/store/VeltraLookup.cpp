@@ -15,6 +15,11 @@ namespace {
 // The longest container path the path cache keeps (PATH_MAX here).
 constexpr size_t CACHED_PATH_BYTES = 4096;
 
+// Whether other nodes may lie below the node: only their paths are kept.
+bool holdsChildren(const Veltra::Node& node) {
+    return node.kind != Veltra::NODE_FILE && node.kind != Veltra::NODE_LINK;
+}
+
 }  // namespace
 
 Veltra::NodeRef Veltra::node(uint64_t id) const {
@@ -100,7 +105,10 @@ std::string Veltra::pathLocked(uint64_t id, bool full) const {
         // A path longer than the system's own limit is not kept: a chain of
         // folders N deep would keep N * N / 2 names for the paths of its
         // folders, and building such a path again costs no more than its copy.
-        if (!full && !result.empty() && result.size() <= CACHED_PATH_BYTES) {
+        // Nor is the path of a file or a link: nothing lies below it, and it
+        // is its folder's kept path and one name, while keeping it would
+        // hold a path for every node an extraction or a listing asks for.
+        if (!full && !result.empty() && result.size() <= CACHED_PATH_BYTES && holdsChildren(**node)) {
             std::lock_guard<std::mutex> guard(pathsLock);
             paths[(*node)->id] = result;
         }

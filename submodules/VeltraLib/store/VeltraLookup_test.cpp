@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "runtime/Framework.h"
 #include "store/testsupport/VeltraTree.h"
 
@@ -60,12 +67,59 @@ TEST_F(VeltraLookup, PathsSkipDirectoriesWithoutAddressUnlessFull) {
     EXPECT_EQ(store->path(b, true), "\\docs\\made\\b.txt");
     EXPECT_EQ(store->path(999, true), "");
 
-    // The cache answers until it is emptied.
-    store->byId[a]->name = "renamed";
+    // The cache answers for a folder until it is emptied, and a file's path
+    // is formed from its folder's kept one.
+    store->byId[docs]->name = "papers";
     EXPECT_EQ(store->path(a, false), "\\docs\\a.txt");
-    EXPECT_EQ(store->path(a, true), "\\docs\\renamed.txt");
+    EXPECT_EQ(store->path(a, true), "\\papers\\a.txt");
     store->clearPaths();
-    EXPECT_EQ(store->path(a, false), "\\docs\\renamed.txt");
+    EXPECT_EQ(store->path(a, false), "\\papers\\a.txt");
+}
+
+// Asking for the path of every node keeps the paths of the nodes that may
+// hold others, not one for each file and link; the answers are the same
+// when asked again, and after a rename or a move they are the new ones.
+TEST_F(VeltraLookup, PathsKeepFoldersOnlyAndFollowRenamesAndMoves) {
+    const uint64_t other = store.directory(0, "other");
+    auto every = [this] {
+        std::map<uint64_t, std::string> paths;
+        for (const auto& [id, node] : store->byId) paths[id] = store->path(id, false);
+        return paths;
+    };
+    auto kept = [this] {
+        std::set<uint64_t> ids;
+        std::lock_guard<std::mutex> guard(store->pathsLock);
+        for (const auto& [id, path] : store->paths) ids.insert(id);
+        return ids;
+    };
+    const std::map<uint64_t, std::string> first = every();
+    EXPECT_EQ(first.at(a), "\\docs\\a.txt");
+    EXPECT_EQ(first.at(b), "\\docs\\b.txt");
+    EXPECT_EQ(first.at(linkId), "\\link");
+    EXPECT_EQ(kept(), (std::set<uint64_t>{docs, made, vault, other}));
+    EXPECT_EQ(every(), first);
+
+    struct Case {
+        const char* what;
+        std::function<bool()> change;
+        std::map<uint64_t, std::string> changed;  // the paths that differ from the ones before
+    };
+    const std::vector<Case> cases = {
+        {"a file renamed", [&] { return store->rename(a, "z.md"); }, {{a, "\\docs\\z.md"}}},
+        {"a folder renamed", [&] { return store->rename(docs, "papers"); },
+         {{docs, "\\papers"}, {a, "\\papers\\z.md"}, {made, "\\papers"}, {b, "\\papers\\b.txt"}}},
+        {"a file moved", [&] { return store->move(a, other); }, {{a, "\\other\\z.md"}}},
+        {"a folder moved", [&] { return store->move(made, other); }, {{made, "\\other"}, {b, "\\other\\b.txt"}}},
+        {"a link moved", [&] { return store->move(linkId, other); }, {{linkId, "\\other\\link"}}},
+    };
+    std::map<uint64_t, std::string> expected = first;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        every();  // every path asked before the change
+        ASSERT_TRUE(c.change());
+        for (const auto& [id, path] : c.changed) expected[id] = path;
+        EXPECT_EQ(every(), expected);
+    }
 }
 
 TEST_F(VeltraLookup, AncestorAndSecretsTests) {

@@ -65,9 +65,9 @@ private:
 // own items. When a range throws, everything is run again here, so the
 // exception leaves as it would on one thread.
 constexpr size_t MAX_RANGES = 4;
+constexpr size_t PARALLEL_ITEMS = 20000;
 template <class Work>
 void inRanges(size_t items, const Work& work) {
-    constexpr size_t PARALLEL_ITEMS = 20000;
     const size_t workers =
         items < PARALLEL_ITEMS ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, MAX_RANGES);
     const size_t share = (items + workers - 1) / workers;
@@ -161,23 +161,32 @@ private:
 // Reads the search graph of the "hnsw" record on a thread of its own while
 // the tree is rebuilt: it is the largest record by far, and the index step
 // then takes the graph as it was read (HNSW::prepare). The record's parent
-// pairs are read into their map on another thread beside it. Joined, and a
+// pairs are read into their map on another thread once the tree is built
+// (readParents): read beside the build, that map would stand on top of the
+// node records and the tree, the largest moment of opening. Joined, and a
 // graph left unused forgotten, before anything may change the map or the
 // index and before opening ends.
 class GraphReadAhead {
 public:
-    GraphReadAhead(const EXIF& meta, HNSW& graph) : graph_(graph) {
+    GraphReadAhead(const EXIF& meta, HNSW& graph) : meta_(meta), graph_(graph) {
         try {
             thread_ = std::thread([&meta, &graph, this] { gaveBack_ = searchindex::prepareGraph(meta, graph); });
-            parentsThread_ = std::thread([&meta, this] { searchindex::readParentsAhead(meta, parents_); });
         } catch (const std::exception&) {
-            // No thread: the index step reads the graph or the pairs itself.
+            // No thread: the index step reads the graph itself.
         }
     }
     GraphReadAhead(const GraphReadAhead&) = delete;
     GraphReadAhead& operator=(const GraphReadAhead&) = delete;
     ~GraphReadAhead() { finish(); }
 
+    void readParents() {
+        if (parentsThread_.joinable()) return;
+        try {
+            parentsThread_ = std::thread([this] { searchindex::readParentsAhead(meta_, parents_); });
+        } catch (const std::exception&) {
+            // No thread: the index step reads the pairs itself.
+        }
+    }
     void wait() {
         if (thread_.joinable()) thread_.join();
         if (parentsThread_.joinable()) parentsThread_.join();
@@ -194,6 +203,7 @@ public:
     bool gaveBack() const { return gaveBack_; }
 
 private:
+    const EXIF& meta_;
     HNSW& graph_;
     searchindex::ParentsAhead parents_;
     bool gaveBack_ = false;
@@ -205,8 +215,13 @@ private:
 enum record_t : size_t { HEAD, EXTENSION, NAME, ATTRS, HARD, SECRET, RECORDS };
 // How many nodes ahead of the one being built its records are prefetched.
 constexpr size_t AHEAD = 8;
-// Nodes built at a time (a few tens of megabytes of records and nodes).
-constexpr size_t BUILD_BLOCK = size_t(1) << 17;
+// Nodes built at a time (about ten megabytes of looked-up records and
+// nodes), and index records looked up at a time (about four). A block's
+// room is written whole and stands beside the tree and every node record
+// still in the map, the largest moment of opening, so it is kept small;
+// below PARALLEL_ITEMS a block would be built on one thread.
+constexpr size_t BUILD_BLOCK = size_t(1) << 15;
+constexpr size_t INDEX_BLOCK = size_t(1) << 17;
 
 }  // namespace
 
@@ -284,13 +299,14 @@ bool Veltra::open(const std::string& containerPath) {
     // The temporaries below (the looked-up records, the nodes of a block)
     // are written once each: from large pages, and a block's room is taken
     // again by the next block. Room for the listed pairs, then for the
-    // larger of the index lookups and one block; what does not fit comes
-    // from the heap.
+    // larger of one block of index lookups and one block of nodes; what
+    // does not fit comes from the heap.
     const size_t blockItems = size_t(std::min<uint64_t>(numbers, BUILD_BLOCK));
+    const size_t indexItems = size_t(std::min<uint64_t>(numbers, INDEX_BLOCK));
     const size_t lookups = (RecordBatch::RANGES + 1) * sizeof(uint32_t) * MAX_RANGES + (size_t(1) << 20);
     const size_t scratchRoom =
         size_t(numbers) * sizeof(std::pair<uint64_t, uint64_t>) +
-        std::max(size_t(numbers) * RecordBatch::SLOT_BYTES,
+        std::max(indexItems * RecordBatch::SLOT_BYTES,
                  blockItems * (RECORDS * RecordBatch::SLOT_BYTES + sizeof(Node) + sizeof(uint64_t))) +
         lookups;
     auto scratch = std::make_unique<platform::LargeArena>(scratchRoom);
@@ -301,22 +317,25 @@ bool Veltra::open(const std::string& containerPath) {
     // so once the nodes are built their bytes in the map are given back
     // (a sixth of the opening's memory at a million nodes) and the records
     // erased, exactly those that the save's erasure would meet.
-    std::vector<uint8_t> taken;
+    std::vector<uint8_t> taken(EXIF::View(meta).places(), 0);
     auto take = [&taken](uint32_t place) {
         if (place != EXIF::NO_PLACE) taken[place] = 1;
     };
     listed.reserve(size_t(numbers));
     const size_t afterListed = scratch->used();
-    {
-        const RecordBatch indexes(meta, *scratch, size_t(numbers), 1, [](KeyFormer& key, size_t i, auto& out) {
-            out.push_back(key("index_", i));
+    bool ended = false;  // at the first missing index number
+    for (uint64_t first = 0; first < numbers && !ended; first += INDEX_BLOCK) {
+        const size_t items = size_t(std::min<uint64_t>(numbers - first, INDEX_BLOCK));
+        scratch->rewind(afterListed);
+        const RecordBatch indexes(meta, *scratch, items, 1, [first](KeyFormer& key, size_t i, auto& out) {
+            out.push_back(key("index_", first + i));
         });
-        taken.assign(indexes.places(), 0);
-        for (uint64_t i = 0; i < numbers; ++i) {
-            indexes.prefetch(size_t(i) + AHEAD * RECORDS);
+        for (size_t i = 0; i < items; ++i) {
+            indexes.prefetch(i + AHEAD * RECORDS);
             const EXIF::Value pair = indexes[i];
             if (!pair) {
-                missing = i;
+                missing = first + i;
+                ended = true;
                 break;
             }
             // A pair too short to read names nothing (id 0).
@@ -444,6 +463,9 @@ bool Veltra::open(const std::string& containerPath) {
     if (mismatch != 0) return damaged("Container \"%s\" is damaged: header of node %llu does not match", mismatch);
     if (missing != count) return damaged("Container \"%s\" is damaged: node index %llu does not exist", missing);
 
+    // The node records' room is given back by now: the parent map is read
+    // beside the checks instead.
+    graphAhead.readParents();
     if (!validateLocked()) {
         log->print("Container \"%s\" is damaged", Log::ERROR, resolved.c_str());
         graphAhead.finish();

@@ -5,11 +5,14 @@
 
 #include <cctype>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "format/Pyxa.h"
 #include "runtime/FilesystemTestSupport.h"
+#include "runtime/Framework.h"
 #include "store/EXIF.h"
 #include "store/Veltra.h"
 #include "store/testsupport/ContainerRecords.h"
@@ -308,6 +311,145 @@ TEST(Open, PartWarningsOfTheNodesBeforeAMissingIndexAreGiven) {
     ASSERT_LT(damage, logged.size()) << store.recorder.text();
     EXPECT_LT(warning, damage);
     EXPECT_EQ(logged[warning].first, Log::WARNING);
+}
+
+// A container of more nodes than opening looks up or builds at a time: the
+// damage is named by its own index number or id wherever it lies, after the
+// nodes listed before it were built, in index order.
+TEST(Open, DamageBeyondTheFirstBlocksIsNamedAfterTheNodesBeforeIt) {
+    constexpr uint64_t NODES = 140000;  // past 2^17 index lookups and 2^15 nodes at a time
+    struct Case {
+        const char* what;
+        uint64_t count;        // index numbers the container claims
+        uint64_t erasedIndex;  // an index record taken out (NODES: none)
+        uint64_t brokenHead;   // the id whose head names another node (0: none)
+        std::string message;
+        uint64_t named;  // "nodes" callbacks before the damage
+    };
+    const std::vector<Case> cases = {
+        {"index missing after every node", NODES + 1, NODES, 0, "node index 140000 does not exist", NODES},
+        {"index missing inside the second lookups", NODES, 131075, 0, "node index 131075 does not exist", 131075},
+        {"head broken in a later block of nodes", NODES, NODES, 100001, "header of node 100001 does not match",
+         100000},
+    };
+    VeltraTree writer;
+    Framework& fw = writer.recorder.fw();
+    // The records of NODES files at the top, index number n naming node
+    // n + 1, as Records writes them; each case damages them and puts them
+    // back.
+    EXIF map(&fw, writer.recorder.log());
+    auto nodeOf = [](uint64_t id) {
+        Veltra::Node node;
+        node.id = node.first = id;
+        node.kind = Veltra::NODE_FILE;
+        node.place = Veltra::IN_CONTAINER;
+        return node;
+    };
+    auto index = [&](uint64_t n) { return fw.format("index_%llu", ull(n)); };
+    auto head = [&](uint64_t id) { return fw.format("head_0_%llu", ull(id)); };
+    for (uint64_t id = 1; id <= NODES; ++id) {
+        map.setIndex(index(id - 1), {id, 0});
+        map.setHead(head(id), Veltra::encodeHead(nodeOf(id)));
+        map.setText(fw.format("name_0_%llu", ull(id)), "f" + std::to_string(id));
+    }
+    map.setNumber("idw", 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::TempDir dir;
+        map.setNumber("count", c.count);
+        if (c.erasedIndex != NODES) map.erase(index(c.erasedIndex));
+        if (c.brokenHead != 0) breakHead(map, fw, 0, c.brokenHead);
+        {
+            Pyxa container(&fw, writer.recorder.log());
+            container.setFile(dir / "box.sbx");
+            container.setUid(std::string(16, 'u'));
+            ASSERT_TRUE(container.create());
+            container.setMeta(map.dump());
+            ASSERT_TRUE(container.save());
+        }
+        if (c.erasedIndex != NODES) map.setIndex(index(c.erasedIndex), {c.erasedIndex + 1, 0});
+        if (c.brokenHead != 0) map.setHead(head(c.brokenHead), Veltra::encodeHead(nodeOf(c.brokenHead)));
+
+        VeltraTree store;
+        uint64_t named = 0;
+        std::string last;
+        store->callbacks.set<Veltra::NodesFn>("nodes", [&](const std::string& text) {
+            ++named;
+            last = text;
+        });
+        EXPECT_FALSE(store->open(dir / "box.sbx"));
+        EXPECT_TRUE(store.recorder.has("is damaged: " + c.message, Log::ERROR)) << store.recorder.text();
+        EXPECT_EQ(named, c.named);
+        EXPECT_EQ(last, "f" + std::to_string(c.named));
+        EXPECT_TRUE(store->tree.empty());
+    }
+}
+
+// The "hnsw" record of an opened container, whole, damaged or cut short:
+// its graph is read beside the tree and its parent pairs once the tree is
+// built, and whatever is wrong with it, the open ends with the tree's own
+// parent map and a search that finds the names, the record rebuilt when it
+// was refused.
+TEST(Open, ADamagedOrShortSearchRecordIsRebuiltWithTheTreesParents) {
+    testing::TempDir dir;
+    std::vector<char> good;
+    {
+        // The record the store writes for the base tree.
+        VeltraTree store;
+        base().write(dir / "plain.sbx", store.recorder.fw(), store.recorder.log());
+        ASSERT_TRUE(store->open(dir / "plain.sbx"));
+        good = store->dumpIndex();
+    }
+    const size_t tail = 8 + 3 * 16;  // after the three parent pairs
+    ASSERT_GT(good.size(), tail + 8 + 96);
+    auto putU64 = [](std::vector<char>& bytes, size_t at, uint64_t value) {
+        for (size_t i = 0; i < 8; ++i) bytes[at + i] = char(uint8_t(value >> (8 * i)));
+    };
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<char>&)> damage;
+        std::string message;  // "" when the record is taken as it is
+    };
+    const std::vector<Case> cases = {
+        {"whole", [](std::vector<char>&) {}, ""},
+        {"cut inside the pairs", [](std::vector<char>& b) { b.resize(20); }, "Index data is broken"},
+        {"no pairs", [&](std::vector<char>& b) { putU64(b, 0, 0); }, "Index data is broken"},
+        {"a pair of another tree", [&](std::vector<char>& b) { putU64(b, 8 + 16 + 8, 3); },
+         "Index data does not match the container scheme"},
+        {"cut inside the graph", [](std::vector<char>& b) { b.pop_back(); }, "Search index data is broken"},
+        {"cut after the pairs", [&](std::vector<char>& b) { b.resize(tail + 4); }, "Search index data is broken"},
+        {"more elements than nodes", [&](std::vector<char>& b) { putU64(b, tail, 4); },
+         "Search index data is broken"},
+    };
+    const std::map<uint64_t, uint64_t> treeParents = {{1, 0}, {2, 1}, {3, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<char> value = good;
+        c.damage(value);
+        Records records = base();
+        records.tamper = [&value](EXIF& map, Framework&) {
+            map.setBytes("hnsw", value);
+            map.setNumber("embedding", 2);
+        };
+        VeltraTree store;
+        records.write(dir / "box.sbx", store.recorder.fw(), store.recorder.log());
+        store.recorder.clear();
+
+        ASSERT_TRUE(store->open(dir / "box.sbx")) << store.recorder.text();
+        EXPECT_EQ(store->parents, treeParents);
+        EXPECT_EQ(store->byId.size(), 3u);
+        EXPECT_EQ(store->hnsw.count(), 3u);
+        const auto hits = store->search("a.txt", 0, false, true);
+        ASSERT_FALSE(hits.empty());
+        EXPECT_EQ(hits.front().second->id, 2u);
+        if (c.message.empty()) {
+            EXPECT_FALSE(store.recorder.has("Search index will be rebuilt", Log::WARNING)) << store.recorder.text();
+            EXPECT_EQ(store->dumpIndex(), good);
+        } else {
+            EXPECT_TRUE(store.recorder.has(c.message, Log::ERROR)) << store.recorder.text();
+            EXPECT_TRUE(store.recorder.has("Search index will be rebuilt", Log::WARNING)) << store.recorder.text();
+        }
+    }
 }
 
 TEST(Open, RebuildsTheTreeRaisesTheIdCounterAndKeepsAddresses) {
