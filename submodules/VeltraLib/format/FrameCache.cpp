@@ -87,16 +87,25 @@ namespace orvik::frames {
 
 namespace {
 
-// At most this many buffers are kept: a frame let go is soon followed by
-// the next one decoded, so a few spares carry the whole pass.
-constexpr size_t KEPT_BUFFERS = 2;
+// One buffer is kept: the frame let go when the cache takes the next one
+// is followed by one decoded into its buffer, so one spare carries the
+// whole pass; a second would lie idle beside the cached frame and the one
+// being decoded, a whole large frame of pages for nothing.
+constexpr size_t KEPT_BUFFERS = 1;
 // Smaller buffers come cheaply from the heap: not worth holding on to.
 constexpr size_t KEPT_LEAST = 64 * 1024;
 
+// The stored bytes of a frame are needed only while it decodes, on each
+// thread that decodes (the writer and a helper reading ahead).
+constexpr size_t KEPT_STORED = 2;
+
+using kept_t = std::vector<std::unique_ptr<std::vector<char>>>;
+
 struct Keeping {
     std::mutex lock;
-    unsigned passes = 0;                                 // lock
-    std::vector<std::unique_ptr<std::vector<char>>> spare;  // lock
+    unsigned passes = 0;  // lock
+    kept_t spare;         // lock
+    kept_t stored;        // lock
 };
 
 Keeping& keeping() {
@@ -121,17 +130,21 @@ void giveBack(std::vector<char>* buffer) {
 }
 
 // The kept buffer a frame of `raw` bytes decodes into: the one with the
-// least room that holds it, else the largest, which is then regrown: a
+// least room that holds it, among those the frame fills at least half of; a
+// buffer keeps its pages as far as any frame filled it, so a small frame in
+// a large frame's buffer would hold pages idle in the cache for as long as
+// it stays there. When none holds it, the largest, which is then regrown: a
 // spare left aside while a new buffer is made beside it would hold a whole
-// frame's pages for nothing. Null when none is kept. Caller holds k.lock.
+// frame's pages for nothing. Null when none serves. Caller holds k.lock.
 std::unique_ptr<std::vector<char>> keptFor(Keeping& k, uint64_t raw) {
-    if (k.spare.empty()) return nullptr;
-    auto fit = k.spare.end(), largest = k.spare.begin();
+    auto chosen = k.spare.end(), largest = k.spare.end();
     for (auto it = k.spare.begin(); it != k.spare.end(); ++it) {
-        if ((*it)->capacity() > raw && (fit == k.spare.end() || (*it)->capacity() < (*fit)->capacity())) fit = it;
-        if ((*it)->capacity() > (*largest)->capacity()) largest = it;
+        const uint64_t room = (*it)->capacity();
+        if (room > raw && room / 2 <= raw && (chosen == k.spare.end() || room < (*chosen)->capacity())) chosen = it;
+        if (largest == k.spare.end() || room > (*largest)->capacity()) largest = it;
     }
-    auto chosen = fit != k.spare.end() ? fit : largest;
+    if (chosen == k.spare.end() && largest != k.spare.end() && (*largest)->capacity() <= raw) chosen = largest;
+    if (chosen == k.spare.end()) return nullptr;
     std::unique_ptr<std::vector<char>> buffer = std::move(*chosen);
     k.spare.erase(chosen);
     // Its old bytes are never read: growing it must not copy them.
@@ -139,7 +152,49 @@ std::unique_ptr<std::vector<char>> keptFor(Keeping& k, uint64_t raw) {
     return buffer;
 }
 
+// Keeps a stored-bytes buffer let go, the larger ones first.
+void giveBackStored(std::vector<char>* buffer) {
+    std::unique_ptr<std::vector<char>> owned(buffer);
+    Keeping& k = keeping();
+    std::unique_lock<std::mutex> guard(k.lock);
+    if (k.passes == 0 || owned->capacity() < KEPT_LEAST) return;
+    if (k.stored.size() < KEPT_STORED) {
+        k.stored.push_back(std::move(owned));
+        return;
+    }
+    auto smallest = std::min_element(k.stored.begin(), k.stored.end(),
+                                     [](const auto& a, const auto& b) { return a->capacity() < b->capacity(); });
+    if ((*smallest)->capacity() < owned->capacity()) smallest->swap(owned);
+}
+
+// The kept stored-bytes buffer with the least room that holds `size`
+// bytes, else the largest, emptied to be grown; null when none is kept.
+std::unique_ptr<std::vector<char>> keptStored(Keeping& k, uint64_t size) {
+    if (k.stored.empty()) return nullptr;
+    auto fit = k.stored.end(), largest = k.stored.begin();
+    for (auto it = k.stored.begin(); it != k.stored.end(); ++it) {
+        if ((*it)->capacity() >= size && (fit == k.stored.end() || (*it)->capacity() < (*fit)->capacity())) fit = it;
+        if ((*it)->capacity() > (*largest)->capacity()) largest = it;
+    }
+    auto chosen = fit != k.stored.end() ? fit : largest;
+    std::unique_ptr<std::vector<char>> buffer = std::move(*chosen);
+    k.stored.erase(chosen);
+    if (buffer->capacity() < size) buffer->clear();
+    return buffer;
+}
+
 }  // namespace
+
+std::shared_ptr<std::vector<char>> takeStored(uint64_t size) {
+    std::unique_ptr<std::vector<char>> buffer;
+    if (size >= KEPT_LEAST) {
+        Keeping& k = keeping();
+        std::lock_guard<std::mutex> guard(k.lock);
+        buffer = keptStored(k, size);
+    }
+    if (!buffer) buffer = std::make_unique<std::vector<char>>();
+    return std::shared_ptr<std::vector<char>>(buffer.release(), giveBackStored);
+}
 
 std::shared_ptr<std::vector<char>> take(uint64_t raw) {
     std::unique_ptr<std::vector<char>> buffer;
@@ -160,12 +215,15 @@ void beginKeeping() {
 }
 
 void endKeeping() {
-    std::vector<std::unique_ptr<std::vector<char>>> released;
+    kept_t released, stored;
     {
         Keeping& k = keeping();
         std::lock_guard<std::mutex> guard(k.lock);
         if (k.passes != 0) --k.passes;
-        if (k.passes == 0) released.swap(k.spare);
+        if (k.passes == 0) {
+            released.swap(k.spare);
+            stored.swap(k.stored);
+        }
     }
 }
 
