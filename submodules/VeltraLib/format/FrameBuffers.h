@@ -26,12 +26,6 @@ namespace orvik::frames {
 // given.
 std::shared_ptr<std::vector<char>> take(uint64_t raw);
 
-// Room for the stored bytes of a frame while it is decoded: the kept one
-// with the least room that holds `size` bytes (else the largest, emptied
-// for the caller to grow) or a new empty one. Its old bytes are there only
-// to be overwritten; it comes back to the keeping when its holder lets go.
-std::shared_ptr<std::vector<char>> takeStored(uint64_t size);
-
 // Passes that keep buffers (nested passes count); the last end lets every
 // kept buffer go.
 void beginKeeping();

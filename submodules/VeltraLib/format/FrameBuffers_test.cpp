@@ -94,32 +94,6 @@ TEST(FrameBuffers, TheLargestBufferStaysForTheFramesThatFillHalfOfIt) {
     frames::endKeeping();
 }
 
-// The stored bytes of the frames decoded one after another are read into
-// the same room: the kept buffer that holds them best, else the largest,
-// grown; nothing is kept outside a pass.
-TEST(FrameBuffers, StoredBytesAreReadIntoAKeptBufferWhileAPassRuns) {
-    constexpr uint64_t LARGE = 2 << 20, SMALL = 256 << 10;
-    frames::beginKeeping();
-    const void* at[2];
-    {
-        auto large = frames::takeStored(LARGE);
-        auto small = frames::takeStored(SMALL);
-        large->assign(size_t(LARGE), 'x');
-        small->assign(size_t(SMALL), 'y');
-        at[0] = large.get();
-        at[1] = small.get();
-    }
-    {
-        auto small = frames::takeStored(SMALL);
-        EXPECT_EQ(small.get(), at[1]);  // the best fit, not the largest
-        auto larger = frames::takeStored(LARGE + 1);
-        EXPECT_EQ(larger.get(), at[0]);  // grown, not made beside it
-        EXPECT_TRUE(larger->empty());
-    }
-    frames::endKeeping();
-    EXPECT_TRUE(frames::takeStored(SMALL)->empty());
-}
-
 // Frames packed by content differ in size: a frame a little larger than the
 // kept buffers takes one of them and grows it, so the pass never holds a
 // spare frame's pages aside while it fills a new buffer; the buffer then

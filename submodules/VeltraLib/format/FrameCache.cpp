@@ -95,17 +95,12 @@ constexpr size_t KEPT_BUFFERS = 1;
 // Smaller buffers come cheaply from the heap: not worth holding on to.
 constexpr size_t KEPT_LEAST = 64 * 1024;
 
-// The stored bytes of a frame are needed only while it decodes, on each
-// thread that decodes (the writer and a helper reading ahead).
-constexpr size_t KEPT_STORED = 2;
-
 using kept_t = std::vector<std::unique_ptr<std::vector<char>>>;
 
 struct Keeping {
     std::mutex lock;
     unsigned passes = 0;  // lock
     kept_t spare;         // lock
-    kept_t stored;        // lock
 };
 
 Keeping& keeping() {
@@ -152,49 +147,7 @@ std::unique_ptr<std::vector<char>> keptFor(Keeping& k, uint64_t raw) {
     return buffer;
 }
 
-// Keeps a stored-bytes buffer let go, the larger ones first.
-void giveBackStored(std::vector<char>* buffer) {
-    std::unique_ptr<std::vector<char>> owned(buffer);
-    Keeping& k = keeping();
-    std::unique_lock<std::mutex> guard(k.lock);
-    if (k.passes == 0 || owned->capacity() < KEPT_LEAST) return;
-    if (k.stored.size() < KEPT_STORED) {
-        k.stored.push_back(std::move(owned));
-        return;
-    }
-    auto smallest = std::min_element(k.stored.begin(), k.stored.end(),
-                                     [](const auto& a, const auto& b) { return a->capacity() < b->capacity(); });
-    if ((*smallest)->capacity() < owned->capacity()) smallest->swap(owned);
-}
-
-// The kept stored-bytes buffer with the least room that holds `size`
-// bytes, else the largest, emptied to be grown; null when none is kept.
-std::unique_ptr<std::vector<char>> keptStored(Keeping& k, uint64_t size) {
-    if (k.stored.empty()) return nullptr;
-    auto fit = k.stored.end(), largest = k.stored.begin();
-    for (auto it = k.stored.begin(); it != k.stored.end(); ++it) {
-        if ((*it)->capacity() >= size && (fit == k.stored.end() || (*it)->capacity() < (*fit)->capacity())) fit = it;
-        if ((*it)->capacity() > (*largest)->capacity()) largest = it;
-    }
-    auto chosen = fit != k.stored.end() ? fit : largest;
-    std::unique_ptr<std::vector<char>> buffer = std::move(*chosen);
-    k.stored.erase(chosen);
-    if (buffer->capacity() < size) buffer->clear();
-    return buffer;
-}
-
 }  // namespace
-
-std::shared_ptr<std::vector<char>> takeStored(uint64_t size) {
-    std::unique_ptr<std::vector<char>> buffer;
-    if (size >= KEPT_LEAST) {
-        Keeping& k = keeping();
-        std::lock_guard<std::mutex> guard(k.lock);
-        buffer = keptStored(k, size);
-    }
-    if (!buffer) buffer = std::make_unique<std::vector<char>>();
-    return std::shared_ptr<std::vector<char>>(buffer.release(), giveBackStored);
-}
 
 std::shared_ptr<std::vector<char>> take(uint64_t raw) {
     std::unique_ptr<std::vector<char>> buffer;
@@ -215,15 +168,12 @@ void beginKeeping() {
 }
 
 void endKeeping() {
-    kept_t released, stored;
+    kept_t released;
     {
         Keeping& k = keeping();
         std::lock_guard<std::mutex> guard(k.lock);
         if (k.passes != 0) --k.passes;
-        if (k.passes == 0) {
-            released.swap(k.spare);
-            stored.swap(k.stored);
-        }
+        if (k.passes == 0) released.swap(k.spare);
     }
 }
 

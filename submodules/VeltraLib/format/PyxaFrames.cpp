@@ -460,11 +460,7 @@ bool Pyxa::decodePlain(const frame_t& entry, const std::string& file, std::vecto
 
 bool Pyxa::decodeOneShot(const frame_t& entry, const std::string& file, std::vector<char>& out) {
     auto handle = frameReader(file);
-    // Read into a kept buffer while a pass runs: only its pages already in
-    // place are written, none zeroed anew for every frame. What the
-    // decryption gives stays in a buffer of its own, never kept.
-    const std::shared_ptr<std::vector<char>> kept = frames::takeStored(entry.stored);
-    std::vector<char>& stored = *kept;
+    std::vector<char> stored;
     platform::reserveLarge(stored, size_t(entry.stored));
     if (!handle || !handle->read(entry.offset, entry.stored, stored)) {
         frameError(entry.id, file, "cannot be read");
@@ -474,31 +470,28 @@ bool Pyxa::decodeOneShot(const frame_t& entry, const std::string& file, std::vec
         frameError(entry.id, file, "is damaged");
         return false;
     }
-    std::vector<char> plain;
-    const std::vector<char>* body = &stored;
     if (entry.keyBits != 0) {
         const std::string ad = associated(entry.id);
+        std::vector<char> plain;
         if (!codec_.crypto().decrypt(stored.data(), stored.size(), codec_t::bits(entry.keyBits), plain, ad.data(),
                                      ad.size())) {
             frameError(entry.id, file, "is damaged or the password is wrong");
             return false;
         }
-        body = &plain;
+        stored.swap(plain);
     }
     if (entry.compress != NONE) {
         // The raw size is the exact limit: a frame cannot claim more output
         // than it is allowed to produce (0 would mean the default ceiling).
         const uint64_t limit = std::max<uint64_t>(1, entry.raw);
         sizeOutput(out, entry);
-        if (!codec_.decompress(body->data(), body->size(), entry.compress, out, limit)) {
+        if (!codec_.decompress(stored.data(), stored.size(), entry.compress, out, limit)) {
             wipe(out);
             frameError(entry.id, file, "cannot be decompressed");
             return false;
         }
-    } else if (body == &plain) {
-        out.swap(plain);
     } else {
-        out.assign(stored.begin(), stored.end());
+        out.swap(stored);
     }
     if (out.size() != entry.raw) {
         wipe(out);
