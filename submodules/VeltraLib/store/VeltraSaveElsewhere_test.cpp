@@ -235,9 +235,9 @@ std::string foundBytes(const std::filesystem::path& root, const std::string& nam
 
 // An extraction reads every frame from the file it found at the name when
 // its reading began: another program's repack moved over the name after
-// that changes none of the bytes it writes. A repack before it is refused
-// as a changed container, never reported as damaged frames. Either way the
-// store's next save is refused.
+// that changes none of the bytes it writes, and the next extraction finds
+// the other file. A repack before it is refused as a changed container, never
+// reported as damaged frames. Either way the store's next save is refused.
 TEST_F(SaveElsewhere, AnExtractionReadsTheFileItBeganWithAndASaveAfterAnotherProgramsRepackIsRefused) {
     struct case_t {
         const char* when;
@@ -265,6 +265,12 @@ TEST_F(SaveElsewhere, AnExtractionReadsTheFileItBeganWithAndASaveAfterAnotherPro
             EXPECT_TRUE(extracted) << store->recorder.text();
             EXPECT_TRUE(foundBytes(dest.path(), "big.bin") == noise(2500000, 3));
             EXPECT_TRUE(foundBytes(dest.path(), "small.bin") == noise(300000, 4));
+            EXPECT_FALSE(logged(CHANGED)) << store->recorder.text();
+            // The pass let the file go: the next one finds the other file.
+            testing::TempDir again;
+            box().setPath(again.path(), "");
+            EXPECT_FALSE(box().extract(0));
+            EXPECT_TRUE(logged(CHANGED)) << store->recorder.text();
         } else {
             EXPECT_FALSE(extracted);
             EXPECT_TRUE(logged(CHANGED)) << store->recorder.text();
