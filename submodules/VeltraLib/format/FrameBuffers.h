@@ -16,12 +16,14 @@
 namespace orvik::frames {
 
 // A buffer to decode a frame of `raw` bytes into: the kept one with the
-// least room (capacity) above that size, its old bytes there only to be
-// overwritten; when none is that large, the largest kept one, emptied for
-// the caller to grow (a kept buffer never idles while a new one is made
-// beside it); or a new empty one (none kept, or a frame too small to be worth
-// keeping). It comes back to the keeping when its last reference goes; the
-// keeping holds the largest buffers it is given.
+// least room (capacity) above that size among those the frame fills at
+// least half of, its old bytes there only to be overwritten; when none is
+// that large, the largest kept one, emptied for the caller to grow (a kept
+// buffer never idles while a new one is made beside it); or a new empty one
+// (none kept, a frame too small to be worth keeping, or one that would
+// leave most of the kept buffer's pages idle). It comes back to the keeping
+// when its last reference goes; the keeping holds the largest buffer it is
+// given.
 std::shared_ptr<std::vector<char>> take(uint64_t raw);
 
 // Passes that keep buffers (nested passes count); the last end lets every

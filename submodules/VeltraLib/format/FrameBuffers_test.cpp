@@ -68,10 +68,12 @@ TEST(FrameBuffers, BuffersAreKeptOnlyWhileAPassRuns) {
 }
 
 // Frames of mixed sizes follow each other in an extraction: the keeping
-// holds the largest buffers it was given, hands out the one that fits best,
-// and lends none to a frame too small to be worth it (which would cut the
-// buffer down to its own size).
-TEST(FrameBuffers, TheLargestBuffersStayForTheLargeFrames) {
+// holds the largest buffer it was given and lends it only to a frame that
+// fills at least half of it. A smaller frame would keep the large frame's
+// pages in place, idle, for as long as it stays in the cache, while the
+// next large frame needs a buffer of its own beside it; a frame too small
+// to be worth it would cut the buffer down to its own size.
+TEST(FrameBuffers, TheLargestBufferStaysForTheFramesThatFillHalfOfIt) {
     constexpr uint64_t LARGE = 4 << 20, MIDDLE = 1 << 20, SMALL = 300 << 10, TINY = 4096;
     frames::beginKeeping();
     std::shared_ptr<std::vector<char>> held[3] = {frames::take(LARGE), frames::take(MIDDLE), frames::take(SMALL)};
@@ -81,17 +83,14 @@ TEST(FrameBuffers, TheLargestBuffersStayForTheLargeFrames) {
         held[i]->assign(size_t(sizes[i]), 'x');
         at[i] = held[i].get();
     }
-    for (auto& buffer : held) buffer.reset();  // two are kept: the small one goes
-    auto tiny = frames::take(TINY);
-    EXPECT_TRUE(tiny->empty());
-    auto middle = frames::take(SMALL);
-    EXPECT_EQ(middle.get(), at[1]);  // the best fit, not the largest
-    auto large = frames::take(MIDDLE + 1);
-    EXPECT_EQ(large.get(), at[0]);
-    EXPECT_TRUE(frames::take(SMALL)->empty());
-    middle.reset();
-    large.reset();
-    tiny.reset();
+    for (auto& buffer : held) buffer.reset();  // one is kept: the largest
+    EXPECT_TRUE(frames::take(TINY)->empty());
+    EXPECT_TRUE(frames::take(MIDDLE)->empty());  // a quarter of the kept one: a buffer of its own
+    EXPECT_TRUE(frames::take(MIDDLE / 4 * 3)->empty());  // the middle one was not kept
+    auto half = frames::take(LARGE / 2);
+    EXPECT_EQ(half.get(), at[0]);
+    EXPECT_TRUE(frames::take(LARGE / 2)->empty());  // nothing else was kept
+    half.reset();
     frames::endKeeping();
 }
 

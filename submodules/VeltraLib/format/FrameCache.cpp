@@ -87,16 +87,20 @@ namespace orvik::frames {
 
 namespace {
 
-// At most this many buffers are kept: a frame let go is soon followed by
-// the next one decoded, so a few spares carry the whole pass.
-constexpr size_t KEPT_BUFFERS = 2;
+// One buffer is kept: the frame let go when the cache takes the next one
+// is followed by one decoded into its buffer, so one spare carries the
+// whole pass; a second would lie idle beside the cached frame and the one
+// being decoded, a whole large frame of pages for nothing.
+constexpr size_t KEPT_BUFFERS = 1;
 // Smaller buffers come cheaply from the heap: not worth holding on to.
 constexpr size_t KEPT_LEAST = 64 * 1024;
 
+using kept_t = std::vector<std::unique_ptr<std::vector<char>>>;
+
 struct Keeping {
     std::mutex lock;
-    unsigned passes = 0;                                 // lock
-    std::vector<std::unique_ptr<std::vector<char>>> spare;  // lock
+    unsigned passes = 0;  // lock
+    kept_t spare;         // lock
 };
 
 Keeping& keeping() {
@@ -121,17 +125,21 @@ void giveBack(std::vector<char>* buffer) {
 }
 
 // The kept buffer a frame of `raw` bytes decodes into: the one with the
-// least room that holds it, else the largest, which is then regrown: a
+// least room that holds it, among those the frame fills at least half of; a
+// buffer keeps its pages as far as any frame filled it, so a small frame in
+// a large frame's buffer would hold pages idle in the cache for as long as
+// it stays there. When none holds it, the largest, which is then regrown: a
 // spare left aside while a new buffer is made beside it would hold a whole
-// frame's pages for nothing. Null when none is kept. Caller holds k.lock.
+// frame's pages for nothing. Null when none serves. Caller holds k.lock.
 std::unique_ptr<std::vector<char>> keptFor(Keeping& k, uint64_t raw) {
-    if (k.spare.empty()) return nullptr;
-    auto fit = k.spare.end(), largest = k.spare.begin();
+    auto chosen = k.spare.end(), largest = k.spare.end();
     for (auto it = k.spare.begin(); it != k.spare.end(); ++it) {
-        if ((*it)->capacity() > raw && (fit == k.spare.end() || (*it)->capacity() < (*fit)->capacity())) fit = it;
-        if ((*it)->capacity() > (*largest)->capacity()) largest = it;
+        const uint64_t room = (*it)->capacity();
+        if (room > raw && room / 2 <= raw && (chosen == k.spare.end() || room < (*chosen)->capacity())) chosen = it;
+        if (largest == k.spare.end() || room > (*largest)->capacity()) largest = it;
     }
-    auto chosen = fit != k.spare.end() ? fit : largest;
+    if (chosen == k.spare.end() && largest != k.spare.end() && (*largest)->capacity() <= raw) chosen = largest;
+    if (chosen == k.spare.end()) return nullptr;
     std::unique_ptr<std::vector<char>> buffer = std::move(*chosen);
     k.spare.erase(chosen);
     // Its old bytes are never read: growing it must not copy them.
@@ -160,7 +168,7 @@ void beginKeeping() {
 }
 
 void endKeeping() {
-    std::vector<std::unique_ptr<std::vector<char>>> released;
+    kept_t released;
     {
         Keeping& k = keeping();
         std::lock_guard<std::mutex> guard(k.lock);

@@ -348,6 +348,15 @@ public:
     void decodeAhead(uint64_t frameId);
     void dropAhead(uint64_t frameId = 0);
 
+    // A pass that reads frame after frame (an extraction) keeps the file
+    // open between them, once it is found to be the file this object opened:
+    // every frame of the pass comes from that file, whatever another program
+    // puts at its name meanwhile (its next write is refused all the same).
+    // Nested passes count; the last end closes the file. Outside a pass each
+    // read opens the file by its name.
+    void beginReading();
+    void endReading();
+
 private:
     struct writeState_t {
         bool writing = false;
@@ -389,6 +398,8 @@ private:
     bool decodeOneShot(const frame_t& entry, const std::string& file, std::vector<char>& out);
     bool decodeStreamed(const frame_t& entry, const std::string& file, std::vector<char>& out);
     void frameError(uint64_t id, const std::string& file, const char* text);
+    // The handle a frame of `file` is read through; under the shared lock.
+    std::shared_ptr<PyxaFile::Handle> frameReader(const std::string& file);
 
     bool readSlices(uint64_t id, uint64_t offset, uint64_t size, std::vector<char>& out);
     buffer_t decodeFrame(uint64_t id, uint32_t& stored);
@@ -497,6 +508,13 @@ private:
         uint64_t checksum = 0;
         std::string file;
     };
+    // The file a reading pass keeps open: which file it is and the layer
+    // it came from, so it serves only while it is the one opened_ names.
+    std::mutex heldLock_;
+    unsigned readingPasses_ = 0;                // heldLock_
+    std::shared_ptr<PyxaFile::Handle> held_;    // heldLock_
+    PyxaFile::seen_t heldFile_;                 // heldLock_
+    const PyxaFile* heldLayer_ = nullptr;       // heldLock_
     std::mutex checkingLock_;  // held through one frame's check
     std::mutex checkedLock_;
     std::unordered_map<uint64_t, checked_t> checked_;  // checkedLock_

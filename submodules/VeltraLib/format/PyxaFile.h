@@ -116,6 +116,17 @@ public:
         (void)headSize;
         return {};
     }
+    // A handle that reads the file at a path through a descriptor of its
+    // own for as long as it lives (the name is not looked at again; readers
+    // on several threads may share it) and, in `which`, which file that is
+    // (device, inode, size; no head). Opened as seen() looks (no link
+    // followed, a regular file only). Null when this layer cannot tell which
+    // file it reads, or the path does not open.
+    virtual std::unique_ptr<Handle> openHeld(const std::string& path, seen_t& which) {
+        (void)path;
+        which = seen_t();
+        return nullptr;
+    }
     // The exclusive lock of an existing container, taken without waiting,
     // with a handle that reads and writes the locked file itself (the name
     // is not looked up again) and what that file is now. A holder of this

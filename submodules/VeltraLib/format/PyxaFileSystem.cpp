@@ -93,6 +93,35 @@ private:
     Filesystem::handle_t writer_;
 };
 
+// A file read through a descriptor of its own, at offsets (no position is
+// shared), so that the readers of one pass may use it together; it writes
+// nothing.
+class HeldReader : public PyxaFile::Handle {
+public:
+    explicit HeldReader(platform::Descriptor file) : file_(std::move(file)) {}
+
+    bool read(uint64_t offset, uint64_t size, std::vector<char>& out) override {
+        if (size > uint64_t(INT64_MAX) || offset > uint64_t(INT64_MAX)) return false;
+        out.resize(size);
+        if (size == 0) return true;
+        uint64_t done = 0;
+        if (platform::readAt(file_.get(), out.data(), size, offset, done) && done == size) return true;
+        out.resize(size_t(done));
+        return false;
+    }
+
+    bool write(uint64_t, const void*, uint64_t) override { return false; }
+    bool sync() override { return false; }
+
+    uint64_t size() override {
+        uint64_t bytes = 0;
+        return platform::fileSize(file_.get(), bytes) ? bytes : UINT64_MAX;
+    }
+
+private:
+    platform::Descriptor file_;
+};
+
 // The lock lives on a descriptor of its own: the writer's handle may be
 // closed and opened again (a failed move) while the file stays held.
 class SystemHold : public PyxaFile::Hold {
@@ -189,6 +218,19 @@ public:
         const platform::Descriptor file(platform::openReadNoFollow(path));
         if (!file.valid()) return {};
         return seenOf(file.get(), headSize);
+    }
+
+    std::unique_ptr<Handle> openHeld(const std::string& path, seen_t& which) override {
+        which = seen_t();
+        platform::Descriptor file(platform::openReadNoFollow(path));
+        platform::Status status;
+        if (!file.valid() || !platform::statusOf(file.get(), status) || status.kind != platform::Kind::REGULAR)
+            return nullptr;
+        which.device = status.device;
+        which.inode = status.inode;
+        which.size = status.size;
+        which.known = true;
+        return std::make_unique<HeldReader>(std::move(file));
     }
 
     // Opened as the in-place write always was (no link followed); the name

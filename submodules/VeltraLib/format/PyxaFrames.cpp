@@ -262,6 +262,47 @@ void Pyxa::frameError(uint64_t id, const std::string& file, const char* text) {
     log_->print("PYXA: Frame [%llu] of container [%s] %s", Log::ERROR, (unsigned long long)id, file.c_str(), text);
 }
 
+void Pyxa::beginReading() {
+    std::lock_guard<std::mutex> guard(heldLock_);
+    ++readingPasses_;
+}
+
+void Pyxa::endReading() {
+    std::shared_ptr<PyxaFile::Handle> closing;
+    std::lock_guard<std::mutex> guard(heldLock_);
+    if (readingPasses_ != 0) --readingPasses_;
+    if (readingPasses_ == 0) closing = std::move(held_);
+}
+
+// Outside a pass, a file being written, or a container this object could
+// not tell apart from another when it opened it: a handle opened by name
+// for this read, as always. In a pass, the one kept open, opened once and
+// taken only when it is the very file opened_ names; another file at the
+// name gives none (the read fails and says the container changed), since
+// this object's index tells nothing of its bytes.
+std::shared_ptr<PyxaFile::Handle> Pyxa::frameReader(const std::string& file) {
+    const bool identified = opened_.known && (opened_.device != 0 || opened_.inode != 0);
+    if (file == path_ && !write_.writing && identified) {
+        std::lock_guard<std::mutex> guard(heldLock_);
+        if (readingPasses_ != 0) {
+            if (!held_ || heldLayer_ != files_.get() || heldFile_.device != opened_.device ||
+                heldFile_.inode != opened_.inode) {
+                held_.reset();
+                PyxaFile::seen_t which;
+                std::unique_ptr<PyxaFile::Handle> handle = files_->openHeld(file, which);
+                if (handle && which.known) {
+                    if (which.device != opened_.device || which.inode != opened_.inode) return nullptr;
+                    held_ = std::move(handle);
+                    heldFile_ = which;
+                    heldLayer_ = files_.get();
+                }
+            }
+            if (held_) return held_;
+        }
+    }
+    return files_->openRead(file);
+}
+
 // Decodes a frame from the file (no cache, no event); under the shared lock.
 Pyxa::buffer_t Pyxa::decodeFrame(uint64_t id, uint32_t& stored) {
     auto found = frames_.find(id);
@@ -398,7 +439,7 @@ void Pyxa::dropAhead(uint64_t frameId) {
 // A frame stored as it is and unencrypted: its bytes are the raw bytes,
 // read in one call into the output and checked there in place.
 bool Pyxa::decodePlain(const frame_t& entry, const std::string& file, std::vector<char>& out) {
-    auto handle = files_->openRead(file);
+    auto handle = frameReader(file);
     if (!handle || !handle->read(entry.offset, entry.stored, out)) {
         out.clear();
         frameError(entry.id, file, "cannot be read");
@@ -418,7 +459,7 @@ bool Pyxa::decodePlain(const frame_t& entry, const std::string& file, std::vecto
 }
 
 bool Pyxa::decodeOneShot(const frame_t& entry, const std::string& file, std::vector<char>& out) {
-    auto handle = files_->openRead(file);
+    auto handle = frameReader(file);
     std::vector<char> stored;
     platform::reserveLarge(stored, size_t(entry.stored));
     if (!handle || !handle->read(entry.offset, entry.stored, stored)) {
@@ -479,7 +520,7 @@ bool Pyxa::decodeStreamed(const frame_t& entry, const std::string& file, std::ve
             return false;
         }
     }
-    auto handle = files_->openRead(file);
+    auto handle = frameReader(file);
     if (!handle) {
         frameError(entry.id, file, "cannot be read");
         return false;

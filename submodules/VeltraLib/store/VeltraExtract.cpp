@@ -46,10 +46,12 @@ struct RunScope {
 // every frame of the run, and gets its room back when the run ends. The
 // buffers of the frames it lets go are kept for the next ones meanwhile, so
 // a frame is decoded into memory already in place (on one thread as well
-// as with helpers reading ahead).
+// as with helpers reading ahead), and the container file stays open from
+// one frame to the next.
 struct NarrowCache {
     explicit NarrowCache(Pyxa& pyxa) : pyxa(pyxa) {
         frames::beginKeeping();
+        pyxa.beginReading();
         if (pyxa.state() != Pyxa::STATE_OPEN) return;
         const uint64_t largest = pyxa.maxFrameSize();
         kept = pyxa.cacheCapacity();
@@ -59,6 +61,7 @@ struct NarrowCache {
     }
     ~NarrowCache() {
         if (narrowed) pyxa.setCacheCapacity(kept);
+        pyxa.endReading();
         frames::endKeeping();
     }
     NarrowCache(const NarrowCache&) = delete;

@@ -439,6 +439,8 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
         if (interrupted()) return;
         Pyxa object(fw, log);
         setupPart(object, part);
+        // The part stays open for all its nodes; the object goes with the group.
+        object.beginReading();
         // The frame cache needs no more room than the part's largest frame.
         const uint64_t largest = object.maxFrameSize();
         const uint64_t setting = cacheCapacity() == 0 ? Pyxa::DEFAULT_CACHE : cacheCapacity();

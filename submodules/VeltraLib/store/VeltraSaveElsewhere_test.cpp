@@ -1,6 +1,7 @@
 // A container that another program saved, or is saving, after a store opened
 // it: the store's save writes nothing and says why, its reads say why instead
-// of reporting damaged frames, and two processes saving one container at once
+// of reporting damaged frames (an extraction under way reads on from the file
+// it began with), and two processes saving one container at once
 // never lose a save that reported success nor leave a container that fails.
 // The racing saves run in real processes: this binary started again as a child.
 
@@ -13,12 +14,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "format/PyxaFile.h"
 #include "runtime/platform/Descriptor.h"
 #include "store/testsupport/OpenedContainer.h"
 
@@ -166,6 +170,118 @@ TEST_F(SaveElsewhere, AReadAfterAnotherProgramRepackedTheContainerSaysItChanged)
     EXPECT_TRUE(logged(CHANGED)) << store->recorder.text();
     EXPECT_FALSE(logged("PYXA: Frame [")) << store->recorder.text();
     EXPECT_TRUE(box().changedElsewhere());
+}
+
+// The system's file layer, with a step run once, after the first read of
+// the container's bytes through a handle it gave once armed (opened by name
+// or kept open for a pass).
+class AfterFirstRead : public PyxaFile {
+public:
+    AfterFirstRead(Framework* framework, Log* log) : inner_(PyxaFile::system(framework, log)) {}
+    void arm(std::function<void()> step) { step_ = std::move(step); }
+
+    bool isFile(const std::string& path) override { return inner_->isFile(path); }
+    bool exists(const std::string& path) override { return inner_->exists(path); }
+    uint64_t size(const std::string& path) override { return inner_->size(path); }
+    std::unique_ptr<Handle> openRead(const std::string& path) override { return wrap(inner_->openRead(path)); }
+    std::unique_ptr<Handle> openHeld(const std::string& path, seen_t& which) override {
+        return wrap(inner_->openHeld(path, which));
+    }
+    std::unique_ptr<Handle> openWrite(const std::string& path) override { return inner_->openWrite(path); }
+    std::unique_ptr<Handle> createNew(const std::string& path) override { return inner_->createNew(path); }
+    bool replace(const std::string& from, const std::string& to) override { return inner_->replace(from, to); }
+    bool placeNew(const std::string& from, const std::string& to) override { return inner_->placeNew(from, to); }
+    bool remove(const std::string& path) override { return inner_->remove(path); }
+    std::unique_ptr<Hold> hold(const std::string& path) override { return inner_->hold(path); }
+    seen_t seen(const std::string& path, size_t headSize) override { return inner_->seen(path, headSize); }
+    Claim claim(const std::string& path, size_t headSize) override { return inner_->claim(path, headSize); }
+    std::vector<std::string> names(const std::string& directory) override { return inner_->names(directory); }
+    bool removeUnheld(const std::string& path, size_t headSize, const head_t& ours) override {
+        return inner_->removeUnheld(path, headSize, ours);
+    }
+
+private:
+    class Reading : public Handle {
+    public:
+        Reading(AfterFirstRead& owner, std::unique_ptr<Handle> inner) : owner_(owner), inner_(std::move(inner)) {}
+        bool read(uint64_t offset, uint64_t size, std::vector<char>& out) override {
+            const bool ok = inner_->read(offset, size, out);
+            if (ok && owner_.step_) std::exchange(owner_.step_, nullptr)();
+            return ok;
+        }
+        bool write(uint64_t offset, const void* data, uint64_t size) override {
+            return inner_->write(offset, data, size);
+        }
+        bool sync() override { return inner_->sync(); }
+        uint64_t size() override { return inner_->size(); }
+
+    private:
+        AfterFirstRead& owner_;
+        std::unique_ptr<Handle> inner_;
+    };
+    std::unique_ptr<Handle> wrap(std::unique_ptr<Handle> handle) {
+        return handle ? std::make_unique<Reading>(*this, std::move(handle)) : nullptr;
+    }
+
+    std::shared_ptr<PyxaFile> inner_;
+    std::function<void()> step_;
+};
+
+std::string foundBytes(const std::filesystem::path& root, const std::string& name) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        if (entry.path().filename() == name) return bytesOf(entry.path().string());
+    return "<missing>";
+}
+
+// An extraction reads every frame from the file it found at the name when
+// its reading began: another program's repack moved over the name after
+// that changes none of the bytes it writes, and the next extraction finds
+// the other file. A repack before it is refused as a changed container, never
+// reported as damaged frames. Either way the store's next save is refused.
+TEST_F(SaveElsewhere, AnExtractionReadsTheFileItBeganWithAndASaveAfterAnotherProgramsRepackIsRefused) {
+    struct case_t {
+        const char* when;
+        bool duringTheExtraction;
+    };
+    const case_t cases[] = {{"between two frame reads", true}, {"before the extraction", false}};
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.when);
+        restore();
+        auto layer = std::make_shared<AfterFirstRead>(&store->recorder.fw(), store->recorder.log());
+        box().pyxa.setFileLayer(layer);
+        auto repack = [this] {
+            auto other = opened(container());
+            ASSERT_TRUE(other);
+            ASSERT_TRUE(edit(**other, REMOVE_BIG, ""));
+            ASSERT_TRUE((*other)->save());
+        };
+        if (c.duringTheExtraction) layer->arm(repack);
+        else repack();
+        testing::TempDir dest;
+        box().setPath(dest.path(), "");
+        const bool extracted = box().extract(0);
+        ASSERT_LT(std::filesystem::file_size(container()), 2500000u) << "the other save did not repack";
+        if (c.duringTheExtraction) {
+            EXPECT_TRUE(extracted) << store->recorder.text();
+            EXPECT_TRUE(foundBytes(dest.path(), "big.bin") == noise(2500000, 3));
+            EXPECT_TRUE(foundBytes(dest.path(), "small.bin") == noise(300000, 4));
+            EXPECT_FALSE(logged(CHANGED)) << store->recorder.text();
+            // The pass let the file go: the next one finds the other file.
+            testing::TempDir again;
+            box().setPath(again.path(), "");
+            EXPECT_FALSE(box().extract(0));
+            EXPECT_TRUE(logged(CHANGED)) << store->recorder.text();
+        } else {
+            EXPECT_FALSE(extracted);
+            EXPECT_TRUE(logged(CHANGED)) << store->recorder.text();
+            EXPECT_FALSE(logged("PYXA: Frame [")) << store->recorder.text();
+        }
+        const std::string theirs = bytesOf(container());
+        ASSERT_TRUE(edit(box(), MAKE_FOLDER, "mine"));
+        EXPECT_FALSE(box().save());
+        EXPECT_TRUE(logged(CHANGED)) << store->recorder.text();
+        EXPECT_EQ(bytesOf(container()), theirs);
+    }
 }
 
 class SplitElsewhere : public OpenedContainer {};
