@@ -11,8 +11,6 @@
 //                   (default: $TMPDIR/deep-tree-bench, 3 rounds, cores 6,7
 //                    as pack_bench.py's two-thread rows, N = 100000)
 
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -135,32 +133,11 @@ struct Steps {
 
 // This program again as `--child PATH`, pinned with taskset; false when it fails.
 bool runChild(const std::string& self, const std::string& cores, const std::string& path, Steps& steps) {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) return false;
-    const auto start = Clock::now();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(pipeFds[1], 1);
-        ::close(pipeFds[0]);
-        ::close(pipeFds[1]);
-        ::execl("/usr/bin/taskset", "taskset", "-c", cores.c_str(), self.c_str(), "--child", path.c_str(),
-                static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(pipeFds[1]);
-    std::string output;
-    char buffer[256];
-    ssize_t got;
-    while ((got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0) output.append(buffer, size_t(got));
-    ::close(pipeFds[0]);
-    int status = 0;
-    struct rusage usage {};
-    if (child < 0 || ::wait4(child, &status, 0, &usage) != child) return false;
-    steps.wall = msSince(start);
-    steps.peakMiB = double(usage.ru_maxrss) / 1024.0;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-           std::sscanf(output.c_str(), "%lf %lf %lf %lf", &steps.open, &steps.list, &steps.check, &steps.search) ==
-               4;
+    const bench::Run run = bench::runProcess({"/usr/bin/taskset", "-c", cores, self, "--child", path});
+    steps.wall = run.ms;
+    steps.peakMiB = run.peakMiB;
+    return run.ok && std::sscanf(run.output.c_str(), "%lf %lf %lf %lf", &steps.open, &steps.list, &steps.check,
+                                 &steps.search) == 4;
 }
 
 std::string spread(std::vector<double> values) {

@@ -16,8 +16,6 @@
 // packing a million nodes takes minutes; the load average is printed with
 // the rows, as the machine is shared.
 
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,6 +44,8 @@ using bench::Clock;
 using bench::Library;
 using bench::load;
 using bench::msSince;
+using bench::Run;
+using bench::runProcess;
 
 std::string tree(const std::string& dir, uint64_t n) { return dir + "/nodes" + std::to_string(n); }
 std::string container(const std::string& dir, uint64_t n) { return tree(dir, n) + ".sbx"; }
@@ -106,44 +106,6 @@ int openAndList(const std::string& path, bool storePaths) {
     std::fclose(out);
     std::printf("%.1f %.1f %llu\n", opened, msSince(start) - opened, static_cast<unsigned long long>(listed));
     return 0;
-}
-
-struct Run {
-    double ms = 0;
-    double peakMiB = 0;
-    std::string output;
-    bool ok = false;
-};
-
-// Runs argv as a process of its own; its stdout is kept.
-Run runProcess(const std::vector<std::string>& args) {
-    Run run;
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) return run;
-    std::vector<char*> argv;
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    const auto start = Clock::now();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(pipeFds[1], 1);
-        ::close(pipeFds[0]);
-        ::close(pipeFds[1]);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    ::close(pipeFds[1]);
-    char buffer[256];
-    ssize_t got;
-    while ((got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0) run.output.append(buffer, size_t(got));
-    ::close(pipeFds[0]);
-    int status = 0;
-    struct rusage usage {};
-    if (child < 0 || ::wait4(child, &status, 0, &usage) != child) return run;
-    run.ms = msSince(start);
-    run.peakMiB = double(usage.ru_maxrss) / 1024.0;
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return run;
 }
 
 Run median(std::vector<Run> runs) {
