@@ -129,9 +129,10 @@ TEST(OpenMemory, AForgedIndexCountSizesNothing) {
 // index becomes the blob and the map keeps it where it lies, so the open
 // holds it once, as it holds a payload it decompressed itself.
 TEST(OpenMemory, AStoredBlobInACompressedIndexIsHeldOnce) {
-#if defined(__SANITIZE_ADDRESS__)
-    // The sanitizer keeps freed blocks in quarantine: peaks say nothing there.
-    GTEST_SKIP() << "peak memory is not measured under AddressSanitizer";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // AddressSanitizer keeps freed blocks in quarantine and ThreadSanitizer
+    // counts shadow memory beside each block: peaks say nothing there.
+    GTEST_SKIP() << "peak memory is not measured under a sanitizer";
 #endif
     constexpr uint64_t BLOB = uint64_t(128) << 20;
     testing::TempDir dir;
