@@ -154,9 +154,13 @@ public:
     };
 
     // Two-way registry of the source paths of nodes still on disk. The first
-    // registration of an id or of a path wins.
+    // registration of an id or of a path wins. (store/SourcePaths.cpp)
     class SourcePaths {
     public:
+        SourcePaths();
+        ~SourcePaths();
+        SourcePaths(const SourcePaths&) = delete;
+        SourcePaths& operator=(const SourcePaths&) = delete;
         void set(uint64_t id, const std::string& path);
         std::string get(uint64_t id) const;
         uint64_t find(const std::string& path) const;
@@ -164,12 +168,11 @@ public:
         static uint64_t hash(const std::string& path);
 
     private:
-        // Hashed: an add registers every node, and ordered trees keyed by
-        // path hashes cost a walk of cache misses per node.
+        // An add registers every node: each path is kept once, its folder
+        // once for all the files in it (store/SourcePaths.cpp).
+        struct State;
         mutable std::mutex mutex_;
-        std::unordered_map<uint64_t, uint64_t> idHash_;
-        std::unordered_map<uint64_t, std::string> hashPath_;
-        std::unordered_map<uint64_t, uint64_t> hashId_;
+        std::unique_ptr<State> state_;  // mutex_
     };
 
     // Serialises source reads (kind 1) and part flushes (kind 2) while more
