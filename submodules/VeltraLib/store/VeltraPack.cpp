@@ -375,6 +375,10 @@ bool Veltra::pack() {
             kept.into(meta);
             searchRecordHollow = false;
         }
+        // Every node lies in the new container now: no source path or place
+        // is read again, and a rollback needs them no more.
+        sources.clear();
+        sourceFiles.clear();
         scanParts();  // the sweep removed the parts of the container's previous version
     }
     progress(bytes, bytes);
