@@ -12,6 +12,8 @@
 #                       [--zstd] [--library-defaults]
 #   bench/pack_bench.py --make-build DIR REV     (worktree of REV + build-bench)
 #
+# A set "tinyN" is N files of 12 bytes, 100 to a folder (N with k or M:
+# tiny200k, tiny1M); --million packs tiny10k and tiny1M once each side.
 # BUILD is a build tree (build-bench of a worktree). Both sides pack with
 # this tree's bench/pack_tool.cpp, built against each build's library
 # (bench/pack_tool/CMakeLists.txt), so they pack with the same settings:

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "format/sniffer.h"
@@ -85,6 +86,28 @@ public:
     // other methods and a Zstandard library built without threads.
     bool compress(const void* data, uint64_t size, uint8_t method, std::vector<char>& out,
                   uint32_t workers) const;
+
+    // compress() of an input handed over in pieces, for a caller that never
+    // holds the whole input at once (the metadata map of a large tree): the
+    // output is byte for byte the one compress() gives for the same bytes.
+    // Brotli only; for any other method fed() is false. The whole input's
+    // size is given first; the last piece comes with `last` and is not empty.
+    class feed_t {
+    public:
+        feed_t(const compressor& owner, uint8_t method, uint64_t size);
+        ~feed_t();
+        feed_t(const feed_t&) = delete;
+        feed_t& operator=(const feed_t&) = delete;
+        bool fed() const { return state_ != nullptr; }
+        // Appends the output the piece gives to `out`; false (logged) when
+        // the encoder fails, after which nothing more is taken.
+        bool add(const char* data, size_t size, bool last, std::vector<char>& out);
+
+    private:
+        struct state_t;
+        std::unique_ptr<state_t> state_;
+        Log* log_;
+    };
 
     // One-shot decompression, output bounded by effectiveLimit(limit).
     bool decompress(const void* data, uint64_t size, uint8_t method, std::vector<char>& out,

@@ -1,4 +1,6 @@
-// Brotli one-shot functions.
+// Brotli one-shot functions, and the one-shot compression fed in pieces
+// (compressor::feed_t). Rule: both set the encoder alike and hand it the
+// input in blocks it cannot tell apart, so their output is the same.
 
 #include <brotli/decode.h>
 #include <brotli/encode.h>
@@ -8,6 +10,7 @@
 #include <cstring>
 #include <memory>
 
+#include "format/compressor.h"
 #include "format/compressor_methods.h"
 
 namespace orvik::oneshot {
@@ -27,6 +30,12 @@ struct decoder_guard_t {
     ~decoder_guard_t() { BrotliDecoderDestroyInstance(state); }
 };
 
+// The encoder both the one-shot compression and the fed one use.
+void setUp(BrotliEncoderState* state, int32_t level, uint64_t size) {
+    if (level >= 0 && level <= 11) BrotliEncoderSetParameter(state, BROTLI_PARAM_QUALITY, uint32_t(level));
+    BrotliEncoderSetParameter(state, BROTLI_PARAM_SIZE_HINT, uint32_t(std::min<uint64_t>(size, 1u << 30)));
+}
+
 bool compress(const char* data, uint64_t size, int32_t level, std::vector<char>& out, Log* log) {
     BrotliEncoderState* state = BrotliEncoderCreateInstance(nullptr, nullptr, nullptr);
     if (state == nullptr) {
@@ -34,8 +43,7 @@ bool compress(const char* data, uint64_t size, int32_t level, std::vector<char>&
         return false;
     }
     encoder_guard_t guard{state};
-    if (level >= 0 && level <= 11) BrotliEncoderSetParameter(state, BROTLI_PARAM_QUALITY, uint32_t(level));
-    BrotliEncoderSetParameter(state, BROTLI_PARAM_SIZE_HINT, uint32_t(std::min<uint64_t>(size, 1u << 30)));
+    setUp(state, level, size);
     // Room for the worst case up front, so the encoder writes straight into
     // it; left unfilled, so only the pages the encoder writes take memory
     // (a filled bound is as large as the input, hundreds of megabytes for
@@ -164,3 +172,57 @@ void brotli(const char* data, uint64_t size, int32_t level, uint8_t direction, b
 }
 
 }  // namespace orvik::oneshot
+
+namespace orvik {
+
+// The fastest two qualities cut their input by what each call is given, so
+// their output would depend on the pieces: they are never fed.
+struct compressor::feed_t::state_t {
+    BrotliEncoderState* encoder = nullptr;
+    bool failed = false;
+    ~state_t() { BrotliEncoderDestroyInstance(encoder); }
+};
+
+compressor::feed_t::feed_t(const compressor& owner, uint8_t method, uint64_t size) : log_(owner.log_) {
+    const int32_t level = owner.level(BROTLI);
+    if (method != BROTLI || size == 0 || size > (uint64_t(1) << 30) || (level >= 0 && level < 2)) return;
+    auto state = std::make_unique<state_t>();
+    state->encoder = BrotliEncoderCreateInstance(nullptr, nullptr, nullptr);
+    if (state->encoder == nullptr) return;
+    oneshot::setUp(state->encoder, level, size);
+    state_ = std::move(state);
+}
+
+compressor::feed_t::~feed_t() = default;
+
+bool compressor::feed_t::add(const char* data, size_t size, bool last, std::vector<char>& out) {
+    if (!state_ || state_->failed) return false;
+    BrotliEncoderState* encoder = state_->encoder;
+    // The encoder takes the input into blocks of its own and encodes a
+    // block once it is full, as it does with the whole input at once; the
+    // output is taken from the encoder's own buffer.
+    const BrotliEncoderOperation op = last ? BROTLI_OPERATION_FINISH : BROTLI_OPERATION_PROCESS;
+    const uint8_t* next_in = reinterpret_cast<const uint8_t*>(data);
+    size_t avail_in = size;
+    for (;;) {
+        size_t avail_out = 0;
+        if (!BrotliEncoderCompressStream(encoder, op, &avail_in, &next_in, &avail_out, nullptr, nullptr)) {
+            state_->failed = true;
+            codec_detail::report(log_, oneshot::PREFIX, codec_detail::COMPRESS_ERROR);
+            return false;
+        }
+        size_t produced = 0;
+        const uint8_t* bytes = BrotliEncoderTakeOutput(encoder, &produced);
+        if (produced != 0) out.insert(out.end(), reinterpret_cast<const char*>(bytes),
+                                      reinterpret_cast<const char*>(bytes) + produced);
+        if (BrotliEncoderHasMoreOutput(encoder)) continue;
+        if (last ? BrotliEncoderIsFinished(encoder) : avail_in == 0) return true;
+        if (produced == 0) {
+            state_->failed = true;
+            codec_detail::report(log_, oneshot::PREFIX, codec_detail::COMPRESS_ERROR);
+            return false;
+        }
+    }
+}
+
+}  // namespace orvik

@@ -289,27 +289,15 @@ size_t EXIF::size() const {
     return size_;
 }
 
-std::vector<char> EXIF::payloadLocked(bool release, uint8_t& method) {
+size_t EXIF::roomLocked() const {
     size_t room = COUNT_SIZE + payload_.size();
     for (const auto& [key, value] : overlay_) room += ENTRY_HEAD + value.size();
     for (const Appended& value : appended_) room += ENTRY_HEAD + value.length;
-    // Ascending like the rest; of values set twice under one key, the last.
-    // Readers dumping together sort copies of their own.
-    std::vector<Appended> copy;
-    if (!release) copy = appended_;
-    std::vector<Appended>& ordered = release ? appended_ : copy;
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const Appended& a, const Appended& b) { return a.hash < b.hash; });
-    std::vector<char> payload;
-    payload.reserve(room);
-    writeLE(payload, 0, COUNT_SIZE);
+    return room;
+}
+
+uint32_t EXIF::entriesLocked(const std::vector<Appended>& ordered, bool release, const Emit& emit) {
     uint32_t count = 0;
-    auto entry = [&](uint64_t key, const char* value, size_t size) {
-        writeLE(payload, key, 8);
-        writeLE(payload, size, 8);
-        payload.insert(payload.end(), value, value + size);
-        ++count;
-    };
     std::vector<std::pair<uint64_t, std::vector<char>*>> overlay;
     overlay.reserve(overlay_.size());
     for (auto& [key, value] : overlay_) overlay.emplace_back(key, &value);
@@ -332,23 +320,113 @@ std::vector<char> EXIF::payloadLocked(bool release, uint8_t& method) {
         size_t lastAdded = added;
         while (lastAdded < ordered.size() && ordered[lastAdded].hash == lowest) ++lastAdded;
         if (changed != overlay.end() && changedHash == lowest) {
-            entry(changed->first, changed->second->data(), changed->second->size());
+            emit(changed->first, changed->second->data(), changed->second->size());
+            ++count;
             // With release the entry goes whole, its table node with its value.
             if (release) overlay_.erase(changed->first);
             ++changed;
         } else if (lastAdded > added) {
             const Appended& value = ordered[lastAdded - 1];
-            entry(value.hash, blocks_[value.block].data() + value.offset, value.length);
+            emit(value.hash, blocks_[value.block].data() + value.offset, value.length);
+            ++count;
         } else if (!erased(&slots_[next])) {
-            entry(slots_[next].hash, payload_.data() + slots_[next].offset, size_t(slots_[next].length));
+            emit(slots_[next].hash, payload_.data() + slots_[next].offset, size_t(slots_[next].length));
+            ++count;
         }
         added = lastAdded;
         if (next < slots_.size() && loadedHash == lowest) ++next;
     }
+    return count;
+}
+
+std::vector<char> EXIF::payloadLocked(bool release, uint8_t& method) {
+    const size_t room = roomLocked();
+    // Ascending like the rest; of values set twice under one key, the last.
+    // Readers dumping together sort copies of their own.
+    std::vector<Appended> copy;
+    if (!release) copy = appended_;
+    std::vector<Appended>& ordered = release ? appended_ : copy;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Appended& a, const Appended& b) { return a.hash < b.hash; });
+    std::vector<char> payload;
+    payload.reserve(room);
+    writeLE(payload, 0, COUNT_SIZE);
+    const uint32_t count = entriesLocked(ordered, release, [&](uint64_t key, const char* value, size_t size) {
+        writeLE(payload, key, 8);
+        writeLE(payload, size, 8);
+        payload.insert(payload.end(), value, value + size);
+    });
     for (size_t i = 0; i < COUNT_SIZE; ++i) payload[i] = char(uint8_t(count >> (8 * i)));
     method = method_;
     if (release) reset();
     return payload;
+}
+
+std::vector<char> EXIF::fedLocked() {
+    if (method_ == 0) return {};
+    std::stable_sort(appended_.begin(), appended_.end(),
+                     [](const Appended& a, const Appended& b) { return a.hash < b.hash; });
+    // The count and the size of the payload come first: the count opens it,
+    // and the encoder is set up for its size, as for the payload whole.
+    uint64_t size = COUNT_SIZE;
+    const uint32_t count = entriesLocked(appended_, false,
+                                         [&](uint64_t, const char*, size_t length) { size += ENTRY_HEAD + length; });
+    if (size <= SMALL_PAYLOAD) return {};
+    compressor::feed_t feed(codec_.compressor(codec_t::NORMAL), codec_t::method(method_), size);
+    if (!feed.fed()) return {};
+    // The payload goes to the encoder a piece at a time; the last piece is
+    // kept back for the end, so that it is never empty.
+    constexpr size_t PIECE = size_t(1) << 20;
+    std::vector<char> piece;
+    piece.reserve(PIECE + ENTRY_HEAD);
+    std::vector<std::vector<char>> parts(1);
+    uint64_t given = 0, produced = 0;
+    bool ok = true;
+    auto give = [&](bool last) {
+        std::vector<char>& out = parts.back();
+        const size_t before = out.size();
+        ok = ok && feed.add(piece.data(), piece.size(), last, out);
+        produced += out.size() - before;
+        given += piece.size();
+        piece.clear();
+        if (out.size() >= PIECE) parts.emplace_back();
+    };
+    auto put = [&](const char* bytes, size_t length) {
+        while (length != 0 && ok) {
+            const size_t n = std::min(PIECE - std::min(PIECE, piece.size()), length);
+            if (n == 0) {  // more bytes than the first pass counted
+                ok = false;
+                break;
+            }
+            piece.insert(piece.end(), bytes, bytes + n);
+            bytes += n;
+            length -= n;
+            if (piece.size() >= PIECE && given + piece.size() < size) give(false);
+        }
+    };
+    std::vector<char> head;
+    writeLE(head, count, COUNT_SIZE);
+    put(head.data(), head.size());
+    entriesLocked(appended_, false, [&](uint64_t key, const char* value, size_t length) {
+        head.clear();
+        writeLE(head, key, 8);
+        writeLE(head, length, 8);
+        put(head.data(), head.size());
+        put(value, length);
+    });
+    if (ok) give(true);
+    ok = ok && given == size;
+    // Not smaller, or failed: the payload is stored as it is, as pack() does.
+    if (!ok || produced >= size) return {};
+    reset();
+    std::vector<char> blob;
+    blob.reserve(size_t(produced) + 1);
+    blob.push_back(char(method_));
+    for (std::vector<char>& part : parts) {
+        blob.insert(blob.end(), part.begin(), part.end());
+        std::vector<char>().swap(part);
+    }
+    return blob;
 }
 
 std::vector<char> EXIF::pack(std::vector<char> payload, uint8_t method) const {
@@ -388,6 +466,15 @@ std::vector<char> EXIF::dump() const {
 std::vector<char> EXIF::take() {
     try {
         std::unique_lock lock(mutex_);
+        // A map that is taken is written once: its payload goes to the
+        // encoder as it is made, never held whole beside the values it is
+        // made of (for a large tree, hundreds of megabytes twice).
+        std::vector<char> fed = fedLocked();
+        if (!fed.empty()) {
+            lock.unlock();
+            platform::returnFreedMemory();
+            return fed;
+        }
         uint8_t method = 0;
         std::vector<char> payload = payloadLocked(true, method);
         lock.unlock();

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <shared_mutex>
 #include <string>
@@ -190,6 +191,18 @@ private:
     // dump's payload; with `release` the overlay's values go as they are
     // copied. Caller holds the lock (exclusively to release).
     std::vector<char> payloadLocked(bool release, uint8_t& method);
+    // The payload's entries after its count, in ascending key order, each
+    // handed to `emit`; gives their count. `ordered`: the appended values
+    // sorted by hash. With `release` the overlay's values go as they are
+    // handed on.
+    using Emit = std::function<void(uint64_t key, const char* value, size_t size)>;
+    struct Appended;
+    uint32_t entriesLocked(const std::vector<Appended>& ordered, bool release, const Emit& emit);
+    size_t roomLocked() const;
+    // take's blob with the payload compressed as it is made, and the map
+    // emptied; empty (nothing changed) where the method is not fed in
+    // pieces, the payload is small, or it would be stored as it is.
+    std::vector<char> fedLocked();
     std::vector<char> pack(std::vector<char> payload, uint8_t method) const;
     // Decodes a compressed payload straight into payload_; DEFERRED when
     // this method is left to the codec.

@@ -168,6 +168,66 @@ TEST_F(EXIFTest, AppendedValuesDumpAndTakeAsValuesSetAsUsual) {
     EXPECT_TRUE(rec.empty());
 }
 
+// A map that is taken compresses its payload as it makes it, never whole:
+// the blob is the dump's byte for byte, at every size around the pieces the
+// payload is handed over in and the encoder's blocks, compressible or not,
+// with loaded, changed, erased and appended values.
+TEST_F(EXIFTest, ATakenMapIsItsDumpByteForByteAtEverySize) {
+    constexpr size_t MIB = size_t(1) << 20;
+    struct Case {
+        const char* what;
+        size_t payload;  // bytes of the payload, count and heads included
+        bool noise;      // random bytes, which do not shrink
+    };
+    const Case cases[] = {
+        {"less than a piece", 2100, false},
+        {"one encoder block", 65536, false},
+        {"one piece exactly", MIB, false},
+        {"one piece and a byte", MIB + 1, false},
+        {"two pieces exactly", 2 * MIB, false},
+        {"some pieces", 3 * MIB + 12345, false},
+        {"noise", MIB + 777, true},
+    };
+    std::mt19937 random(43);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto fill = [&](EXIF& target) {
+            target.setMethod(6);
+            target.setText("loaded", "from the load");
+            target.setText("erased", "goes");
+            target.load(target.dump());
+            target.erase("erased");
+            target.setText("changed", std::string(100, 'c'));
+            target.appendNew(true, 8);
+            for (int i = 0; i < 50; ++i) target.setText("name_" + std::to_string(i), std::string(20, char('a' + i % 26)));
+        };
+        EXIF dumping(&rec.fw(), rec.log());
+        fill(dumping);
+        fill(map);
+        // One value brings the payload to its size: 4 + 16 per entry + bytes.
+        const Bytes base = dumping.dump();
+        EXIF probe(&rec.fw(), rec.log());
+        probe.load(base);
+        probe.setMethod(0);
+        const size_t size = probe.dump().size() - 1;
+        ASSERT_LT(size + 16, c.payload);
+        std::string filler(c.payload - size - 16, '\0');
+        for (size_t i = 0; i < filler.size(); ++i)
+            filler[i] = c.noise ? char(random()) : char("stowbox packs the map"[(i * 7 + i / 97) % 21]);
+        dumping.setText("filler", filler);
+        map.setText("filler", filler);
+        dumping.appendNew(false);
+        map.appendNew(false);
+        const Bytes dumped = dumping.dump();
+        EXPECT_EQ(dumped[0], c.noise ? 0 : 6);
+        const Bytes taken = map.take();
+        ASSERT_EQ(taken.size(), dumped.size());
+        EXPECT_TRUE(taken == dumped);
+        EXPECT_TRUE(map.empty());
+    }
+    EXPECT_TRUE(rec.empty());
+}
+
 TEST_F(EXIFTest, DumpCompressesOnlyWhenSmaller) {
     map.setMethod(6);
     // Three entries of 4 + 3 * 20 = 64 bytes: too small to compress.

@@ -154,9 +154,13 @@ public:
     };
 
     // Two-way registry of the source paths of nodes still on disk. The first
-    // registration of an id or of a path wins.
+    // registration of an id or of a path wins. (store/SourcePaths.cpp)
     class SourcePaths {
     public:
+        SourcePaths();
+        ~SourcePaths();
+        SourcePaths(const SourcePaths&) = delete;
+        SourcePaths& operator=(const SourcePaths&) = delete;
         void set(uint64_t id, const std::string& path);
         std::string get(uint64_t id) const;
         uint64_t find(const std::string& path) const;
@@ -164,12 +168,11 @@ public:
         static uint64_t hash(const std::string& path);
 
     private:
-        // Hashed: an add registers every node, and ordered trees keyed by
-        // path hashes cost a walk of cache misses per node.
+        // An add registers every node: each path is kept once, its folder
+        // once for all the files in it (store/SourcePaths.cpp).
+        struct State;
         mutable std::mutex mutex_;
-        std::unordered_map<uint64_t, uint64_t> idHash_;
-        std::unordered_map<uint64_t, std::string> hashPath_;
-        std::unordered_map<uint64_t, uint64_t> hashId_;
+        std::unique_ptr<State> state_;  // mutex_
     };
 
     // Serialises source reads (kind 1) and part flushes (kind 2) while more
@@ -417,6 +420,7 @@ public:
     // Adding from the file system (VeltraAdd*.cpp, VeltraWalk.cpp, VeltraReader.cpp;
     // the roll-back guards are in store/VeltraRollback.h).
     class Reader;  // one source file read for the format object: store/VeltraReader.h
+    class PackReads;  // every placed file a pack's own format object reads: store/VeltraReader.h
     // Enters one user-given path below a directory node (0 = root): a file,
     // a ".lnk" link, or the contents of a directory. False when refused, when
     // nothing was added, when interrupted, and when an entry was refused.
@@ -434,10 +438,11 @@ public:
     bool addPath(const std::string& path, uint64_t parent);
     // Queues the node's data as its record in target (or checks it is there).
     // Takes `access` shared for node paths: call it without holding `access`.
-    bool store(const Node* node, Pyxa& target);
+    // `reads`: the reader of a pack's own target, for its placed files.
+    bool store(const Node* node, Pyxa& target, PackReads* reads = nullptr);
     // store() of a file whose place an add recorded (VeltraAddStore.cpp).
     bool storePlaced(const Node* node, const std::string& sourcePath, const SourceFiles::Place& place,
-                     Pyxa& target);
+                     Pyxa& target, PackReads* reads);
     // Nodes below id still in their source files, keyed by parent (links by
     // their own id); their lengths are added to bytes.
     void gather(uint64_t id, std::multimap<uint64_t, const Node*>& out, uint64_t& bytes,
@@ -464,7 +469,8 @@ public:
     // --- Packing, opening and reading (VeltraPack*, VeltraOpen*, VeltraRead*,
     //     VeltraRange*, VeltraDiagnostic*.cpp) ---
     bool pack();
-    void packQueue(std::vector<Node*> queue, Pyxa* target, uint32_t part, uint64_t total);
+    void packQueue(std::vector<Node*> queue, Pyxa* target, uint32_t part, uint64_t total,
+                   PackReads* reads = nullptr);
     void packParts(std::vector<Node*> queue, uint32_t part, uint64_t total);
     bool open(const std::string& path);
     bool validate();

@@ -29,7 +29,7 @@ std::string containerForm(std::string path) {
 }  // namespace
 
 bool Veltra::storePlaced(const Node* node, const std::string& sourcePath, const SourceFiles::Place& place,
-                         Pyxa& target) {
+                         Pyxa& target, PackReads* reads) {
     // One look-up of the name, relative to the directory the add listed,
     // stands for the checks of the base directory and of the file's size.
     platform::Status now;
@@ -61,13 +61,23 @@ bool Veltra::storePlaced(const Node* node, const std::string& sourcePath, const 
                    SourceFiles::describe(change));
         return false;
     }
+    // A pack's own target reads through the one reader of them all (two
+    // pointers, held inside the callback itself); a record that waits in the
+    // open container for a save owns its reader, with what it needs of the node.
+    if (reads)
+        return target.addReader(
+            node->id, node->length,
+            [reads, node](uint64_t position, std::vector<char>& buffer) {
+                return reads->read(*node, position, buffer);
+            },
+            0);
     auto reader = std::make_shared<Reader>(*this, sourcePath, node->offset, node->length, node->size, &place);
     return target.addReader(
         node->id, node->length,
         [reader](uint64_t position, std::vector<char>& buffer) { return (*reader)(position, buffer); }, 0);
 }
 
-bool Veltra::store(const Node* node, Pyxa& target) {
+bool Veltra::store(const Node* node, Pyxa& target, PackReads* reads) {
     if (!node) return false;
     if (node->kind == NODE_DIRECTORY || node->kind == NODE_SECRETS) return true;
     if (node->kind != NODE_FILE && node->kind != NODE_LINK) return true;
@@ -91,7 +101,7 @@ bool Veltra::store(const Node* node, Pyxa& target) {
             const std::string sourcePath = sources.get(node->id);
             SourceFiles::Place place;
             const bool placed = node->kind == NODE_FILE && sourceFiles.place(node->first, place);
-            if (placed) return storePlaced(node, sourcePath, place, target);
+            if (placed) return storePlaced(node, sourcePath, place, target, reads);
             if (fs.type(node->address, false) != Filesystem::DIRECTORY) {
                 log->print("\"%s\" directory does not exist", Log::ERROR, node->address.c_str());
                 return false;

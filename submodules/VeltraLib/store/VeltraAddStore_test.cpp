@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <tuple>
 
 #include "format/Pyxa.h"
 #include "store/Veltra.h"
@@ -38,19 +39,27 @@ TEST_F(StoreData, EveryFileOfTheSampleTreeIsQueuedWithItsOwnBytes) {
     store->partSize = 2 * 1024 * 1024;
     SampleTree sample;
     ASSERT_TRUE(store->add(sample.root(), 0));
-    for (const auto& entry : sample.entries()) {
-        if (entry.kind != Veltra::NODE_FILE) continue;
-        SCOPED_TRACE(entry.path);
-        for (const Veltra::Node* chunk : chunksOf(listing().at(entry.path))) {
-            ASSERT_TRUE(store->store(chunk, target));
-            std::vector<char> bytes;
-            if (chunk->length == 0) {  // empty files and further hard links have no record
-                EXPECT_FALSE(target.has(chunk->id));
-                continue;
+    // Once with a reader of each record's own, once through the one reader
+    // of a pack's own target.
+    Veltra::PackReads reads(*store);
+    Pyxa packTarget(&recorder.fw(), recorder.log());
+    for (Veltra::PackReads* through : {static_cast<Veltra::PackReads*>(nullptr), &reads}) {
+        Pyxa& into = through ? packTarget : target;
+        SCOPED_TRACE(through ? "through the pack's reader" : "a reader each");
+        for (const auto& entry : sample.entries()) {
+            if (entry.kind != Veltra::NODE_FILE) continue;
+            SCOPED_TRACE(entry.path);
+            for (const Veltra::Node* chunk : chunksOf(listing().at(entry.path))) {
+                ASSERT_TRUE(store->store(chunk, into, through));
+                std::vector<char> bytes;
+                if (chunk->length == 0) {  // empty files and further hard links have no record
+                    EXPECT_FALSE(into.has(chunk->id));
+                    continue;
+                }
+                ASSERT_TRUE(into.read(chunk->id, bytes));
+                EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
+                          sample.content(entry.path).substr(chunk->offset, chunk->length));
             }
-            ASSERT_TRUE(target.read(chunk->id, bytes));
-            EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
-                      sample.content(entry.path).substr(chunk->offset, chunk->length));
         }
     }
     EXPECT_TRUE(store->store(listing().at("docs"), target));
@@ -174,10 +183,16 @@ struct ChangeCase {
 
 void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.what; }
 
-class ChangedSource : public StoreData, public ::testing::WithParamInterface<ChangeCase> {};
+// Each case once as the open container's queue stores it (a reader of the
+// record's own) and once as a pack's own target does (the one reader of
+// every placed file it queues).
+class ChangedSource : public StoreData, public ::testing::WithParamInterface<std::tuple<ChangeCase, bool>> {};
 
 TEST_P(ChangedSource, FailsTheNodeWithAMessageNamingTheFile) {
-    const ChangeCase& c = GetParam();
+    const ChangeCase& c = std::get<0>(GetParam());
+    const bool packReads = std::get<1>(GetParam());
+    Veltra::PackReads reads(*store);
+    Veltra::PackReads* through = packReads ? &reads : nullptr;
     write("src/data.bin", SampleTree::pattern(4000, 1));
     ASSERT_TRUE(store->add(at("src"), 0));
     const Veltra::Node* node = listing().at("data.bin");
@@ -201,10 +216,10 @@ TEST_P(ChangedSource, FailsTheNodeWithAMessageNamingTheFile) {
     };
     if (c.beforeQueueing) {
         change();
-        EXPECT_FALSE(store->store(node, target));
+        EXPECT_FALSE(store->store(node, target, through));
         EXPECT_FALSE(target.has(node->id));
     } else {
-        ASSERT_TRUE(store->store(node, target));
+        ASSERT_TRUE(store->store(node, target, through));
         change();
         std::vector<char> bytes;
         EXPECT_FALSE(target.read(node->id, bytes));
@@ -215,7 +230,7 @@ TEST_P(ChangedSource, FailsTheNodeWithAMessageNamingTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ChangedSource,
-    ::testing::Values(ChangeCase{"vanished", 0, true, "is shorter than 4000 bytes"},
+    ::testing::Combine(::testing::Values(ChangeCase{"vanished", 0, true, "is shorter than 4000 bytes"},
                       ChangeCase{"shrunk", 1, true, "is shorter than 4000 bytes"},
                       ChangeCase{"grown", 2, true, "has changed since it was added: 5000 bytes instead of 4000"},
                       ChangeCase{"vanishedLater", 0, false, "does not exist any more"},
@@ -226,7 +241,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  "has changed since it was added: another file has taken its name"},
                       ChangeCase{"writtenLater", 3, false, "has changed since it was added: it was written to"},
                       ChangeCase{"replacedLater", 4, false,
-                                 "has changed since it was added: another file has taken its name"}));
+                                 "has changed since it was added: another file has taken its name"}),
+                       ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<ChangeCase, bool>>& info) {
+        return std::string(std::get<0>(info.param).what) + (std::get<1>(info.param) ? "ThroughThePacksReader" : "");
+    });
 
 TEST_F(StoreData, AMissingBaseDirectoryFailsTheNode) {
     write("src/a.txt", "abc");

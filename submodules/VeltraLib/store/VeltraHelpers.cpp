@@ -345,42 +345,4 @@ void Veltra::NameIndex::reserve(size_t pairs) {
     if (places > table_.size()) growLocked(places);
 }
 
-uint64_t Veltra::SourcePaths::hash(const std::string& path) {
-    size_t length = path.size();
-    if (length > 0 && (path[length - 1] == '\0' || path[length - 1] == '\\' || path[length - 1] == platform::separator))
-        --length;
-    return CityHash64(path.data(), length);
-}
-
-void Veltra::SourcePaths::set(uint64_t id, const std::string& path) {
-    if (id == 0 || path.empty()) return;
-    const uint64_t key = hash(path);
-    std::lock_guard<std::mutex> guard(mutex_);
-    idHash_.emplace(id, key);
-    hashPath_.emplace(key, path);
-    hashId_.emplace(key, id);
-}
-
-std::string Veltra::SourcePaths::get(uint64_t id) const {
-    std::lock_guard<std::mutex> guard(mutex_);
-    auto entry = idHash_.find(id);
-    if (entry == idHash_.end()) return {};
-    auto path = hashPath_.find(entry->second);
-    return path == hashPath_.end() ? std::string() : path->second;
-}
-
-uint64_t Veltra::SourcePaths::find(const std::string& path) const {
-    const uint64_t key = hash(path);
-    std::lock_guard<std::mutex> guard(mutex_);
-    auto entry = hashId_.find(key);
-    return entry == hashId_.end() ? 0 : entry->second;
-}
-
-void Veltra::SourcePaths::clear() {
-    std::lock_guard<std::mutex> guard(mutex_);
-    decltype(idHash_)().swap(idHash_);
-    decltype(hashPath_)().swap(hashPath_);
-    decltype(hashId_)().swap(hashId_);
-}
-
 }  // namespace orvik

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -21,6 +22,7 @@
 #include "runtime/platform/Path.h"
 #include "store/VeltraRollback.h"
 #include "store/Veltra.h"
+#include "store/VeltraReader.h"
 
 namespace orvik {
 
@@ -227,6 +229,10 @@ bool Veltra::pack() {
     PackGuard guard(*this, previousLast);
 
     if (uid.empty()) uid = storeUid();
+    // Outlives the container: the records it queues read through it. Made
+    // only for a pack into the container itself (the part workers have their
+    // own), so no directory stays open for it otherwise.
+    std::optional<PackReads> reads;
     Pyxa container(fw, log);
     container.setUid(uid);
     container.setPart(0, 0);
@@ -271,7 +277,8 @@ bool Veltra::pack() {
     // Declared after `container`, so it is joined before the container goes.
     Flusher flusher;
     if (!split) {
-        packQueue(std::move(queue), &container, uint32_t(++partCounter), bytes);
+        reads.emplace(*this);
+        packQueue(std::move(queue), &container, uint32_t(++partCounter), bytes, &*reads);
         // The frames are built now rather than by the save below, on a
         // thread of their own while this one writes the records: those need
         // the search index, which may still be building on other threads
@@ -368,6 +375,10 @@ bool Veltra::pack() {
             kept.into(meta);
             searchRecordHollow = false;
         }
+        // Every node lies in the new container now: no source path or place
+        // is read again, and a rollback needs them no more.
+        sources.clear();
+        sourceFiles.clear();
         scanParts();  // the sweep removed the parts of the container's previous version
     }
     progress(bytes, bytes);

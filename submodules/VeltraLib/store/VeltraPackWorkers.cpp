@@ -14,6 +14,7 @@
 #include "store/VeltraRollback.h"
 #include "store/Veltra.h"
 #include "store/VeltraGate.h"
+#include "store/VeltraReader.h"
 #include "store/RunOnThreads.h"
 
 namespace orvik {
@@ -24,9 +25,9 @@ namespace {
 // never holds more than that of it.
 constexpr uint64_t CONTAINER_FLUSH = 524288000;
 
-bool storeNode(Veltra& store, Veltra::Node* node, Pyxa& target) {
+bool storeNode(Veltra& store, Veltra::Node* node, Pyxa& target, Veltra::PackReads* reads = nullptr) {
     try {
-        if (store.store(node, target)) return true;
+        if (store.store(node, target, reads)) return true;
     } catch (const std::exception& error) {
         store.log->print("%s", Log::ERROR, error.what());
     }
@@ -89,7 +90,7 @@ void guarded(Veltra& store, Body body) {
 
 }  // namespace
 
-void Veltra::packQueue(std::vector<Node*> queue, Pyxa* target, uint32_t part, uint64_t bytes) {
+void Veltra::packQueue(std::vector<Node*> queue, Pyxa* target, uint32_t part, uint64_t bytes, PackReads* reads) {
     guarded(*this, [&] {
         takeTotal(*this, bytes);
         if (interrupted() || !target) return;
@@ -112,7 +113,7 @@ void Veltra::packQueue(std::vector<Node*> queue, Pyxa* target, uint32_t part, ui
             const std::string failure = runOnThreads(end - begin, workers, [&](size_t i) {
                 Node* node = queue[begin + i];
                 // The flag alone: interrupted() logs, and the loop below says it once.
-                if (node && !interrupt.load()) stored[i] = storeNode(*this, node, *target) ? 1 : 0;
+                if (node && !interrupt.load()) stored[i] = storeNode(*this, node, *target, reads) ? 1 : 0;
             });
             if (!failure.empty()) {
                 abort = true;
@@ -141,6 +142,8 @@ void Veltra::packParts(std::vector<Node*> queue, uint32_t part, uint64_t bytes) 
         takeTotal(*this, bytes);
         if (interrupted()) return;
 
+        // Before the object: its queue reads through it until it is gone.
+        PackReads reads(*this);
         Pyxa object(fw, log);
         object.setMethod(method);
         object.setInfo(pyxa.info());
@@ -216,7 +219,7 @@ void Veltra::packParts(std::vector<Node*> queue, uint32_t part, uint64_t bytes) 
                 full = false;
             }
             rollback.save(*node);
-            if (storeNode(*this, node, object)) {
+            if (storeNode(*this, node, object, &reads)) {
                 place(*this, node, IN_PART, part, partFileName);
                 ++placed;
             }

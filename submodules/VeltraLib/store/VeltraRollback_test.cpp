@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "store/Veltra.h"
 #include "store/VeltraRollback.h"
 #include "store/testsupport/AddFixture.h"
@@ -85,6 +88,36 @@ TEST_F(AddFixture, ThePackGuardSweepsPartsOnceByTheOutcome) {
     }
     EXPECT_FALSE(has("box_1.sbp"));
     EXPECT_TRUE(has("box_3.sbp"));
+}
+
+// What a pack needs to put its nodes back into their source files (their
+// source paths and places) stays until the container is saved, and goes
+// once it is: a failed pack leaves a tree the next pack stores whole.
+TEST_F(AddFixture, APackKeepsTheSourcePathsUntilItsSaveAndForgetsThemAfter) {
+    write("src/a.txt", "alpha");
+    write("src/d/b.txt", "bravo");
+    ASSERT_TRUE(store->add(at("src"), 0));
+    const Veltra::Node* a = listing().at("a.txt");
+    const Veltra::Node* b = listing().at("d/b.txt");
+    store->setPath(at("out"), "box");
+    std::filesystem::create_directories(at("out"));
+    for (const bool fails : {true, false}) {
+        SCOPED_TRACE(fails ? "a pack that cannot move its container into place" : "a saved pack");
+        if (fails) {
+            write("out/box.sbx", "not a container");
+            store->setReplaceExisting(false);
+        } else {
+            std::filesystem::remove(at("out/box.sbx"));
+        }
+        EXPECT_EQ(store->pack(), !fails) << recorder.text();
+        SourceFiles::Place place;
+        EXPECT_EQ(store->sources.get(a->id), fails ? at("src/a.txt") : "");
+        EXPECT_EQ(store->sources.get(b->id), fails ? at("src/d/b.txt") : "");
+        EXPECT_EQ(store->sources.find(at("src/d/b.txt")), fails ? b->id : 0u);
+        EXPECT_EQ(store->sourceFiles.place(a->id, place), fails);
+        EXPECT_EQ(a->place, fails ? Veltra::IN_SOURCE : Veltra::IN_CONTAINER);
+    }
+    EXPECT_EQ(store->read(b->id), (std::vector<char>{'b', 'r', 'a', 'v', 'o'}));
 }
 
 TEST_F(Rollback, ApplyDropsTheRestoredIdsFromWritten) {
