@@ -199,13 +199,16 @@ void MediaView::onMediaStatusChanged(QMediaPlayer::MediaStatus status) {
       _player->setPosition(_falseEndAt);
       return;
     }
-    if (_device) {
-      _device->releaseBuffer();
-      refreshBufferBar();
-    }
+    giveBackTheBuffer();
     if (!endIsTheFilesEnd(QStringLiteral("end of media"))) return;
     moveOnAtTheEnd();
   }
+}
+
+void MediaView::giveBackTheBuffer() {
+  if (!_device) return;
+  _device->releaseBuffer();
+  refreshBufferBar();
 }
 
 void MediaView::moveOnAtTheEnd() {
@@ -264,10 +267,7 @@ void MediaView::onPlayerError(QMediaPlayer::Error error, const QString& text) {
   if (!endIsTheFilesEnd(QStringLiteral("player error"))) return;
   if (mediaErrorIsTheEnd(_durationMs, _stretchStartMs, _stretchDecodedMs)) {
     log(QStringLiteral("the error came at the end of a whole file: on as at its end"));
-    if (_device) {
-      _device->releaseBuffer();
-      refreshBufferBar();
-    }
+    giveBackTheBuffer();
     moveOnAtTheEnd();
     return;
   }
