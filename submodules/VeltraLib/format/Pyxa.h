@@ -301,6 +301,8 @@ public:
     bool isReadOnly();
     bool isVault();
     uint32_t maxFrameSize();
+    // Raw size of one frame; 0 for a frame the index does not have.
+    uint32_t frameSize(uint64_t frameId);
     // Header of any container file: its part, part count and 16-byte uid.
     bool part(const std::string& path, uint32_t& part, uint32_t& parts, std::string& uid);
 

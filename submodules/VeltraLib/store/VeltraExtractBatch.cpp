@@ -249,6 +249,10 @@ bool fromSource(Veltra& store, const Node* node, const std::string& target, uint
 
 // Frames decoded ahead stay within this many bytes (at least two frames).
 constexpr uint64_t READ_AHEAD_BYTES = 32ull << 20;
+// Beyond the next frame, frames are decoded ahead only this far past the
+// writer's: enough for the writer never to wait for a small one, and the
+// memory stays within what two largest frames (or the old window) take.
+constexpr uint64_t READ_AHEAD_SMALL = 4ull << 20;
 
 // The reading ahead of a batch's frames in the store's own container, and
 // where each node's frames start in its list; none on one thread.
@@ -274,7 +278,14 @@ std::unique_ptr<ReadAhead> readAheadFor(Veltra& store, const std::deque<const No
     const uint64_t largest = std::max<uint64_t>(store.pyxa.maxFrameSize(), 1);
     const size_t window = size_t(std::max<uint64_t>(2, READ_AHEAD_BYTES / largest));
     const unsigned helpers = unsigned(std::min<size_t>(store.threads - 1u, window));
-    return std::make_unique<ReadAhead>(store.pyxa, std::move(frames), helpers, window);
+    // Bounded by bytes, not by a count of the largest frames: a run of small
+    // frames is read far enough ahead that the writer never waits for one or
+    // decodes it itself, in no more memory than two large frames take.
+    std::vector<uint64_t> sizes;
+    sizes.reserve(frames.size());
+    for (uint64_t frame : frames) sizes.push_back(store.pyxa.frameSize(frame));
+    const uint64_t budget = std::min<uint64_t>(window * largest, READ_AHEAD_SMALL);
+    return std::make_unique<ReadAhead>(store.pyxa, std::move(frames), sizes, helpers, budget);
 }
 
 }  // namespace

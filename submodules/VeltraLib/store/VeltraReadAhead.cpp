@@ -11,8 +11,12 @@
 
 namespace orvik {
 
-ReadAhead::ReadAhead(Pyxa& source, std::vector<uint64_t> frames, unsigned helpers, size_t window)
-    : source_(source), frames_(std::move(frames)), window_(std::max<size_t>(window, 1)) {
+ReadAhead::ReadAhead(Pyxa& source, std::vector<uint64_t> frames, const std::vector<uint64_t>& sizes,
+                     unsigned helpers, uint64_t budget)
+    : source_(source), frames_(std::move(frames)), budget_(budget) {
+    before_.reserve(frames_.size() + 1);
+    before_.push_back(0);
+    for (size_t i = 0; i < frames_.size(); ++i) before_.push_back(before_.back() + (i < sizes.size() ? sizes[i] : 0));
     // Frames let go of while the pass runs lend their buffers to the next.
     orvik::frames::beginKeeping();
     helpers = unsigned(std::min<size_t>(helpers, frames_.size() > 1 ? frames_.size() - 1 : 0));
@@ -55,13 +59,23 @@ void ReadAhead::reached(size_t position) {
         if (frames_[i] != current) source_.dropAhead(frames_[i]);
 }
 
+bool ReadAhead::within(size_t position) const {
+    if (position >= frames_.size()) return false;
+    // The writer's frame and the next are always fair, whatever their size;
+    // the budget counts the frames after the writer's, so that a large frame
+    // being written does not stop the small ones behind it.
+    return position <= reached_ + 1 || before_[position + 1] - before_[reached_ + 1] <= budget_;
+}
+
 void ReadAhead::took(uint64_t frameId) {
     {
         std::lock_guard<std::mutex> guard(lock_);
-        const size_t end = std::min(frames_.size(), reached_ + window_ + 1);
+        // Among the frames a helper may hold, and the first one past them
+        // (which the writer decoded itself).
+        auto looked = [&](size_t at) { return at < frames_.size() && (at <= reached_ + 1 || within(at - 1)); };
         size_t at = reached_ + 1;
-        while (at < end && frames_[at] != frameId) ++at;
-        if (at >= end) return;
+        while (looked(at) && frames_[at] != frameId) ++at;
+        if (!looked(at)) return;
         reached_ = at;
         next_ = std::max(next_, at);
     }
@@ -75,7 +89,7 @@ void ReadAhead::help() {
             std::unique_lock<std::mutex> guard(lock_);
             // The writer decodes its current frame itself when no helper
             // has it yet; helpers take the frames after it.
-            moved_.wait(guard, [&] { return stop_ || (next_ < frames_.size() && next_ < reached_ + window_); });
+            moved_.wait(guard, [&] { return stop_ || within(next_); });
             if (stop_) return;
             position = next_++;
         }
