@@ -77,8 +77,10 @@ bool emptyFileMade(Veltra& store, const std::string& target) {
 // names outside the destination. The one exception is a file of chunks
 // this run already made, or one a continued run finds intact and owned by
 // no other name, whose further chunks go into it, and only while the name
-// still leads to that file.
-int openForData(Veltra& store, const Node* node, const std::string& target) {
+// still leads to that file. A file whose first piece is all of it (`whole`)
+// gets its size from that one write and is not sized first; one written in
+// several pieces is, so that its pieces may arrive in any order.
+int openForData(Veltra& store, const Node* node, const std::string& target, bool whole) {
     const std::string relative = extraction::below(store, target);
     auto disk = extraction::disk(store);
     if (relative.empty() || !disk) {
@@ -92,7 +94,7 @@ int openForData(Veltra& store, const Node* node, const std::string& target) {
                              platform::errorText(errno).c_str());
             return platform::INVALID_FILE;
         }
-        const bool sized = platform::Beneath::resize(file, node->size);
+        const bool sized = whole || platform::Beneath::resize(file, node->size);
         if (!sized || !extraction::noteMade(store, relative, file, node->size)) {
             const std::string reason = platform::errorText(errno);
             if (sized) store.log->print("Failed to create file \"%s\": %s", Log::ERROR, target.c_str(), reason.c_str());
@@ -138,7 +140,7 @@ bool writePiece(Veltra& store, const Node* node, const std::string& target, cons
         bool own = false;
         if (file < 0) {
             if (offset == 0) {
-                file = openForData(store, node, target);
+                file = openForData(store, node, target, !chunk && size == node->size);
             } else {
                 // A later piece without the node's handle goes only into
                 // the file this run made for the node's first one.
