@@ -2,6 +2,7 @@
 // settings and frame decoding faults.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <thread>
@@ -316,6 +317,38 @@ TEST(PyxaObject, AFrameWhoseRecordedSizeOrPayloadIsWrongIsRefusedIntoEveryBuffer
                 EXPECT_EQ(pyxa.get(6), good);
                 frames::endKeeping();
             }
+}
+
+// A frame read into room that nothing fills first: when the file holds
+// fewer of its stored bytes than the index says (cut short while a reading
+// pass holds it open), the read is refused, even where the room still holds
+// that very frame's bytes from the read before and would pass its checks.
+TEST(PyxaObject, AFrameTheFileHoldsOnlyPartOfIsRefusedWhereItWasReadWholeBefore) {
+    const uint8_t methods[] = {Pyxa::ZSTD, Pyxa::BROTLI};
+    for (uint8_t method : methods) {
+        SCOPED_TRACE(int(method));
+        Env env;
+        TempDir dir;
+        const std::string path = dir / "cut.sbx";
+        const std::vector<char> bytes = textBytes(200000, 7);
+        {
+            Pyxa writer(path, &env.framework, &env.log);
+            ASSERT_TRUE(writer.add(1, bytes, method));
+            ASSERT_TRUE(writer.save());
+        }
+        Pyxa pyxa(path, &env.framework, &env.log);
+        pyxa.beginReading();
+        std::vector<char> whole;
+        ASSERT_TRUE(pyxa.read(1, whole));
+        EXPECT_EQ(whole, bytes);
+        // Nothing cached: the next read decodes the frame again.
+        pyxa.setCacheCapacity(1);
+        ASSERT_EQ(::truncate(path.c_str(), 300), 0);
+        std::vector<char> again;
+        EXPECT_FALSE(pyxa.read(1, again));
+        EXPECT_TRUE(again.empty() || again != bytes);
+        pyxa.endReading();
+    }
 }
 
 TEST(PyxaObject, RecordWhoseSlicesExceedTheLimitIsRefused) {
