@@ -26,6 +26,21 @@ bool hasDotDot(const std::string& text) {
 
 bool isEmptyFile(const Node& node) { return node.kind == Veltra::NODE_FILE && node.length == 0; }
 
+// The node whose destination check waits for its file's create (set by the
+// batch on its own thread): a create that finds the name free needs no look
+// before it, which would find nothing there either. `refusedAtCreate` tells
+// that the check, made then, refused it and said why.
+thread_local const Node* checkAtCreate = nullptr;
+thread_local bool refusedAtCreate = false;
+
+// Whether the destination check of a node may wait for the create: a whole
+// file of its own with data, in a run that goes on from nothing (a continued
+// run finds its files there and looks at them first).
+bool checkWaits(const Veltra& store, const Node& node) {
+    return store.extraction && !store.extraction->continued && node.kind == Veltra::NODE_FILE &&
+           node.length != 0 && !node.isChunk();
+}
+
 // A symbolic link planted where a link file goes would be replaced; the
 // extraction refuses it instead.
 bool linkFileFree(Veltra& store, const platform::Beneath& disk, const std::string& relative,
@@ -88,7 +103,22 @@ int openForData(Veltra& store, const Node* node, const std::string& target, bool
         return platform::INVALID_FILE;
     }
     auto fresh = [&]() {
-        const int file = disk->create(relative);
+        int file = platform::INVALID_FILE;
+        if (checkAtCreate == node) {
+            // Taken, or something on the way that is no directory: the
+            // check looks now, as it would have before, and refuses or
+            // clears the name for the create that replaces what is there.
+            file = disk->create(relative, false);
+            if (file < 0 && (errno == EEXIST || errno == ENOTDIR || errno == ELOOP)) {
+                if (!store.checkDestination(relative)) {
+                    refusedAtCreate = true;
+                    return platform::INVALID_FILE;
+                }
+                file = disk->create(relative);
+            }
+        } else {
+            file = disk->create(relative);
+        }
         if (file < 0) {
             store.log->print("Failed to create file \"%s\": %s", Log::ERROR, target.c_str(),
                              platform::errorText(errno).c_str());
@@ -166,7 +196,7 @@ bool writePiece(Veltra& store, const Node* node, const std::string& target, cons
         } else if (opened) {
             store.log->print("Failed to write %llu bytes to file \"%s\": %s", Log::ERROR, (unsigned long long)size,
                              target.c_str(), platform::errorText(error).c_str());
-        } else {
+        } else if (!refusedAtCreate) {
             store.log->print("Failed to write %llu bytes to file \"%s\"", Log::ERROR, (unsigned long long)size,
                              target.c_str());
         }
@@ -342,8 +372,9 @@ bool Veltra::extractNode(const Node* node, Pyxa& source, const std::string& targ
         if (ok) written += piece.size;
     }
     if (ok && written == node->length) return true;
-    // A file left short is removed when the run ends (dropUnfinished).
-    log->print("\"%s\" cannot be extracted from the container", Log::ERROR, target.c_str());
+    // A file left short is removed when the run ends (dropUnfinished); a
+    // destination refused at its create said why.
+    if (!refusedAtCreate) log->print("\"%s\" cannot be extracted from the container", Log::ERROR, target.c_str());
     return false;
 }
 
@@ -405,11 +436,18 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
         const std::string relative = extraction::relativePath(*this, node);
         const std::string target = relative.empty() ? std::string() : workDir + relative;
         // Checked before any file is made: chunks that leave a gap, overlap
-        // or claim a size their data does not fill make no file at all.
-        if (relative.empty() || !extraction::covered(*this, *node) || !checkDestination(relative)) {
+        // or claim a size their data does not fill make no file at all. The
+        // destination check of a fresh whole file is made by its create.
+        const bool waits = checkWaits(*this, *node);
+        if (relative.empty() || !extraction::covered(*this, *node) || (!waits && !checkDestination(relative))) {
             failed(node, target);
             continue;
         }
+        checkAtCreate = waits ? node : nullptr;
+        refusedAtCreate = false;
+        struct Checked {
+            ~Checked() { checkAtCreate = nullptr; }
+        } checked;
         if (resumeCheck(node, target)) {
             if (node->kind == NODE_FILE && node->length != 0)
                 extraction->arrive(extraction::below(*this, target), node->length);
@@ -462,7 +500,12 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
         for (const Node* node : nodes) {
             if (interrupted()) return;
             const std::string target = destination(node);
-            if (!target.empty() && extractNode(node, object, target, runTotal)) finished(node, target);
+            // Its destination check, if it waited, is made by the create.
+            checkAtCreate = checkWaits(*this, *node) ? node : nullptr;
+            refusedAtCreate = false;
+            const bool ok = !target.empty() && extractNode(node, object, target, runTotal);
+            checkAtCreate = nullptr;
+            if (ok) finished(node, target);
             else failed(node, target);
         }
     }
