@@ -188,6 +188,9 @@ public:
         explicit Cache(Log* log);
         buffer_t get(uint64_t id);
         void put(uint64_t id, buffer_t frame);
+        // Lets go of the frames a frame of `size` bytes would push out when
+        // put, before it is decoded, so their buffers can serve it.
+        void makeRoom(uint64_t size);
         void setCapacity(uint64_t bytes);  // 0: 256 MiB
         void clear();
         uint64_t used() const;

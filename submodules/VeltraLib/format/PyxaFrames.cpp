@@ -377,6 +377,10 @@ Pyxa::buffer_t Pyxa::frame(uint64_t id) {
         if (buffer_t hit = cache_.get(id)) return hit;
         decoding_.insert(id);
         guard.unlock();
+        // The frames this one will push out of the cache go before it is
+        // decoded, not after: a frame let go while no one holds it lends its
+        // buffer to this one, instead of both being held at once.
+        if (auto entry = frames_.find(id); entry != frames_.end()) cache_.makeRoom(entry->second.raw);
         uint32_t stored = 0;
         buffer_t out;
         {
