@@ -354,6 +354,7 @@ bool Veltra::extractNode(const Node* node, Pyxa& source, const std::string& targ
         }
         Pyxa::piece_t piece;
         std::vector<char> whole;
+        if (ahead) ahead->assist(i < frames.size() ? frames[i] : 0);
         {
             std::unique_lock<std::mutex> guard(writtenLock, std::defer_lock);
             if (serialise) guard.lock();

@@ -17,6 +17,7 @@ ReadAhead::ReadAhead(Pyxa& source, std::vector<uint64_t> frames, const std::vect
     before_.reserve(frames_.size() + 1);
     before_.push_back(0);
     for (size_t i = 0; i < frames_.size(); ++i) before_.push_back(before_.back() + (i < sizes.size() ? sizes[i] : 0));
+    decoded_.assign(frames_.size(), false);
     // Frames let go of while the pass runs lend their buffers to the next.
     orvik::frames::beginKeeping();
     helpers = unsigned(std::min<size_t>(helpers, frames_.size() > 1 ? frames_.size() - 1 : 0));
@@ -82,6 +83,24 @@ void ReadAhead::took(uint64_t frameId) {
     moved_.notify_all();
 }
 
+void ReadAhead::assist(uint64_t frameId) {
+    size_t position = 0;
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        size_t at = reached_;
+        if (frameId != 0)
+            while (at < frames_.size() && at <= reached_ + 1 && frames_[at] != frameId) ++at;
+        // Not a frame of the list, ready, or taken by no helper (the writer
+        // decodes it itself): nothing to wait for.
+        if (at >= frames_.size() || at > reached_ + 1 || at >= next_ || decoded_[at]) return;
+        if (!within(next_)) return;
+        position = next_++;
+    }
+    source_.decodeAhead(frames_[position]);
+    std::lock_guard<std::mutex> guard(lock_);
+    decoded_[position] = true;
+}
+
 void ReadAhead::help() {
     for (;;) {
         size_t position = 0;
@@ -94,6 +113,8 @@ void ReadAhead::help() {
             position = next_++;
         }
         source_.decodeAhead(frames_[position]);
+        std::lock_guard<std::mutex> guard(lock_);
+        decoded_[position] = true;
     }
 }
 

@@ -38,6 +38,11 @@ public:
     // The writer read `frameId` within a node of several frames: when it is
     // one of the next frames of the list, helpers may go on past it.
     void took(uint64_t frameId);
+    // The writer is about to read `frameId` (0: the frame it reached): when
+    // a helper is still decoding it, the writer decodes the next frame no
+    // helper has taken meanwhile, instead of waiting idle. Within the same
+    // budget as the helpers.
+    void assist(uint64_t frameId);
 
 private:
     void help();
@@ -54,6 +59,7 @@ private:
     std::condition_variable moved_;
     size_t reached_ = 0;  // lock_
     size_t next_ = 0;     // lock_: next position a helper takes
+    std::vector<bool> decoded_;  // lock_: by position, decoded ahead (or failed to)
     bool stop_ = false;   // lock_
     std::vector<std::thread> helpers_;
 };
