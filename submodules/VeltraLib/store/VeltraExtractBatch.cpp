@@ -447,7 +447,10 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
         checkAtCreate = waits ? node : nullptr;
         refusedAtCreate = false;
         struct Checked {
-            ~Checked() { checkAtCreate = nullptr; }
+            ~Checked() {
+                checkAtCreate = nullptr;
+                refusedAtCreate = false;
+            }
         } checked;
         if (resumeCheck(node, target)) {
             if (node->kind == NODE_FILE && node->length != 0)
@@ -506,6 +509,7 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
             refusedAtCreate = false;
             const bool ok = !target.empty() && extractNode(node, object, target, runTotal);
             checkAtCreate = nullptr;
+            refusedAtCreate = false;
             if (ok) finished(node, target);
             else failed(node, target);
         }
