@@ -352,6 +352,8 @@ public:
     std::vector<uint64_t> recordFrames(uint64_t id);
     void decodeAhead(uint64_t frameId);
     void dropAhead(uint64_t frameId = 0);
+    // The frames a read of `frameId` will push out of the cache go now.
+    void makeRoomFor(uint64_t frameId);
 
     // A pass that reads frame after frame (an extraction) keeps the file
     // open between them, once it is found to be the file this object opened:

@@ -95,7 +95,11 @@ void ReadAhead::assist(uint64_t frameId) {
         if (at >= frames_.size() || at > reached_ + 1 || at >= next_ || decoded_[at]) return;
         if (!within(next_)) return;
         position = next_++;
+        frameId = frames_[at];
     }
+    // What the writer's frame will push out of the cache when it arrives
+    // goes first, so its buffer serves the frame decoded here.
+    source_.makeRoomFor(frameId);
     source_.decodeAhead(frames_[position]);
     std::lock_guard<std::mutex> guard(lock_);
     decoded_[position] = true;
