@@ -43,6 +43,12 @@ void Pyxa::Cache::put(uint64_t id, buffer_t frame) {
     }
 }
 
+void Pyxa::Cache::makeRoom(uint64_t size) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    // A frame too large to be kept pushes nothing out.
+    if (size <= capacity_) evict(capacity_ - size);
+}
+
 void Pyxa::Cache::setCapacity(uint64_t bytes) {
     std::lock_guard<std::mutex> guard(mutex_);
     capacity_ = bytes == 0 ? DEFAULT_CACHE : bytes;

@@ -188,6 +188,9 @@ public:
         explicit Cache(Log* log);
         buffer_t get(uint64_t id);
         void put(uint64_t id, buffer_t frame);
+        // Lets go of the frames a frame of `size` bytes would push out when
+        // put, before it is decoded, so their buffers can serve it.
+        void makeRoom(uint64_t size);
         void setCapacity(uint64_t bytes);  // 0: 256 MiB
         void clear();
         uint64_t used() const;
@@ -301,6 +304,8 @@ public:
     bool isReadOnly();
     bool isVault();
     uint32_t maxFrameSize();
+    // Raw size of one frame; 0 for a frame the index does not have.
+    uint32_t frameSize(uint64_t frameId);
     // Header of any container file: its part, part count and 16-byte uid.
     bool part(const std::string& path, uint32_t& part, uint32_t& parts, std::string& uid);
 
@@ -347,6 +352,8 @@ public:
     std::vector<uint64_t> recordFrames(uint64_t id);
     void decodeAhead(uint64_t frameId);
     void dropAhead(uint64_t frameId = 0);
+    // The frames a read of `frameId` will push out of the cache go now.
+    void makeRoomFor(uint64_t frameId);
 
     // A pass that reads frame after frame (an extraction) keeps the file
     // open between them, once it is found to be the file this object opened:

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +30,14 @@ public:
         // Exactly `size` bytes at `offset` into `out` (resized to them);
         // false when fewer are there.
         virtual bool read(uint64_t offset, uint64_t size, std::vector<char>& out) = 0;
+        // The same into room the caller holds (at least `size` bytes), which
+        // is not filled with anything first; false when fewer are there.
+        virtual bool readInto(uint64_t offset, uint64_t size, char* out) {
+            std::vector<char> bytes;
+            if (!read(offset, size, bytes)) return false;
+            if (size != 0) std::memcpy(out, bytes.data(), size_t(size));
+            return true;
+        }
         // All `size` bytes at `offset` (the file grows as needed).
         virtual bool write(uint64_t offset, const void* data, uint64_t size) = 0;
         // The file's buffers reach the disk.

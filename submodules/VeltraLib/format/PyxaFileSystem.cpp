@@ -110,6 +110,12 @@ public:
         return false;
     }
 
+    bool readInto(uint64_t offset, uint64_t size, char* out) override {
+        if (size > uint64_t(INT64_MAX) || offset > uint64_t(INT64_MAX)) return false;
+        uint64_t done = 0;
+        return size == 0 || (platform::readAt(file_.get(), out, size, offset, done) && done == size);
+    }
+
     bool write(uint64_t, const void*, uint64_t) override { return false; }
     bool sync() override { return false; }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <memory>
 
 #include "format/FrameBuffers.h"
 #include "format/Pyxa.h"
@@ -376,6 +377,10 @@ Pyxa::buffer_t Pyxa::frame(uint64_t id) {
         if (buffer_t hit = cache_.get(id)) return hit;
         decoding_.insert(id);
         guard.unlock();
+        // The frames this one will push out of the cache go before it is
+        // decoded, not after: a frame let go while no one holds it lends its
+        // buffer to this one, instead of both being held at once.
+        if (auto entry = frames_.find(id); entry != frames_.end()) cache_.makeRoom(entry->second.raw);
         uint32_t stored = 0;
         buffer_t out;
         {
@@ -430,6 +435,15 @@ void Pyxa::decodeAhead(uint64_t frameId) {
     }
 }
 
+void Pyxa::makeRoomFor(uint64_t frameId) {
+    try {
+        if (frameId == 0 || !open()) return;
+        std::shared_lock<std::shared_mutex> lock(lock_);
+        if (auto entry = frames_.find(frameId); entry != frames_.end()) cache_.makeRoom(entry->second.raw);
+    } catch (const std::exception&) {
+    }
+}
+
 void Pyxa::dropAhead(uint64_t frameId) {
     std::lock_guard<std::mutex> guard(aheadLock_);
     if (frameId == 0) ahead_.clear();
@@ -460,38 +474,47 @@ bool Pyxa::decodePlain(const frame_t& entry, const std::string& file, std::vecto
 
 bool Pyxa::decodeOneShot(const frame_t& entry, const std::string& file, std::vector<char>& out) {
     auto handle = frameReader(file);
-    std::vector<char> stored;
-    platform::reserveLarge(stored, size_t(entry.stored));
-    if (!handle || !handle->read(entry.offset, entry.stored, stored)) {
+    // The stored bytes are read into room that nothing fills first (a
+    // vector would be filled with zeros just to be overwritten); the checks
+    // below look only at what the read delivered, all of it or nothing.
+    const size_t size = size_t(entry.stored);
+    std::unique_ptr<char[]> stored(new char[std::max<size_t>(size, 1)]);
+    platform::adviseLargePages(stored.get(), size);
+    if (!handle || !handle->readInto(entry.offset, entry.stored, stored.get())) {
         frameError(entry.id, file, "cannot be read");
         return false;
     }
-    if (frameChecksum(stored.data(), stored.size(), entry.layout) != entry.checksum) {
+    if (frameChecksum(stored.get(), size, entry.layout) != entry.checksum) {
         frameError(entry.id, file, "is damaged");
         return false;
     }
+    const char* body = stored.get();
+    size_t bodySize = size;
+    std::vector<char> plain;
     if (entry.keyBits != 0) {
         const std::string ad = associated(entry.id);
-        std::vector<char> plain;
-        if (!codec_.crypto().decrypt(stored.data(), stored.size(), codec_t::bits(entry.keyBits), plain, ad.data(),
-                                     ad.size())) {
+        if (!codec_.crypto().decrypt(stored.get(), size, codec_t::bits(entry.keyBits), plain, ad.data(), ad.size())) {
             frameError(entry.id, file, "is damaged or the password is wrong");
             return false;
         }
-        stored.swap(plain);
+        stored.reset();
+        body = plain.data();
+        bodySize = plain.size();
     }
     if (entry.compress != NONE) {
         // The raw size is the exact limit: a frame cannot claim more output
         // than it is allowed to produce (0 would mean the default ceiling).
         const uint64_t limit = std::max<uint64_t>(1, entry.raw);
         sizeOutput(out, entry);
-        if (!codec_.decompress(stored.data(), stored.size(), entry.compress, out, limit)) {
+        if (!codec_.decompress(body, bodySize, entry.compress, out, limit)) {
             wipe(out);
             frameError(entry.id, file, "cannot be decompressed");
             return false;
         }
+    } else if (stored) {
+        out.assign(body, body + bodySize);
     } else {
-        out.swap(stored);
+        out.swap(plain);
     }
     if (out.size() != entry.raw) {
         wipe(out);

@@ -2,7 +2,9 @@
 // settings and frame decoding faults.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -318,6 +320,38 @@ TEST(PyxaObject, AFrameWhoseRecordedSizeOrPayloadIsWrongIsRefusedIntoEveryBuffer
             }
 }
 
+// A frame read into room that nothing fills first: when the file holds
+// fewer of its stored bytes than the index says (cut short while a reading
+// pass holds it open), the read is refused, even where the room still holds
+// that very frame's bytes from the read before and would pass its checks.
+TEST(PyxaObject, AFrameTheFileHoldsOnlyPartOfIsRefusedWhereItWasReadWholeBefore) {
+    const uint8_t methods[] = {Pyxa::ZSTD, Pyxa::BROTLI};
+    for (uint8_t method : methods) {
+        SCOPED_TRACE(int(method));
+        Env env;
+        TempDir dir;
+        const std::string path = dir / "cut.sbx";
+        const std::vector<char> bytes = textBytes(200000, 7);
+        {
+            Pyxa writer(path, &env.framework, &env.log);
+            ASSERT_TRUE(writer.add(1, bytes, method));
+            ASSERT_TRUE(writer.save());
+        }
+        Pyxa pyxa(path, &env.framework, &env.log);
+        pyxa.beginReading();
+        std::vector<char> whole;
+        ASSERT_TRUE(pyxa.read(1, whole));
+        EXPECT_EQ(whole, bytes);
+        // Nothing cached: the next read decodes the frame again.
+        pyxa.setCacheCapacity(1);
+        ASSERT_EQ(::truncate(path.c_str(), 300), 0);
+        std::vector<char> again;
+        EXPECT_FALSE(pyxa.read(1, again));
+        EXPECT_TRUE(again.empty() || again != bytes);
+        pyxa.endReading();
+    }
+}
+
 TEST(PyxaObject, RecordWhoseSlicesExceedTheLimitIsRefused) {
     Env env;
     TempDir dir;
@@ -436,6 +470,44 @@ TEST(PyxaObject, ReadersArrivingTogetherDecodeAFrameOnce) {
             ASSERT_EQ(got[i], std::vector<char>(text.begin() + i * 1000000, text.begin() + i * 1000000 + 100)) << i;
         ASSERT_EQ(decodes.load(), 1) << "round " << round;
     }
+}
+
+// A cache with room for one frame lets it go before the next is decoded,
+// not after: the next decodes into its buffer (while buffers are kept), so
+// the two are never held at once; and the cache then holds the new one.
+TEST(PyxaObject, AFramePushingTheLastOneOutOfTheCacheDecodesIntoItsBuffer) {
+    constexpr uint32_t FRAME = 256 * 1024;
+    Env env;
+    TempDir dir;
+    const std::string path = dir / "room.sbx";
+    const std::vector<char> bytes = textBytes(2 * FRAME, 3);
+    {
+        Pyxa writer(path, &env.framework, &env.log);
+        writer.setLimits(0, FRAME, 16, 0);
+        ASSERT_TRUE(writer.add(1, bytes, Pyxa::ZSTD));
+        ASSERT_TRUE(writer.save());
+    }
+    Pyxa pyxa(path, &env.framework, &env.log);
+    const std::vector<uint64_t> ids = pyxa.recordFrames(1);
+    ASSERT_EQ(ids.size(), 2u);
+    pyxa.setCacheCapacity(FRAME);
+    frames::beginKeeping();
+    Pyxa::buffer_t first = pyxa.frame(ids[0]);
+    ASSERT_TRUE(first);
+    const char* room = first->data();
+    first.reset();  // the cache alone holds it now
+    Pyxa::buffer_t second = pyxa.frame(ids[1]);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->data(), room);
+    EXPECT_TRUE(std::equal(second->begin(), second->end(), bytes.begin() + FRAME));
+    EXPECT_EQ(pyxa.cacheCapacity(), uint64_t(FRAME));
+    second.reset();
+    // Held by the cache alone, the second frame is the one a read finds.
+    uint64_t decoded = 0;
+    pyxa.setCallback([&](uint64_t, Pyxa::event_t event) { decoded += event == Pyxa::READ; });
+    EXPECT_TRUE(pyxa.frame(ids[1]));
+    EXPECT_EQ(decoded, 0u);
+    frames::endKeeping();
 }
 
 TEST(PyxaObject, CacheEvictsLeastRecentlyUsed) {

@@ -271,4 +271,11 @@ uint32_t Pyxa::maxFrameSize() {
     return largest;
 }
 
+uint32_t Pyxa::frameSize(uint64_t frameId) {
+    if (!open()) return 0;
+    std::shared_lock<std::shared_mutex> lock(lock_);
+    auto found = frames_.find(frameId);
+    return found == frames_.end() ? 0 : found->second.raw;
+}
+
 }  // namespace orvik

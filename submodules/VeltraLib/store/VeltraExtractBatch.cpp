@@ -26,6 +26,21 @@ bool hasDotDot(const std::string& text) {
 
 bool isEmptyFile(const Node& node) { return node.kind == Veltra::NODE_FILE && node.length == 0; }
 
+// The node whose destination check waits for its file's create (set by the
+// batch on its own thread): a create that finds the name free needs no look
+// before it, which would find nothing there either. `refusedAtCreate` tells
+// that the check, made then, refused it and said why.
+thread_local const Node* checkAtCreate = nullptr;
+thread_local bool refusedAtCreate = false;
+
+// Whether the destination check of a node may wait for the create: a whole
+// file of its own with data, in a run that goes on from nothing (a continued
+// run finds its files there and looks at them first).
+bool checkWaits(const Veltra& store, const Node& node) {
+    return store.extraction && !store.extraction->continued && node.kind == Veltra::NODE_FILE &&
+           node.length != 0 && !node.isChunk();
+}
+
 // A symbolic link planted where a link file goes would be replaced; the
 // extraction refuses it instead.
 bool linkFileFree(Veltra& store, const platform::Beneath& disk, const std::string& relative,
@@ -77,8 +92,10 @@ bool emptyFileMade(Veltra& store, const std::string& target) {
 // names outside the destination. The one exception is a file of chunks
 // this run already made, or one a continued run finds intact and owned by
 // no other name, whose further chunks go into it, and only while the name
-// still leads to that file.
-int openForData(Veltra& store, const Node* node, const std::string& target) {
+// still leads to that file. A file whose first piece is all of it (`whole`)
+// gets its size from that one write and is not sized first; one written in
+// several pieces is, so that its pieces may arrive in any order.
+int openForData(Veltra& store, const Node* node, const std::string& target, bool whole) {
     const std::string relative = extraction::below(store, target);
     auto disk = extraction::disk(store);
     if (relative.empty() || !disk) {
@@ -86,13 +103,28 @@ int openForData(Veltra& store, const Node* node, const std::string& target) {
         return platform::INVALID_FILE;
     }
     auto fresh = [&]() {
-        const int file = disk->create(relative);
+        int file = platform::INVALID_FILE;
+        if (checkAtCreate == node) {
+            // Taken, or something on the way that is no directory: the
+            // check looks now, as it would have before, and refuses or
+            // clears the name for the create that replaces what is there.
+            file = disk->create(relative, false);
+            if (file < 0 && (errno == EEXIST || errno == ENOTDIR || errno == ELOOP)) {
+                if (!store.checkDestination(relative)) {
+                    refusedAtCreate = true;
+                    return platform::INVALID_FILE;
+                }
+                file = disk->create(relative);
+            }
+        } else {
+            file = disk->create(relative);
+        }
         if (file < 0) {
             store.log->print("Failed to create file \"%s\": %s", Log::ERROR, target.c_str(),
                              platform::errorText(errno).c_str());
             return platform::INVALID_FILE;
         }
-        const bool sized = platform::Beneath::resize(file, node->size);
+        const bool sized = whole || platform::Beneath::resize(file, node->size);
         if (!sized || !extraction::noteMade(store, relative, file, node->size)) {
             const std::string reason = platform::errorText(errno);
             if (sized) store.log->print("Failed to create file \"%s\": %s", Log::ERROR, target.c_str(), reason.c_str());
@@ -138,7 +170,7 @@ bool writePiece(Veltra& store, const Node* node, const std::string& target, cons
         bool own = false;
         if (file < 0) {
             if (offset == 0) {
-                file = openForData(store, node, target);
+                file = openForData(store, node, target, !chunk && size == node->size);
             } else {
                 // A later piece without the node's handle goes only into
                 // the file this run made for the node's first one.
@@ -164,7 +196,7 @@ bool writePiece(Veltra& store, const Node* node, const std::string& target, cons
         } else if (opened) {
             store.log->print("Failed to write %llu bytes to file \"%s\": %s", Log::ERROR, (unsigned long long)size,
                              target.c_str(), platform::errorText(error).c_str());
-        } else {
+        } else if (!refusedAtCreate) {
             store.log->print("Failed to write %llu bytes to file \"%s\"", Log::ERROR, (unsigned long long)size,
                              target.c_str());
         }
@@ -249,6 +281,10 @@ bool fromSource(Veltra& store, const Node* node, const std::string& target, uint
 
 // Frames decoded ahead stay within this many bytes (at least two frames).
 constexpr uint64_t READ_AHEAD_BYTES = 32ull << 20;
+// Beyond the next frame, frames are decoded ahead only this far past the
+// writer's: enough for the writer never to wait for a small one, and the
+// memory stays within what two largest frames (or the old window) take.
+constexpr uint64_t READ_AHEAD_SMALL = 4ull << 20;
 
 // The reading ahead of a batch's frames in the store's own container, and
 // where each node's frames start in its list; none on one thread.
@@ -274,7 +310,14 @@ std::unique_ptr<ReadAhead> readAheadFor(Veltra& store, const std::deque<const No
     const uint64_t largest = std::max<uint64_t>(store.pyxa.maxFrameSize(), 1);
     const size_t window = size_t(std::max<uint64_t>(2, READ_AHEAD_BYTES / largest));
     const unsigned helpers = unsigned(std::min<size_t>(store.threads - 1u, window));
-    return std::make_unique<ReadAhead>(store.pyxa, std::move(frames), helpers, window);
+    // Bounded by bytes, not by a count of the largest frames: a run of small
+    // frames is read far enough ahead that the writer never waits for one or
+    // decodes it itself, in no more memory than two large frames take.
+    std::vector<uint64_t> sizes;
+    sizes.reserve(frames.size());
+    for (uint64_t frame : frames) sizes.push_back(store.pyxa.frameSize(frame));
+    const uint64_t budget = std::min<uint64_t>(window * largest, READ_AHEAD_SMALL);
+    return std::make_unique<ReadAhead>(store.pyxa, std::move(frames), sizes, helpers, budget);
 }
 
 }  // namespace
@@ -311,6 +354,7 @@ bool Veltra::extractNode(const Node* node, Pyxa& source, const std::string& targ
         }
         Pyxa::piece_t piece;
         std::vector<char> whole;
+        if (ahead) ahead->assist(i < frames.size() ? frames[i] : 0);
         {
             std::unique_lock<std::mutex> guard(writtenLock, std::defer_lock);
             if (serialise) guard.lock();
@@ -329,8 +373,9 @@ bool Veltra::extractNode(const Node* node, Pyxa& source, const std::string& targ
         if (ok) written += piece.size;
     }
     if (ok && written == node->length) return true;
-    // A file left short is removed when the run ends (dropUnfinished).
-    log->print("\"%s\" cannot be extracted from the container", Log::ERROR, target.c_str());
+    // A file left short is removed when the run ends (dropUnfinished); a
+    // destination refused at its create said why.
+    if (!refusedAtCreate) log->print("\"%s\" cannot be extracted from the container", Log::ERROR, target.c_str());
     return false;
 }
 
@@ -392,11 +437,21 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
         const std::string relative = extraction::relativePath(*this, node);
         const std::string target = relative.empty() ? std::string() : workDir + relative;
         // Checked before any file is made: chunks that leave a gap, overlap
-        // or claim a size their data does not fill make no file at all.
-        if (relative.empty() || !extraction::covered(*this, *node) || !checkDestination(relative)) {
+        // or claim a size their data does not fill make no file at all. The
+        // destination check of a fresh whole file is made by its create.
+        const bool waits = checkWaits(*this, *node);
+        if (relative.empty() || !extraction::covered(*this, *node) || (!waits && !checkDestination(relative))) {
             failed(node, target);
             continue;
         }
+        checkAtCreate = waits ? node : nullptr;
+        refusedAtCreate = false;
+        struct Checked {
+            ~Checked() {
+                checkAtCreate = nullptr;
+                refusedAtCreate = false;
+            }
+        } checked;
         if (resumeCheck(node, target)) {
             if (node->kind == NODE_FILE && node->length != 0)
                 extraction->arrive(extraction::below(*this, target), node->length);
@@ -449,7 +504,13 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
         for (const Node* node : nodes) {
             if (interrupted()) return;
             const std::string target = destination(node);
-            if (!target.empty() && extractNode(node, object, target, runTotal)) finished(node, target);
+            // Its destination check, if it waited, is made by the create.
+            checkAtCreate = checkWaits(*this, *node) ? node : nullptr;
+            refusedAtCreate = false;
+            const bool ok = !target.empty() && extractNode(node, object, target, runTotal);
+            checkAtCreate = nullptr;
+            refusedAtCreate = false;
+            if (ok) finished(node, target);
             else failed(node, target);
         }
     }

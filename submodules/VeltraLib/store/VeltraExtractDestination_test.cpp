@@ -178,24 +178,27 @@ TEST(ExtractDestination, AChainOfFiveThousandFoldersExtractsWholeAndByItsTop) {
 }
 
 TEST(ExtractDestination, AFailedFileOperationLogsTheSystemsReason) {
+    // A file is sized before its data only when it comes in several pieces
+    // (frames of 2 bytes here); one piece gives the file its size itself.
     struct case_t {
         const char* what;
         faults::Step step;
         int error;
         const char* message;
+        uint32_t frame;  // 0: the format's default, one frame a file
     };
     const case_t cases[] = {
-        {"folder on a read-only system", faults::Step::MKDIR, EROFS, "Failed to create directory \""},
-        {"file on a read-only system", faults::Step::CREATE, EROFS, "Failed to create file \""},
-        {"size on a full disk", faults::Step::RESIZE, ENOSPC, "Failed to set size 5 for file \""},
-        {"data on a full disk", faults::Step::WRITE, ENOSPC, "Failed to write 5 bytes to file \""},
+        {"folder on a read-only system", faults::Step::MKDIR, EROFS, "Failed to create directory \"", 0},
+        {"file on a read-only system", faults::Step::CREATE, EROFS, "Failed to create file \"", 0},
+        {"size on a full disk", faults::Step::RESIZE, ENOSPC, "Failed to set size 5 for file \"", 2},
+        {"data on a full disk", faults::Step::WRITE, ENOSPC, "Failed to write 5 bytes to file \"", 0},
     };
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.what);
         ExtractSandbox b;
         const uint64_t d = b.directory(0, "d");
         b.file(d, "x", "txt", "xxxxx");
-        b.seal();
+        b.seal(false, c.frame, 1);
         faults::failNext(c.step, c.error);
         EXPECT_FALSE(b->extract(d));
         faults::clear();

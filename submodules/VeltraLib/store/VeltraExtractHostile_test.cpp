@@ -115,6 +115,8 @@ TEST(ExtractHostile, NothingLeavesTheDestinationAndNothingThereIsLost) {
         for (const std::string& message : c.messages)
             EXPECT_TRUE(b.recorder().has(message, Log::ERROR)) << message;
         EXPECT_TRUE(b.recorder().has("is not extracted", Log::ERROR));
+        // A refusal is told as one, never as a file operation that failed.
+        EXPECT_FALSE(b.recorder().has("Failed to", Log::ERROR)) << b.recorder().text();
     }
 }
 

@@ -96,25 +96,29 @@ TEST_F(Extract, AContainerOfSecretsOnlyLeavesTheDestinationAsItWas) {
 }
 
 // The system refusing to create, size or write a file (made to fail through
-// the platform layer: the suite runs as root, which no mode stops).
+// the platform layer: the suite runs as root, which no mode stops). Only a
+// file written in several pieces is sized before its data (one written in
+// one piece gets its size from that write), so the sizing row's file spans
+// two frames.
 TEST(ExtractFailures, AFileThatCannotBeWrittenFailsItsNodeAndLeavesNothing) {
     using platform::faults::Step;
     struct case_t {
         const char* what;
         Step step;
         const char* message;
+        uint32_t frame;  // 0: the format's default, one frame a file
     };
     const std::vector<case_t> cases = {
-        {"create", Step::CREATE, "Failed to create file \""},
-        {"size", Step::RESIZE, "Failed to set size 5 for file \""},
-        {"write", Step::WRITE, "Failed to write 5 bytes to file \""},
+        {"create", Step::CREATE, "Failed to create file \"", 0},
+        {"size", Step::RESIZE, "Failed to set size 5 for file \"", 2},
+        {"write", Step::WRITE, "Failed to write 5 bytes to file \"", 0},
     };
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.what);
         ExtractSandbox b;
         const uint64_t x = b.file(0, "x", "txt", "xxxxx");
         const uint64_t y = b.file(0, "y", "txt", "yy");
-        b.seal();
+        b.seal(false, c.frame, 1);
         platform::faults::failNext(c.step, EIO);
         const bool ok = b->extract(x);
         platform::faults::clear();

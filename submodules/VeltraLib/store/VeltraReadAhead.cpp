@@ -11,8 +11,13 @@
 
 namespace orvik {
 
-ReadAhead::ReadAhead(Pyxa& source, std::vector<uint64_t> frames, unsigned helpers, size_t window)
-    : source_(source), frames_(std::move(frames)), window_(std::max<size_t>(window, 1)) {
+ReadAhead::ReadAhead(Pyxa& source, std::vector<uint64_t> frames, const std::vector<uint64_t>& sizes,
+                     unsigned helpers, uint64_t budget)
+    : source_(source), frames_(std::move(frames)), budget_(budget) {
+    before_.reserve(frames_.size() + 1);
+    before_.push_back(0);
+    for (size_t i = 0; i < frames_.size(); ++i) before_.push_back(before_.back() + (i < sizes.size() ? sizes[i] : 0));
+    decoded_.assign(frames_.size(), false);
     // Frames let go of while the pass runs lend their buffers to the next.
     orvik::frames::beginKeeping();
     helpers = unsigned(std::min<size_t>(helpers, frames_.size() > 1 ? frames_.size() - 1 : 0));
@@ -55,17 +60,49 @@ void ReadAhead::reached(size_t position) {
         if (frames_[i] != current) source_.dropAhead(frames_[i]);
 }
 
+bool ReadAhead::within(size_t position) const {
+    if (position >= frames_.size()) return false;
+    // The writer's frame and the next are always fair, whatever their size;
+    // the budget counts the frames after the writer's, so that a large frame
+    // being written does not stop the small ones behind it.
+    return position <= reached_ + 1 || before_[position + 1] - before_[reached_ + 1] <= budget_;
+}
+
 void ReadAhead::took(uint64_t frameId) {
     {
         std::lock_guard<std::mutex> guard(lock_);
-        const size_t end = std::min(frames_.size(), reached_ + window_ + 1);
+        // Among the frames a helper may hold, and the first one past them
+        // (which the writer decoded itself).
+        auto looked = [&](size_t at) { return at < frames_.size() && (at <= reached_ + 1 || within(at - 1)); };
         size_t at = reached_ + 1;
-        while (at < end && frames_[at] != frameId) ++at;
-        if (at >= end) return;
+        while (looked(at) && frames_[at] != frameId) ++at;
+        if (!looked(at)) return;
         reached_ = at;
         next_ = std::max(next_, at);
     }
     moved_.notify_all();
+}
+
+void ReadAhead::assist(uint64_t frameId) {
+    size_t position = 0;
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        size_t at = reached_;
+        if (frameId != 0)
+            while (at < frames_.size() && at <= reached_ + 1 && frames_[at] != frameId) ++at;
+        // Not a frame of the list, ready, or taken by no helper (the writer
+        // decodes it itself): nothing to wait for.
+        if (at >= frames_.size() || at > reached_ + 1 || at >= next_ || decoded_[at]) return;
+        if (!within(next_)) return;
+        position = next_++;
+        frameId = frames_[at];
+    }
+    // What the writer's frame will push out of the cache when it arrives
+    // goes first, so its buffer serves the frame decoded here.
+    source_.makeRoomFor(frameId);
+    source_.decodeAhead(frames_[position]);
+    std::lock_guard<std::mutex> guard(lock_);
+    decoded_[position] = true;
 }
 
 void ReadAhead::help() {
@@ -75,11 +112,13 @@ void ReadAhead::help() {
             std::unique_lock<std::mutex> guard(lock_);
             // The writer decodes its current frame itself when no helper
             // has it yet; helpers take the frames after it.
-            moved_.wait(guard, [&] { return stop_ || (next_ < frames_.size() && next_ < reached_ + window_); });
+            moved_.wait(guard, [&] { return stop_ || within(next_); });
             if (stop_) return;
             position = next_++;
         }
         source_.decodeAhead(frames_[position]);
+        std::lock_guard<std::mutex> guard(lock_);
+        decoded_[position] = true;
     }
 }
 

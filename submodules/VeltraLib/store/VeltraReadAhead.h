@@ -1,10 +1,11 @@
 #pragma once
 
 // Decodes the frames an extraction batch reads next on helper threads while
-// the batch's own thread writes. It never runs more than its window of
-// frames ahead of the writer, so its memory is that many frames; and it
-// changes nothing the writer does or reports: the writer only finds its
-// frames decoded (Pyxa::decodeAhead), in the same order of events.
+// the batch's own thread writes. It never holds more than its budget of
+// raw bytes ahead of the writer (and two frames at least), so its memory is
+// bounded however the frames are sized; and it changes nothing the writer
+// does or reports: the writer only finds its frames decoded
+// (Pyxa::decodeAhead), in the same order of events.
 
 #include <condition_variable>
 #include <cstddef>
@@ -20,30 +21,45 @@ class Pyxa;
 class ReadAhead {
 public:
     // `frames`: the frame ids in the order the writer reads them, each
-    // distinct from the one before. No helper thread when `helpers` is 0.
-    ReadAhead(Pyxa& source, std::vector<uint64_t> frames, unsigned helpers, size_t window);
+    // distinct from the one before; `sizes`: their raw sizes, same order.
+    // Helpers decode a frame only while the frames after the writer's, up
+    // to it, hold at most `budget` bytes, or it is the writer's or the next.
+    // No helper thread when `helpers` is 0.
+    ReadAhead(Pyxa& source, std::vector<uint64_t> frames, const std::vector<uint64_t>& sizes, unsigned helpers,
+              uint64_t budget);
     ~ReadAhead();  // stops and joins the helpers, lets go of what the writer did not take
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
 
     // The writer is about to read the frame at `position` of the list:
-    // helpers may go up to the window past it, and frames before it that
+    // helpers may go up to the budget past it, and frames before it that
     // the writer skipped are let go.
     void reached(size_t position);
     // The writer read `frameId` within a node of several frames: when it is
     // one of the next frames of the list, helpers may go on past it.
     void took(uint64_t frameId);
+    // The writer is about to read `frameId` (0: the frame it reached): when
+    // a helper is still decoding it, the writer decodes the next frame no
+    // helper has taken meanwhile, instead of waiting idle. Within the same
+    // budget as the helpers.
+    void assist(uint64_t frameId);
 
 private:
     void help();
+    // Whether a helper may decode the frame at `position`; caller holds lock_.
+    bool within(size_t position) const;
 
     Pyxa& source_;
     const std::vector<uint64_t> frames_;
-    const size_t window_;
+    // Raw bytes of the frames before each position (one more entry than
+    // frames_), so the bytes between two positions are one subtraction.
+    std::vector<uint64_t> before_;
+    const uint64_t budget_;
     std::mutex lock_;
     std::condition_variable moved_;
     size_t reached_ = 0;  // lock_
     size_t next_ = 0;     // lock_: next position a helper takes
+    std::vector<bool> decoded_;  // lock_: by position, decoded ahead (or failed to)
     bool stop_ = false;   // lock_
     std::vector<std::thread> helpers_;
 };

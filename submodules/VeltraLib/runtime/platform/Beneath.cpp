@@ -376,7 +376,7 @@ bool Beneath::makeDirectories(std::string_view relative) const {
     return reach(parts, parts.size(), true) != nullptr;
 }
 
-int Beneath::create(std::string_view relative) const {
+int Beneath::create(std::string_view relative, bool replace) const {
     if (injected(faults::Step::CREATE)) return INVALID_FILE;
     std::string name;
     const std::shared_ptr<Descriptor> way = openParent(relative, name, false);
@@ -392,7 +392,7 @@ int Beneath::create(std::string_view relative) const {
         do {
             file = ::openat(directory, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         } while (file < 0 && errno == EINTR);
-        if (file < 0 && errno != EEXIST) break;
+        if (file < 0 && (errno != EEXIST || !replace)) break;
     }
     return file;
 }

@@ -60,7 +60,9 @@ public:
     // A fresh file at relative, open for reading and writing: whatever file
     // or link had the name is unlinked first, so the new data never reaches
     // another name of an old file. A directory of the name stays (EISDIR).
-    int create(std::string_view relative) const;
+    // With `replace` false nothing is unlinked: a name taken in any form
+    // fails the call (EEXIST).
+    int create(std::string_view relative, bool replace = true) const;
     // An existing regular file, opened without following a link.
     int openFile(std::string_view relative, Access access) const;
     // An existing file or directory of the expected kind, for changing its

@@ -83,13 +83,13 @@ public:
     }
 
     // Writes the records into box.sbx and points the store at it and at
-    // the destination; frameSize 0 is the format's default.
-    void seal(bool vault = false, uint32_t frameSize = 0) {
+    // the destination; frameSize and minTail 0 are the format's defaults.
+    void seal(bool vault = false, uint32_t frameSize = 0, uint32_t minTail = 0) {
         const std::string box = sandbox / "box.sbx";
         {
             Pyxa writer(box, &tree.recorder.fw(), tree.recorder.log());
             writer.setVault(vault);
-            writer.setLimits(0, frameSize, 0, 0);
+            writer.setLimits(0, frameSize, minTail, 0);
             for (const auto& [id, bytes] : records) {
                 if (bytes.empty()) continue;
                 ASSERT_TRUE(writer.add(id, bytes.data(), bytes.size()));
