@@ -303,6 +303,21 @@ void HNSW::save(std::vector<char>& out) {
     }
 }
 
+bool HNSW::save(const std::function<bool(const char* data, size_t size)>& sink) {
+    try {
+        std::shared_lock lock(guard_);
+        return !graph_ || graph_->write(sink);
+    } catch (const std::exception& e) {
+        logException("orvik::HNSW::save", e.what());
+        return false;
+    }
+}
+
+uint64_t HNSW::savedSize() const {
+    std::shared_lock lock(guard_);
+    return graph_ ? graph_->bytes() : 0;
+}
+
 void HNSW::load(const char* data, uint64_t size, uint64_t capacity) {
     try {
         std::unique_lock lock(guard_);

@@ -64,6 +64,12 @@ public:
 
     // Appends the graph in hnswlib's field order (the layout `read` takes).
     void write(std::vector<char>& out) const;
+    // The same bytes handed to `sink` in order; false as soon as the sink
+    // refuses a piece.
+    using Sink = std::function<bool(const char* data, size_t size)>;
+    bool write(const Sink& sink) const;
+    // How many bytes write gives for the graph as it is.
+    size_t bytes() const;
 
     // Adds a vector under a label, or replaces the vector of an existing label.
     void add(const float* vector, uint64_t label);

@@ -347,23 +347,35 @@ bool Veltra::pack() {
     // they come last (the map orders its records by key), so the node
     // records above were written while the graph was still being built.
     // A pack that failed already does not wait for it.
-    if (!abort) {
-        if (!graphReady(*this)) return false;
-        std::unique_lock<std::shared_mutex> lock(access);
-        writeSettings(records, true, split);
-    }
-    const KeptSettings kept(records);
+    std::optional<KeptSettings> kept;
+    bool recorded = false;
     {
+        std::shared_lock<std::shared_mutex> lock(access, std::defer_lock);
+        if (!abort) {
+            if (!graphReady(*this)) return false;
+            lock.lock();
+            writeSettings(records, true, split);
+        }
+        kept.emplace(records);
+        // The "hnsw" record is written here, from the tree's parents and the
+        // graph, straight into the map's encoder: `access` stays held from
+        // the settings on, so no change of the tree or the graph comes
+        // between its size and its bytes.
         std::vector<char> dumped = records.take();
+        if (lock.owns_lock()) lock.unlock();
+        // A map that could not be made is no container: without its
+        // records it would open as an empty tree.
+        recorded = !dumped.empty();
         {
-            std::unique_lock<std::shared_mutex> lock(access);
+            std::unique_lock<std::shared_mutex> attrsLock(access);
             storeAttrs(container);
         }
-        container.setMeta(dumped);
+        container.setMeta(std::move(dumped));
     }
     container.setPart(0, uint32_t(partCounter.load()));
 
-    const bool success = !abort && container.save() && fs.type(target, false) == Filesystem::REGULAR;
+    const bool success =
+        !abort && recorded && container.save() && fs.type(target, false) == Filesystem::REGULAR;
     if (success) {
         guard.commit();
         {
@@ -372,7 +384,7 @@ bool Veltra::pack() {
             pyxa.setFile(target);
             pyxa.setUid(uid);
             pyxa.setPart(0, uint32_t(partCounter.load()));
-            kept.into(meta);
+            kept->into(meta);
             searchRecordHollow = false;
         }
         // Every node lies in the new container now: no source path or place
