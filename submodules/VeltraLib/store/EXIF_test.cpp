@@ -332,12 +332,17 @@ TEST_F(EXIFTest, ADeferredValueOfAnotherSizeOrAFailedWriterFailsTheBlob) {
         }
     }
 
-    // Replaced by a value set as usual, or erased: the writer is not called.
+    // Replaced by a value set as usual, or erased: the writer is not called,
+    // and a loaded value it stood for does not come back.
     for (const bool erased : {false, true}) {
         SCOPED_TRACE(erased ? "erased" : "set anew");
         EXIF target(&rec.fw(), rec.log());
+        target.setText("hnsw", "the loaded record");
+        target.load(target.dump());
         ASSERT_TRUE(target.setDeferred("hnsw", 10, [](const EXIF::Sink&) { return false; }));
         EXPECT_EQ(target.size(), 1u);
+        // Lookups do not see the deferred value, nor the one it replaced.
+        EXPECT_EQ(target.text("hnsw"), "");
         if (erased) EXPECT_TRUE(target.erase("hnsw"));
         else EXPECT_TRUE(target.setText("hnsw", "plain"));
         EXPECT_EQ(target.size(), erased ? 0u : 1u);

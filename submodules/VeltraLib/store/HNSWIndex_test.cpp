@@ -131,13 +131,23 @@ TEST(HNSWIndex, ARecordHandedToASinkIsTheRecordWrittenWhole) {
     const Case cases[] = {
         {"no nodes", 0, false},    {"three nodes, no graph", 3, false}, {"one name", 1, true},
         {"two names", 2, true},    {"500 names", 500, true},            {"5000 names", 5000, true},
+        {"500 nodes, a third of them later chunks", 500, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LogRecorder rec;
         Store store(rec);
         store.tree = treeOf(c.names);
+        // Chunks after a file's first are not indexed: fewer elements than
+        // pairs.
+        const bool chunks = std::string(c.what).find("chunks") != std::string::npos;
+        size_t n = 0;
+        if (chunks)
+            for (auto& [directory, children] : store.tree)
+                for (auto& [id, node] : children)
+                    if (node.kind == 1 && ++n % 3 == 0) node.index = 1;
         if (c.names) store.index().reindex({});
+        if (chunks) ASSERT_LT(store.graph.count(), store.parents.size());
         if (!c.graph) store.graph.clear();
         const Bytes whole = store.index().dump();
         Bytes handed;
