@@ -209,13 +209,17 @@ bool EXIF::place(uint64_t hash, const char* bytes, uint64_t length, std::vector<
     if (!hash || !bytes || !length) return false;
     try {
         std::unique_lock lock(mutex_);
-        if (appending_ && length <= MAX_PAYLOAD) {
-            if (blocks_.empty() || blocks_.back().size() + length > blocks_.back().capacity()) {
+        // A value begins below BLOCK in its block, so its offset fits.
+        const bool fits = !blocks_.empty() && blocks_.back().size() < BLOCK &&
+                          blocks_.back().size() + length <= blocks_.back().capacity();
+        if (appending_ && length <= MAX_PAYLOAD && (fits || blocks_.size() < MAX_BLOCKS)) {
+            if (!fits) {
                 blocks_.emplace_back();
                 blocks_.back().reserve(std::max<size_t>(BLOCK, size_t(length)));
             }
             std::vector<char>& block = blocks_.back();
-            appended_.push_back(Appended{hash, uint32_t(blocks_.size() - 1), uint32_t(block.size()), uint32_t(length)});
+            const uint32_t at = uint32_t((blocks_.size() - 1) << OFFSET_BITS) | uint32_t(block.size());
+            appended_.push_back(Appended{hash, at, uint32_t(length)});
             block.insert(block.end(), bytes, bytes + length);
             ++size_;
             return true;
@@ -373,7 +377,7 @@ uint32_t EXIF::entriesLocked(const std::vector<Appended>& ordered, bool release,
             ++count;
         } else if (lastAdded > added) {
             const Appended& value = ordered[lastAdded - 1];
-            emit(value.hash, blocks_[value.block].data() + value.offset, value.length, nullptr);
+            emit(value.hash, blocks_[value.block()].data() + value.offset(), value.length, nullptr);
             ++count;
         } else if (!erased(&slots_[next])) {
             emit(slots_[next].hash, payload_.data() + slots_[next].offset, size_t(slots_[next].length), nullptr);

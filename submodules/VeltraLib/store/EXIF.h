@@ -259,13 +259,19 @@ private:
     std::map<uint64_t, Deferred> deferred_;
     // The values set while appending (appendNew): bytes in blocks of
     // BLOCK (a larger value has a block of its own), entries in the order set.
+    // Sixteen bytes, as a large tree has millions: the block's number in the
+    // top bits of `at`, the offset inside it (below BLOCK) in the low ones;
+    // past MAX_BLOCKS blocks values go in as usual.
+    static constexpr unsigned OFFSET_BITS = 20;
+    static constexpr size_t BLOCK = size_t(1) << OFFSET_BITS;
+    static constexpr size_t MAX_BLOCKS = size_t(1) << (32 - OFFSET_BITS);
     struct Appended {
         uint64_t hash;
-        uint32_t block;
-        uint32_t offset;
+        uint32_t at;
         uint32_t length;
+        uint32_t block() const { return at >> OFFSET_BITS; }
+        uint32_t offset() const { return at & uint32_t(BLOCK - 1); }
     };
-    static constexpr size_t BLOCK = size_t(1) << 20;
     bool appending_ = false;
     std::vector<std::vector<char>> blocks_;
     std::vector<Appended> appended_;

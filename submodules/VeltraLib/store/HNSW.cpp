@@ -174,6 +174,11 @@ bool HNSW::addDeferred(std::shared_ptr<Batch> batch, uint16_t threads) {
                     graph_.reset();
                     counter_ = 0;
                     ready_ = filled_ = false;
+                } else if (graph_) {
+                    // A whole rebuild is followed by searches and saves,
+                    // rarely by another addition: what additions alone use
+                    // goes until one comes.
+                    graph_->settle();
                 }
             }
             // The vectors go as soon as the graph holds its copies of them.

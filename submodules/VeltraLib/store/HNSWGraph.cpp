@@ -338,7 +338,8 @@ HNSWSpace::~HNSWSpace() { delete static_cast<OwnSpace*>(native_); }
 
 struct HNSWGraph::Impl {
     std::unique_ptr<Graph> graph;
-    std::once_flag locked;  // the graph's locks are made
+    std::mutex making;               // the first addition makes the locks
+    std::atomic<bool> locked{false};  // the graph's locks and label map are made
 };
 
 HNSWGraph::HNSWGraph() : impl_(std::make_unique<Impl>()) {}
@@ -416,28 +417,40 @@ bool HNSWGraph::write(const Sink& sink) const {
 
 void HNSWGraph::add(const float* vector, uint64_t label) {
     Graph& g = *impl_->graph;
-    // A graph that was read has no locks and no label map yet (see build):
-    // they are made once, before any addition of any thread takes a lock
-    // or asks whether its label is there already.
-    std::call_once(impl_->locked, [&g] {
-        if (g.link_list_locks_.size() < g.max_elements_)
-            std::vector<std::mutex>(g.max_elements_).swap(g.link_list_locks_);
-        if (g.link_list_update_locks_.size() < Graph::max_update_element_locks)
-            std::vector<std::mutex>(Graph::max_update_element_locks).swap(g.link_list_update_locks_);
-        if (g.label_lookup_.empty() && g.cur_element_count > 0) {
-            // Sized once: growing by rehashes would walk a million entries
-            // again each time.
-            g.label_lookup_.reserve(g.cur_element_count);
-            for (size_t i = 0; i < g.cur_element_count; ++i)
-                g.label_lookup_[g.getExternalLabel(hnswlib::tableint(i))] = hnswlib::tableint(i);
+    // A graph that was read, or settled, has no locks and no label map (see
+    // build): they are made once, before any addition of any thread takes a
+    // lock or asks whether its label is there already.
+    if (!impl_->locked.load(std::memory_order_acquire)) {
+        std::lock_guard<std::mutex> making(impl_->making);
+        if (!impl_->locked.load(std::memory_order_relaxed)) {
+            if (g.link_list_locks_.size() < g.max_elements_)
+                std::vector<std::mutex>(g.max_elements_).swap(g.link_list_locks_);
+            if (g.link_list_update_locks_.size() < Graph::max_update_element_locks)
+                std::vector<std::mutex>(Graph::max_update_element_locks).swap(g.link_list_update_locks_);
+            if (g.label_lookup_.empty() && g.cur_element_count > 0) {
+                // Sized once: growing by rehashes would walk a million entries
+                // again each time.
+                g.label_lookup_.reserve(g.cur_element_count);
+                for (size_t i = 0; i < g.cur_element_count; ++i)
+                    g.label_lookup_[g.getExternalLabel(hnswlib::tableint(i))] = hnswlib::tableint(i);
+            }
+            impl_->locked.store(true, std::memory_order_release);
         }
-    });
+    }
     g.addPoint(vector, label);
 }
 
 std::vector<std::pair<float, uint64_t>> HNSWGraph::search(const float* vector, size_t k) const {
     auto hits = impl_->graph->searchKnnCloserFirst(vector, k);
     return {hits.begin(), hits.end()};
+}
+
+void HNSWGraph::settle() {
+    Graph& g = *impl_->graph;
+    std::vector<std::mutex>().swap(g.link_list_locks_);
+    std::vector<std::mutex>().swap(g.link_list_update_locks_);
+    decltype(g.label_lookup_)().swap(g.label_lookup_);
+    impl_->locked.store(false, std::memory_order_release);
 }
 
 void HNSWGraph::setEf(size_t ef) { impl_->graph->setEf(ef); }

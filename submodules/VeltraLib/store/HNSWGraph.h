@@ -73,6 +73,11 @@ public:
 
     // Adds a vector under a label, or replaces the vector of an existing label.
     void add(const float* vector, uint64_t label);
+    // Lets go of what only additions use (a lock per element and the label
+    // map, about 80 bytes an element): a graph built whole then holds what a
+    // read one holds, and the next addition makes them again. No addition
+    // may run meanwhile.
+    void settle();
     // Up to k hits, nearest first: (squared distance or 1 - inner product, label).
     std::vector<std::pair<float, uint64_t>> search(const float* vector, size_t k) const;
 

@@ -316,13 +316,16 @@ bool Veltra::pack() {
         if (interrupted()) return false;
     }
     if (interrupted()) return false;
+    // Every node is handed out: the list goes before the records are made.
+    const size_t nodes = all.size();
+    std::vector<Node*>().swap(all);
 
     EXIF records(fw, log);
     records.setMethod(recordsMethod());
     // Every node record has a key of its own (its index number or its
     // parent and id): they are appended, a few bytes each, not a block and
     // a table node each; the settings after them go in as usual.
-    records.appendNew(true, all.size() * 4);
+    records.appendNew(true, nodes * 4);
     {
         std::unique_lock<std::shared_mutex> lock(access);
         uint64_t number = 0;
@@ -353,6 +356,10 @@ bool Veltra::pack() {
         std::shared_lock<std::shared_mutex> lock(access, std::defer_lock);
         if (!abort) {
             if (!graphReady(*this)) return false;
+            // The build's threads let go of their scratch, and the graph of
+            // what only additions use: those pages go back before the
+            // map's encoder takes its own.
+            platform::returnFreedMemory();
             lock.lock();
             writeSettings(records, true, split);
         }
