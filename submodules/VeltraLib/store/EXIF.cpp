@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include <brotli/decode.h>
+#include <brotli/encode.h>
 
 #include "format/compressor.h"
 #include "format/compressor_methods.h"
@@ -443,17 +444,23 @@ std::vector<char> EXIF::fedLocked() {
     constexpr size_t PIECE = size_t(1) << 20;
     std::vector<char> piece;
     piece.reserve(PIECE + ENTRY_HEAD);
-    std::vector<std::vector<char>> parts(1);
-    uint64_t given = 0, produced = 0;
+    // The encoder writes straight behind the method byte, into room for its
+    // worst case: only the pages it writes take memory, and no second copy
+    // of its output (tens of megabytes for a large tree) is made at the end.
+    const size_t bound = BrotliEncoderMaxCompressedSize(size_t(size));
+    std::vector<char> blob;
+    try {
+        blob.reserve((bound != 0 ? bound : size_t(size) + (size_t(1) << 20)) + 1);
+    } catch (const std::bad_alloc&) {
+        return {};  // no room to spare: the old road
+    }
+    blob.push_back(char(method_));
+    uint64_t given = 0;
     bool ok = true;
     auto give = [&](bool last) {
-        std::vector<char>& out = parts.back();
-        const size_t before = out.size();
-        ok = ok && feed.add(piece.data(), piece.size(), last, out);
-        produced += out.size() - before;
+        ok = ok && feed.add(piece.data(), piece.size(), last, blob);
         given += piece.size();
         piece.clear();
-        if (out.size() >= PIECE) parts.emplace_back();
     };
     auto put = [&](const char* bytes, size_t length) {
         while (length != 0 && ok) {
@@ -487,15 +494,8 @@ std::vector<char> EXIF::fedLocked() {
     if (ok) give(true);
     ok = ok && given == size;
     // Not smaller, or failed: the payload is stored as it is, as pack() does.
-    if (!ok || produced >= size) return {};
+    if (!ok || blob.size() - 1 >= size) return {};
     reset();
-    std::vector<char> blob;
-    blob.reserve(size_t(produced) + 1);
-    blob.push_back(char(method_));
-    for (std::vector<char>& part : parts) {
-        blob.insert(blob.end(), part.begin(), part.end());
-        std::vector<char>().swap(part);
-    }
     return blob;
 }
 
