@@ -135,10 +135,15 @@ private:
 };
 
 // The graph of the names, waited for with an eye on the interrupt: the
-// graph may still need many seconds when everything else is written.
+// graph may still need many seconds when everything else is written. The
+// build lets each name's vector go once the graph holds its copy: their
+// pages go back as it runs (once a second), or all of them would stand
+// beside the whole graph at its end.
 bool graphReady(Veltra& store) {
-    while (!store.hnsw.waitBuild(std::chrono::milliseconds(50)))
+    for (unsigned waits = 1; !store.hnsw.waitBuild(std::chrono::milliseconds(50)); ++waits) {
         if (store.interrupted()) return false;
+        if (waits % 20 == 0) platform::returnFreedMemory();
+    }
     return true;
 }
 
