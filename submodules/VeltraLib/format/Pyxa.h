@@ -277,6 +277,9 @@ public:
     bool readRange(uint64_t id, uint64_t offset, uint64_t size, std::vector<char>& out);
     piece_t piece(uint64_t id, uint32_t index);
     void setMeta(const std::vector<char>& meta);
+    // The same, taking the blob over (a new container's records, tens of
+    // megabytes for a large tree, are not held twice).
+    void setMeta(std::vector<char>&& meta);
     std::vector<char>& meta();
 
     // Container.

@@ -251,6 +251,17 @@ void Pyxa::setMeta(const std::vector<char>& meta) {
     }
 }
 
+void Pyxa::setMeta(std::vector<char>&& meta) {
+    try {
+        if (!open()) return;
+        std::unique_lock<std::shared_mutex> lock(lock_);
+        meta_ = std::move(meta);
+        modified_ = true;
+    } catch (const std::exception& error) {
+        log_->print("PYXA: %s", Log::ERROR, error.what());
+    }
+}
+
 std::vector<char>& Pyxa::meta() {
     open();
     return meta_;

@@ -6,8 +6,10 @@
 #include <exception>
 #include <mutex>
 #include <new>
+#include <stdexcept>
 
 #include <brotli/decode.h>
+#include <brotli/encode.h>
 
 #include "format/compressor.h"
 #include "format/compressor_methods.h"
@@ -120,6 +122,7 @@ void EXIF::reset() {
     shift_ = 64;
     inOrder_ = false;
     decltype(overlay_)().swap(overlay_);
+    deferred_.clear();
     decltype(blocks_)().swap(blocks_);
     decltype(appended_)().swap(appended_);
     size_ = 0;
@@ -207,20 +210,26 @@ bool EXIF::place(uint64_t hash, const char* bytes, uint64_t length, std::vector<
     if (!hash || !bytes || !length) return false;
     try {
         std::unique_lock lock(mutex_);
-        if (appending_ && length <= MAX_PAYLOAD) {
-            if (blocks_.empty() || blocks_.back().size() + length > blocks_.back().capacity()) {
+        // A value begins below BLOCK in its block, so its offset fits.
+        const bool fits = !blocks_.empty() && blocks_.back().size() < BLOCK &&
+                          blocks_.back().size() + length <= blocks_.back().capacity();
+        if (appending_ && length <= MAX_PAYLOAD && (fits || blocks_.size() < MAX_BLOCKS)) {
+            if (!fits) {
                 blocks_.emplace_back();
                 blocks_.back().reserve(std::max<size_t>(BLOCK, size_t(length)));
             }
             std::vector<char>& block = blocks_.back();
-            appended_.push_back(Appended{hash, uint32_t(blocks_.size() - 1), uint32_t(block.size()), uint32_t(length)});
+            const uint32_t at = uint32_t((blocks_.size() - 1) << OFFSET_BITS) | uint32_t(block.size());
+            appended_.push_back(Appended{hash, at, uint32_t(length)});
             block.insert(block.end(), bytes, bytes + length);
             ++size_;
             return true;
         }
         Slot* slot = loaded(hash);
         const auto changed = overlay_.find(hash);
-        const bool present = changed != overlay_.end() || (slot && !erased(slot));
+        const auto later = deferred_.find(hash);
+        const bool present = changed != overlay_.end() || (slot && !erased(slot)) || later != deferred_.end();
+        if (later != deferred_.end()) deferred_.erase(later);
         if (slot && slot->length == length) {
             // No View lives while the lock is held exclusively, so no value
             // handed out can change under its reader.
@@ -241,6 +250,39 @@ bool EXIF::place(uint64_t hash, const char* bytes, uint64_t length, std::vector<
     }
 }
 
+bool EXIF::setDeferred(const std::string& key, uint64_t size, Writer write) {
+    const uint64_t h = hash(key);
+    if (!h || !size || !write) return false;
+    try {
+        std::unique_lock lock(mutex_);
+        Slot* slot = loaded(h);
+        const auto changed = overlay_.find(h);
+        const auto later = deferred_.find(h);
+        const bool present = changed != overlay_.end() || (slot && !erased(slot)) || later != deferred_.end();
+        // The deferred value stands for the key alone: nothing else of it is
+        // dumped beside it.
+        if (changed != overlay_.end()) overlay_.erase(changed);
+        if (slot) mark(slot, true);
+        deferred_[h] = Deferred{size, std::move(write)};
+        if (!present) ++size_;
+        return true;
+    } catch (const std::exception& e) {
+        report(e.what());
+        return false;
+    }
+}
+
+void EXIF::writeDeferred(const Deferred& deferred, const Sink& sink) const {
+    uint64_t handed = 0;
+    const bool written = deferred.write([&](const char* data, size_t size) {
+        handed += size;
+        return handed <= deferred.size && sink(data, size);
+    });
+    // A value of another size than announced would shift every entry after
+    // it (and the encoder was set up for the payload's size).
+    if (!written || handed != deferred.size) throw std::runtime_error("Metadata cannot be written");
+}
+
 bool EXIF::get(uint64_t hash, std::vector<char>& out) const {
     try {
         const View view(*this);
@@ -258,7 +300,7 @@ bool EXIF::has(const std::string& key) const {
     const uint64_t h = hash(key);
     if (!h) return false;
     std::shared_lock lock(mutex_);
-    return bool(lookup(h));
+    return bool(lookup(h)) || deferred_.count(h) != 0;
 }
 
 bool EXIF::erase(const std::string& key) {
@@ -267,8 +309,10 @@ bool EXIF::erase(const std::string& key) {
     std::unique_lock lock(mutex_);
     Slot* slot = loaded(h);
     const auto changed = overlay_.find(h);
-    if (changed == overlay_.end() && !(slot && !erased(slot))) return false;
+    const auto later = deferred_.find(h);
+    if (changed == overlay_.end() && !(slot && !erased(slot)) && later == deferred_.end()) return false;
     if (changed != overlay_.end()) overlay_.erase(changed);
+    if (later != deferred_.end()) deferred_.erase(later);
     if (slot) mark(slot, true);
     --size_;
     return true;
@@ -293,6 +337,7 @@ size_t EXIF::roomLocked() const {
     size_t room = COUNT_SIZE + payload_.size();
     for (const auto& [key, value] : overlay_) room += ENTRY_HEAD + value.size();
     for (const Appended& value : appended_) room += ENTRY_HEAD + value.length;
+    for (const auto& [key, value] : deferred_) room += ENTRY_HEAD + value.size;
     return room;
 }
 
@@ -303,35 +348,47 @@ uint32_t EXIF::entriesLocked(const std::vector<Appended>& ordered, bool release,
     for (auto& [key, value] : overlay_) overlay.emplace_back(key, &value);
     std::sort(overlay.begin(), overlay.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
-    // Loaded slots, the overlay and the appended values, all ascending,
-    // merged; a changed value replaces its loaded one, an erased slot is
-    // left out.
+    // Loaded slots, the overlay, the appended and the deferred values, all
+    // ascending, merged; a changed value replaces its loaded one, an erased
+    // slot is left out.
     auto changed = overlay.begin();
+    auto later = deferred_.begin();
     size_t next = 0, added = 0;
     constexpr uint64_t NONE = UINT64_MAX;
     while (true) {
         const uint64_t loadedHash = next < slots_.size() ? slots_[next].hash : NONE;
         const uint64_t changedHash = changed != overlay.end() ? changed->first : NONE;
         const uint64_t addedHash = added < ordered.size() ? ordered[added].hash : NONE;
-        const uint64_t lowest = std::min({loadedHash, changedHash, addedHash});
-        if (lowest == NONE && next >= slots_.size() && changed == overlay.end() && added >= ordered.size()) break;
-        // Of one key, the overlay's value stands first, then the last one
-        // appended, then the loaded one.
+        const uint64_t deferredHash = later != deferred_.end() ? later->first : NONE;
+        const uint64_t lowest = std::min({loadedHash, changedHash, addedHash, deferredHash});
+        if (lowest == NONE && next >= slots_.size() && changed == overlay.end() && added >= ordered.size() &&
+            later == deferred_.end())
+            break;
+        // Of one key, a deferred value stands first, then the overlay's, then
+        // the last one appended, then the loaded one.
         size_t lastAdded = added;
         while (lastAdded < ordered.size() && ordered[lastAdded].hash == lowest) ++lastAdded;
-        if (changed != overlay.end() && changedHash == lowest) {
-            emit(changed->first, changed->second->data(), changed->second->size());
+        const bool fromDeferred = later != deferred_.end() && deferredHash == lowest;
+        const bool fromChanged = changed != overlay.end() && changedHash == lowest;
+        if (fromDeferred) {
+            emit(later->first, nullptr, size_t(later->second.size), &later->second);
             ++count;
+        } else if (fromChanged) {
+            emit(changed->first, changed->second->data(), changed->second->size(), nullptr);
+            ++count;
+        } else if (lastAdded > added) {
+            const Appended& value = ordered[lastAdded - 1];
+            emit(value.hash, blocks_[value.block()].data() + value.offset(), value.length, nullptr);
+            ++count;
+        } else if (!erased(&slots_[next])) {
+            emit(slots_[next].hash, payload_.data() + slots_[next].offset, size_t(slots_[next].length), nullptr);
+            ++count;
+        }
+        if (fromDeferred) ++later;
+        if (fromChanged) {
             // With release the entry goes whole, its table node with its value.
             if (release) overlay_.erase(changed->first);
             ++changed;
-        } else if (lastAdded > added) {
-            const Appended& value = ordered[lastAdded - 1];
-            emit(value.hash, blocks_[value.block].data() + value.offset, value.length);
-            ++count;
-        } else if (!erased(&slots_[next])) {
-            emit(slots_[next].hash, payload_.data() + slots_[next].offset, size_t(slots_[next].length));
-            ++count;
         }
         added = lastAdded;
         if (next < slots_.size() && loadedHash == lowest) ++next;
@@ -351,10 +408,18 @@ std::vector<char> EXIF::payloadLocked(bool release, uint8_t& method) {
     std::vector<char> payload;
     payload.reserve(room);
     writeLE(payload, 0, COUNT_SIZE);
-    const uint32_t count = entriesLocked(ordered, release, [&](uint64_t key, const char* value, size_t size) {
+    const uint32_t count = entriesLocked(ordered, release, [&](uint64_t key, const char* value, size_t size,
+                                                               const Deferred* deferred) {
         writeLE(payload, key, 8);
         writeLE(payload, size, 8);
-        payload.insert(payload.end(), value, value + size);
+        if (!deferred) {
+            payload.insert(payload.end(), value, value + size);
+            return;
+        }
+        writeDeferred(*deferred, [&payload](const char* data, size_t length) {
+            payload.insert(payload.end(), data, data + length);
+            return true;
+        });
     });
     for (size_t i = 0; i < COUNT_SIZE; ++i) payload[i] = char(uint8_t(count >> (8 * i)));
     method = method_;
@@ -369,8 +434,8 @@ std::vector<char> EXIF::fedLocked() {
     // The count and the size of the payload come first: the count opens it,
     // and the encoder is set up for its size, as for the payload whole.
     uint64_t size = COUNT_SIZE;
-    const uint32_t count = entriesLocked(appended_, false,
-                                         [&](uint64_t, const char*, size_t length) { size += ENTRY_HEAD + length; });
+    const uint32_t count = entriesLocked(
+        appended_, false, [&](uint64_t, const char*, size_t length, const Deferred*) { size += ENTRY_HEAD + length; });
     if (size <= SMALL_PAYLOAD) return {};
     compressor::feed_t feed(codec_.compressor(codec_t::NORMAL), codec_t::method(method_), size);
     if (!feed.fed()) return {};
@@ -379,17 +444,23 @@ std::vector<char> EXIF::fedLocked() {
     constexpr size_t PIECE = size_t(1) << 20;
     std::vector<char> piece;
     piece.reserve(PIECE + ENTRY_HEAD);
-    std::vector<std::vector<char>> parts(1);
-    uint64_t given = 0, produced = 0;
+    // The encoder writes straight behind the method byte, into room for its
+    // worst case: only the pages it writes take memory, and no second copy
+    // of its output (tens of megabytes for a large tree) is made at the end.
+    const size_t bound = BrotliEncoderMaxCompressedSize(size_t(size));
+    std::vector<char> blob;
+    try {
+        blob.reserve((bound != 0 ? bound : size_t(size) + (size_t(1) << 20)) + 1);
+    } catch (const std::bad_alloc&) {
+        return {};  // no room to spare: the old road
+    }
+    blob.push_back(char(method_));
+    uint64_t given = 0;
     bool ok = true;
     auto give = [&](bool last) {
-        std::vector<char>& out = parts.back();
-        const size_t before = out.size();
-        ok = ok && feed.add(piece.data(), piece.size(), last, out);
-        produced += out.size() - before;
+        ok = ok && feed.add(piece.data(), piece.size(), last, blob);
         given += piece.size();
         piece.clear();
-        if (out.size() >= PIECE) parts.emplace_back();
     };
     auto put = [&](const char* bytes, size_t length) {
         while (length != 0 && ok) {
@@ -407,25 +478,24 @@ std::vector<char> EXIF::fedLocked() {
     std::vector<char> head;
     writeLE(head, count, COUNT_SIZE);
     put(head.data(), head.size());
-    entriesLocked(appended_, false, [&](uint64_t key, const char* value, size_t length) {
+    entriesLocked(appended_, false, [&](uint64_t key, const char* value, size_t length, const Deferred* deferred) {
         head.clear();
         writeLE(head, key, 8);
         writeLE(head, length, 8);
         put(head.data(), head.size());
-        put(value, length);
+        // A deferred value goes to the encoder as its writer makes it, never
+        // whole: the largest record of a pack (the search graph).
+        if (!deferred) put(value, length);
+        else writeDeferred(*deferred, [&put](const char* data, size_t bytes) {
+            put(data, bytes);
+            return true;
+        });
     });
     if (ok) give(true);
     ok = ok && given == size;
     // Not smaller, or failed: the payload is stored as it is, as pack() does.
-    if (!ok || produced >= size) return {};
+    if (!ok || blob.size() - 1 >= size) return {};
     reset();
-    std::vector<char> blob;
-    blob.reserve(size_t(produced) + 1);
-    blob.push_back(char(method_));
-    for (std::vector<char>& part : parts) {
-        blob.insert(blob.end(), part.begin(), part.end());
-        std::vector<char>().swap(part);
-    }
     return blob;
 }
 

@@ -89,6 +89,20 @@ public:
     // values at once. Off again, values go in as before.
     void appendNew(bool on, size_t expected = 0);
 
+    // A value made only when the map is dumped or taken, for a large record
+    // made from state held elsewhere (a pack's search graph): `write` hands
+    // exactly `size` bytes to its sink, in order, every time it is called
+    // (dump calls it once, take once; with a method not fed in pieces the
+    // bytes are then held whole as before). A writer that fails or hands
+    // another count of bytes fails the dump or take (empty result, logged).
+    // Whatever `write` reads must stay unchanged until the map is dumped or
+    // taken. has, size, erase and every setter of the key see the value;
+    // lookups (get, View, the typed getters) do not. False when nothing was
+    // stored (bad key, size 0, no writer).
+    using Sink = std::function<bool(const char* data, size_t size)>;
+    using Writer = std::function<bool(const Sink& sink)>;
+    bool setDeferred(const std::string& key, uint64_t size, Writer write);
+
     // Raw access by key hash.
     bool get(uint64_t hash, std::vector<char>& out) const;
     bool set(uint64_t hash, const void* data, uint64_t length);
@@ -194,8 +208,16 @@ private:
     // The payload's entries after its count, in ascending key order, each
     // handed to `emit`; gives their count. `ordered`: the appended values
     // sorted by hash. With `release` the overlay's values go as they are
-    // handed on.
-    using Emit = std::function<void(uint64_t key, const char* value, size_t size)>;
+    // handed on. A deferred value comes with its writer (`value` null,
+    // `size` the size it announced).
+    struct Deferred {
+        uint64_t size;
+        Writer write;
+    };
+    using Emit = std::function<void(uint64_t key, const char* value, size_t size, const Deferred* deferred)>;
+    // The deferred value's bytes through `sink`; throws when its writer
+    // fails or hands another count than it announced.
+    void writeDeferred(const Deferred& deferred, const Sink& sink) const;
     struct Appended;
     uint32_t entriesLocked(const std::vector<Appended>& ordered, bool release, const Emit& emit);
     size_t roomLocked() const;
@@ -232,15 +254,24 @@ private:
     // container here, millions for a large tree, and an ordered tree costs
     // a walk of cache misses per record; dump puts the hashes in order once.
     std::unordered_map<uint64_t, std::vector<char>> overlay_;
+    // The deferred values (setDeferred): they stand for their key before
+    // any other value of it.
+    std::map<uint64_t, Deferred> deferred_;
     // The values set while appending (appendNew): bytes in blocks of
     // BLOCK (a larger value has a block of its own), entries in the order set.
+    // Sixteen bytes, as a large tree has millions: the block's number in the
+    // top bits of `at`, the offset inside it (below BLOCK) in the low ones;
+    // past MAX_BLOCKS blocks values go in as usual.
+    static constexpr unsigned OFFSET_BITS = 20;
+    static constexpr size_t BLOCK = size_t(1) << OFFSET_BITS;
+    static constexpr size_t MAX_BLOCKS = size_t(1) << (32 - OFFSET_BITS);
     struct Appended {
         uint64_t hash;
-        uint32_t block;
-        uint32_t offset;
+        uint32_t at;
         uint32_t length;
+        uint32_t block() const { return at >> OFFSET_BITS; }
+        uint32_t offset() const { return at & uint32_t(BLOCK - 1); }
     };
-    static constexpr size_t BLOCK = size_t(1) << 20;
     bool appending_ = false;
     std::vector<std::vector<char>> blocks_;
     std::vector<Appended> appended_;

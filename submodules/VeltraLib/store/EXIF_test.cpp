@@ -228,6 +228,135 @@ TEST_F(EXIFTest, ATakenMapIsItsDumpByteForByteAtEverySize) {
     EXPECT_TRUE(rec.empty());
 }
 
+// A value written only when the map is dumped or taken gives the blob the
+// same value set as bytes gives, whatever its size against the encoder's
+// pieces, whatever else the map holds, for a method fed in pieces (Brotli),
+// one that is not (Zstandard) and none; its writer may hand it in pieces of
+// any size.
+TEST_F(EXIFTest, ADeferredValueDumpsAndIsTakenAsTheSameValueSetAsBytes) {
+    constexpr size_t MIB = size_t(1) << 20;
+    struct Case {
+        const char* what;
+        size_t size;
+        bool others;  // loaded, changed and appended records beside it
+    };
+    const Case cases[] = {
+        {"one byte, alone", 1, false},
+        {"one byte among others", 1, true},
+        {"a small payload, alone", 200, false},
+        {"just below a piece with its head", MIB - 16 - 4 - 1, false},
+        {"a piece with its head and the count", MIB - 16 - 4, false},
+        {"one piece among others", MIB, true},
+        {"a piece and a byte", MIB + 1, false},
+        {"some pieces among others", 3 * MIB + 4321, true},
+    };
+    std::mt19937 random(7);
+    for (const uint8_t method : {uint8_t(6), uint8_t(3), uint8_t(0)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", method " + std::to_string(method));
+            std::string value(c.size, '\0');
+            for (size_t i = 0; i < value.size(); ++i) value[i] = char("deferred graph bytes"[(i * 5 + i / 89) % 20]);
+            auto fill = [&](EXIF& target) {
+                target.setMethod(method);
+                if (!c.others) return;
+                target.setText("loaded", "from the load");
+                target.setText("hnsw", "an old record that the new one replaces");
+                target.load(target.dump());
+                target.setText("changed", std::string(300, 'c'));
+                target.appendNew(true, 8);
+                for (int i = 0; i < 40; ++i) target.setText("name_" + std::to_string(i), std::string(20, 'n'));
+                target.appendNew(false);
+            };
+            EXIF eager(&rec.fw(), rec.log());
+            fill(eager);
+            eager.setText("hnsw", value);
+            fill(map);
+            size_t calls = 0;
+            ASSERT_TRUE(map.setDeferred("hnsw", value.size(), [&](const EXIF::Sink& sink) {
+                ++calls;
+                // Pieces of uneven sizes, some of them empty.
+                for (size_t at = 0; at < value.size();) {
+                    const size_t n = std::min<size_t>(value.size() - at, random() % 70000);
+                    if (!sink(value.data() + at, n)) return false;
+                    at += n;
+                }
+                return true;
+            }));
+            EXPECT_TRUE(map.has("hnsw"));
+            EXPECT_EQ(map.size(), eager.size());
+            const Bytes expected = eager.dump();
+            EXPECT_TRUE(map.dump() == expected);
+            const Bytes taken = map.take();
+            ASSERT_EQ(taken.size(), expected.size());
+            EXPECT_TRUE(taken == expected);
+            EXPECT_EQ(calls, 2u);
+            EXPECT_TRUE(map.empty());
+            EXIF reader(&rec.fw(), rec.log());
+            reader.load(taken);
+            EXPECT_EQ(reader.text("hnsw"), value);
+        }
+    }
+    EXPECT_TRUE(rec.empty());
+}
+
+// A writer that fails, or hands more or fewer bytes than it announced, fails
+// the dump and the take (every entry after it would be shifted); a value set
+// or erased under its key afterwards replaces it.
+TEST_F(EXIFTest, ADeferredValueOfAnotherSizeOrAFailedWriterFailsTheBlob) {
+    struct Case {
+        const char* what;
+        size_t announced;
+        size_t handed;
+        bool result;
+    };
+    const Case cases[] = {
+        {"fewer bytes", 5000, 4999, true},
+        {"more bytes", 5000, 5001, true},
+        {"a writer that fails", 5000, 2000, false},
+        {"fewer bytes, small", 100, 99, true},
+    };
+    for (const uint8_t method : {uint8_t(6), uint8_t(0)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", method " + std::to_string(method));
+            LogRecorder log;
+            EXIF target(&log.fw(), log.log());
+            target.setMethod(method);
+            target.setText("owner", std::string(400, 'o'));
+            const std::string bytes(c.handed, 'b');
+            ASSERT_TRUE(target.setDeferred("hnsw", c.announced, [&](const EXIF::Sink& sink) {
+                return sink(bytes.data(), bytes.size()) && c.result;
+            }));
+            EXPECT_TRUE(target.dump().empty());
+            EXPECT_TRUE(target.take().empty());
+            EXPECT_TRUE(log.has("EXIF: Metadata cannot be written", orvik::Log::ERROR)) << log.text();
+        }
+    }
+
+    // Replaced by a value set as usual, or erased: the writer is not called,
+    // and a loaded value it stood for does not come back.
+    for (const bool erased : {false, true}) {
+        SCOPED_TRACE(erased ? "erased" : "set anew");
+        EXIF target(&rec.fw(), rec.log());
+        target.setText("hnsw", "the loaded record");
+        target.load(target.dump());
+        ASSERT_TRUE(target.setDeferred("hnsw", 10, [](const EXIF::Sink&) { return false; }));
+        EXPECT_EQ(target.size(), 1u);
+        // Lookups do not see the deferred value, nor the one it replaced.
+        EXPECT_EQ(target.text("hnsw"), "");
+        if (erased) EXPECT_TRUE(target.erase("hnsw"));
+        else EXPECT_TRUE(target.setText("hnsw", "plain"));
+        EXPECT_EQ(target.size(), erased ? 0u : 1u);
+        EXPECT_EQ(target.has("hnsw"), !erased);
+        const Bytes taken = target.take();
+        EXIF reader(&rec.fw(), rec.log());
+        reader.load(taken);
+        EXPECT_EQ(reader.text("hnsw"), erased ? "" : "plain");
+    }
+    EXPECT_FALSE(map.setDeferred("", 10, [](const EXIF::Sink&) { return true; }));
+    EXPECT_FALSE(map.setDeferred("hnsw", 0, [](const EXIF::Sink&) { return true; }));
+    EXPECT_TRUE(rec.empty());
+}
+
 TEST_F(EXIFTest, DumpCompressesOnlyWhenSmaller) {
     map.setMethod(6);
     // Three entries of 4 + 3 * 20 = 64 bytes: too small to compress.

@@ -174,6 +174,11 @@ bool HNSW::addDeferred(std::shared_ptr<Batch> batch, uint16_t threads) {
                     graph_.reset();
                     counter_ = 0;
                     ready_ = filled_ = false;
+                } else if (graph_) {
+                    // A whole rebuild is followed by searches and saves,
+                    // rarely by another addition: what additions alone use
+                    // goes until one comes.
+                    graph_->settle();
                 }
             }
             // The vectors go as soon as the graph holds its copies of them.
@@ -301,6 +306,21 @@ void HNSW::save(std::vector<char>& out) {
         out.resize(before);
         logException("orvik::HNSW::save", e.what());
     }
+}
+
+bool HNSW::save(const std::function<bool(const char* data, size_t size)>& sink) {
+    try {
+        std::shared_lock lock(guard_);
+        return !graph_ || graph_->write(sink);
+    } catch (const std::exception& e) {
+        logException("orvik::HNSW::save", e.what());
+        return false;
+    }
+}
+
+uint64_t HNSW::savedSize() const {
+    std::shared_lock lock(guard_);
+    return graph_ ? graph_->bytes() : 0;
 }
 
 void HNSW::load(const char* data, uint64_t size, uint64_t capacity) {

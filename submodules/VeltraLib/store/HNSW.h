@@ -80,6 +80,12 @@ public:
 
     // Appends the serialised graph; nothing without an index.
     void save(std::vector<char>& out);
+    // The same bytes handed to `sink` in order, for a writer that never
+    // holds them whole; true with nothing handed on without an index, false
+    // (logged when it threw) once the sink refused a piece.
+    bool save(const std::function<bool(const char* data, size_t size)>& sink);
+    // How many bytes save gives for the graph as it is; 0 without an index.
+    uint64_t savedSize() const;
 
     // Reads a serialised graph after checking every field; room for
     // max(element count, capacity) elements. Nothing when an index is ready

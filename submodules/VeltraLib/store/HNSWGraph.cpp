@@ -65,12 +65,6 @@ T readAt(const char* data, size_t offset) {
     return value;
 }
 
-template <class T>
-void append(std::vector<char>& out, const T& value) {
-    const char* bytes = reinterpret_cast<const char*>(&value);
-    out.insert(out.end(), bytes, bytes + sizeof(T));
-}
-
 [[noreturn]] void fail(const char* message) { throw std::runtime_error(message); }
 
 // The fields of a serialised graph after they passed every check.
@@ -344,7 +338,8 @@ HNSWSpace::~HNSWSpace() { delete static_cast<OwnSpace*>(native_); }
 
 struct HNSWGraph::Impl {
     std::unique_ptr<Graph> graph;
-    std::once_flag locked;  // the graph's locks are made
+    std::mutex making;               // the first addition makes the locks
+    std::atomic<bool> locked{false};  // the graph's locks and label map are made
 };
 
 HNSWGraph::HNSWGraph() : impl_(std::make_unique<Impl>()) {}
@@ -370,61 +365,92 @@ std::unique_ptr<HNSWGraph> HNSWGraph::read(HNSWSpace& space, const char* data, s
     return result;
 }
 
-void HNSWGraph::write(std::vector<char>& out) const {
+size_t HNSWGraph::bytes() const {
     const Graph& g = *impl_->graph;
-    // One allocation of the exact size: grown by doubling, a graph of a
-    // million names would pass through copies of twice its size.
     size_t bytes = HEAD_SIZE + g.cur_element_count * (g.size_data_per_element_ + sizeof(uint32_t));
     for (size_t i = 0; i < g.cur_element_count; ++i)
         if (g.element_levels_[i] > 0) bytes += g.size_links_per_element_ * g.element_levels_[i];
-    out.reserve(out.size() + bytes);
-    append<uint64_t>(out, g.offsetLevel0_);
-    append<uint64_t>(out, g.max_elements_);
-    append<uint64_t>(out, g.cur_element_count);
-    append<uint64_t>(out, g.size_data_per_element_);
-    append<uint64_t>(out, g.label_offset_);
-    append<uint64_t>(out, g.offsetData_);
-    append<int32_t>(out, g.maxlevel_);
-    append<uint32_t>(out, g.enterpoint_node_);
-    append<uint64_t>(out, g.maxM_);
-    append<uint64_t>(out, g.maxM0_);
-    append<uint64_t>(out, g.M_);
-    append<double>(out, g.mult_);
-    append<uint64_t>(out, g.ef_construction_);
-    out.insert(out.end(), g.data_level0_memory_,
-               g.data_level0_memory_ + g.cur_element_count * g.size_data_per_element_);
+    return bytes;
+}
+
+void HNSWGraph::write(std::vector<char>& out) const {
+    // One allocation of the exact size: grown by doubling, a graph of a
+    // million names would pass through copies of twice its size.
+    out.reserve(out.size() + bytes());
+    write([&out](const char* data, size_t size) {
+        out.insert(out.end(), data, data + size);
+        return true;
+    });
+}
+
+bool HNSWGraph::write(const Sink& sink) const {
+    const Graph& g = *impl_->graph;
+    char head[HEAD_SIZE];
+    size_t at = 0;
+    auto field = [&](const auto& value) {
+        std::memcpy(head + at, &value, sizeof(value));
+        at += sizeof(value);
+    };
+    field(uint64_t(g.offsetLevel0_));
+    field(uint64_t(g.max_elements_));
+    field(uint64_t(g.cur_element_count));
+    field(uint64_t(g.size_data_per_element_));
+    field(uint64_t(g.label_offset_));
+    field(uint64_t(g.offsetData_));
+    field(int32_t(g.maxlevel_));
+    field(uint32_t(g.enterpoint_node_));
+    field(uint64_t(g.maxM_));
+    field(uint64_t(g.maxM0_));
+    field(uint64_t(g.M_));
+    field(double(g.mult_));
+    field(uint64_t(g.ef_construction_));
+    if (!sink(head, at)) return false;
+    if (!sink(g.data_level0_memory_, g.cur_element_count * g.size_data_per_element_)) return false;
     for (size_t i = 0; i < g.cur_element_count; ++i) {
         const uint32_t bytes =
             g.element_levels_[i] > 0 ? uint32_t(g.size_links_per_element_ * g.element_levels_[i]) : 0;
-        append<uint32_t>(out, bytes);
-        if (bytes) out.insert(out.end(), g.linkLists_[i], g.linkLists_[i] + bytes);
+        if (!sink(reinterpret_cast<const char*>(&bytes), sizeof(bytes))) return false;
+        if (bytes && !sink(g.linkLists_[i], bytes)) return false;
     }
+    return true;
 }
 
 void HNSWGraph::add(const float* vector, uint64_t label) {
     Graph& g = *impl_->graph;
-    // A graph that was read has no locks and no label map yet (see build):
-    // they are made once, before any addition of any thread takes a lock
-    // or asks whether its label is there already.
-    std::call_once(impl_->locked, [&g] {
-        if (g.link_list_locks_.size() < g.max_elements_)
-            std::vector<std::mutex>(g.max_elements_).swap(g.link_list_locks_);
-        if (g.link_list_update_locks_.size() < Graph::max_update_element_locks)
-            std::vector<std::mutex>(Graph::max_update_element_locks).swap(g.link_list_update_locks_);
-        if (g.label_lookup_.empty() && g.cur_element_count > 0) {
-            // Sized once: growing by rehashes would walk a million entries
-            // again each time.
-            g.label_lookup_.reserve(g.cur_element_count);
-            for (size_t i = 0; i < g.cur_element_count; ++i)
-                g.label_lookup_[g.getExternalLabel(hnswlib::tableint(i))] = hnswlib::tableint(i);
+    // A graph that was read, or settled, has no locks and no label map (see
+    // build): they are made once, before any addition of any thread takes a
+    // lock or asks whether its label is there already.
+    if (!impl_->locked.load(std::memory_order_acquire)) {
+        std::lock_guard<std::mutex> making(impl_->making);
+        if (!impl_->locked.load(std::memory_order_relaxed)) {
+            if (g.link_list_locks_.size() < g.max_elements_)
+                std::vector<std::mutex>(g.max_elements_).swap(g.link_list_locks_);
+            if (g.link_list_update_locks_.size() < Graph::max_update_element_locks)
+                std::vector<std::mutex>(Graph::max_update_element_locks).swap(g.link_list_update_locks_);
+            if (g.label_lookup_.empty() && g.cur_element_count > 0) {
+                // Sized once: growing by rehashes would walk a million entries
+                // again each time.
+                g.label_lookup_.reserve(g.cur_element_count);
+                for (size_t i = 0; i < g.cur_element_count; ++i)
+                    g.label_lookup_[g.getExternalLabel(hnswlib::tableint(i))] = hnswlib::tableint(i);
+            }
+            impl_->locked.store(true, std::memory_order_release);
         }
-    });
+    }
     g.addPoint(vector, label);
 }
 
 std::vector<std::pair<float, uint64_t>> HNSWGraph::search(const float* vector, size_t k) const {
     auto hits = impl_->graph->searchKnnCloserFirst(vector, k);
     return {hits.begin(), hits.end()};
+}
+
+void HNSWGraph::settle() {
+    Graph& g = *impl_->graph;
+    std::vector<std::mutex>().swap(g.link_list_locks_);
+    std::vector<std::mutex>().swap(g.link_list_update_locks_);
+    decltype(g.label_lookup_)().swap(g.label_lookup_);
+    impl_->locked.store(false, std::memory_order_release);
 }
 
 void HNSWGraph::setEf(size_t ef) { impl_->graph->setEf(ef); }

@@ -64,9 +64,20 @@ public:
 
     // Appends the graph in hnswlib's field order (the layout `read` takes).
     void write(std::vector<char>& out) const;
+    // The same bytes handed to `sink` in order; false as soon as the sink
+    // refuses a piece.
+    using Sink = std::function<bool(const char* data, size_t size)>;
+    bool write(const Sink& sink) const;
+    // How many bytes write gives for the graph as it is.
+    size_t bytes() const;
 
     // Adds a vector under a label, or replaces the vector of an existing label.
     void add(const float* vector, uint64_t label);
+    // Lets go of what only additions use (a lock per element and the label
+    // map, about 80 bytes an element): a graph built whole then holds what a
+    // read one holds, and the next addition makes them again. No addition
+    // may run meanwhile.
+    void settle();
     // Up to k hits, nearest first: (squared distance or 1 - inner product, label).
     std::vector<std::pair<float, uint64_t>> search(const float* vector, size_t k) const;
 

@@ -154,6 +154,46 @@ TEST(HNSWGraph, ReadGraphTakesAdditionsOnManyThreads) {
     EXPECT_EQ(labels, expected);
 }
 
+// A graph built whole lets go of its locks and label map once it is done
+// (settle): its bytes stay the same, and additions that start together on
+// many threads, some replacing an element's vector, make them again, as
+// often as it is settled.
+TEST(HNSWGraph, ASettledGraphKeepsItsBytesAndTakesAdditionsAgain) {
+    HNSWSpace space(HNSWSpace::L2, DIM);
+    HNSWGraph graph(space, 1000, 16, 200, 100);
+    const auto first = randomVectors(200, 11);
+    for (size_t i = 0; i < first.size(); ++i) graph.add(first[i].data(), i + 1);
+    std::vector<uint64_t> expected;
+    for (uint64_t label = 1; label <= 200; ++label) expected.push_back(label);
+    constexpr int THREADS = 4, EACH = 25;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Bytes before;
+        graph.write(before);
+        graph.settle();
+        Bytes after;
+        graph.write(after);
+        EXPECT_TRUE(after == before);
+        const auto vectors = randomVectors(THREADS * EACH, 5 + round);
+        const uint64_t base = 1000 * uint64_t(round + 1);
+        std::vector<std::thread> threads;
+        for (int t = 0; t < THREADS; ++t)
+            threads.emplace_back([&, t] {
+                for (int i = t * EACH; i < (t + 1) * EACH; ++i)
+                    graph.add(vectors[i].data(), i % 10 == 0 ? uint64_t(i / 10 + 1) : base + uint64_t(i));
+            });
+        for (auto& thread : threads) thread.join();
+        for (int i = 0; i < THREADS * EACH; ++i)
+            if (i % 10 != 0) expected.push_back(base + uint64_t(i));
+        std::vector<uint64_t> labels = graph.labels();
+        std::sort(labels.begin(), labels.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(labels, expected);
+        // A replaced vector is found where it now lies.
+        EXPECT_EQ(graph.search(vectors[10].data(), 1).at(0).second, 2u);
+    }
+}
+
 // The reader tells which bytes it has copied and never reads again: the
 // level-0 block, in pieces, exactly. Bytes spoiled as soon as they are
 // told of must leave the graph as it was written.

@@ -75,6 +75,53 @@ std::vector<char> write(const Parents& parents, HNSW& graph) {
     return out;
 }
 
+uint64_t writtenSize(const Parents& parents, const HNSW& graph) {
+    if (parents.empty()) return 0;
+    const uint64_t pairs = COUNT + PAIR * uint64_t(parents.size());
+    const uint64_t graphBytes = graph.empty() ? 0 : graph.savedSize();
+    return graphBytes ? pairs + COUNT + graphBytes : pairs;
+}
+
+bool write(const Parents& parents, HNSW& graph, const Sink& sink) {
+    if (parents.empty()) return true;
+    // The pairs go in pieces of a few thousand: one call each would cost
+    // more than the copying.
+    std::vector<char> piece;
+    constexpr size_t PIECE = size_t(64) << 10;
+    piece.reserve(PIECE + PAIR);
+    appendU64(piece, parents.size());
+    for (const auto& [id, parent] : parents) {
+        appendU64(piece, id);
+        appendU64(piece, parent);
+        if (piece.size() >= PIECE) {
+            if (!sink(piece.data(), piece.size())) return false;
+            piece.clear();
+        }
+    }
+    if (!piece.empty() && !sink(piece.data(), piece.size())) return false;
+    if (graph.empty()) return true;
+    // M comes before the graph and is the count its own head carries, as in
+    // the record written whole: the head is held back until that count is
+    // in it, then M and the head go on, and the rest passes straight.
+    piece.clear();
+    constexpr size_t HELD = GRAPH_COUNT_AT + 8;
+    bool passing = false;
+    const bool saved = graph.save([&](const char* data, size_t size) {
+        if (passing) return sink(data, size);
+        const size_t n = std::min(size, HELD - piece.size());
+        piece.insert(piece.end(), data, data + n);
+        if (piece.size() < HELD) return true;
+        passing = true;
+        std::vector<char> count;
+        appendU64(count, readU64(piece.data() + GRAPH_COUNT_AT));
+        return sink(count.data(), count.size()) && sink(piece.data(), piece.size()) &&
+               (n == size || sink(data + n, size - n));
+    });
+    // A graph that stops short of its count hands fewer bytes than
+    // writtenSize announced: the map refuses the record then.
+    return saved;
+}
+
 bool readParents(const char* value, size_t size, Parents& parents, size_t& tail, Log* log) {
     const uint64_t count = size >= COUNT ? readU64(value) : 0;
     if (count == 0 || (size - COUNT) / PAIR < count) {

@@ -44,6 +44,13 @@ using Parents = std::map<uint64_t, uint64_t>;
 
 // The record's bytes; empty for an empty parent map.
 std::vector<char> write(const Parents& parents, HNSW& graph);
+// The same bytes handed to `sink` in order, never held whole, and their
+// count as the parents and the graph are now (0 for an empty parent map):
+// a writer that runs later gives that many only while neither changes.
+// False as soon as the sink refuses a piece or the graph cannot be written.
+using Sink = std::function<bool(const char* data, size_t size)>;
+bool write(const Parents& parents, HNSW& graph, const Sink& sink);
+uint64_t writtenSize(const Parents& parents, const HNSW& graph);
 
 // Steps of reading, for the template below.
 // The pairs (the first pair of an id wins); `tail` gets the offset after
@@ -108,6 +115,9 @@ public:
           indexed_(indexed), letters_(letters), fw_(fw), log_(log) {}
 
     std::vector<char> dump() const { return searchindex::write(parents_, graph_); }
+    // dump's bytes handed to a sink, and their count (see searchindex::write).
+    bool dump(const searchindex::Sink& sink) const { return searchindex::write(parents_, graph_, sink); }
+    uint64_t dumpSize() const { return searchindex::writtenSize(parents_, graph_); }
 
     // Replaces the parent map and the nodes map from the record and the
     // tree, and loads the graph when the record carries one. False on any

@@ -117,6 +117,78 @@ TEST(HNSWIndex, SavedIndexGivesTheSameAnswers) {
     }
 }
 
+// The record handed to a sink, as the pack's map takes it, is the record
+// written whole, byte for byte, and as long as its announced size: with no
+// nodes, without a graph, with graphs small and large (pairs past a piece,
+// elements on upper levels), and for a graph read back from its bytes. A sink
+// that refuses a piece ends the writing.
+TEST(HNSWIndex, ARecordHandedToASinkIsTheRecordWrittenWhole) {
+    struct Case {
+        const char* what;
+        size_t names;
+        bool graph;
+    };
+    const Case cases[] = {
+        {"no nodes", 0, false},    {"three nodes, no graph", 3, false}, {"one name", 1, true},
+        {"two names", 2, true},    {"500 names", 500, true},            {"5000 names", 5000, true},
+        {"500 nodes, a third of them later chunks", 500, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogRecorder rec;
+        Store store(rec);
+        store.tree = treeOf(c.names);
+        // Chunks after a file's first are not indexed: fewer elements than
+        // pairs.
+        const bool chunks = std::string(c.what).find("chunks") != std::string::npos;
+        size_t n = 0;
+        if (chunks)
+            for (auto& [directory, children] : store.tree)
+                for (auto& [id, node] : children)
+                    if (node.kind == 1 && ++n % 3 == 0) node.index = 1;
+        if (c.names) store.index().reindex({});
+        if (chunks) ASSERT_LT(store.graph.count(), store.parents.size());
+        if (!c.graph) store.graph.clear();
+        const Bytes whole = store.index().dump();
+        Bytes handed;
+        size_t pieces = 0;
+        ASSERT_TRUE(store.index().dump([&](const char* data, size_t size) {
+            handed.insert(handed.end(), data, data + size);
+            ++pieces;
+            return true;
+        }));
+        EXPECT_EQ(store.index().dumpSize(), whole.size());
+        EXPECT_TRUE(handed == whole);
+        if (c.names == 5000) EXPECT_GT(pieces, 2u);
+        if (c.graph && c.names >= 500) {
+            Store opened(rec);
+            opened.tree = store.tree;
+            opened.meta.setBytes("hnsw", whole);
+            opened.meta.setNumber("embedding", 2);
+            opened.index().restore(opened.meta, {});
+            ASSERT_FALSE(opened.graph.empty());
+            handed.clear();
+            ASSERT_TRUE(opened.index().dump([&](const char* data, size_t size) {
+                handed.insert(handed.end(), data, data + size);
+                return true;
+            }));
+            EXPECT_EQ(opened.index().dumpSize(), whole.size());
+            EXPECT_TRUE(handed == whole);
+        }
+        if (whole.empty()) continue;
+        // Refused in the pairs, in the graph's head, in its elements.
+        for (const size_t limit : {size_t(0), size_t(20), std::max<size_t>(whole.size(), 60) - 60, whole.size() - 1}) {
+            size_t taken = 0;
+            const bool written = store.index().dump([&](const char*, size_t size) {
+                taken += size;
+                return taken <= limit;
+            });
+            EXPECT_FALSE(written) << limit;
+        }
+        EXPECT_TRUE(rec.empty()) << rec.text();
+    }
+}
+
 TEST(HNSWIndex, RecordWithoutGraph) {
     LogRecorder rec;
     Store store(rec);

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <list>
 #include <mutex>
-#include <unordered_map>
 #include <vector>
 
 #include "runtime/platform/Path.h"
@@ -28,7 +27,28 @@ struct SourceFiles::State {
     mutable std::mutex lock;
     std::vector<Directory> directories;           // lock
     std::list<uint32_t> held;                     // lock; most recently used first
-    std::unordered_map<uint64_t, Place> files;    // lock
+    // Every file's place, in one list rather than a table node each (an add
+    // of a large tree makes millions): mostly in ascending id, as adds hand
+    // ids out; put in order at the first lookup after one came out of it.
+    struct File {
+        uint64_t id;
+        Place place;
+    };
+    std::vector<File> files;                      // lock
+    bool ordered = true;                          // lock; files ascend by id, each id once
+
+    void orderLocked() {
+        if (ordered) return;
+        // Of an id given twice the later place stands, as a replacement.
+        std::stable_sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.id < b.id; });
+        size_t kept = 0;
+        for (size_t i = 0; i < files.size(); ++i) {
+            if (i + 1 < files.size() && files[i + 1].id == files[i].id) continue;
+            files[kept++] = files[i];
+        }
+        files.resize(kept);
+        ordered = true;
+    }
     size_t budget = 16;                           // lock
     size_t readers = 0;                           // lock
 
@@ -127,21 +147,26 @@ uint32_t SourceFiles::addDirectory(const std::string& path, uint64_t device, uin
 
 void SourceFiles::addFile(uint64_t id, const Place& place) {
     std::lock_guard<std::mutex> guard(state_->lock);
-    state_->files[id] = place;
+    if (!state_->files.empty() && state_->files.back().id >= id) state_->ordered = false;
+    state_->files.push_back(State::File{id, place});
 }
 
 bool SourceFiles::place(uint64_t id, Place& out) const {
     std::lock_guard<std::mutex> guard(state_->lock);
-    auto found = state_->files.find(id);
-    if (found == state_->files.end()) return false;
-    out = found->second;
+    state_->orderLocked();
+    const auto& files = state_->files;
+    const auto found = std::lower_bound(files.begin(), files.end(), id,
+                                        [](const State::File& file, uint64_t wanted) { return file.id < wanted; });
+    if (found == files.end() || found->id != id) return false;
+    out = found->place;
     return true;
 }
 
 void SourceFiles::clear() {
     std::lock_guard<std::mutex> guard(state_->lock);
     state_->closeIdleLocked();
-    state_->files.clear();
+    std::vector<State::File>().swap(state_->files);
+    state_->ordered = true;
     // A directory some lookup is still using keeps its entry (its index is
     // in use); the next add appends after it.
     if (state_->held.empty()) state_->directories.clear();

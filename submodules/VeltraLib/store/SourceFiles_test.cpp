@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -84,6 +85,47 @@ TEST(SourceFiles, ADirectoryReplacedUnderItsNameIsNotReopened) {
     EXPECT_EQ(errno, ESTALE);
     EXPECT_EQ(files.open(all[0].place, all[0].path + "/f"), platform::INVALID_FILE);
     EXPECT_EQ(errno, ESTALE);
+}
+
+// Places are found by id whatever order the adds gave them in: an id given
+// again stands with its later place, lookups between additions see every
+// place added so far, and ids never given are not found.
+TEST(SourceFiles, APlaceIsFoundByItsIdInAnyOrderAndTheLaterOfAnIdStands) {
+    auto place = [](uint64_t n) {
+        return SourceFiles::Place{uint32_t(n % 7), n % 2 == 0, 100 + n, 1000 + n, int64_t(5000 + n), uint32_t(n)};
+    };
+    struct Step {
+        uint64_t id;
+        uint64_t as;  // the place given: place(as)
+    };
+    const std::vector<Step> steps = {{10, 10}, {20, 20}, {30, 30}, {15, 15}, {20, 21}, {5, 5}, {40, 40}, {30, 31}};
+    SourceFiles files;
+    std::map<uint64_t, uint64_t> expected;
+    for (const Step& step : steps) {
+        files.addFile(step.id, place(step.as));
+        expected[step.id] = step.as;
+        // Asked after each addition: a lookup orders what came before it.
+        for (uint64_t id = 0; id <= 45; ++id) {
+            SCOPED_TRACE(id);
+            SourceFiles::Place found;
+            const auto want = expected.find(id);
+            ASSERT_EQ(files.place(id, found), want != expected.end());
+            if (want == expected.end()) continue;
+            const SourceFiles::Place given = place(want->second);
+            EXPECT_EQ(found.directory, given.directory);
+            EXPECT_EQ(found.follow, given.follow);
+            EXPECT_EQ(found.device, given.device);
+            EXPECT_EQ(found.inode, given.inode);
+            EXPECT_EQ(found.modified, given.modified);
+            EXPECT_EQ(found.modifiedNs, given.modifiedNs);
+        }
+    }
+    files.clear();
+    SourceFiles::Place found;
+    EXPECT_FALSE(files.place(10, found));
+    files.addFile(10, place(3));
+    ASSERT_TRUE(files.place(10, found));
+    EXPECT_EQ(found.inode, 1003u);
 }
 
 }  // namespace

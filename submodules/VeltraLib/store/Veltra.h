@@ -292,7 +292,9 @@ public:
     static void decodeHead(const EXIF::head_t& head, Node& node);
     // Container-wide records as packing (packing true) or saving writes them,
     // "hnsw" and "embedding" included, "count" left to the caller, which
-    // alone knows how many nodes it wrote. Caller holds `access`.
+    // alone knows how many nodes it wrote. Caller holds `access`; packing,
+    // until `map` is taken or dumped: its "hnsw" record is then written
+    // from the tree's parents and the graph (deferIndexLocked).
     void writeSettings(EXIF& map, bool packing, bool split);
     // What opening takes from the settings records: owner and id counter.
     void readSettings(const EXIF& map);
@@ -331,6 +333,11 @@ public:
     // --- Search index storage (VeltraIndex.cpp) ---
     std::vector<char> dumpIndex();
     std::vector<char> dumpIndexLocked();
+    // Sets `map`'s "hnsw" record as a value written only when the map is
+    // taken or dumped, straight from `parents` and the graph, so that the
+    // graph's bytes are never held whole; false (nothing set) for an empty
+    // index. `access` held from here until then, so that neither changes.
+    bool deferIndexLocked(EXIF& map);
     bool loadIndex(const std::vector<char>& value);
     bool loadIndexLocked(const std::vector<char>& value);  // `access` held exclusively
     // Rebuilds `parents`, `byId` and the search graph from the tree (every

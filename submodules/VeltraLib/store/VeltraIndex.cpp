@@ -34,6 +34,12 @@ std::vector<char> Veltra::dumpIndexLocked() {
     return searchIndexOf(*this).dump();
 }
 
+bool Veltra::deferIndexLocked(EXIF& map) {
+    const uint64_t size = searchIndexOf(*this).dumpSize();
+    if (size == 0) return false;
+    return map.setDeferred("hnsw", size, [this](const EXIF::Sink& sink) { return searchIndexOf(*this).dump(sink); });
+}
+
 bool Veltra::loadIndex(const std::vector<char>& value) {
     std::unique_lock<std::shared_mutex> guard(access);
     return loadIndexLocked(value);

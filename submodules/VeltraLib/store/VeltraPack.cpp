@@ -135,10 +135,15 @@ private:
 };
 
 // The graph of the names, waited for with an eye on the interrupt: the
-// graph may still need many seconds when everything else is written.
+// graph may still need many seconds when everything else is written. The
+// build lets each name's vector go once the graph holds its copy: their
+// pages go back as it runs (once a second), or all of them would stand
+// beside the whole graph at its end.
 bool graphReady(Veltra& store) {
-    while (!store.hnsw.waitBuild(std::chrono::milliseconds(50)))
+    for (unsigned waits = 1; !store.hnsw.waitBuild(std::chrono::milliseconds(50)); ++waits) {
         if (store.interrupted()) return false;
+        if (waits % 20 == 0) platform::returnFreedMemory();
+    }
     return true;
 }
 
@@ -316,13 +321,16 @@ bool Veltra::pack() {
         if (interrupted()) return false;
     }
     if (interrupted()) return false;
+    // Every node is handed out: the list goes before the records are made.
+    const size_t nodes = all.size();
+    std::vector<Node*>().swap(all);
 
     EXIF records(fw, log);
     records.setMethod(recordsMethod());
     // Every node record has a key of its own (its index number or its
     // parent and id): they are appended, a few bytes each, not a block and
     // a table node each; the settings after them go in as usual.
-    records.appendNew(true, all.size() * 4);
+    records.appendNew(true, nodes * 4);
     {
         std::unique_lock<std::shared_mutex> lock(access);
         uint64_t number = 0;
@@ -347,23 +355,39 @@ bool Veltra::pack() {
     // they come last (the map orders its records by key), so the node
     // records above were written while the graph was still being built.
     // A pack that failed already does not wait for it.
-    if (!abort) {
-        if (!graphReady(*this)) return false;
-        std::unique_lock<std::shared_mutex> lock(access);
-        writeSettings(records, true, split);
-    }
-    const KeptSettings kept(records);
+    std::optional<KeptSettings> kept;
+    bool recorded = false;
     {
+        std::shared_lock<std::shared_mutex> lock(access, std::defer_lock);
+        if (!abort) {
+            if (!graphReady(*this)) return false;
+            // The build's threads let go of their scratch, and the graph of
+            // what only additions use: those pages go back before the
+            // map's encoder takes its own.
+            platform::returnFreedMemory();
+            lock.lock();
+            writeSettings(records, true, split);
+        }
+        kept.emplace(records);
+        // The "hnsw" record is written here, from the tree's parents and the
+        // graph, straight into the map's encoder: `access` stays held from
+        // the settings on, so no change of the tree or the graph comes
+        // between its size and its bytes.
         std::vector<char> dumped = records.take();
+        if (lock.owns_lock()) lock.unlock();
+        // A map that could not be made is no container: without its
+        // records it would open as an empty tree.
+        recorded = !dumped.empty();
         {
-            std::unique_lock<std::shared_mutex> lock(access);
+            std::unique_lock<std::shared_mutex> attrsLock(access);
             storeAttrs(container);
         }
-        container.setMeta(dumped);
+        container.setMeta(std::move(dumped));
     }
     container.setPart(0, uint32_t(partCounter.load()));
 
-    const bool success = !abort && container.save() && fs.type(target, false) == Filesystem::REGULAR;
+    const bool success =
+        !abort && recorded && container.save() && fs.type(target, false) == Filesystem::REGULAR;
     if (success) {
         guard.commit();
         {
@@ -372,7 +396,7 @@ bool Veltra::pack() {
             pyxa.setFile(target);
             pyxa.setUid(uid);
             pyxa.setPart(0, uint32_t(partCounter.load()));
-            kept.into(meta);
+            kept->into(meta);
             searchRecordHollow = false;
         }
         // Every node lies in the new container now: no source path or place

@@ -92,5 +92,55 @@ TEST(PackGraph, APackThatEndsWhileTheGraphBuildsStopsItPutsEveryNodeBackAndTheNe
     }
 }
 
+std::vector<uint64_t> hits(Veltra& store, const std::string& query) {
+    std::vector<uint64_t> ids;
+    for (const Veltra::NodeRef& hit : store.search(query, 0, false, false)) ids.push_back(hit.first);
+    return ids;
+}
+
+// The pack writes the search record into its map's encoder as the map is
+// taken, never whole: the container holds the very record the graph gives
+// written whole (pairs, count and graph bytes over several of the encoder's
+// pieces; the pairs alone for a tree whose graph is gone), and opened it
+// answers searches as the packed store does.
+TEST(PackGraph, APackedContainerHoldsTheRecordWrittenWholeAndAnswersAsThePackedStore) {
+    for (const bool graph : {true, false}) {
+        SCOPED_TRACE(graph ? "a graph of every name" : "no graph");
+        testing::TempDir out;
+        VeltraTree store;
+        store->setPath(out.path(), "box");
+        store->setThreadCount(2);
+        for (int i = 0; i < NAMES; ++i)
+            store.directory(0, "folder_" + std::to_string(i * 7919 % 100003), Veltra::NODE_DIRECTORY, "");
+        for (int i = 0; i < 4; ++i) {
+            const std::string bytes = SampleTree::pattern(4096, uint32_t(i + 1));
+            const uint64_t id = store.file(0, "report " + std::to_string(i), "txt", bytes.size(), Veltra::IN_MEMORY);
+            store->memory[id].assign(bytes.begin(), bytes.end());
+        }
+        {
+            std::unique_lock<std::shared_mutex> lock(store->access);
+            store->reindexLocked();
+        }
+        if (!graph) store->hnsw.clear();
+        const std::vector<char> whole = store->dumpIndex();
+        ASSERT_GT(whole.size(), graph ? size_t(2) << 20 : size_t(16) * NAMES);
+
+        ASSERT_TRUE(store->pack()) << store.recorder.text();
+        EXIF written(&store.recorder.fw(), store.recorder.log());
+        written.load(store->pyxa.meta());
+        EXPECT_TRUE(written.bytes("hnsw") == whole);
+        EXPECT_EQ(written.number("embedding"), 2u);
+        EXPECT_EQ(written.number("count"), uint64_t(NAMES + 4));
+
+        VeltraTree opened;
+        ASSERT_TRUE(opened->open(out / "box.sbx")) << opened.recorder.text();
+        // Without a graph in the record, the opening builds it from the names.
+        EXPECT_EQ(opened->hnsw.count(), uint64_t(NAMES + 4));
+        if (!graph) continue;
+        for (const char* query : {"folder_4242", "fodler_100", "report 2.txt", "repotr", "zzzz"})
+            EXPECT_EQ(hits(*opened, query), hits(*store, query)) << query;
+    }
+}
+
 }  // namespace
 }  // namespace orvik

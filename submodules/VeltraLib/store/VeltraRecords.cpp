@@ -195,9 +195,18 @@ void Veltra::writeSettings(EXIF& map, bool packing, bool split) {
         map.setByte("segmentation", split ? 1 : 0);
     }
     map.setNumber("idw", lastId.load());
-    std::vector<char> index = dumpIndexLocked();
-    if (!index.empty()) {
-        map.setBytes("hnsw", std::move(index));
+    // A pack's map is taken once, right after: the record is written into
+    // its encoder then, and the graph's bytes (hundreds of megabytes for a
+    // large tree) never stand beside the graph.
+    bool indexed = false;
+    if (packing) {
+        indexed = deferIndexLocked(map);
+    } else {
+        std::vector<char> index = dumpIndexLocked();
+        indexed = !index.empty();
+        if (indexed) map.setBytes("hnsw", std::move(index));
+    }
+    if (indexed) {
         map.setNumber("embedding", embedding);
     } else if (&map == &meta && searchRecordHollow) {
         // The tree was emptied: the old record's graph is gone from memory,
