@@ -9,7 +9,6 @@
 #include <stdexcept>
 
 #include <brotli/decode.h>
-#include <brotli/encode.h>
 
 #include "format/compressor.h"
 #include "format/compressor_methods.h"
@@ -444,13 +443,14 @@ std::vector<char> EXIF::fedLocked() {
     constexpr size_t PIECE = size_t(1) << 20;
     std::vector<char> piece;
     piece.reserve(PIECE + ENTRY_HEAD);
-    // The encoder writes straight behind the method byte, into room for its
-    // worst case: only the pages it writes take memory, and no second copy
-    // of its output (tens of megabytes for a large tree) is made at the end.
-    const size_t bound = BrotliEncoderMaxCompressedSize(size_t(size));
+    // The encoder writes straight behind the method byte, into room for
+    // every result that is kept (one shorter than the payload; a longer one
+    // is stored as it is): only the pages it writes take memory, and no
+    // second copy of its output (tens of megabytes for a large tree) is made
+    // at the end.
     std::vector<char> blob;
     try {
-        blob.reserve((bound != 0 ? bound : size_t(size) + (size_t(1) << 20)) + 1);
+        blob.reserve(size_t(size) + 1);
     } catch (const std::bad_alloc&) {
         return {};  // no room to spare: the old road
     }
