@@ -395,6 +395,16 @@ uint32_t EXIF::entriesLocked(const std::vector<Appended>& ordered, bool release,
     return count;
 }
 
+void EXIF::sortAppended(std::vector<Appended>& values) {
+    // By key, and of one key in the order set: a value's place in the
+    // blocks grows with every value appended, so it tells that order. An
+    // in-place sort, where a stable one would take a buffer of half the
+    // entries (megabytes for a large tree) at the pack's peak.
+    std::sort(values.begin(), values.end(), [](const Appended& a, const Appended& b) {
+        return a.hash != b.hash ? a.hash < b.hash : a.at < b.at;
+    });
+}
+
 std::vector<char> EXIF::payloadLocked(bool release, uint8_t& method) {
     const size_t room = roomLocked();
     // Ascending like the rest; of values set twice under one key, the last.
@@ -402,8 +412,7 @@ std::vector<char> EXIF::payloadLocked(bool release, uint8_t& method) {
     std::vector<Appended> copy;
     if (!release) copy = appended_;
     std::vector<Appended>& ordered = release ? appended_ : copy;
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const Appended& a, const Appended& b) { return a.hash < b.hash; });
+    sortAppended(ordered);
     std::vector<char> payload;
     payload.reserve(room);
     writeLE(payload, 0, COUNT_SIZE);
@@ -428,8 +437,7 @@ std::vector<char> EXIF::payloadLocked(bool release, uint8_t& method) {
 
 std::vector<char> EXIF::fedLocked() {
     if (method_ == 0) return {};
-    std::stable_sort(appended_.begin(), appended_.end(),
-                     [](const Appended& a, const Appended& b) { return a.hash < b.hash; });
+    sortAppended(appended_);
     // The count and the size of the payload come first: the count opens it,
     // and the encoder is set up for its size, as for the payload whole.
     uint64_t size = COUNT_SIZE;

@@ -219,6 +219,8 @@ private:
     // fails or hands another count than it announced.
     void writeDeferred(const Deferred& deferred, const Sink& sink) const;
     struct Appended;
+    // Ascending by key; of one key, in the order the values were set.
+    static void sortAppended(std::vector<Appended>& values);
     uint32_t entriesLocked(const std::vector<Appended>& ordered, bool release, const Emit& emit);
     size_t roomLocked() const;
     // take's blob with the payload compressed as it is made, and the map

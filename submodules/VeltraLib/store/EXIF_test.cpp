@@ -165,6 +165,17 @@ TEST_F(EXIFTest, AppendedValuesDumpAndTakeAsValuesSetAsUsual) {
     copy.load(map.take());
     EXPECT_EQ(copy.size(), 2u);
     EXPECT_EQ(copy.text("twice"), "second");
+
+    // Many keys each set in rounds among the others, more than a sort
+    // handles by insertion alone: every key keeps the value of the last round.
+    map.appendNew(true);
+    for (int round = 0; round < 5; ++round)
+        for (int i = 0; i < 200; ++i) map.setText("key_" + std::to_string(i), "round " + std::to_string(round));
+    map.appendNew(false);
+    EXIF rounds(&rec.fw(), rec.log());
+    rounds.load(map.take());
+    EXPECT_EQ(rounds.size(), 200u);
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(rounds.text("key_" + std::to_string(i)), "round 4") << i;
     EXPECT_TRUE(rec.empty());
 }
 
