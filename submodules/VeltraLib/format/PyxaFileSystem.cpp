@@ -54,6 +54,14 @@ public:
         return out.size() == size;
     }
 
+    // Straight into the caller's room, as read does into a vector: a frame's
+    // stored bytes are held once, not read into a buffer and copied.
+    bool readInto(uint64_t offset, uint64_t size, char* out) override {
+        if (size > uint64_t(INT64_MAX) || offset > uint64_t(INT64_MAX)) return false;
+        return fs_.readInto(path_, out, size, int64_t(offset),
+                            *writer_ != Filesystem::INVALID_HANDLE ? writer_ : reader_);
+    }
+
     bool write(uint64_t offset, const void* data, uint64_t size) override {
         if (size == 0) return true;
         if (offset > uint64_t(INT64_MAX)) return false;

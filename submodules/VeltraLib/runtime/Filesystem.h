@@ -234,6 +234,10 @@ public:
                 handle_t& handle) const;
     void readTo(std::string_view path, std::vector<char>& buffer, uint8_t origin = 0,
                 int64_t offset = 0) const;
+    // Exactly size bytes at offset from the start into room the caller holds
+    // (at least size bytes, not filled with anything first); false when fewer
+    // are there or the read fails, as readTo reports it.
+    bool readInto(std::string_view path, char* out, uint64_t size, int64_t offset, handle_t& handle) const;
 
     // Hands the file from start on in pieces of pieceSize bytes.
     void readChunks(std::string_view path, uint64_t pieceSize, const pieceCallback_t& callback,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <limits>
+#include <stdexcept>
 
 #include "runtime/Filesystem.h"
 #include "runtime/Log.h"
@@ -120,6 +121,25 @@ void readRange(const Filesystem& fs, std::string_view path, uint8_t origin, int6
     }
 }
 
+// Room the caller holds, read into by readRange like a buffer of its own:
+// it never grows past what the caller gave.
+class Room {
+public:
+    Room(char* at, uint64_t capacity) : at_(at), capacity_(capacity) {}
+    void clear() { size_ = 0; }
+    void resize(uint64_t size) {
+        if (size > capacity_) throw std::length_error("read past the room given");
+        size_ = size;
+    }
+    char* data() { return at_; }
+    uint64_t size() const { return size_; }
+
+private:
+    char* at_;
+    uint64_t capacity_;
+    uint64_t size_ = 0;
+};
+
 }  // namespace
 
 std::string Filesystem::read(std::string_view path, uint8_t origin, int64_t offset, handle_t& handle) const {
@@ -154,6 +174,19 @@ void Filesystem::readTo(std::string_view path, std::vector<char>& buffer, uint8_
         logException(error);
         buffer.clear();
     }
+}
+
+bool Filesystem::readInto(std::string_view path, char* out, uint64_t size, int64_t offset, handle_t& handle) const {
+    if (size == 0) return true;
+    if (path.empty() || out == nullptr) return false;
+    Room room(out, size);
+    try {
+        readRange(*this, path, 0, offset, handle, size, room, [this](int error) { logSystemError(error); });
+    } catch (const std::exception& error) {
+        logException(error);
+        return false;
+    }
+    return room.size() == size;
 }
 
 void Filesystem::readTo(std::string_view path, std::vector<char>& buffer, uint8_t origin, int64_t offset) const {

@@ -92,6 +92,37 @@ TEST_F(FilesystemIO, ReadToFillsTheBufferAndShrinksToWhatWasRead) {
     EXPECT_TRUE(buffer.empty());
 }
 
+// Exactly the bytes asked, into the caller's room, or false: never fewer
+// bytes passed off as the whole (a file that ends early, vanished or shrank
+// under its holder).
+TEST_F(FilesystemIO, ReadIntoGivesExactlyTheBytesAskedOrFalse) {
+    struct Case {
+        uint64_t size;
+        int64_t offset;
+        bool whole;
+    };
+    const Case cases[] = {
+        {16, 0, true}, {16, 84, true}, {100, 0, true}, {0, 50, true},
+        {16, 90, false},  // only 10 bytes left
+        {16, 100, false}, {101, 0, false},
+    };
+    for (const Case& c : cases) {
+        Filesystem::handle_t none;
+        std::string room(size_t(c.size), 'Z');
+        EXPECT_EQ(fs_.readInto(file_, room.data(), c.size, c.offset, none), c.whole) << c.size << " at " << c.offset;
+        if (c.whole) EXPECT_EQ(room, hundred().substr(size_t(c.offset), size_t(c.size)));
+    }
+    char room[16];
+    Filesystem::handle_t none;
+    EXPECT_FALSE(fs_.readInto(at("missing"), room, 16, 0, none));
+    Filesystem::handle_t holder = Filesystem::handle();
+    ASSERT_TRUE(fs_.readInto(file_, room, 16, 0, holder));
+    ASSERT_EQ(::truncate(file_.c_str(), 50), 0);  // another process cuts the file
+    EXPECT_FALSE(fs_.readInto(file_, room, 16, 40, holder));
+    EXPECT_TRUE(fs_.readInto(file_, room, 10, 40, holder));
+    EXPECT_EQ(std::string(room, 10), hundred().substr(40, 10));
+}
+
 TEST_F(FilesystemIO, ReadToThroughAHolderSeesAFileThatShrank) {
     Filesystem::handle_t holder = Filesystem::handle();
     std::vector<char> buffer(40);
