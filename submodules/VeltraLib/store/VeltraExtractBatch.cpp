@@ -33,6 +33,22 @@ bool isEmptyFile(const Node& node) { return node.kind == Veltra::NODE_FILE && no
 thread_local const Node* checkAtCreate = nullptr;
 thread_local bool refusedAtCreate = false;
 
+// While it lives, `node` (none: null) is the one whose check waits for its
+// create, and no refusal is noted yet; both are cleared when it goes.
+class CheckAtCreate {
+public:
+    explicit CheckAtCreate(const Node* node) {
+        checkAtCreate = node;
+        refusedAtCreate = false;
+    }
+    ~CheckAtCreate() {
+        checkAtCreate = nullptr;
+        refusedAtCreate = false;
+    }
+    CheckAtCreate(const CheckAtCreate&) = delete;
+    CheckAtCreate& operator=(const CheckAtCreate&) = delete;
+};
+
 // Whether the destination check of a node may wait for the create: a whole
 // file of its own with data, in a run that goes on from nothing (a continued
 // run finds its files there and looks at them first).
@@ -444,14 +460,7 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
             failed(node, target);
             continue;
         }
-        checkAtCreate = waits ? node : nullptr;
-        refusedAtCreate = false;
-        struct Checked {
-            ~Checked() {
-                checkAtCreate = nullptr;
-                refusedAtCreate = false;
-            }
-        } checked;
+        const CheckAtCreate checked(waits ? node : nullptr);
         if (resumeCheck(node, target)) {
             if (node->kind == NODE_FILE && node->length != 0)
                 extraction->arrive(extraction::below(*this, target), node->length);
@@ -504,12 +513,12 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
         for (const Node* node : nodes) {
             if (interrupted()) return;
             const std::string target = destination(node);
-            // Its destination check, if it waited, is made by the create.
-            checkAtCreate = checkWaits(*this, *node) ? node : nullptr;
-            refusedAtCreate = false;
-            const bool ok = !target.empty() && extractNode(node, object, target, runTotal);
-            checkAtCreate = nullptr;
-            refusedAtCreate = false;
+            bool ok = false;
+            {
+                // Its destination check, if it waited, is made by the create.
+                const CheckAtCreate checked(checkWaits(*this, *node) ? node : nullptr);
+                ok = !target.empty() && extractNode(node, object, target, runTotal);
+            }
             if (ok) finished(node, target);
             else failed(node, target);
         }
