@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "format/codec.h"
+#include "store/ByteSink.h"
 #include "store/EXIFPayload.h"
 
 namespace orvik {
@@ -99,7 +100,7 @@ public:
     // taken. has, size, erase and every setter of the key see the value;
     // lookups (get, View, the typed getters) do not. False when nothing was
     // stored (bad key, size 0, no writer).
-    using Sink = std::function<bool(const char* data, size_t size)>;
+    using Sink = ByteSink;
     using Writer = std::function<bool(const Sink& sink)>;
     bool setDeferred(const std::string& key, uint64_t size, Writer write);
 

@@ -308,7 +308,7 @@ void HNSW::save(std::vector<char>& out) {
     }
 }
 
-bool HNSW::save(const std::function<bool(const char* data, size_t size)>& sink) {
+bool HNSW::save(const ByteSink& sink) {
     try {
         std::shared_lock lock(guard_);
         return !graph_ || graph_->write(sink);

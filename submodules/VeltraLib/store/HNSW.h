@@ -26,6 +26,8 @@
 #include <thread>
 #include <vector>
 
+#include "store/ByteSink.h"
+
 namespace orvik {
 
 class Framework;
@@ -83,7 +85,7 @@ public:
     // The same bytes handed to `sink` in order, for a writer that never
     // holds them whole; true with nothing handed on without an index, false
     // (logged when it threw) once the sink refused a piece.
-    bool save(const std::function<bool(const char* data, size_t size)>& sink);
+    bool save(const ByteSink& sink);
     // How many bytes save gives for the graph as it is; 0 without an index.
     uint64_t savedSize() const;
 

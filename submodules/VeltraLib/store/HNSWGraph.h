@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "store/ByteSink.h"
 #include "store/HNSWDistance.h"
 
 namespace orvik {
@@ -66,7 +67,7 @@ public:
     void write(std::vector<char>& out) const;
     // The same bytes handed to `sink` in order; false as soon as the sink
     // refuses a piece.
-    using Sink = std::function<bool(const char* data, size_t size)>;
+    using Sink = ByteSink;
     bool write(const Sink& sink) const;
     // How many bytes write gives for the graph as it is.
     size_t bytes() const;

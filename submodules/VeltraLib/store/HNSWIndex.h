@@ -32,6 +32,7 @@
 #include "store/EXIF.h"
 #include "store/HNSW.h"
 #include "store/HNSWEmbedding.h"
+#include "store/ByteSink.h"
 #include "store/RunOnThreads.h"
 
 namespace orvik {
@@ -48,7 +49,7 @@ std::vector<char> write(const Parents& parents, HNSW& graph);
 // count as the parents and the graph are now (0 for an empty parent map):
 // a writer that runs later gives that many only while neither changes.
 // False as soon as the sink refuses a piece or the graph cannot be written.
-using Sink = std::function<bool(const char* data, size_t size)>;
+using Sink = ByteSink;
 bool write(const Parents& parents, HNSW& graph, const Sink& sink);
 uint64_t writtenSize(const Parents& parents, const HNSW& graph);
 
