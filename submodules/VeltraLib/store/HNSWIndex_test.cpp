@@ -147,7 +147,9 @@ TEST(HNSWIndex, ARecordHandedToASinkIsTheRecordWrittenWhole) {
                 for (auto& [id, node] : children)
                     if (node.kind == 1 && ++n % 3 == 0) node.index = 1;
         if (c.names) store.index().reindex({});
-        if (chunks) ASSERT_LT(store.graph.count(), store.parents.size());
+        if (chunks) {
+            ASSERT_LT(store.graph.count(), store.parents.size());
+        }
         if (!c.graph) store.graph.clear();
         const Bytes whole = store.index().dump();
         Bytes handed;
@@ -159,7 +161,9 @@ TEST(HNSWIndex, ARecordHandedToASinkIsTheRecordWrittenWhole) {
         }));
         EXPECT_EQ(store.index().dumpSize(), whole.size());
         EXPECT_TRUE(handed == whole);
-        if (c.names == 5000) EXPECT_GT(pieces, 2u);
+        if (c.names == 5000) {
+            EXPECT_GT(pieces, 2u);
+        }
         if (c.graph && c.names >= 500) {
             Store opened(rec);
             opened.tree = store.tree;
