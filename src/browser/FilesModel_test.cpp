@@ -90,7 +90,7 @@ private:
             widget->close();
             return;
         }
-        SeenBox record{box->windowTitle(), box->text(), box->informativeText(), box->textFormat()};
+        SeenBox record{box->windowTitle(), box->text(), box->informativeText(), box->textFormat(), Qt::AutoText, {}};
         for (QAbstractButton* button : box->buttons()) record.buttons << button->text();
         if (auto* label = box->findChild<QLabel*>("qt_msgbox_informativelabel"))
             record.informativeFormat = label->textFormat();

@@ -227,7 +227,7 @@ private slots:
         child<QLineEdit>(&dialog, "author")->setText(QStringLiteral("after"));
         row(dialog, "defaultSplitSize")->unitBox()->setCurrentIndex(unit);
         row(dialog, "defaultSplitSize")->spinBox()->setValue(value);
-        BoxAnswers answers{QStringLiteral("Ok")};
+        BoxAnswers answers{QStringLiteral("Ok"), {}};
         ModalAnswerer answerer(answers.answer());
         okButton(dialog)->click();
         QCOMPARE(dialog.isVisible(), refused);
@@ -249,7 +249,7 @@ private slots:
         SettingsDialog dialog;
         dialog.open();
 
-        BoxAnswers answers{QStringLiteral("Cancel")};
+        BoxAnswers answers{QStringLiteral("Cancel"), {}};
         {
             ModalAnswerer answerer(answers.answer());
             child<QPushButton>(&dialog, "default")->click();
@@ -283,7 +283,7 @@ private slots:
     void theWarningComesOncePerDialogUntilDontShowAgain()
     {
         appSettings->parametersGroup().showDangerousMsg = true;
-        BoxAnswers answers{QStringLiteral("Ok")};
+        BoxAnswers answers{QStringLiteral("Ok"), {}};
         ModalAnswerer answerer(answers.answer());
         {
             SettingsDialog dialog;

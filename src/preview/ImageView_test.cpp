@@ -201,7 +201,8 @@ struct Opened {
   explicit Opened(const QString& name, PreviewSession* session = nullptr)
       : view(new ImageView(previewtest::topLevelId(name), session)) {
     view->show();
-    QTest::qWaitForWindowExposed(view);
+    if (!QTest::qWaitForWindowExposed(view))
+      qWarning("the image window was never exposed");
   }
   ~Opened() { delete view; }
   ImageView* operator->() const { return view; }

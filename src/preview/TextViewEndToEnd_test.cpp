@@ -242,7 +242,8 @@ TextView* openShown(quint64 id, PreviewSession* session) {
   view->setAttribute(Qt::WA_DeleteOnClose);
   view->move(40, 20);
   view->show();
-  QTest::qWaitForWindowExposed(view);
+  if (!QTest::qWaitForWindowExposed(view))
+    qWarning("the text window was never exposed");
   view->move(40, 20);
   return view;
 }

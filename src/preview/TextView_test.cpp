@@ -61,7 +61,7 @@ QByteArray windows1252Cafe() {
   return legacyText("CAF\xC3\x89", "Le caf\xE9 de l'\xE9t\xE9 est tr\xE8s \xE9l\xE9gant, n'est-ce pas", 200);
 }
 QByteArray germanGruss() {
-  return legacyText("\x84GR\xDC\xDF\x93", "F\xFCr die Stra\xDFe: sch\xF6ne Gr\xFC\xDFe aus M\xFCnchen", 200);
+  return legacyText("\x84GR\xDC\xDF\x93", "F\xFCr die Stra\xDF" "e: sch\xF6ne Gr\xFC\xDF" "e aus M\xFCnchen", 200);
 }
 // Half-width katakana (a chance pair) and kanji in Shift-JIS; Chinese in GBK, where
 // "\xCE\xAA" is a chance pair.

@@ -895,7 +895,7 @@ bool MainWindowCommandsTest::dropSelected(const QString& workDir, BoxScript* scr
     // The drag data waits for the finished signal only when it was told of the drop.
     if (!drag.takeDropQueued())
         return false;
-    if (!_window->progressBarDialog() || script && script->answersLeft() != 0)
+    if (!_window->progressBarDialog() || (script && script->answersLeft() != 0))
         return false;
     return waitFor(signals_, QStringLiteral("extractFiles")) && signals_.finished.first().result;
 }

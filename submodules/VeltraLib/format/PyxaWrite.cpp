@@ -223,7 +223,11 @@ bool Pyxa::beginWrite(bool inPlace) {
             return false;
         }
         writeHandle_ = std::move(handle);
-        write_ = writeState_t{true, true, size, path_};
+        write_ = writeState_t{};
+        write_.writing = true;
+        write_.inPlace = true;
+        write_.dataEnd = size;
+        write_.path = path_;
         write_.startEnd = size;
         write_.startFrame = next_;
         return true;
@@ -258,7 +262,10 @@ bool Pyxa::beginWrite(bool inPlace) {
     }
     writeHandle_ = std::move(handle);
     writeHold_ = std::move(hold);
-    write_ = writeState_t{true, false, HEADER_SIZE, temp};
+    write_ = writeState_t{};
+    write_.writing = true;
+    write_.dataEnd = HEADER_SIZE;
+    write_.path = temp;
     return true;
 }
 

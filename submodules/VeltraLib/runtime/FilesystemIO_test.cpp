@@ -110,7 +110,9 @@ TEST_F(FilesystemIO, ReadIntoGivesExactlyTheBytesAskedOrFalse) {
         Filesystem::handle_t none;
         std::string room(size_t(c.size), 'Z');
         EXPECT_EQ(fs_.readInto(file_, room.data(), c.size, c.offset, none), c.whole) << c.size << " at " << c.offset;
-        if (c.whole) EXPECT_EQ(room, hundred().substr(size_t(c.offset), size_t(c.size)));
+        if (c.whole) {
+            EXPECT_EQ(room, hundred().substr(size_t(c.offset), size_t(c.size)));
+        }
     }
     char room[16];
     Filesystem::handle_t none;

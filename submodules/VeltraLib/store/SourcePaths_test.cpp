@@ -31,7 +31,9 @@ TEST(SourcePaths, EveryPathIsFoundByIdAndByTextThroughGrowth) {
         SCOPED_TRACE(n);
         ASSERT_EQ(sources.get(idOf(n)), pathOf(n));
         ASSERT_EQ(sources.find(pathOf(n)), idOf(n));
-        if (n % 10 == 0) ASSERT_EQ(sources.get(idOf(n) + (uint64_t(1) << 50)), pathOf(n));
+        if (n % 10 == 0) {
+            ASSERT_EQ(sources.get(idOf(n) + (uint64_t(1) << 50)), pathOf(n));
+        }
     }
     EXPECT_EQ(sources.get(COUNT + 1), "");
     EXPECT_EQ(sources.find(pathOf(COUNT)), 0u);

@@ -98,7 +98,9 @@ TEST(ExtractDestination, ADestinationSwappedForALinkToAnOutsideFolderNeverLeadsT
             // Everything went where the run started, now at dest.moved.
             const Snapshot landed = ExtractSandbox::snapshot(race.moved());
             EXPECT_EQ(landed.count("sub/f" + std::to_string(FILES - 1) + ".txt"), 1u);
-            if (c.whole) EXPECT_EQ(landed.count("top.txt"), 1u);
+            if (c.whole) {
+                EXPECT_EQ(landed.count("top.txt"), 1u);
+            }
         }
 }
 
