@@ -36,7 +36,7 @@ struct HNSW::Prepared {
     std::unique_ptr<HNSWGraph> graph;
 };
 
-HNSW::HNSW(Framework* fw, Log* log) : threads_(defaultThreads()), fw_(fw), log_(log) {}
+HNSW::HNSW(Framework*, Log* log) : threads_(defaultThreads()), log_(log) {}
 
 HNSW::~HNSW() {
     // The graph goes with the wrapper: a build of a million names is not

@@ -168,7 +168,6 @@ private:
     uint16_t threads_;
     std::unique_ptr<HNSWGraph> graph_;
     std::unique_ptr<HNSWSpace> space_;
-    Framework* fw_;
     Log* log_;
     mutable std::shared_mutex guard_;
     struct Prepared;

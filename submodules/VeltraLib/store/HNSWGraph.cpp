@@ -332,7 +332,7 @@ private:
 }  // namespace
 
 HNSWSpace::HNSWSpace(kind_t kind, size_t dimension, hnswdistance::width_t width)
-    : kind_(kind), dimension_(dimension), native_(new OwnSpace(kind, dimension, width)) {}
+    : dimension_(dimension), native_(new OwnSpace(kind, dimension, width)) {}
 
 HNSWSpace::~HNSWSpace() { delete static_cast<OwnSpace*>(native_); }
 

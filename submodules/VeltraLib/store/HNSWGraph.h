@@ -37,7 +37,6 @@ public:
     void* native() const { return native_; }
 
 private:
-    kind_t kind_;
     size_t dimension_;
     void* native_;  // hnswlib::SpaceInterface<float>*
 };
