@@ -324,6 +324,7 @@ TEST_F(EXIFTest, ADeferredValueOfAnotherSizeOrAFailedWriterFailsTheBlob) {
         {"fewer bytes", 5000, 4999, true},
         {"more bytes", 5000, 5001, true},
         {"a writer that fails", 5000, 2000, false},
+        {"a writer that fails after every byte", 5000, 5000, false},
         {"fewer bytes, small", 100, 99, true},
     };
     for (const uint8_t method : {uint8_t(6), uint8_t(0)}) {

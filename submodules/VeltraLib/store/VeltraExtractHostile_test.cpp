@@ -141,6 +141,23 @@ TEST(ExtractHostile, ShellLinksOnTheWayAreRefusedAndAtTheEndReplaced) {
     EXPECT_EQ(ExtractSandbox::snapshot(b.outside), (Snapshot{{"keep.txt", "outside"}}));
 }
 
+// A refusal noted at a file's create belongs to its node alone: a write on
+// the same thread after the batch that cannot make its file still says so.
+TEST(ExtractHostile, AWriteAfterARefusedCreateStillSaysItFailed) {
+    ExtractSandbox b;
+    const uint64_t below = b.file(b.directory(0, "d.lnk"), "below", "txt", "below");
+    b.seal();
+    ASSERT_TRUE(b->fs.symlink(b.outside, b.dest + "/d.lnk"));
+    const Veltra::Node* node = b->node(below).second;
+    b->extractBatch({node}, 5);
+    ASSERT_TRUE(b.recorder().has("leads through a symbolic link \"" + b.dest + "/d.lnk\"", Log::ERROR));
+    ASSERT_FALSE(b.recorder().has("Failed to", Log::ERROR)) << b.recorder().text();
+
+    EXPECT_FALSE(b->writeData(node, b.dest + "/d.lnk/below.txt", "below", 5, 0, 5));
+    EXPECT_TRUE(b.recorder().has("Failed to write 5 bytes to file \"", Log::ERROR)) << b.recorder().text();
+    EXPECT_EQ(ExtractSandbox::snapshot(b.outside), (Snapshot{{"keep.txt", "outside"}}));
+}
+
 TEST(ExtractHostile, LinkTargetsInsideTheDestinationAreWritten) {
     ExtractSandbox b;
     const uint64_t d = b.directory(0, "d");

@@ -132,6 +132,20 @@ TEST(ExtractFailures, AFileThatCannotBeWrittenFailsItsNodeAndLeavesNothing) {
     }
 }
 
+// A file written in one piece gets its size from that write: a sizing that
+// would fail is never reached, and the file is whole.
+TEST(ExtractFailures, AFileWrittenInOnePieceIsNotSizedBeforeItsWrite) {
+    ExtractSandbox b;
+    const uint64_t x = b.file(0, "x", "txt", "xxxxx");
+    b.seal();
+    platform::faults::failNext(platform::faults::Step::RESIZE, EIO);
+    const bool ok = b->extract(x);
+    platform::faults::clear();
+    EXPECT_TRUE(ok) << b.recorder().text();
+    EXPECT_EQ(testing::readFile(b.dest + "/x.txt"), "xxxxx");
+    EXPECT_FALSE(b.recorder().has("Failed to set size", Log::ERROR));
+}
+
 // The same faults in one chunk of a chunked file: the file fails as a
 // whole, and the next run replaces what the failed one left (a kept file of
 // chunks is what a continued run completes).
