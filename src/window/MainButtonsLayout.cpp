@@ -99,6 +99,14 @@ void MainButtonsLayout::onSearchProcessChanged(StowboxCore::SearchStatus status,
             removeItem(_spacer);
         _searchLine->show();
         _searchButton->hide();
+        // A focus given to the hidden line is lost once the focus moves on
+        // before it shows (the buttons a search hides hand theirs on), so the
+        // line takes it now: what is typed after pressing Search lands here.
+        if (_focusWhenShown) {
+            _focusWhenShown = false;
+            _searchLine->setFocus(Qt::OtherFocusReason);
+            _searchLine->selectAll();
+        }
         return;
     }
     if (!_searchLine->isHidden()) {
@@ -113,6 +121,7 @@ void MainButtonsLayout::onSearchProcessChanged(StowboxCore::SearchStatus status,
 
 void MainButtonsLayout::onSearchActionTriggered()
 {
+    _focusWhenShown = _searchLine->isHidden();
     _searchLine->setFocus(Qt::OtherFocusReason);
     _searchLine->selectAll();
 }

@@ -54,4 +54,5 @@ private:
     SearchLine* _searchLine = nullptr;
     QSpacerItem* _spacer = nullptr;  // owned by the layout while in it, by this otherwise
     QWidget* _parent = nullptr;
+    bool _focusWhenShown = false;  // the line was given the focus while hidden
 };

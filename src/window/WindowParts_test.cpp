@@ -14,6 +14,7 @@
 #include "window/MenuBar.h"
 #include "window/SearchLine.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QSpacerItem>
@@ -99,6 +100,8 @@ private slots:
     void theThemeRecoloursEveryCaption();
     void aButtonShownAgainShowsItsNormalIcon();
 
+    void theSearchButtonsLineTakesWhatIsTyped_data();
+    void theSearchButtonsLineTakesWhatIsTyped();
     void typingSearchesOnceAfterThePause();
     void escapeClosesTheLineAndPutsTheSpacerBack();
     void afterAResetTheSearchButtonStaysHidden();
@@ -339,6 +342,40 @@ void WindowPartsTest::openSearch()
 {
     _actions->searchAction()->trigger();  // the row gives the line focus; the window would open it
     _core->setSearchStatus(StowboxCore::SearchStatus::LineOpen);
+}
+
+// Search is pressed while the focus is elsewhere in the row (at start it sits
+// on the first button). The row's slot asks the focus for the line while it
+// is still hidden, which Qt drops; the window's slot then opens the line.
+// What the user types next must land in the line, not in a button.
+void WindowPartsTest::theSearchButtonsLineTakesWhatIsTyped_data()
+{
+    QTest::addColumn<int>("focused");  // an index into focusedButtons below
+    QTest::newRow("new, still shown") << 0;
+    QTest::newRow("add files, hidden by the search") << 1;
+    QTest::newRow("search, hidden by the line") << 2;
+}
+
+void WindowPartsTest::theSearchButtonsLineTakesWhatIsTyped()
+{
+    using Button = MainButton* (MainButtonsLayout::*)() const;
+    const Button focusedButtons[] = {&MainButtonsLayout::newButton, &MainButtonsLayout::addFilesButton,
+                                     &MainButtonsLayout::searchButton};
+    QFETCH(int, focused);
+    QVERIFY(open(_boxes[int(Kind::Plain)]));
+    _host->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(_host));
+    MainButton* before = (_row->*focusedButtons[focused])();
+    SearchLine* line = _row->searchLine();
+    QVERIFY(!before->isHidden());
+    QVERIFY(line->isHidden());
+    before->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(before));
+    openSearch();
+    QVERIFY(!line->isHidden());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(line));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("report"));
+    QCOMPARE(line->text(), QStringLiteral("report"));
 }
 
 void WindowPartsTest::typingSearchesOnceAfterThePause()
