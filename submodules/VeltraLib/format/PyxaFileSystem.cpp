@@ -48,9 +48,7 @@ public:
         if (size > uint64_t(INT64_MAX) || offset > uint64_t(INT64_MAX)) return false;
         out.resize(size);
         if (size == 0) return true;
-        // Once the file is open for writing (a file created here from the
-        // start), reads go through that handle: the name is not looked up again.
-        fs_.readTo(path_, out, 0, int64_t(offset), *writer_ != Filesystem::INVALID_HANDLE ? writer_ : reader_);
+        fs_.readTo(path_, out, 0, int64_t(offset), readHandle());
         return out.size() == size;
     }
 
@@ -58,8 +56,7 @@ public:
     // stored bytes are held once, not read into a buffer and copied.
     bool readInto(uint64_t offset, uint64_t size, char* out) override {
         if (size > uint64_t(INT64_MAX) || offset > uint64_t(INT64_MAX)) return false;
-        return fs_.readInto(path_, out, size, int64_t(offset),
-                            *writer_ != Filesystem::INVALID_HANDLE ? writer_ : reader_);
+        return fs_.readInto(path_, out, size, int64_t(offset), readHandle());
     }
 
     bool write(uint64_t offset, const void* data, uint64_t size) override {
@@ -95,6 +92,10 @@ public:
     bool create() { return fs_.createNew(path_, writer_); }
 
 private:
+    // Once the file is open for writing (a file created here from the
+    // start), reads go through that handle: the name is not looked up again.
+    Filesystem::handle_t& readHandle() { return *writer_ != Filesystem::INVALID_HANDLE ? writer_ : reader_; }
+
     const Filesystem& fs_;
     std::string path_;
     Filesystem::handle_t reader_;
