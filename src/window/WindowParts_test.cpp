@@ -346,8 +346,9 @@ void WindowPartsTest::openSearch()
 
 // Search is pressed while the focus is elsewhere in the row (at start it sits
 // on the first button). The row's slot asks the focus for the line while it
-// is still hidden, which Qt drops; the window's slot then opens the line.
-// What the user types next must land in the line, not in a button.
+// is still hidden; the window's slot then opens the line, and a button the
+// search hides hands its focus on. What the user types next must land in the
+// line, not in a button.
 void WindowPartsTest::theSearchButtonsLineTakesWhatIsTyped_data()
 {
     QTest::addColumn<int>("focused");  // an index into focusedButtons below
