@@ -304,10 +304,12 @@ public:
         inode_t target;
         int64_t modifiedSeconds = 0;
         uint32_t modifiedNanos = 0;
-        // REGULAR entries when asked: the size an opening for reading gives
-        // (0 when the file cannot be opened), as size(path) does.
+        // REGULAR entries when asked: the size a reader finds, as size(path)
+        // gives it (0 when the file cannot be read).
         uint64_t openedSize = 0;
-        bool opened = false;  // that opening succeeded
+        // The file reads: it opened for reading, or, holding data, its bits
+        // grant this user reading it (its reader opens it anyway and tells).
+        bool readable = false;
         // The listed directory's descriptor, valid during the callback only:
         // what list(entry) descends from.
         native_t directory = INVALID_HANDLE;
@@ -316,10 +318,11 @@ public:
 
     // The entries of one directory (no descent), "." and ".." left out, as
     // walk() without recursion meets them: symbolic links to directories
-    // are logged and skipped. `openFiles` fills openedSize; a regular file
-    // is then opened once, relative to the directory, and its status taken
-    // from that descriptor. False when the directory cannot be listed or the
-    // callback stops.
+    // are logged and skipped. `openFiles` fills openedSize and readable; a
+    // regular file is then looked up once, relative to the directory, and
+    // opened only where its status cannot tell that it reads (an empty
+    // file, bits that do not grant it). False when the directory cannot be
+    // listed or the callback stops.
     bool list(std::string_view path, bool openFiles, const entryCallback_t& callback) const;
     // list() of a DIRECTORY entry met in a listing, from within that
     // listing's callback: opened relative to the listed directory, never

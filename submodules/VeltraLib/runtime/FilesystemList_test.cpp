@@ -4,6 +4,7 @@
 // walk handles them.
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -86,6 +87,36 @@ TEST_F(FilesystemList, EveryFieldIsWhatThePathCallsTell) {
     for (const auto& [path, entry] : listAll(at("D"), false)) EXPECT_EQ(entry.openedSize, 0u) << path;
 }
 
+// A file with data is opened by its reader when packed: the listing only
+// looks it up. An empty file is never read again, so the listing opens it to
+// know that it reads. The system's own record of the openings tells.
+TEST_F(FilesystemList, OnlyAFileNoReaderWillOpenIsOpenedByTheListing) {
+    makeDir(at("D"));
+    writeFile(at("D/data.txt"), "some bytes");
+    writeFile(at("D/empty"), "");
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, at("D").c_str(), IN_OPEN), 0);
+
+    const auto got = listAll(at("D"), true);
+    std::vector<std::string> opened;
+    alignas(struct inotify_event) char buffer[4096];
+    for (ssize_t size; (size = ::read(watch, buffer, sizeof buffer)) > 0;)
+        for (ssize_t at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const struct inotify_event*>(buffer + at);
+            if (event->len != 0) opened.emplace_back(event->name);
+            at += ssize_t(sizeof(struct inotify_event) + event->len);
+        }
+    ::close(watch);
+
+    EXPECT_EQ(opened, std::vector<std::string>{"empty"});
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_TRUE(got.at(at("D/data.txt")).readable);
+    EXPECT_EQ(got.at(at("D/data.txt")).openedSize, 10u);
+    EXPECT_TRUE(got.at(at("D/empty")).readable);
+    EXPECT_EQ(got.at(at("D/empty")).openedSize, 0u);
+}
+
 TEST_F(FilesystemList, LinksToDirectoriesAreSkippedAndLogged) {
     makeDir(at("D/s"));
     makeDir(at("outside"));
@@ -137,7 +168,7 @@ TEST_F(FilesystemList, ASubdirectoryIsListedOnlyWhileItIsTheOneListed) {
         }
         listed[entry.path] = fs_.list(entry, true, [&](const Filesystem::entry_t& child) {
             inside[entry.path].push_back(child.path);
-            EXPECT_TRUE(child.opened) << child.path;
+            EXPECT_TRUE(child.readable) << child.path;
             return true;
         });
         return true;

@@ -163,6 +163,8 @@ void takeFollowed(const platform::Status& target, std::string_view leaf, Filesys
 bool Filesystem::listOpen(dir_t& reader, const std::string& root, bool openFiles, bool warn,
                           const entryCallback_t& callback) const {
     const int directory = reader.descriptor();
+    // Asked once a listing: the user may change between two adds.
+    const uint32_t user = openFiles ? platform::effectiveUser() : 0;
     entry_t entry;
     while (const char* name = reader.next()) {
         const std::string_view leaf(name);
@@ -170,23 +172,36 @@ bool Filesystem::listOpen(dir_t& reader, const std::string& root, bool openFiles
         entry = entry_t();
         entry.path = platform::join(root, leaf);
         entry.directory = directory;
-        // A file the directory calls regular is opened at once, never through
-        // a link, and its status read from that descriptor: one look-up of
-        // the name for everything the entry holds. Anything else, and a file
+        // A file the directory calls regular is looked up once, never through
+        // a link, for everything the entry holds. Anything else, and a file
         // that turned into something else since the directory was read, is
         // looked at by name below (a ".lnk" file is read as a link there).
         if (openFiles && reader.hint() == platform::Dir::Hint::REGULAR && !isLinkName(entry.path)) {
-            const int file = platform::openReadAt(directory, leaf, false);
             platform::Status own;
-            const bool regular = file >= 0 && platform::statusOf(file, own) && own.kind == platform::Kind::REGULAR;
-            platform::close(file);
-            if (regular) {
-                entry.identity = inode_t{own.device, own.inode, own.links};
-                takeFollowed(own, leaf, entry);
-                entry.opened = true;
-                entry.openedSize = own.size;
-                if (!callback(entry)) return false;
-                continue;
+            if (platform::statusAt(directory, leaf, own, false) && own.kind == platform::Kind::REGULAR) {
+                // A file with data is opened by its reader anyway, which
+                // refuses it with the system's reason when it does not read;
+                // where its bits grant reading, that status is all the listing
+                // needs. An empty file is never read again, and bits that do
+                // not grant it leave the answer to an opening, so those open here.
+                bool readable = own.size != 0 && platform::bitsGrantReading(own, user);
+                if (!readable) {
+                    const int file = platform::openReadAt(directory, leaf, false);
+                    platform::Status opened;
+                    readable = file >= 0 && platform::statusOf(file, opened);
+                    platform::close(file);
+                    // What opened is what the entry describes, should the name
+                    // have been given to another file since the look-up.
+                    if (readable) own = opened;
+                }
+                if (own.kind == platform::Kind::REGULAR) {
+                    entry.identity = inode_t{own.device, own.inode, own.links};
+                    takeFollowed(own, leaf, entry);
+                    entry.readable = readable;
+                    entry.openedSize = readable ? own.size : 0;
+                    if (!callback(entry)) return false;
+                    continue;
+                }
             }
         }
         platform::Status own, target;
@@ -211,7 +226,7 @@ bool Filesystem::listOpen(dir_t& reader, const std::string& root, bool openFiles
         if (openFiles && entry.type == REGULAR) {
             const int file = platform::openReadAt(directory, leaf);
             if (file >= 0) {
-                entry.opened = true;
+                entry.readable = true;
                 const bool known = platform::fileSize(file, entry.openedSize);
                 const int error = platform::lastError();
                 platform::close(file);

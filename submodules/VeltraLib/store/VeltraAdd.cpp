@@ -118,7 +118,7 @@ probe_t probeListed(const Veltra& store, const Filesystem::entry_t& entry, uint3
     if (probe.type == Filesystem::REGULAR) {
         probe.size = entry.openedSize;
         probe.identity = entry.identity;
-        probe.unreadable = !entry.opened;
+        probe.unreadable = !entry.readable;
         // Packing opens it again relative to the same directory, following a
         // symbolic link only where the listing followed one.
         probe.place = SourceFiles::Place{directory, entry.symbolic, entry.target.volume, entry.target.index,

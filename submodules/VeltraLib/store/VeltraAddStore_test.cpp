@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <tuple>
+
+#include <unistd.h>
 
 #include "format/Pyxa.h"
 #include "store/Veltra.h"
@@ -246,6 +249,44 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<std::tuple<ChangeCase, bool>>& info) {
         return std::string(std::get<0>(info.param).what) + (std::get<1>(info.param) ? "ThroughThePacksReader" : "");
     });
+
+// The add takes a file with data for readable when its bits grant it, and
+// leaves the opening to the reader: a file that does not open then fails
+// the node with the system's reason, never as a file of 0 bytes. Root opens
+// any file, so the reads then run with another effective user.
+TEST_F(StoreData, ASourceThatDoesNotOpenFailsWithTheSystemsReason) {
+    write("src/data.bin", SampleTree::pattern(4000, 1));
+    ASSERT_TRUE(store->add(at("src"), 0));
+    const Veltra::Node* node = listing().at("data.bin");
+    namespace fs = std::filesystem;
+    fs::permissions(at("src/data.bin"), fs::perms::none);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        for (const char* name : {"", "src"}) fs::permissions(at(name), fs::perms(0755));
+        for (fs::path up = fs::path(at("")).parent_path(); !up.empty() && up != up.root_path(); up = up.parent_path())
+            ASSERT_TRUE((fs::status(up).permissions() & fs::perms::others_exec) != fs::perms::none) << up;
+        ASSERT_EQ(::seteuid(65534), 0);
+    }
+    std::vector<char> bytes;
+    const bool queued = store->store(node, target);
+    const bool read = queued && target.read(node->id, bytes);
+    Veltra::PackReads reads(*store);
+    std::vector<char> piece(100);
+    const bool readThrough = reads.read(*node, 0, piece);
+    if (root) {
+        ASSERT_EQ(::seteuid(0), 0);
+    }
+    EXPECT_TRUE(queued);
+    EXPECT_FALSE(read);
+    EXPECT_FALSE(readThrough);
+    const std::string reason = "Source file \"" + at("src/data.bin") + "\" cannot be read: Permission denied";
+    const auto records = recorder.records();
+    EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                            [&](const auto& record) { return record.second.find(reason) != std::string::npos; }),
+              2)
+        << recorder.text();
+    EXPECT_FALSE(recorder.has("bytes instead of", Log::ERROR));
+}
 
 TEST_F(StoreData, AMissingBaseDirectoryFailsTheNode) {
     write("src/a.txt", "abc");

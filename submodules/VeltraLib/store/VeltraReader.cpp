@@ -41,8 +41,14 @@ int checkedFile(Veltra& store, const std::string& path, uint64_t fileSize, const
                          SourceFiles::describe(SourceFiles::Change::REPLACED));
         return platform::INVALID_FILE;
     }
-    // A file that cannot be opened or looked at counts as 0 bytes, as its
-    // size would.
+    // The add took a file with data for readable by its bits alone: one that
+    // does not open says why, instead of passing for a file of 0 bytes.
+    if (file == platform::INVALID_FILE && error != 0) {
+        store.log->print("Source file \"%s\" cannot be read: %s", Log::ERROR, path.c_str(),
+                         platform::errorText(error).c_str());
+        return platform::INVALID_FILE;
+    }
+    // A file that cannot be looked at counts as 0 bytes, as its size would.
     if (file == platform::INVALID_FILE || !platform::statusOf(file, now)) now = platform::Status();
     if (now.size != fileSize) {
         platform::close(file);

@@ -67,6 +67,8 @@ void fillStatus(const struct ::stat& info, Status& out) {
     out.modified = info.st_mtim.tv_sec;
     out.changed = info.st_ctim.tv_sec;
     out.modifiedNs = static_cast<uint32_t>(info.st_mtim.tv_nsec);
+    out.owner = info.st_uid;
+    out.group = info.st_gid;
     if (info.st_mtim.tv_sec > 0 || (info.st_mtim.tv_sec == 0 && info.st_mtim.tv_nsec >= 1000000))
         out.modifiedMs = static_cast<uint64_t>(info.st_mtim.tv_sec) * 1000u +
                          static_cast<uint64_t>(info.st_mtim.tv_nsec) / 1000000u;
@@ -404,6 +406,16 @@ bool setReadOnly(std::string_view path, bool readOnly) {
 }
 
 bool isReadOnly(const Status& status) { return (status.mode & S_IWUSR) == 0; }
+
+uint32_t effectiveUser() { return ::geteuid(); }
+
+bool bitsGrantReading(const Status& status, uint32_t user) {
+    if (user == 0) return true;
+    if (user == status.owner) return (status.mode & S_IRUSR) != 0;
+    // A user who is not the owner reads by the group's bits or by everyone's,
+    // whichever applies: when both allow it, the membership does not matter.
+    return (status.mode & S_IRGRP) != 0 && (status.mode & S_IROTH) != 0;
+}
 
 bool setMode(std::string_view path, uint32_t bits) {
     std::string name;

@@ -35,6 +35,8 @@ struct Status {
     int64_t changed = 0;        // status change: the nearest this system has to creation
     uint64_t modifiedMs = 0;    // last-write time in milliseconds, 0 before 1970
     uint32_t modifiedNs = 0;    // the nanoseconds within `modified`, where the system keeps them
+    uint32_t owner = 0;         // the owning user
+    uint32_t group = 0;         // the owning group
 };
 
 // Status of path; follow false reports a symbolic link itself.
@@ -125,6 +127,15 @@ bool setModified(std::string_view path, uint64_t milliseconds, bool follow);
 // Read-only clears every write bit, writable gives the owner's back.
 bool setReadOnly(std::string_view path, bool readOnly);
 bool isReadOnly(const Status& status);
+// The effective user of this process now (it may change: ask per task, not
+// once per process).
+uint32_t effectiveUser();
+// Whether the permission bits of a status grant `user` reading the file:
+// the owner's bits for its owner, the group's and everyone's when both
+// allow it, and anything to the superuser. False when the bits refuse or
+// leave it to group membership. What else may refuse (access lists, a
+// security module, a network file system's own rules) only an opening tells.
+bool bitsGrantReading(const Status& status, uint32_t user);
 // Sets the permission bits (07777) of a file, never through a symbolic link
 // in the last component.
 bool setMode(std::string_view path, uint32_t bits);
