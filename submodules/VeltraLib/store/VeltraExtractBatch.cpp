@@ -297,9 +297,9 @@ bool fromSource(Veltra& store, const Node* node, const std::string& target, uint
 
 // Frames decoded ahead stay within this many bytes (at least two frames).
 constexpr uint64_t READ_AHEAD_BYTES = 32ull << 20;
-// Beyond the next frame, frames are decoded ahead only this far past the
-// writer's: enough for the writer never to wait for a small one, and the
-// memory stays within what two largest frames (or the old window) take.
+// Beyond the next frame, frames are decoded ahead only when they begin this
+// far past the writer's: enough for the writer never to wait for a small one
+// nor for a large one behind small ones.
 constexpr uint64_t READ_AHEAD_SMALL = 4ull << 20;
 
 // The reading ahead of a batch's frames in the store's own container, and
@@ -325,7 +325,12 @@ std::unique_ptr<ReadAhead> readAheadFor(Veltra& store, const std::deque<const No
     if (frames.size() < 2) return nullptr;
     const uint64_t largest = std::max<uint64_t>(store.pyxa.maxFrameSize(), 1);
     const size_t window = size_t(std::max<uint64_t>(2, READ_AHEAD_BYTES / largest));
-    const unsigned helpers = unsigned(std::min<size_t>(store.threads - 1u, window));
+    // The writer waits for a frame a helper is decoding rather than decode
+    // one itself. Where every frame fits the budget, a second helper goes on
+    // with the next ones meanwhile, however few threads the store has: the
+    // budget, not the number of helpers, bounds what they hold.
+    const unsigned wanted = largest <= READ_AHEAD_SMALL ? std::max(2u, store.threads - 1u) : store.threads - 1u;
+    const unsigned helpers = unsigned(std::min<size_t>(wanted, window));
     // Bounded by bytes, not by a count of the largest frames: a run of small
     // frames is read far enough ahead that the writer never waits for one or
     // decodes it itself, in no more memory than two large frames take.
@@ -370,7 +375,6 @@ bool Veltra::extractNode(const Node* node, Pyxa& source, const std::string& targ
         }
         Pyxa::piece_t piece;
         std::vector<char> whole;
-        if (ahead) ahead->assist(i < frames.size() ? frames[i] : 0);
         {
             std::unique_lock<std::mutex> guard(writtenLock, std::defer_lock);
             if (serialise) guard.lock();

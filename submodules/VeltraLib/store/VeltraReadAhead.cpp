@@ -17,7 +17,6 @@ ReadAhead::ReadAhead(Pyxa& source, std::vector<uint64_t> frames, const std::vect
     before_.reserve(frames_.size() + 1);
     before_.push_back(0);
     for (size_t i = 0; i < frames_.size(); ++i) before_.push_back(before_.back() + (i < sizes.size() ? sizes[i] : 0));
-    decoded_.assign(frames_.size(), false);
     // Frames let go of while the pass runs lend their buffers to the next.
     orvik::frames::beginKeeping();
     helpers = unsigned(std::min<size_t>(helpers, frames_.size() > 1 ? frames_.size() - 1 : 0));
@@ -62,10 +61,18 @@ void ReadAhead::reached(size_t position) {
 
 bool ReadAhead::within(size_t position) const {
     if (position >= frames_.size()) return false;
-    // The writer's frame and the next are always fair, whatever their size;
-    // the budget counts the frames after the writer's, so that a large frame
-    // being written does not stop the small ones behind it.
-    return position <= reached_ + 1 || before_[position + 1] - before_[reached_ + 1] <= budget_;
+    // The writer's frame and the next are always fair, whatever their size.
+    // The budget counts the frames between the writer's and this one, not
+    // this one itself: a large frame behind a run of small ones is decoded
+    // while the writer writes them, instead of after the writer reached the
+    // one before it and must wait for it; and a large frame being written
+    // does not stop the small ones behind it.
+    return position <= reached_ + 1 || before_[position] - before_[reached_ + 1] <= budget_;
+}
+
+bool ReadAhead::fair(size_t position) {
+    std::lock_guard<std::mutex> guard(lock_);
+    return within(position);
 }
 
 void ReadAhead::took(uint64_t frameId) {
@@ -83,28 +90,6 @@ void ReadAhead::took(uint64_t frameId) {
     moved_.notify_all();
 }
 
-void ReadAhead::assist(uint64_t frameId) {
-    size_t position = 0;
-    {
-        std::lock_guard<std::mutex> guard(lock_);
-        size_t at = reached_;
-        if (frameId != 0)
-            while (at < frames_.size() && at <= reached_ + 1 && frames_[at] != frameId) ++at;
-        // Not a frame of the list, ready, or taken by no helper (the writer
-        // decodes it itself): nothing to wait for.
-        if (at >= frames_.size() || at > reached_ + 1 || at >= next_ || decoded_[at]) return;
-        if (!within(next_)) return;
-        position = next_++;
-        frameId = frames_[at];
-    }
-    // What the writer's frame will push out of the cache when it arrives
-    // goes first, so its buffer serves the frame decoded here.
-    source_.makeRoomFor(frameId);
-    source_.decodeAhead(frames_[position]);
-    std::lock_guard<std::mutex> guard(lock_);
-    decoded_[position] = true;
-}
-
 void ReadAhead::help() {
     for (;;) {
         size_t position = 0;
@@ -117,8 +102,6 @@ void ReadAhead::help() {
             position = next_++;
         }
         source_.decodeAhead(frames_[position]);
-        std::lock_guard<std::mutex> guard(lock_);
-        decoded_[position] = true;
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 // Decodes the frames an extraction batch reads next on helper threads while
-// the batch's own thread writes. It never holds more than its budget of
-// raw bytes ahead of the writer (and two frames at least), so its memory is
-// bounded however the frames are sized; and it changes nothing the writer
-// does or reports: the writer only finds its frames decoded
-// (Pyxa::decodeAhead), in the same order of events.
+// the batch's own thread writes, so that the writer finds its frames decoded
+// and never decodes one itself while a helper could. Ahead of the writer it
+// holds only the frames that begin within its budget of raw bytes past the
+// writer's frame (and the next one at least), so its memory is bounded by
+// the budget and one frame however the frames are sized; and it changes
+// nothing the writer does or reports: the writer only finds its frames
+// decoded (Pyxa::decodeAhead), in the same order of events.
 
 #include <condition_variable>
 #include <cstddef>
@@ -22,8 +24,8 @@ class ReadAhead {
 public:
     // `frames`: the frame ids in the order the writer reads them, each
     // distinct from the one before; `sizes`: their raw sizes, same order.
-    // Helpers decode a frame only while the frames after the writer's, up
-    // to it, hold at most `budget` bytes, or it is the writer's or the next.
+    // Helpers decode a frame only while the frames between the writer's and
+    // it hold at most `budget` bytes, or it is the writer's or the next.
     // No helper thread when `helpers` is 0.
     ReadAhead(Pyxa& source, std::vector<uint64_t> frames, const std::vector<uint64_t>& sizes, unsigned helpers,
               uint64_t budget);
@@ -38,15 +40,12 @@ public:
     // The writer read `frameId` within a node of several frames: when it is
     // one of the next frames of the list, helpers may go on past it.
     void took(uint64_t frameId);
-    // The writer is about to read `frameId` (0: the frame it reached): when
-    // a helper is still decoding it, the writer decodes the next frame no
-    // helper has taken meanwhile, instead of waiting idle. Within the same
-    // budget as the helpers.
-    void assist(uint64_t frameId);
+    // Whether a helper may decode the frame at `position` now.
+    bool fair(size_t position);
 
 private:
     void help();
-    // Whether a helper may decode the frame at `position`; caller holds lock_.
+    // fair() with lock_ held.
     bool within(size_t position) const;
 
     Pyxa& source_;
@@ -59,7 +58,6 @@ private:
     std::condition_variable moved_;
     size_t reached_ = 0;  // lock_
     size_t next_ = 0;     // lock_: next position a helper takes
-    std::vector<bool> decoded_;  // lock_: by position, decoded ahead (or failed to)
     bool stop_ = false;   // lock_
     std::vector<std::thread> helpers_;
 };
