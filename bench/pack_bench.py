@@ -11,6 +11,13 @@
 #                       [--sets include,tiny10k,tiny100k,mixed] [--million]
 #                       [--zstd] [--library-defaults]
 #   bench/pack_bench.py --make-build DIR REV     (worktree of REV + build-bench)
+#   bench/pack_bench.py --extract --before BUILD --after BUILD [...]
+#
+# --extract measures extraction instead: each tree is packed once (by this
+# tree's pack_tool against the after build, with the same flags) and
+# tarred once (`tar -cf - | zstd -3 -T1`), then each rep extracts the whole
+# container with each build's pack_tool (the application's settings and
+# receivers unless --library-defaults) and the peer `zstd -dc | tar -x`.
 #
 # A set "tinyN" is N files of 12 bytes, 100 to a folder (N with k or M:
 # tiny200k, tiny1M); --million packs tiny10k and tiny1M once each side.
@@ -196,47 +203,103 @@ def clean(directory):
     os.makedirs(directory)
 
 
-def compare(args, tools, scratch, sets, thread_counts):
-    sides = list(tools.keys()) + ["peer"]
+def rotated_runs(args, sides, argv_of, out, cpus, what):
+    """args.reps rounds of every side into a clean out, the order rotating so
+    no side always runs on a warm or cold cache; per side a list of (wall s,
+    cpu s, peak MiB, bytes left in out)."""
+    results = {side: [] for side in sides}
+    for rep in range(args.reps):
+        order = sides[rep % len(sides):] + sides[:rep % len(sides)]
+        for side in order:
+            clean(out)
+            ok, wall, cpu, peak = run_measured(argv_of(side), cpus)
+            if not ok:
+                sys.exit("%s failed %s" % (side, what))
+            size = sum(os.path.getsize(os.path.join(out, f)) for f in os.listdir(out))
+            results[side].append((wall, cpu, peak, size))
+    return results
+
+
+def print_sides(tools, sides, results, sized):
+    for side in sides:
+        walls = [r[0] for r in results[side]]
+        print("  %-7s wall %7.3f s (median; %s)  cpu %7.3f s  cpu/wall %.2f  peak %7.1f MiB%s" % (
+            side, statistics.median(walls), " ".join("%.3f" % w for w in walls),
+            statistics.median(r[1] for r in results[side]),
+            statistics.median(r[1] / r[0] for r in results[side]), max(r[2] for r in results[side]),
+            "  size %8.2f MiB" % (results[side][-1][3] / 1048576.0) if sized else ""))
+    for side in tools:
+        ratios = [a[0] / p[0] for a, p in zip(results[side], results["peer"])]
+        print("  %s/peer  %s" % (side, ratio_text(ratios)))
+    if "before" in tools and "after" in tools:
+        ratios = [a[0] / b[0] for a, b in zip(results["after"], results["before"])]
+        print("  after/before %s" % ratio_text(ratios))
+
+
+def rows(args, scratch, sets, thread_counts):
+    """(set name, its tree, threads, their cpus) for every row, in order."""
     for name in sets:
         tree = make_set(name, scratch)
         for threads in thread_counts:
-            cpus = cpu_set(args.cpus2 if threads <= 2 else args.cpus8)
-            out = os.path.join(scratch, "out")
-            results = {side: [] for side in sides}
-            load_before = load_text()
-            for rep in range(args.reps):
-                # Rotating the order, so no side always runs on a warm or cold cache.
-                order = sides[rep % len(sides):] + sides[:rep % len(sides)]
-                for side in order:
-                    clean(out)
-                    if side == "peer":
-                        argv = ["sh", "-c", "tar -cf - -C '%s' . | zstd -q -f -3 -T%d -o '%s/peer.tar.zst'"
-                                % (tree, threads, out)]
-                    else:
-                        argv = pack_argv(tools[side], args, tree, out, threads)
-                    ok, wall, cpu, peak = run_measured(argv, cpus)
-                    if not ok:
-                        sys.exit("%s failed on %s at %d threads" % (side, name, threads))
-                    size = sum(os.path.getsize(os.path.join(out, f)) for f in os.listdir(out))
-                    results[side].append((wall, cpu, peak, size))
-            print("\n%s, %d threads on cpus %s, %d reps, load before %s, after %s" % (
-                name, threads, sorted(cpus), args.reps, load_before, load_text()))
-            for side in sides:
-                walls = [r[0] for r in results[side]]
-                cpu_wall = [r[1] / r[0] for r in results[side]]
-                print("  %-7s wall %7.3f s (median; %s)  cpu %7.3f s  cpu/wall %.2f  peak %7.1f MiB  size %8.2f MiB" % (
-                    side, statistics.median(walls), " ".join("%.3f" % w for w in walls),
-                    statistics.median(r[1] for r in results[side]),
-                    statistics.median(cpu_wall), max(r[2] for r in results[side]),
-                    results[side][-1][3] / 1048576.0))
-            for side in tools:
-                ratios = [a[0] / p[0] for a, p in zip(results[side], results["peer"])]
-                print("  %s/peer  %s" % (side, ratio_text(ratios)))
-            if "before" in tools and "after" in tools:
-                ratios = [a[0] / b[0] for a, b in zip(results["after"], results["before"])]
-                print("  after/before %s" % ratio_text(ratios))
-        sys.stdout.flush()
+            yield name, tree, threads, cpu_set(args.cpus2 if threads <= 2 else args.cpus8)
+            sys.stdout.flush()
+
+
+def compare(args, tools, scratch, sets, thread_counts):
+    sides = list(tools.keys()) + ["peer"]
+    for name, tree, threads, cpus in rows(args, scratch, sets, thread_counts):
+        out = os.path.join(scratch, "out")
+
+        def argv_of(side):
+            if side == "peer":
+                return ["sh", "-c", "tar -cf - -C '%s' . | zstd -q -f -3 -T%d -o '%s/peer.tar.zst'"
+                        % (tree, threads, out)]
+            return pack_argv(tools[side], args, tree, out, threads)
+
+        load_before = load_text()
+        results = rotated_runs(args, sides, argv_of, out, cpus, "on %s at %d threads" % (name, threads))
+        print("\n%s, %d threads on cpus %s, %d reps, load before %s, after %s" % (
+            name, threads, sorted(cpus), args.reps, load_before, load_text()))
+        print_sides(tools, sides, results, True)
+
+
+def extract_argv(tool, args, container, out, threads):
+    flags = ["--library-defaults"] if args.library_defaults else []
+    return [tool, "extract"] + flags + [container, out, str(threads)]
+
+
+def compare_extract(args, tools, scratch, sets, thread_counts):
+    sides = list(tools.keys()) + ["peer"]
+    for name, tree, threads, cpus in rows(args, scratch, sets, thread_counts):
+        packed = os.path.join(scratch, "packed")
+        clean(packed)
+        # One container and one tarball serve every side, packed on the
+        # same cores as the reps.
+        maker = tools.get("after") or tools["before"]
+        ok, _, _, _ = run_measured(pack_argv(maker, args, tree, packed, threads), cpus)
+        tarball = os.path.join(packed, "peer.tar.zst")
+        ok = ok and run_measured(["sh", "-c", "tar -cf - -C '%s' . | zstd -q -f -3 -T1 -o '%s'" % (
+            tree, tarball)], cpus)[0]
+        if not ok:
+            sys.exit("packing %s at %d threads failed" % (name, threads))
+        container = os.path.join(packed, "box.sbx")
+        parts = len([f for f in os.listdir(packed) if f.endswith(".sbp")])
+        stored = sum(os.path.getsize(os.path.join(packed, f)) for f in os.listdir(packed) if f != "peer.tar.zst")
+        out = os.path.join(scratch, "out")
+
+        def argv_of(side):
+            if side == "peer":
+                return ["sh", "-c", "zstd -dc -q '%s' | tar -x -C '%s'" % (tarball, out)]
+            return extract_argv(tools[side], args, container, out, threads)
+
+        load_before = load_text()
+        results = rotated_runs(args, sides, argv_of, out, cpus,
+                               "to extract %s at %d threads" % (name, threads))
+        print("\n%s extracted, %d threads on cpus %s, %d reps, container %.2f MiB in %d part files, "
+              "load before %s, after %s" % (name, threads, sorted(cpus), args.reps, stored / 1048576.0, parts,
+                                            load_before, load_text()))
+        print_sides(tools, sides, results, False)
+        shutil.rmtree(packed, ignore_errors=True)
 
 
 def same_search(tools, scratch, args):
@@ -293,6 +356,8 @@ def main():
     parser.add_argument("--cpus2", default="6,7", help="cores of the runs at 2 threads")
     parser.add_argument("--cpus8", default="0-7", help="cores of the runs at more threads")
     parser.add_argument("--million", action="store_true", help="only the 1M tiny files mode")
+    parser.add_argument("--extract", action="store_true",
+                        help="measure the extraction of the packed trees instead of the pack")
     parser.add_argument("--no-search", action="store_true", help="skip the search-hits comparison")
     parser.add_argument("--search-threads", type=int, default=2)
     parser.add_argument("--zstd", action="store_true", help="pack with Zstandard instead of by content")
@@ -316,6 +381,9 @@ def main():
         print("load at start %.1f %.1f %.1f" % os.getloadavg())
         if args.million:
             million(args, tools, scratch)
+            return
+        if args.extract:
+            compare_extract(args, tools, scratch, args.sets.split(","), [int(t) for t in args.threads.split(",")])
             return
         if not args.no_search:
             same_search(tools, scratch, args)

@@ -8,6 +8,7 @@
 //
 //   pack_tool pack [--library-defaults] [--zstd] SOURCE WORKDIR NAME THREADS
 //   pack_tool open CONTAINER THREADS [QUERY...]   one line per hit: query, path
+//   pack_tool extract [--library-defaults] CONTAINER DESTINATION THREADS
 //
 // See usage() for what a pack sets.
 
@@ -27,6 +28,7 @@ int usage() {
     std::fprintf(stderr,
                  "usage: pack_tool pack [--library-defaults] [--zstd] SOURCE WORKDIR NAME THREADS\n"
                  "       pack_tool open CONTAINER THREADS [QUERY...]\n"
+                 "       pack_tool extract [--library-defaults] CONTAINER DESTINATION THREADS\n"
                  "\n"
                  "pack adds SOURCE and packs it into WORKDIR/NAME.sbx on THREADS threads.\n"
                  "By default it sets what the application sets for a new container made\n"
@@ -39,7 +41,10 @@ int usage() {
                  "  --library-defaults  set nothing but the method and the threads: the\n"
                  "                      store as constructed, no receivers\n"
                  "open opens CONTAINER and prints, for each QUERY, one line per hit:\n"
-                 "the query, a tab and the hit's path.\n");
+                 "the query, a tab and the hit's path.\n"
+                 "extract opens CONTAINER and extracts all of it into DESTINATION (an\n"
+                 "existing directory) on THREADS threads, with the same settings and\n"
+                 "receivers as pack (the core's extraction of a whole container).\n");
     return 64;
 }
 
@@ -83,6 +88,19 @@ int pack(orvik::Veltra& store, const char* source, const char* workDir, const ch
     return 0;
 }
 
+int extract(orvik::Veltra& store, const char* container, const char* destination) {
+    if (!store.open(container)) {
+        std::fprintf(stderr, "pack_tool: \"%s\" is not opened\n", container);
+        return 4;
+    }
+    store.setPath(destination, "");
+    if (!store.extract(0)) {
+        std::fprintf(stderr, "pack_tool: the extraction failed\n");
+        return 5;
+    }
+    return 0;
+}
+
 int open(orvik::Veltra& store, const char* container, int queries, char** query) {
     if (!store.open(container)) {
         std::fprintf(stderr, "pack_tool: \"%s\" is not opened\n", container);
@@ -119,6 +137,17 @@ int main(int argc, char** argv) {
         store.method = zstd ? orvik::Pyxa::ZSTD : orvik::Pyxa::AUTO;
         store.setThreadCount(threads);
         return pack(store, argv[at], argv[at + 1], argv[at + 2]);
+    }
+    if (mode == "extract") {
+        const bool libraryDefaults = std::strcmp(argv[2], "--library-defaults") == 0;
+        const int at = libraryDefaults ? 3 : 2;
+        if (argc - at != 3) return usage();
+        const uint16_t threads = threadCount(argv[at + 2]);
+        if (threads == 0) return usage();
+        Told told;
+        if (!libraryDefaults) applicationSettings(store, told);
+        store.setThreadCount(threads);
+        return extract(store, argv[at], argv[at + 1]);
     }
     if (mode == "open") {
         const uint16_t threads = threadCount(argv[3]);
