@@ -333,7 +333,7 @@ std::unique_ptr<ReadAhead> readAheadFor(Veltra& store, const std::deque<const No
     const unsigned helpers = unsigned(std::min<size_t>(wanted, window));
     // Bounded by bytes, not by a count of the largest frames: a run of small
     // frames is read far enough ahead that the writer never waits for one or
-    // decodes it itself, in no more memory than two large frames take.
+    // decodes it itself, in no more memory than the budget and one frame take.
     std::vector<uint64_t> sizes;
     sizes.reserve(frames.size());
     for (uint64_t frame : frames) sizes.push_back(store.pyxa.frameSize(frame));
