@@ -117,6 +117,14 @@ QByteArray forgedJpeg(quint16 width, quint16 height) {
   return bytes.left(scan + 2 + length + 8);
 }
 
+// A file of the tests' data folder. one-colour-arithmetic.jpg: 2000 × 1500 of
+// rgb(40, 120, 200) in 214 bytes, made by `cjpeg -arithmetic` (libjpeg-turbo-progs)
+// from a PPM of that colour.
+QByteArray testData(const char* name) {
+  QFile file(QStringLiteral(STOWBOX_TEST_DATA "/") + QLatin1String(name));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // The most this process has held in memory since resetPeakMemory, and what it
 // holds now, in bytes (Linux); -1 where the system does not say.
 qint64 statusBytes(const char* field) {
@@ -233,7 +241,8 @@ private slots:
                                       {"transparent.png", transparentPng(16000)},
                                       {"cut.jpg", encoded(noise(160, 120), "JPEG").chopped(2000)},
                                       {"cut.png", encoded(noise(160, 120), "PNG").chopped(30000)},
-                                      {"sizes.ico", icons({16, 256, 32})}}));
+                                      {"sizes.ico", icons({16, 256, 32})},
+                                      {"arithmetic.jpg", testData("one-colour-arithmetic.jpg")}}));
   }
   void cleanupTestCase() { delete core; }
 
@@ -448,6 +457,8 @@ private slots:
     QTest::newRow("a JPEG cut short") << "cut.jpg" << QSize(160, 120) << true;
     QTest::newRow("a PNG cut short") << "cut.png" << QSize(160, 120) << true;
     QTest::newRow("an icon of three sizes, the largest") << "sizes.ico" << QSize(256, 256) << false;
+    QTest::newRow("a JPEG of one colour coded arithmetically, far smaller than a bit a block")
+        << "arithmetic.jpg" << QSize(2000, 1500) << false;
   }
   void showsWhatADamagedOrManyImageFileHolds() {
     QFETCH(QString, name);
@@ -458,6 +469,11 @@ private slots:
     QCOMPARE(view->pixmap().size(), size);
     QCOMPARE(view->notice(), damaged ? QString("This image is damaged: only part of it could be shown.") : QString());
     if (name == "sizes.ico") QCOMPARE(view->pixmap().toImage().pixelColor(100, 100), QColor(Qt::blue));
+    if (name == "arithmetic.jpg") {
+      const QColor centre = view->pixmap().toImage().pixelColor(1000, 750);
+      QVERIFY2(qAbs(centre.red() - 40) <= 2 && qAbs(centre.green() - 120) <= 2 && qAbs(centre.blue() - 200) <= 2,
+               qPrintable(centre.name()));
+    }
   }
 
   void theImageAreaShowsTheContextMenu() {
