@@ -160,6 +160,23 @@ QSize jpegScaleWithin(QSize size, qint64 limit) {
   return QSize();
 }
 
+// The forms the window's pixmap keeps an image in without a copy of its own.
+bool isShownFormat(QImage::Format format) {
+  return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+}
+
+// What decoding an image of that size takes at its peak: the image in the
+// reader's format and, when that is not a shown one, the converted copy of four
+// bytes a pixel beside it (an RGBA PNG, read as ARGB32, doubles). A reader that
+// does not name its format is taken at four bytes a pixel, and converted.
+quint64 decodeCost(QSize size, QImage::Format decoded) {
+  const quint64 pixels = quint64(size.width()) * quint64(size.height());
+  const quint64 bits = decoded == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(decoded).bitsPerPixel();
+  const quint64 lineBytes = (quint64(size.width()) * bits + 31) / 32 * 4;
+  const quint64 image = lineBytes * quint64(size.height());
+  return isShownFormat(decoded) ? image : image + pixels * 4;
+}
+
 }  // namespace
 
 DecodedImage decodeImage(ContainerFile* file) {
@@ -185,7 +202,8 @@ DecodedImage decodeImage(ContainerFile* file) {
     }
     reader.setScaledSize(decodedSize);
   }
-  const quint64 decodedBytes = size.isValid() ? quint64(decodedSize.width()) * quint64(decodedSize.height()) * 4 : 0;
+  const QImage::Format format = reader.imageFormat();
+  const quint64 decodedBytes = size.isValid() ? decodeCost(decodedSize, format) : 0;
   if (!fitsInAvailableMemory(decodedBytes)) {
     // clang-format off
     result.error = QCoreApplication::translate("ImageView", "There is not enough memory to show this image of %1 × %2: decoding it takes %3.")
@@ -208,6 +226,13 @@ DecodedImage decodeImage(ContainerFile* file) {
     if (!whole) qWarning().noquote() << "ImageView: the image is damaged:" << reader.errorString();
   } else if (!whole) {
     result.image = QImage();
+  }
+  // Converted here, where its cost was counted, so that the window's pixmap
+  // takes the image as it is.
+  if (!result.image.isNull() && !isShownFormat(result.image.format())) {
+    const QImage::Format shown =
+        result.image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    result.image = std::move(result.image).convertToFormat(shown);
   }
   if (result.image.isNull()) {
     result.readFailed = file->readFailed();
