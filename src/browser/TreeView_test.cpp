@@ -54,6 +54,19 @@ QPoint centreOf(const QTreeView& view, const QModelIndex& index)
     return view.visualRect(index).center();
 }
 
+// The filled model in a view on screen, for tests that click it.
+struct ShownTree {
+    QStandardItemModel model;
+    OpenTreeView view;
+    ShownTree()
+    {
+        fill(model);
+        view.setModel(&model);
+        view.resize(600, 300);
+        view.show();
+    }
+};
+
 } // namespace
 
 class TreeViewTest : public QObject
@@ -73,12 +86,9 @@ private slots:
 
 void TreeViewTest::aDoubleClickNeitherExpandsNorEdits()
 {
-    QStandardItemModel model;
-    fill(model);
-    OpenTreeView view;
-    view.setModel(&model);
-    view.resize(600, 300);
-    view.show();
+    ShownTree shown;
+    QStandardItemModel& model = shown.model;
+    OpenTreeView& view = shown.view;
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     const QModelIndex directory = model.index(0, 0);
     QSignalSpy doubleClicked(&view, &QAbstractItemView::doubleClicked);
@@ -94,12 +104,9 @@ void TreeViewTest::aDoubleClickNeitherExpandsNorEdits()
 
 void TreeViewTest::clickingASelectedNameOpensTheEditor()
 {
-    QStandardItemModel model;
-    fill(model);
-    OpenTreeView view;
-    view.setModel(&model);
-    view.resize(600, 300);
-    view.show();
+    ShownTree shown;
+    QStandardItemModel& model = shown.model;
+    OpenTreeView& view = shown.view;
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     const QModelIndex name = model.index(1, 0);
     view.setCurrentIndex(name);
@@ -122,12 +129,9 @@ void TreeViewTest::aDoubleClickOnASelectedRowLeavesNoEditor_data()
 void TreeViewTest::aDoubleClickOnASelectedRowLeavesNoEditor()
 {
     QFETCH(bool, modal);
-    QStandardItemModel model;
-    fill(model);
-    OpenTreeView view;
-    view.setModel(&model);
-    view.resize(600, 300);
-    view.show();
+    ShownTree shown;
+    QStandardItemModel& model = shown.model;
+    OpenTreeView& view = shown.view;
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     const QModelIndex name = model.index(1, 0);
     const int interval = QApplication::doubleClickInterval();
