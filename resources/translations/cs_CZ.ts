@@ -1835,6 +1835,11 @@ se objevil během zápisu stowboxu a byl ponechán beze změny. Stowbox nebyl vy
         <source>No</source>
         <translation>Ne</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindowFileList.cpp" line="160"/>
+        <source>More details...</source>
+        <translation>Další podrobnosti...</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilesModel</name>

@@ -1835,6 +1835,11 @@ dukkede op, mens denne stowbox blev skrevet, og er ladt, som den er. Denne stowb
         <source>No</source>
         <translation>Nej</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindowFileList.cpp" line="160"/>
+        <source>More details...</source>
+        <translation>Flere detaljer...</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilesModel</name>

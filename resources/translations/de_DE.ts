@@ -1835,6 +1835,11 @@ ist entstanden, während die Stowbox geschrieben wurde, und wurde unverändert g
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindowFileList.cpp" line="160"/>
+        <source>More details...</source>
+        <translation>Weitere Details...</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilesModel</name>

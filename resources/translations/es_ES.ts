@@ -1835,6 +1835,11 @@ apareció mientras se escribía la stowbox y se ha dejado como estaba. La stowbo
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindowFileList.cpp" line="160"/>
+        <source>More details...</source>
+        <translation>Más detalles...</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilesModel</name>

@@ -1835,6 +1835,11 @@ tekkis stowboxi kirjutamise ajal ja jäeti muutmata. Stowboxi ei loodud ja midag
         <source>No</source>
         <translation>Ei</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindowFileList.cpp" line="160"/>
+        <source>More details...</source>
+        <translation>Rohkem üksikasju...</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilesModel</name>

@@ -1835,6 +1835,11 @@ ilmestyi stowboxin kirjoittamisen aikana, ja se jätettiin ennalleen. Stowboxia 
         <source>No</source>
         <translation>Ei</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindowFileList.cpp" line="160"/>
+        <source>More details...</source>
+        <translation>Lisätietoja...</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilesModel</name>

@@ -1835,6 +1835,11 @@ est apparu pendant que la stowbox était écrite et a été laissé tel quel. La
         <source>No</source>
         <translation>Non</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindowFileList.cpp" line="160"/>
+        <source>More details...</source>
+        <translation>Plus de détails...</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilesModel</name>

@@ -1835,6 +1835,11 @@ stowbox लिखे जाते समय बन गई और उसे ज�
         <source>No</source>
         <translation>नहीं</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindowFileList.cpp" line="160"/>
+        <source>More details...</source>
+        <translation>अधिक विवरण...</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilesModel</name>

@@ -1835,6 +1835,11 @@ pojavila se dok se stowbox zapisivao i ostavljena je nepromijenjena. Stowbox nij
         <source>No</source>
         <translation>Ne</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindowFileList.cpp" line="160"/>
+        <source>More details...</source>
+        <translation>Više pojedinosti...</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilesModel</name>

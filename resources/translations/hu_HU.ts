@@ -1835,6 +1835,11 @@ megjelent, amíg a stowbox írása folyt, és változatlanul maradt. A stowbox n
         <source>No</source>
         <translation>Nem</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindowFileList.cpp" line="160"/>
+        <source>More details...</source>
+        <translation>További részletek...</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilesModel</name>

@@ -1835,6 +1835,11 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindowFileList.cpp" line="160"/>
+        <source>More details...</source>
+        <translation>Altri dettagli...</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilesModel</name>

@@ -1835,6 +1835,11 @@ atsirado, kol buvo rašomas stowbox, ir paliktas nepakeistas. Stowbox nebuvo suk
         <source>No</source>
         <translation>Ne</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindowFileList.cpp" line="160"/>
+        <source>More details...</source>
+        <translation>Daugiau informacijos...</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilesModel</name>

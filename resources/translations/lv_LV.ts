@@ -1835,6 +1835,11 @@ parādījās, kamēr stowbox tika rakstīts, un tika atstāts neskarts. Stowbox 
         <source>No</source>
         <translation>Nē</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindowFileList.cpp" line="160"/>
+        <source>More details...</source>
+        <translation>Sīkāka informācija...</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilesModel</name>

@@ -1835,6 +1835,11 @@ dukket opp mens denne stowboxen ble skrevet, og ble latt være som den var. Stow
         <source>No</source>
         <translation>Nei</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindowFileList.cpp" line="160"/>
+        <source>More details...</source>
+        <translation>Flere detaljer...</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilesModel</name>

@@ -1835,6 +1835,11 @@ verscheen terwijl de stowbox werd geschreven en is gelaten zoals het was. De sto
         <source>No</source>
         <translation>Nee</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindowFileList.cpp" line="160"/>
+        <source>More details...</source>
+        <translation>Meer details...</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilesModel</name>

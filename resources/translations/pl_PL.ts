@@ -1835,6 +1835,11 @@ pojawił się podczas zapisywania stowboxa i pozostał bez zmian. Stowbox nie zo
         <source>No</source>
         <translation>Nie</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindowFileList.cpp" line="160"/>
+        <source>More details...</source>
+        <translation>Więcej szczegółów...</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilesModel</name>

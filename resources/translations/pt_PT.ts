@@ -1835,6 +1835,11 @@ apareceu enquanto a stowbox era gravada e foi mantido como estava. A stowbox nã
         <source>No</source>
         <translation>Não</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindowFileList.cpp" line="160"/>
+        <source>More details...</source>
+        <translation>Mais detalhes...</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilesModel</name>

@@ -1835,6 +1835,11 @@ a apărut în timp ce stowboxul era scris și a fost lăsat neschimbat. Stowboxu
         <source>No</source>
         <translation>Nu</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindowFileList.cpp" line="160"/>
+        <source>More details...</source>
+        <translation>Mai multe detalii...</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilesModel</name>

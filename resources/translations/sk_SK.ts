@@ -1835,6 +1835,11 @@ sa objavil počas zápisu stowboxu a zostal nezmenený. Stowbox nebol vytvorený
         <source>No</source>
         <translation>Nie</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindowFileList.cpp" line="160"/>
+        <source>More details...</source>
+        <translation>Ďalšie podrobnosti...</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilesModel</name>

@@ -1835,6 +1835,11 @@ se je pojavila med zapisovanjem stowboxa in je ostala nespremenjena. Stowbox ni 
         <source>No</source>
         <translation>Ne</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindowFileList.cpp" line="160"/>
+        <source>More details...</source>
+        <translation>Več podrobnosti...</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilesModel</name>

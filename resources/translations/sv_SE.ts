@@ -1835,6 +1835,11 @@ dök upp medan stowboxen skrevs och lämnades som den var. Stowboxen skapades in
         <source>No</source>
         <translation>Nej</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindowFileList.cpp" line="160"/>
+        <source>More details...</source>
+        <translation>Mer information...</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilesModel</name>

@@ -1835,6 +1835,11 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
         <source>No</source>
         <translation>否</translation>
     </message>
+    <message>
+        <location filename="../../src/window/MainWindowFileList.cpp" line="160"/>
+        <source>More details...</source>
+        <translation>更多详细信息...</translation>
+    </message>
 </context>
 <context>
     <name>SearchFilesModel</name>

@@ -1,8 +1,9 @@
 // Screenshots of the browser's dialogs under a real display, light and dark:
 // the context menu, the properties of a file, a directory and a link, the
 // directory chooser and the pending changes; names holding bidirectional controls
-// in the tree, their properties, the search view and the rename editor; a folder
-// moved into a new one, both with their sizes. Runs only with STOWBOX_SHOTS set
+// in the tree, their properties, the search view and the rename editor; a name
+// holding noncharacters and the box refusing a name of 256 bytes; a folder moved
+// into a new one, both with their sizes. Runs only with STOWBOX_SHOTS set
 // to the folder for the pictures (and an X display): it checks nothing else.
 #include "browser/FileIconProvider.h"
 #include "browser/FileManager.h"
@@ -30,6 +31,17 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+// A file name holding noncharacters of the first plane and of the last.
+QString noncharacterName()
+{
+    return QStringLiteral("odd") + QChar(0xFFFE) + QStringLiteral("name") + QChar(0xFDD0) +
+           QString::fromUcs4(U"\U0010FFFF") + QStringLiteral(".txt");
+}
+
+} // namespace
 
 class BrowserScreensTest : public QObject
 {
@@ -73,6 +85,7 @@ void BrowserScreensTest::initTestCase()
     fixtures::writeFile(source + QString::fromUtf8("/invoice\u202Etxt.exe"), QByteArray(5000, 'x'));
     fixtures::writeFile(source + QString::fromUtf8("/\u2067Isolated\u2069 \u2066photos\u2068/mark\u200F.jpg"),
                         QByteArray(3000, 'k'));
+    fixtures::writeFile(source + "/" + noncharacterName(), QByteArray(700, 'n'));
     {
         orvik::Framework framework;
         orvik::Log log(&framework, "");
@@ -213,7 +226,9 @@ void BrowserScreensTest::theRenameEditor_data()
 }
 
 // The editor opened on the spoofing name, then with a long name typed that
-// holds a control of its own.
+// holds a control of its own; then the noncharacters' row selected, and its
+// editor committing a name of 256 bytes whose last character crosses the limit,
+// with the refusal open.
 void BrowserScreensTest::theRenameEditor()
 {
     QFETCH(bool, dark);
@@ -239,6 +254,28 @@ void BrowserScreensTest::theRenameEditor()
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(line, &escape);
     QTRY_VERIFY(!tree->indexWidget(spoofed));
+
+    const QPersistentModelIndex odd = row(noncharacterName());
+    QVERIFY(odd.isValid());
+    tree->setCurrentIndex(odd);
+    tree->selectionModel()->select(odd, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    shoot("noncharacter-tree-" + theme);
+    tree->edit(odd);
+    line = qobject_cast<QLineEdit*>(tree->indexWidget(odd));
+    QVERIFY(line);
+    const QString tooLong = QString(247, QLatin1Char('n')) + QStringLiteral("-the-endZ");
+    QCOMPARE(tooLong.toUtf8().size(), 256);
+    line->setText(tooLong);
+    int boxes = 0;
+    ModalAnswerer answerer([&](QWidget* widget) {
+        ++boxes;
+        shoot("name-too-long-" + theme);
+        widget->close();
+    });
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(line, &enter);
+    QTRY_COMPARE(boxes, 1);
+    QTRY_VERIFY(!tree->indexWidget(odd));
     app->applyColorScheme(Application::ColorScheme::Light);
 }
 

@@ -90,7 +90,7 @@ void FileManager::onCreateFoldAction()
         return;
     QString error;
     if (!checkName(name, &error)) {
-        execWarningBox(ownerWidget(), error, tr("The directory \"%1\" cannot be created.").arg(visibleName(name)));
+        execWarningBox(ownerWidget(), error, tr("The directory \"%1\" cannot be created.").arg(boxName(name)));
         return;
     }
     FilesModel* model = stowCore->filesModel().data();
@@ -150,7 +150,7 @@ void FileManager::onCreateLinkActionTriggered()
     const QString name = prompt.textValue();
     QString error;
     if (!checkName(name, &error)) {
-        execWarningBox(owner, error, tr("The symlink \"%1\" cannot be created.").arg(visibleName(name)));
+        execWarningBox(owner, error, tr("The symlink \"%1\" cannot be created.").arg(boxName(name)));
         return;
     }
     const quint64 targetParentId = targetParent ? targetParent->data(ItemFile::NodeRole).toULongLong() : 0;
@@ -161,7 +161,7 @@ void FileManager::onCreateLinkActionTriggered()
     if (id == 0) {
         QMessageBox box(QMessageBox::Critical, QString(), QString(), QMessageBox::NoButton, owner);
         box.setModal(true);
-        setPlainTexts(box, tr("Create symlink error!"), tr("Can't create symlink \"%1\"").arg(visibleName(name)));
+        setPlainTexts(box, tr("Create symlink error!"), tr("Can't create symlink \"%1\"").arg(boxName(name)));
         execFailureBox(box);
         return;
     }

@@ -286,7 +286,7 @@ bool FilesModel::setData(const QModelIndex& index, const QVariant& value, int ro
     if (!checkName(name, &error)) {
         QMessageBox box(QMessageBox::Warning, tr("Rename..."), error, QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
-        setPlainInformativeText(box, tr("The name \"%1\" cannot be used.").arg(visibleName(name)));
+        setPlainInformativeText(box, tr("The name \"%1\" cannot be used.").arg(boxName(name)));
         box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("QPushButton", "Ok"));
         box.exec();
         return false;
@@ -297,7 +297,7 @@ bool FilesModel::setData(const QModelIndex& index, const QVariant& value, int ro
     if (name == oldName) return false;
 
     QMessageBox box(QMessageBox::Warning, tr("Rename..."),
-                    tr("The name \"%1\" could not be used.").arg(visibleName(name)),
+                    tr("The name \"%1\" could not be used.").arg(boxName(name)),
                     QMessageBox::Ok | QMessageBox::Help);
     box.setTextFormat(Qt::PlainText);
     setPlainInformativeText(box, tr("It may already be taken in this directory."));

@@ -82,6 +82,7 @@ public:
     explicit BoxAnswerer(QMessageBox::StandardButton answer)
         : _answerer([this, answer](QWidget* widget) { answerBox(widget, answer); }) {}
     QList<SeenBox> seen;
+    QList<int> widths;  // of each box as it was shown
 
 private:
     void answerBox(QWidget* widget, QMessageBox::StandardButton answer) {
@@ -95,6 +96,7 @@ private:
         if (auto* label = box->findChild<QLabel*>("qt_msgbox_informativelabel"))
             record.informativeFormat = label->textFormat();
         seen << record;
+        widths << box->width();
         QAbstractButton* button = box->button(answer);
         if (button != nullptr) button->click();
         else box->reject();
@@ -126,6 +128,7 @@ private slots:
     void nestedEntriesAreDropped();
     void renameToTheSameTextShowsNothing();
     void refusedNameShowsTheCheckersText();
+    void aNameTooLongShowsItsEndInABoxOfSaneWidth();
     void takenNameOffersTheLog();
     void renameChangesTheRowAndTheState();
     void proxyModes_data();
@@ -388,6 +391,27 @@ void FilesModelTest::refusedNameShowsTheCheckersText() {
     QCOMPARE(answerer.seen[0].buttons, QStringList({"Ok"}));
     QCOMPARE(answerer.seen[0].informativeFormat, Qt::PlainText);
     QCOMPARE(empty->text(), QStringLiteral("empty.txt"));
+}
+
+// The character that crosses the limit is the name's last: the box shows the
+// name's end, cut in the middle, and stays as wide as a box with a short name.
+void FilesModelTest::aNameTooLongShowsItsEndInABoxOfSaneWidth() {
+    BoxAnswerer answerer(QMessageBox::Ok);
+    QVERIFY(!_model->setData(row("empty.txt")->index(), QStringLiteral("a/b"), Qt::EditRole));
+    const QString name = QString(250, QLatin1Char('n')) + QStringLiteral("_end.t");
+    QCOMPARE(name.toUtf8().size(), 256);
+    QVERIFY(!_model->setData(row("empty.txt")->index(), name, Qt::EditRole));
+    QCOMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen[1].text,
+             QStringLiteral("The name is too long: 256 bytes in UTF-8, at most 255 are allowed."));
+    const QString informative = answerer.seen[1].informative;
+    QVERIFY2(informative.startsWith(QStringLiteral("The name \"nnn")), qPrintable(informative));
+    QVERIFY2(informative.endsWith(QStringLiteral("n_end.t\" cannot be used.")), qPrintable(informative));
+    qInfo("a box with a short name %d px wide, with the long one %d px", answerer.widths[0], answerer.widths[1]);
+    QVERIFY2(answerer.widths[1] <= answerer.widths[0] * 3 / 2,
+             qPrintable(QStringLiteral("%1 px against %2 px").arg(answerer.widths[1]).arg(answerer.widths[0])));
+    QVERIFY2(informative.contains(QChar(0x2026)), qPrintable(informative));
+    QCOMPARE(row("empty.txt")->text(), QStringLiteral("empty.txt"));
 }
 
 void FilesModelTest::takenNameOffersTheLog() {

@@ -1,7 +1,10 @@
 // The browser's tree view. Drags never go through the toolkit's own drag: the items
 // are handed to the drag-out manager, which extracts them only when a target asks.
+// The editor of a click on a selected row waits here, not in the toolkit, so that a
+// double click ends the wait before its owner opens anything.
 #include "browser/TreeView.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QItemSelectionModel>
 #include <QStandardItemModel>
@@ -23,6 +26,11 @@ TreeView::TreeView(QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    _clickEditWait.setSingleShot(true);
+    connect(&_clickEditWait, &QTimer::timeout, this, [this] {
+        if (_clickEditIndex.isValid() && selectionModel() && selectionModel()->isSelected(_clickEditIndex))
+            edit(_clickEditIndex, AllEditTriggers, nullptr);
+    });
 }
 
 TreeView::~TreeView() = default;
@@ -30,6 +38,9 @@ TreeView::~TreeView() = default;
 void TreeView::mousePressEvent(QMouseEvent* event)
 {
     qDebug() << "TreeView::mousePressEvent";
+    // A new press decides afresh: the click that was waiting is no longer the last.
+    _clickEditWait.stop();
+    _inDoubleClick = false;
     QTreeView::mousePressEvent(event);
 }
 
@@ -42,6 +53,10 @@ void TreeView::mouseReleaseEvent(QMouseEvent* event)
 void TreeView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     qDebug() << "TreeView::mouseDoubleClickEvent";
+    // Ended before the owner hears of the double click: the preview or the dialog
+    // it opens runs the event loop, where the wait would otherwise run out.
+    _clickEditWait.stop();
+    _inDoubleClick = true;
     QTreeView::mouseDoubleClickEvent(event);
 }
 
@@ -99,4 +114,20 @@ void TreeView::startDrag(Qt::DropActions)
     const QModelIndexList indexes = selectedDraggableIndexes();
     if (dragHandler && !indexes.isEmpty())
         dragHandler(indexes);
+}
+
+bool TreeView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (trigger != SelectedClicked)
+        return QTreeView::edit(index, trigger, event);
+    // The toolkit's own wait for this trigger outlives a double click whose owner
+    // opens a dialog; it is left unstarted, and only the delegate still sees the
+    // click (no trigger of this view edits on NoEditTriggers).
+    if (QTreeView::edit(index, NoEditTriggers, event))
+        return true;
+    if (_inDoubleClick || !(editTriggers() & SelectedClicked) || !index.isValid())
+        return false;
+    _clickEditIndex = index;
+    _clickEditWait.start(QApplication::doubleClickInterval());
+    return true;
 }

@@ -1,9 +1,13 @@
 // The tree of the container browser and of the directory chooser: fixed look and
 // interaction, and signals for every change of model or root.
 // A double click never expands in place: the owner decides (enter, follow, preview).
+// A click on a selected row opens the name editor once the double-click interval
+// has passed without a double click; a double click never leaves an editor behind.
 #pragma once
 
 #include <QModelIndexList>
+#include <QPersistentModelIndex>
+#include <QTimer>
 #include <QTreeView>
 
 #include <functional>
@@ -19,6 +23,9 @@ public:
 
     void setModel(QAbstractItemModel* model) override;
     void setRootIndex(const QModelIndex& index) override;
+
+    // The public edit(index) stays beside the protected override below.
+    using QTreeView::edit;
 
     // Null shows the top level. The view's model must be a QStandardItemModel.
     void setRootItem(QStandardItem* item);
@@ -42,4 +49,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+
+private:
+    // The wait between a click on a selected row and its editor, and that row.
+    QTimer _clickEditWait;
+    QPersistentModelIndex _clickEditIndex;
+    // From a double click to the next press: the release that ends the double
+    // click is no click on a selected row.
+    bool _inDoubleClick = false;
 };

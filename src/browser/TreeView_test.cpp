@@ -54,6 +54,19 @@ QPoint centreOf(const QTreeView& view, const QModelIndex& index)
     return view.visualRect(index).center();
 }
 
+// The filled model in a view on screen, for tests that click it.
+struct ShownTree {
+    QStandardItemModel model;
+    OpenTreeView view;
+    ShownTree()
+    {
+        fill(model);
+        view.setModel(&model);
+        view.resize(600, 300);
+        view.show();
+    }
+};
+
 } // namespace
 
 class TreeViewTest : public QObject
@@ -62,6 +75,8 @@ class TreeViewTest : public QObject
 private slots:
     void aDoubleClickNeitherExpandsNorEdits();
     void clickingASelectedNameOpensTheEditor();
+    void aDoubleClickOnASelectedRowLeavesNoEditor_data();
+    void aDoubleClickOnASelectedRowLeavesNoEditor();
     void aNullRootItemShowsTheTopLevel();
     void draggingThreeRowsHandsNineIndexesToTheDragManager();
     void theDelegateSizesIconsByMode_data();
@@ -71,12 +86,9 @@ private slots:
 
 void TreeViewTest::aDoubleClickNeitherExpandsNorEdits()
 {
-    QStandardItemModel model;
-    fill(model);
-    OpenTreeView view;
-    view.setModel(&model);
-    view.resize(600, 300);
-    view.show();
+    ShownTree shown;
+    QStandardItemModel& model = shown.model;
+    OpenTreeView& view = shown.view;
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     const QModelIndex directory = model.index(0, 0);
     QSignalSpy doubleClicked(&view, &QAbstractItemView::doubleClicked);
@@ -92,17 +104,66 @@ void TreeViewTest::aDoubleClickNeitherExpandsNorEdits()
 
 void TreeViewTest::clickingASelectedNameOpensTheEditor()
 {
-    QStandardItemModel model;
-    fill(model);
-    OpenTreeView view;
-    view.setModel(&model);
-    view.resize(600, 300);
-    view.show();
+    ShownTree shown;
+    QStandardItemModel& model = shown.model;
+    OpenTreeView& view = shown.view;
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     const QModelIndex name = model.index(1, 0);
     view.setCurrentIndex(name);
     view.selectionModel()->select(name, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, centreOf(view, name));
+    QTRY_COMPARE(view.state(), OpenTreeView::EditingState);
+}
+
+// A row clicked once, then, after a pause, double-clicked: the double click's
+// first click lands on a selected row, and the editor it would open later must
+// not outlive the double click, whether the owner opens a window at once or
+// runs a modal dialog (the "Open with" chooser) while the wait would end.
+void TreeViewTest::aDoubleClickOnASelectedRowLeavesNoEditor_data()
+{
+    QTest::addColumn<bool>("modal");
+    QTest::newRow("the owner opens a window") << false;
+    QTest::newRow("the owner runs a modal dialog") << true;
+}
+
+void TreeViewTest::aDoubleClickOnASelectedRowLeavesNoEditor()
+{
+    QFETCH(bool, modal);
+    ShownTree shown;
+    QStandardItemModel& model = shown.model;
+    OpenTreeView& view = shown.view;
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QModelIndex name = model.index(1, 0);
+    const int interval = QApplication::doubleClickInterval();
+    int doubleClicks = 0;
+    QWidget preview;
+    preview.setGeometry(view.window()->geometry());
+    connect(&view, &QAbstractItemView::doubleClicked, &view, [&] {
+        ++doubleClicks;
+        preview.show();
+        preview.raise();
+        preview.activateWindow();
+        if (modal) {
+            QEventLoop dialog;
+            QTimer::singleShot(interval + 200, &dialog, &QEventLoop::quit);
+            dialog.exec();
+        }
+    });
+    // Through the window, as the system delivers clicks: the toolkit makes the
+    // double click of two presses close in time and place.
+    QWindow* window = view.window()->windowHandle();
+    const QPoint point = view.viewport()->mapTo(view.window(), centreOf(view, name));
+    QTest::mouseClick(window, Qt::LeftButton, {}, point);
+    QVERIFY(view.selectionModel()->isRowSelected(1, QModelIndex()));
+    QTest::qWait(interval + 100);
+    QVERIFY(view.state() != OpenTreeView::EditingState);
+    QTest::mouseDClick(window, Qt::LeftButton, {}, point);
+    QCOMPARE(doubleClicks, 1);
+    QTest::qWait(interval + 200);
+    QVERIFY(view.state() != OpenTreeView::EditingState);
+    QVERIFY(!view.viewport()->findChild<QLineEdit*>());
+    // A click on the selected row still opens the editor.
+    QTest::mouseClick(window, Qt::LeftButton, {}, point);
     QTRY_COMPARE(view.state(), OpenTreeView::EditingState);
 }
 

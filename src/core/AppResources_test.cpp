@@ -192,10 +192,12 @@ void AppResourcesTest::everyPathLoads()
         QVERIFY(!translator.isEmpty());
         const QString deleteCaption = translator.translate("Actions", "Delete");
         QVERIFY(!deleteCaption.isEmpty() && deleteCaption != "Delete");
-        // The headings of the failure lists, which once reached their boxes in English.
+        // The headings of the failure lists and the save question's own button, which
+        // once reached their boxes in English.
         const std::pair<const char*, const char*> headings[] = {
             {"FileManager", "Failed to move the following files"},
             {"MainWindow", "Failed to unpack the following files"},
+            {"QPushButton", "More details..."},
         };
         for (const auto& [context, source] : headings) {
             const QString text = translator.translate(context, source);

@@ -5,6 +5,8 @@
 
 #include "core/UiBoxes.h"
 
+#include "core/UiHelpers.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
@@ -38,6 +40,16 @@ void setPlainInformativeText(QMessageBox& box, const QString& informative)
         label->setTextFormat(Qt::PlainText);
     else
         box.setInformativeText(Qt::convertFromPlainText(informative));
+}
+
+QString boxName(const QString& name)
+{
+    // A name is one word to the box's label, which cannot wrap it: one wider than
+    // the box's usual text width makes the box as wide as the screen allows and
+    // then cuts the name's end off. Forty average characters leave the sentence
+    // around the name room on the box's line.
+    const QFontMetrics metrics(QApplication::font("QMessageBox"));
+    return metrics.elidedText(visibleName(name), Qt::ElideMiddle, 40 * metrics.averageCharWidth());
 }
 
 void keepTextLines(QMessageBox& box)

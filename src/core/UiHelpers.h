@@ -34,9 +34,10 @@ QString nodePath(orvik::Veltra* store, uint64_t id, bool withName);
 QString nodeFileName(orvik::Veltra* store, uint64_t id);
 
 // The text with every bidirectional control (U+061C, U+200E, U+200F,
-// U+202A to U+202E, U+2066 to U+2069) and every invisible character that only
-// hides (U+200B, U+2060, U+FEFF) shown as "⟨U+202E⟩", so a name reads in its
-// stored order and with all its characters. Every road that shows a container name or path calls it;
+// U+202A to U+202E, U+2066 to U+2069), every invisible character that only
+// hides (U+200B, U+2060, U+FEFF) and every noncharacter (U+FDD0 to U+FDEF,
+// U+FFFE, U+FFFF, U+1FFFE, ... U+10FFFF) shown as "⟨U+202E⟩" or "⟨U+1FFFE⟩", so
+// a name reads in its stored order and with all its characters. Every road that shows a container name or path calls it;
 // the result is for the eye only (never stored or compared); an editor that
 // shows it hands what the user commits to storedName.
 QString visibleName(const QString& text);

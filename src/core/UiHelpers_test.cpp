@@ -229,6 +229,14 @@ void UiHelpersTest::visibleNameShowsEveryBidiControl_data() {
     QTest::newRow("zero-width space, word joiner, byte-order mark")
         << QString::fromUtf8("zero\u200Bwidth\u2060.t\uFEFFxt")
         << "zero" + mark("U+200B") + "width" + mark("U+2060") + ".t" + mark("U+FEFF") + "xt";
+    QTest::newRow("noncharacters of the first plane")
+        << "a" + QString(QChar(0xFFFE)) + "b" + QChar(0xFFFF) + QChar(0xFDD0) + QChar(0xFDEF) + ".txt"
+        << "a" + mark("U+FFFE") + "b" + mark("U+FFFF") + mark("U+FDD0") + mark("U+FDEF") + ".txt";
+    QTest::newRow("noncharacters of the other planes, written as surrogate pairs")
+        << QString::fromUcs4(U"x\U0001FFFEy\U0010FFFF") << "x" + mark("U+1FFFE") + "y" + mark("U+10FFFF");
+    QTest::newRow("the characters beside the noncharacters stay")
+        << QString::fromUcs4(U"\uFDCF\uFDF0\uFFFD\U0001FFFD\U00020000")
+        << QString::fromUcs4(U"\uFDCF\uFDF0\uFFFD\U0001FFFD\U00020000");
     // Right-to-left letters and the joiners, which scripts shape with, stay.
     QTest::newRow("Hebrew and the joiners stay") << QString::fromUtf8("\u05E9\u05DC\u200D\u0915\u094D\u200C")
                                                  << QString::fromUtf8("\u05E9\u05DC\u200D\u0915\u094D\u200C");
@@ -251,6 +259,9 @@ void UiHelpersTest::storedNameLeavesEveryOtherTextAlone_data() {
     QTest::newRow("cut before its end") << "invoice" + QString(QChar(0x27E8)) + "U+202E";
     QTest::newRow("five digits") << QString(QChar(0x27E8)) + "U+0202E" + QChar(0x27E9);
     QTest::newRow("brackets alone") << QString(QChar(0x27E8)) + QChar(0x27E9);
+    QTest::newRow("a noncharacter with a leading zero") << mark("U+01FFFE");
+    QTest::newRow("seven digits") << mark("U+10FFFFF");
+    QTest::newRow("beside the noncharacters") << mark("U+FDCF") + mark("U+FFFD") + mark("U+1FFFD");
 }
 
 void UiHelpersTest::storedNameLeavesEveryOtherTextAlone() {

@@ -106,10 +106,44 @@ bool isJpeg(const QImageReader& reader) {
   return format == "jpeg" || format == "jpg";
 }
 
+// Whether the JPEG on the device is coded arithmetically (frame markers SOF9 to
+// SOF15), as its first frame header says; the device is left where it was.
+bool isArithmeticJpeg(QIODevice* device) {
+  const qint64 start = device->pos();
+  bool arithmetic = false;
+  uchar head[4];
+  auto readAt = [device, &head](qint64 at) {
+    return device->seek(at) && device->read(reinterpret_cast<char*>(head), 4) == 4;
+  };
+  if (readAt(0) && head[0] == 0xFF && head[1] == 0xD8) {
+    // Every marker segment before the frame header is stepped over by its length.
+    for (qint64 at = 2; readAt(at) && head[0] == 0xFF;) {
+      const uchar marker = head[1];
+      if (marker == 0xFF) {
+        ++at;  // a fill byte
+        continue;
+      }
+      const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+      if (frame) {
+        arithmetic = marker >= 0xC9;
+        break;
+      }
+      if (marker == 0xDA || marker == 0xD9) break;  // a scan or the end before any frame
+      const int length = (head[2] << 8) | head[3];
+      if (length < 2) break;
+      at += 2 + length;
+    }
+  }
+  device->seek(start);
+  return arithmetic;
+}
+
 // A Huffman-coded JPEG spends at least one bit on each 8 × 8 block of its most
 // finely sampled component, and the JPEG decoder makes up grey for every block
 // its data does not reach: a file smaller than that cannot hold the image its
-// header claims, and decoding it would only fill that image with grey.
+// header claims, and decoding it would only fill that image with grey. An
+// arithmetic-coded one has no such floor (one colour over 2000 × 1500 takes 214
+// bytes): only the decode cap and the memory check bound it.
 bool jpegDataCanHold(QSize size, qint64 fileBytes) {
   const qint64 blocks = (qint64(size.width()) + 7) / 8 * ((qint64(size.height()) + 7) / 8);
   return blocks <= fileBytes * 8;
@@ -126,16 +160,34 @@ QSize jpegScaleWithin(QSize size, qint64 limit) {
   return QSize();
 }
 
+// The forms the window's pixmap keeps an image in without a copy of its own.
+bool isShownFormat(QImage::Format format) {
+  return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+}
+
+// What decoding an image of that size takes at its peak: the image in the
+// reader's format and, when that is not a shown one, the converted copy of four
+// bytes a pixel beside it (an RGBA PNG, read as ARGB32, doubles). A reader that
+// does not name its format is taken at four bytes a pixel, and converted.
+quint64 decodeCost(QSize size, QImage::Format decoded) {
+  const quint64 pixels = quint64(size.width()) * quint64(size.height());
+  const quint64 bits = decoded == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(decoded).bitsPerPixel();
+  const quint64 lineBytes = (quint64(size.width()) * bits + 31) / 32 * 4;
+  const quint64 image = lineBytes * quint64(size.height());
+  return isShownFormat(decoded) ? image : image + pixels * 4;
+}
+
 }  // namespace
 
 DecodedImage decodeImage(ContainerFile* file) {
   DecodedImage result;
+  const bool arithmeticJpeg = isArithmeticJpeg(file);
   QImageReader reader(file);
   reader.setAllocationLimit(int(imageDecodeLimit / (1024 * 1024)));
   reader.setAutoTransform(true);
   pickLargestImage(reader);
   const QSize size = reader.size();
-  if (size.isValid() && isJpeg(reader) && !jpegDataCanHold(size, file->size())) {
+  if (size.isValid() && isJpeg(reader) && !arithmeticJpeg && !jpegDataCanHold(size, file->size())) {
     qWarning().noquote() << "ImageView: a JPEG of" << file->size() << "bytes cannot hold the" << size.width() << "x"
                          << size.height() << "pixels its header claims";
     result.error = QCoreApplication::translate("ImageView", "Unable to decode image.");
@@ -150,7 +202,8 @@ DecodedImage decodeImage(ContainerFile* file) {
     }
     reader.setScaledSize(decodedSize);
   }
-  const quint64 decodedBytes = size.isValid() ? quint64(decodedSize.width()) * quint64(decodedSize.height()) * 4 : 0;
+  const QImage::Format format = reader.imageFormat();
+  const quint64 decodedBytes = size.isValid() ? decodeCost(decodedSize, format) : 0;
   if (!fitsInAvailableMemory(decodedBytes)) {
     // clang-format off
     result.error = QCoreApplication::translate("ImageView", "There is not enough memory to show this image of %1 × %2: decoding it takes %3.")
@@ -173,6 +226,13 @@ DecodedImage decodeImage(ContainerFile* file) {
     if (!whole) qWarning().noquote() << "ImageView: the image is damaged:" << reader.errorString();
   } else if (!whole) {
     result.image = QImage();
+  }
+  // Converted here, where its cost was counted, so that the window's pixmap
+  // takes the image as it is.
+  if (!result.image.isNull() && !isShownFormat(result.image.format())) {
+    const QImage::Format shown =
+        result.image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    result.image = std::move(result.image).convertToFormat(shown);
   }
   if (result.image.isNull()) {
     result.readFailed = file->readFailed();

@@ -22,6 +22,8 @@ struct DecodedImage {
 
 // Reads through an open device; JPEG above the cap decodes at the largest of its
 // own scales (1/2, 1/4, 1/8) that fits, other formats above it are refused, and so
-// is an image whose decoded size does not fit in the available memory. A file of
-// several images (an icon with several sizes) gives its largest.
+// is an image whose decoding does not fit in the available memory: the decoded
+// image and, beside it, its copy in the form it is handed back in (RGB32, or
+// premultiplied ARGB32 with alpha), which the window's pixmap takes as it is. A
+// file of several images (an icon with several sizes) gives its largest.
 DecodedImage decodeImage(ContainerFile* file);

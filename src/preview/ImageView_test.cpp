@@ -117,6 +117,14 @@ QByteArray forgedJpeg(quint16 width, quint16 height) {
   return bytes.left(scan + 2 + length + 8);
 }
 
+// A file of the tests' data folder. one-colour-arithmetic.jpg: 2000 × 1500 of
+// rgb(40, 120, 200) in 214 bytes, made by `cjpeg -arithmetic` (libjpeg-turbo-progs)
+// from a PPM of that colour.
+QByteArray testData(const char* name) {
+  QFile file(QStringLiteral(STOWBOX_TEST_DATA "/") + QLatin1String(name));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // The most this process has held in memory since resetPeakMemory, and what it
 // holds now, in bytes (Linux); -1 where the system does not say.
 qint64 statusBytes(const char* field) {
@@ -140,6 +148,19 @@ QImage noise(int width, int height) {
       state = state * 1664525u + 1013904223u;
       image.setPixel(x, y, 0xff000000u | (state >> 8));
     }
+  return image;
+}
+
+// A grey square of 8-bit pixels, and one of 16-bit RGBA: PNG keeps both depths,
+// and the reader hands them back as Grayscale8 and RGBA64.
+QImage greyImage(int side) {
+  QImage image(side, side, QImage::Format_Grayscale8);
+  image.fill(QColor(90, 90, 90));
+  return image;
+}
+QImage deepImage(int side) {
+  QImage image(side, side, QImage::Format_RGBA64);
+  image.fill(QColor(10, 200, 30, 128));
   return image;
 }
 
@@ -233,7 +254,12 @@ private slots:
                                       {"transparent.png", transparentPng(16000)},
                                       {"cut.jpg", encoded(noise(160, 120), "JPEG").chopped(2000)},
                                       {"cut.png", encoded(noise(160, 120), "PNG").chopped(30000)},
-                                      {"sizes.ico", icons({16, 256, 32})}}));
+                                      {"sizes.ico", icons({16, 256, 32})},
+                                      {"arithmetic.jpg", testData("one-colour-arithmetic.jpg")},
+                                      {"rgba.png", transparentPng(3000)},
+                                      {"rgb.png", png(3000, 3000)},
+                                      {"grey.png", encoded(greyImage(3000), "PNG")},
+                                      {"deep.png", encoded(deepImage(1500), "PNG")}}));
   }
   void cleanupTestCase() { delete core; }
 
@@ -418,7 +444,7 @@ private slots:
     QTest::newRow("a whole PNG of 16000² in under 1 MB, little memory")
         << "transparent.png" << little
         << "There is not enough memory to show this image of 16000 × 16000: decoding it takes " +
-               formatSize(quint64(16000) * 16000 * 4) + ".";
+               formatSize(quint64(16000) * 16000 * (4 + 4)) + ".";
   }
   void anImageTheDataOrTheMemoryCannotHoldIsRefusedCheaply() {
     QFETCH(QString, name);
@@ -440,6 +466,47 @@ private slots:
              qPrintable(QString("%1 MB above the window's memory").arg((peak - before) >> 20)));
   }
 
+  // The memory check counts what the decode holds at its peak: the image in the
+  // reader's format and its copy in the shown form (RGB32 or premultiplied
+  // ARGB32, four bytes a pixel) when it is read in another. A refusal names that
+  // cost; an image accepted takes no more than it above the window's memory.
+  void theMemoryCheckCountsTheDecodedImageAndItsCopy_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<quint64>("cost");
+    const quint64 big = quint64(3000) * 3000, deep = quint64(1500) * 1500;
+    QTest::newRow("RGBA, read as ARGB32: the image and its premultiplied copy") << "rgba.png" << big * (4 + 4);
+    QTest::newRow("RGB, read as RGB32: the image alone") << "rgb.png" << big * 4;
+    QTest::newRow("grey, read as Grayscale8: the image and its RGB32 copy") << "grey.png" << big * (1 + 4);
+    QTest::newRow("16-bit RGBA, read as RGBA64: the image and its premultiplied copy") << "deep.png" << deep * (8 + 4);
+  }
+  void theMemoryCheckCountsTheDecodedImageAndItsCopy() {
+    QFETCH(QString, name);
+    QFETCH(quint64, cost);
+#ifndef Q_OS_LINUX
+    QSKIP("the peak memory is read from /proc");
+#endif
+    setAvailableMemoryProbe([cost] { return cost - 1; });
+    {
+      Opened refused(name);
+      QVERIFY(!refused->hasImage());
+      QVERIFY2(refused->message().endsWith(": decoding it takes " + formatSize(cost) + "."),
+               qPrintable(refused->message()));
+    }
+    setAvailableMemoryProbe([cost] { return cost; });
+    QVERIFY(resetPeakMemory());
+    const qint64 before = statusBytes("VmRSS:");
+    Opened shown(name);
+    setAvailableMemoryProbe(nullptr);
+    const qint64 peak = statusBytes("VmHWM:") - before;
+    qInfo("peak %lld KiB above the window's memory, counted %llu KiB", peak >> 10, cost >> 10);
+    QVERIFY(shown->hasImage());
+    // A few megabytes beside the image (the reader's rows, the fitted copy on
+    // screen), and an eighth more where the address sanitizer shadows what is
+    // touched; a count of half the peak still fails by far.
+    QVERIFY2(peak <= qint64(cost + cost / 8) + (qint64(8) << 20),
+             qPrintable(QString("%1 MB at the peak, %2 MB counted").arg(peak >> 20).arg(cost >> 20)));
+  }
+
   void showsWhatADamagedOrManyImageFileHolds_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
@@ -448,6 +515,8 @@ private slots:
     QTest::newRow("a JPEG cut short") << "cut.jpg" << QSize(160, 120) << true;
     QTest::newRow("a PNG cut short") << "cut.png" << QSize(160, 120) << true;
     QTest::newRow("an icon of three sizes, the largest") << "sizes.ico" << QSize(256, 256) << false;
+    QTest::newRow("a JPEG of one colour coded arithmetically, far smaller than a bit a block")
+        << "arithmetic.jpg" << QSize(2000, 1500) << false;
   }
   void showsWhatADamagedOrManyImageFileHolds() {
     QFETCH(QString, name);
@@ -458,6 +527,11 @@ private slots:
     QCOMPARE(view->pixmap().size(), size);
     QCOMPARE(view->notice(), damaged ? QString("This image is damaged: only part of it could be shown.") : QString());
     if (name == "sizes.ico") QCOMPARE(view->pixmap().toImage().pixelColor(100, 100), QColor(Qt::blue));
+    if (name == "arithmetic.jpg") {
+      const QColor centre = view->pixmap().toImage().pixelColor(1000, 750);
+      QVERIFY2(qAbs(centre.red() - 40) <= 2 && qAbs(centre.green() - 120) <= 2 && qAbs(centre.blue() - 200) <= 2,
+               qPrintable(centre.name()));
+    }
   }
 
   void theImageAreaShowsTheContextMenu() {

@@ -116,10 +116,9 @@ QString decodeText(QByteArray bytes) {
   const qsizetype mark = markedEncoding(bytes, &encoding);
   if (mark > 0) bytes.remove(0, mark);
   if (bytes.isEmpty()) return QString();
-  // A mark is taken at its word, UTF-8's too: no guess at a code page.
-  if (mark > 0) {
-    QString text =
-        encoding == QStringConverter::Utf8 ? QString::fromUtf8(bytes) : QStringDecoder(encoding).decode(bytes);
+  // A UTF-16 or UTF-32 mark is taken at its word: no code page reads like it.
+  if (mark > 0 && encoding != QStringConverter::Utf8) {
+    QString text = QStringDecoder(encoding).decode(bytes);
     bytes = QByteArray();
     unifyLineEnds(text);
     return text;
@@ -127,13 +126,17 @@ QString decodeText(QByteArray bytes) {
   // An 8-bit text with a few malformed bytes and not one well-formed multi-byte
   // sequence is no UTF-8 however few they are; otherwise the share of
   // replacement characters decides, so one chance pair of bytes in a legacy text
-  // does not turn all its other letters into U+FFFD.
-  const Utf8Evidence evidence = utf8Evidence(bytes);
-  if (evidence.malformed && !evidence.wellFormedMultiByte) {
-    QString text = decodeLocal(bytes);
-    bytes = QByteArray();
-    unifyLineEnds(text);
-    return text;
+  // does not turn all its other letters into U+FFFD. Behind a UTF-8 mark only the
+  // share decides: a few bad bytes are damage to a UTF-8 text, while a legacy
+  // text that an editor saved with the mark is still mostly bad bytes.
+  if (mark == 0) {
+    const Utf8Evidence evidence = utf8Evidence(bytes);
+    if (evidence.malformed && !evidence.wellFormedMultiByte) {
+      QString text = decodeLocal(bytes);
+      bytes = QByteArray();
+      unifyLineEnds(text);
+      return text;
+    }
   }
   QString text = QString::fromUtf8(bytes);
   const qsizetype replaced = text.count(QChar(replacement));

@@ -1,8 +1,9 @@
-// Bytes of a file to the text the text view shows: the encoding a byte-order mark
-// names (UTF-8, UTF-16 or UTF-32, either byte order); without a mark UTF-8, unless
-// one character in fifty or more of it is U+FFFD, or the bytes hold malformed
-// sequences and not one well-formed multi-byte sequence: then the local 8-bit code
-// page; line ends made LF. Rule: undecodable bytes never fail, they only change text.
+// Bytes of a file to the text the text view shows: the encoding a UTF-16 or UTF-32
+// byte-order mark names (either byte order); otherwise UTF-8 (a UTF-8 mark dropped),
+// unless one character in fifty or more of it is U+FFFD, or, without a mark, the
+// bytes hold malformed sequences and not one well-formed multi-byte sequence: then
+// the local 8-bit code page; line ends made LF. Rule: undecodable bytes never fail,
+// they only change text.
 #pragma once
 
 #include <QByteArray>

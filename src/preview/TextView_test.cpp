@@ -169,8 +169,15 @@ private slots:
     QTest::newRow("pure ASCII") << QByteArray("plain ASCII\nsecond line") << "plain ASCII\nsecond line" << false;
     QTest::newRow("an overlong form is malformed, not multi-byte: the local code page")
         << QByteArray("\xC0\xAF") << QString::fromUtf8("À¯") << false;
-    QTest::newRow("the UTF-8 mark keeps a bad byte as U+FFFD, no code page")
-        << QByteArray("\xEF\xBB\xBF" "M\xFCnchen") << QString::fromUtf8("M\uFFFDnchen") << false;
+    // Behind the UTF-8 mark the share of U+FFFD alone decides, as without one.
+    QTest::newRow("Windows-1252 behind the UTF-8 mark: the local code page")
+        << "\xEF\xBB\xBF" + windows1252Cafe() << readLocally(windows1252Cafe()) << false;
+    QTest::newRow("behind the UTF-8 mark, 1 replacement in 7 units: the local code page")
+        << QByteArray("\xEF\xBB\xBF" "M\xFCnchen") << QString::fromUtf8("München") << false;
+    QTest::newRow("behind the UTF-8 mark, 2 replacements in 100 units: the local code page")
+        << "\xEF\xBB\xBF" + QByteArray(98, 'a') + "\xFF\xFF" << QString(98, 'a') + QString::fromUtf8("ÿÿ") << false;
+    QTest::newRow("behind the UTF-8 mark, 1 replacement in 100 units and no multi-byte sequence: UTF-8")
+        << "\xEF\xBB\xBF" + QByteArray(99, 'a') + "\xFF" << QString(99, 'a') + QString::fromUtf8("\uFFFD") << false;
     QTest::newRow("the UTF-16 LE mark wins over bytes that read as UTF-8")
         << QByteArray("\xFF\xFE\xC3\xA9", 4) << QString(QChar(0xA9C3)) << false;
     QTest::newRow("CR LF and lone CR become LF") << QByteArray("a\r\nb\rc\n") << "a\nb\nc\n" << false;

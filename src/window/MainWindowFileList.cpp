@@ -157,7 +157,8 @@ void MainWindow::onSaveActionTriggered()
     QPushButton* yes = box.addButton(caption("Yes"), QMessageBox::AcceptRole);
     QPushButton* no = box.addButton(caption("No"), QMessageBox::RejectRole);
     QPushButton* details =
-        box.addButton(QStringLiteral("  %1  ").arg(caption("More details...")), QMessageBox::ActionRole);
+        box.addButton(QStringLiteral("  %1  ").arg(caption(QT_TRANSLATE_NOOP("QPushButton", "More details..."))),
+                      QMessageBox::ActionRole);
     box.setDefaultButton(no);
     // Looking at the changes is no answer: the question stays open.
     details->disconnect(&box);
