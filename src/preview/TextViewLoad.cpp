@@ -32,14 +32,25 @@ void TextView::setLoadedControls(bool loaded) {
   _wordWrapButton->setEnabled(loaded);
 }
 
+QString TextView::message() const { return _messageLabel->isHidden() ? QString() : _messageLabel->text(); }
+
 void TextView::showLoadMessage(const QString& text) {
   setLoadedControls(false);
   setDefinitionByName(QString());
-  _editor->setPlainText(text);
+  _editor->clear();
+  _messageLabel->setText(text);
+  _messageLabel->show();
+}
+
+QString TextView::unreadableMessage(const ContainerFile& file, quint64 mark) const {
+  if (file.stale()) return tr("File is not available.");
+  const QString reason = failureReason(stowCore->firstFailureSince(mark), stowCore->changedElsewhere());
+  return reason.isEmpty() ? tr("File could not be read.") : tr("File could not be read.") + QLatin1Char('\n') + reason;
 }
 
 void TextView::loadCurrentFile() {
   _noteLabel->hide();
+  _messageLabel->hide();
   if (_currentNodeId == 0 || !stowCore || stale()) {
     showLoadMessage(tr("File is not available."));
     return;
@@ -55,9 +66,10 @@ void TextView::loadCurrentFile() {
     return;
   }
 
+  const quint64 mark = stowCore->logMark();
   ContainerFile file(_currentNodeId, size);
   if (!file.open(QIODevice::ReadOnly)) {
-    showLoadMessage(file.stale() ? tr("File is not available.") : tr("File could not be read."));
+    showLoadMessage(unreadableMessage(file, mark));
     return;
   }
   if (size == 0) {
@@ -68,7 +80,7 @@ void TextView::loadCurrentFile() {
     QByteArray bytes(size, Qt::Uninitialized);
     if (file.read(bytes.data(), size) != size) {
       bytes = QByteArray();
-      showLoadMessage(file.stale() ? tr("File is not available.") : tr("File could not be read."));
+      showLoadMessage(unreadableMessage(file, mark));
       return;
     }
     file.close();

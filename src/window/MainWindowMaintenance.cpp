@@ -41,6 +41,8 @@ void MainWindow::onExtractFilesFinished(QMap<QString, bool> result, QString path
         QMessageBox box(this);
         boxes::setUpFailureBox(box, QMessageBox::Warning, tr("Failed to unpack files..."),
                                boxes::pathList(heading, failed), Qt::RichText);
+        if (!stowCore->wasInterrupted())
+            boxes::setReason(box, stowCore->taskFailureReason());
         boxes::execFailureBox(box);
     }
     if (!isDrop && !firstExtracted.isEmpty())

@@ -1,0 +1,59 @@
+// What the user is told of a failure the log recorded: a record whose cause we
+// know becomes our own sentence, in the user's language, of what happened and
+// what to do; any other record is shown as it stands. Rule: a name or path taken
+// from a record reaches the sentence through visibleName and is shown as plain
+// text, never as markup.
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <array>
+
+#include "core/UiHelpers.h"
+
+namespace {
+
+// The first record of a failure as the library or the core words it, and our
+// sentence for it; %1 in the sentence is the record's first captured name.
+struct KnownRecord {
+    const char* pattern;
+    const char* sentence;
+};
+
+const char* const containerChangedSentence =
+    QT_TRANSLATE_NOOP("QObject", "The stowbox was changed by another program since it was opened, so its files "
+                                 "cannot be read from it. Open it again.");
+
+const std::array<KnownRecord, 5> knownRecords{{
+    {R"re(^PYXA: Container \[.*\] is being changed by another program)re",
+     QT_TRANSLATE_NOOP("QObject", "Another program is saving this stowbox right now, so nothing was written. Try "
+                                  "again when it has finished.")},
+    {R"re(^PYXA: Container \[.*\] was changed by another program since it was opened: nothing is written)re",
+     QT_TRANSLATE_NOOP("QObject", "The stowbox was changed by another program since it was opened, so nothing was "
+                                  "written. Open it again before saving changes to it.")},
+    {R"re(^PYXA: Container \[.*\] was changed by another program since it was opened)re", containerChangedSentence},
+    {R"re(^PYXA: Container file \[.*\] is missing)re",
+     QT_TRANSLATE_NOOP("QObject", "The stowbox file is missing: it was deleted or moved after it was opened. Put it "
+                                  "back, or open it where it is now.")},
+    {R"re(^"(.*)" is a folder that is not empty: the file of that name is not put in its place)re",
+     QT_TRANSLATE_NOOP("QObject", "%1 is a folder that is not empty, so the item of that name was not put in its "
+                                  "place. Move or rename the folder, then extract again.")},
+}};
+
+}  // namespace
+
+QString failureReason(const QString& record, bool containerChanged) {
+    // The library logs the change it found once; what fails after it fails
+    // for the same reason.
+    if (record.isEmpty())
+        return containerChanged ? QCoreApplication::translate("QObject", containerChangedSentence) : QString();
+    for (const KnownRecord& known : knownRecords) {
+        const QRegularExpressionMatch match =
+            QRegularExpression(QString::fromLatin1(known.pattern)).match(record);
+        if (!match.hasMatch()) continue;
+        QString sentence = QCoreApplication::translate("QObject", known.sentence);
+        if (match.lastCapturedIndex() >= 1) sentence = sentence.arg(visibleName(match.captured(1)));
+        return sentence;
+    }
+    return record;
+}
