@@ -1118,11 +1118,6 @@ existiert bereits. Durch die neue Stowbox ersetzen?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowFileList.cpp" line="190"/>
-        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
-        <translation>Die Stowbox wurde seit dem Öffnen von einem anderen Programm geändert, daher wurde nichts geschrieben. Öffnen Sie sie erneut, bevor Sie Änderungen darin speichern.</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
         <translation>Die Stowbox, aus der Sie Dateien löschen möchten, ist in Teile aufgeteilt. Die Dateien werden direkt aus dem Container gelöscht und auf die Festplatte geschrieben.</translation>
@@ -1694,6 +1689,31 @@ ist entstanden, während die Stowbox geschrieben wurde, und wurde unverändert g
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder that is not empty, so the item of that name was not put in its place. Move or rename the folder, then extract again.</source>
+        <translation>%1 ist ein Ordner, der nicht leer ist, daher wurde das gleichnamige Element nicht an seine Stelle gelegt. Verschieben oder benennen Sie den Ordner um und entpacken Sie dann erneut.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox file is missing: it was deleted or moved after it was opened. Put it back, or open it where it is now.</source>
+        <translation>Die Stowbox-Datei fehlt: Sie wurde nach dem Öffnen gelöscht oder verschoben. Legen Sie sie zurück oder öffnen Sie sie dort, wo sie jetzt liegt.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox was changed by another program since it was opened, so its files cannot be read from it. Open it again.</source>
+        <translation>Die Stowbox wurde seit dem Öffnen von einem anderen Programm geändert, daher können ihre Dateien nicht aus ihr gelesen werden. Öffnen Sie sie erneut.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
+        <translation>Ein anderes Programm speichert diese Stowbox gerade, daher wurde nichts geschrieben. Versuchen Sie es erneut, wenn es fertig ist.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
+        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
+        <translation>Die Stowbox wurde seit dem Öffnen von einem anderen Programm geändert, daher wurde nichts geschrieben. Öffnen Sie sie erneut, bevor Sie Änderungen darin speichern.</translation>
+    </message>
     <message>
         <location filename="../../src/core/AppSettings.cpp" line="38"/>
         <source>B</source>

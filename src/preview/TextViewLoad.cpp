@@ -55,6 +55,8 @@ void TextView::loadCurrentFile() {
     showLoadMessage(tr("File is not available."));
     return;
   }
+  // The cost estimate reads the file too: its refusal is this load's reason.
+  const quint64 mark = stowCore->logMark();
   const QString fileName = stowCore->fileName(_currentNodeId);
   const qint64 size = stowCore->veltra() ? qint64(stowCore->veltra()->size(_currentNodeId)) : 0;
   // What the large-file question names is what the refusal names.
@@ -66,7 +68,6 @@ void TextView::loadCurrentFile() {
     return;
   }
 
-  const quint64 mark = stowCore->logMark();
   ContainerFile file(_currentNodeId, size);
   if (!file.open(QIODevice::ReadOnly)) {
     showLoadMessage(unreadableMessage(file, mark));
