@@ -1691,6 +1691,21 @@ ist entstanden, während die Stowbox geschrieben wurde, und wurde unverändert g
     <name>QObject</name>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>You may not write there, so nothing could be written. Choose a folder you may write to.</source>
+        <translation>Sie dürfen dort nicht schreiben, daher konnte nichts geschrieben werden. Wählen Sie einen Ordner, in den Sie schreiben dürfen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk is full, so not everything could be written. Free some space on it, or choose a folder on another disk.</source>
+        <translation>Der Datenträger ist voll, daher konnte nicht alles geschrieben werden. Geben Sie darauf Speicherplatz frei oder wählen Sie einen Ordner auf einem anderen Datenträger.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk can only be read, so nothing could be written to it. Choose a folder on another disk.</source>
+        <translation>Der Datenträger kann nur gelesen werden, daher konnte nichts darauf geschrieben werden. Wählen Sie einen Ordner auf einem anderen Datenträger.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
         <source>%1 is a folder that is not empty, so the item of that name was not put in its place. Move or rename the folder, then extract again.</source>
         <translation>%1 ist ein Ordner, der nicht leer ist, daher wurde das gleichnamige Element nicht an seine Stelle gelegt. Verschieben oder benennen Sie den Ordner um und entpacken Sie dann erneut.</translation>
     </message>

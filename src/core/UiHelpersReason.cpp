@@ -10,6 +10,7 @@
 #include <array>
 
 #include "core/UiHelpers.h"
+#include "platform/SystemErrors.h"
 
 namespace {
 
@@ -54,6 +55,19 @@ QString failureReason(const QString& record, bool containerChanged) {
         QString sentence = QCoreApplication::translate("QObject", known.sentence);
         if (match.lastCapturedIndex() >= 1) sentence = sentence.arg(visibleName(match.captured(1)));
         return sentence;
+    }
+    switch (platform::diskErrorIn(record)) {
+    case platform::DiskError::ReadOnly:
+        return QCoreApplication::translate("QObject", "The disk can only be read, so nothing could be written to it. "
+                                                      "Choose a folder on another disk.");
+    case platform::DiskError::Full:
+        return QCoreApplication::translate("QObject", "The disk is full, so not everything could be written. Free "
+                                                      "some space on it, or choose a folder on another disk.");
+    case platform::DiskError::Denied:
+        return QCoreApplication::translate("QObject", "You may not write there, so nothing could be written. Choose "
+                                                      "a folder you may write to.");
+    case platform::DiskError::None:
+        break;
     }
     return record;
 }

@@ -215,6 +215,16 @@ void FailureBoxesTest::eachFailureSaysWhyInTheUsersLanguage_data()
         {"an extraction after the container was replaced", changedEn, changedDe},
         {"a drag-out after the container was replaced", changedEn, changedDe},
         {"a non-empty folder in the way", folderEn, folderDe},
+        {"a read-only destination",
+         QStringLiteral("The disk can only be read, so nothing could be written to it. Choose a folder on another "
+                        "disk."),
+         QStringLiteral("Der Datenträger kann nur gelesen werden, daher konnte nichts darauf geschrieben werden. "
+                        "Wählen Sie einen Ordner auf einem anderen Datenträger.")},
+        {"a full destination",
+         QStringLiteral("The disk is full, so not everything could be written. Free some space on it, or choose a "
+                        "folder on another disk."),
+         QStringLiteral("Der Datenträger ist voll, daher konnte nicht alles geschrieben werden. Geben Sie darauf "
+                        "Speicherplatz frei oder wählen Sie einen Ordner auf einem anderen Datenträger.")},
     };
     for (const auto& road : roads) {
         QTest::addRow("%s, English", road.road) << QString::fromLatin1(road.road) << QStringLiteral("en_US") << road.en;
@@ -277,8 +287,16 @@ void FailureBoxesTest::eachFailureSaysWhyInTheUsersLanguage()
         shown = view.message();
     } else {
         QString path = sentence.contains(QLatin1String("%1")) ? destination + QStringLiteral("/top.bin") : QString();
+        std::unique_ptr<SmallMount> mount;
         if (road.contains(QLatin1String("replaced"))) {
             QVERIFY(replaceContainer());
+            select({QStringLiteral("top.bin")});
+        } else if (road.contains(QLatin1String("destination"))) {
+            // Only a file system of its own is read-only or full for every user.
+            mount = std::make_unique<SmallMount>(destination, road.contains(QLatin1String("read-only"))
+                                                                  ? "ro,size=64k" : "size=16k");
+            if (!mount->mounted())
+                QSKIP("no rights to mount a small file system here");
             select({QStringLiteral("top.bin")});
         } else {
             QVERIFY(fixtures::writeFile(path + QStringLiteral("/yours.txt"), "yours"));
