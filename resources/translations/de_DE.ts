@@ -1001,6 +1001,11 @@ existiert bereits. Durch die neue Stowbox ersetzen?</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp"/>
+        <source>The files were extracted.</source>
+        <translation>Die Dateien wurden entpackt.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
         <translation>%1 [schreibgeschützt]</translation>
@@ -1689,6 +1694,16 @@ ist entstanden, während die Stowbox geschrieben wurde, und wurde unverändert g
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
+        <translation>Ein anderes Programm hat das Ziel %1 während des Entpackens verschoben: Die bis dahin entpackten Dateien liegen in %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder an earlier extraction left behind. It may hold files that extraction was replacing: look into it, keep what is yours, then delete it.</source>
+        <translation>%1 ist ein Ordner, den eine frühere Entpackung zurückgelassen hat. Er kann Dateien enthalten, die diese Entpackung gerade ersetzte: Sehen Sie ihn durch, behalten Sie, was Ihnen gehört, und löschen Sie ihn dann.</translation>
+    </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
         <source>You may not write there, so nothing could be written. Choose a folder you may write to.</source>

@@ -15,7 +15,7 @@
 namespace {
 
 // The first record of a failure as the library or the core words it, and our
-// sentence for it; %1 in the sentence is the record's first captured name.
+// sentence for it; %1, %2 in the sentence are the names the record gives.
 struct KnownRecord {
     const char* pattern;
     const char* sentence;
@@ -25,7 +25,7 @@ const char* const containerChangedSentence =
     QT_TRANSLATE_NOOP("QObject", "The stowbox was changed by another program since it was opened, so its files "
                                  "cannot be read from it. Open it again.");
 
-const std::array<KnownRecord, 5> knownRecords{{
+const std::array<KnownRecord, 7> knownRecords{{
     {R"re(^PYXA: Container \[.*\] is being changed by another program)re",
      QT_TRANSLATE_NOOP("QObject", "Another program is saving this stowbox right now, so nothing was written. Try "
                                   "again when it has finished.")},
@@ -39,6 +39,12 @@ const std::array<KnownRecord, 5> knownRecords{{
     {R"re(^"(.*)" is a folder that is not empty: the file of that name is not put in its place)re",
      QT_TRANSLATE_NOOP("QObject", "%1 is a folder that is not empty, so the item of that name was not put in its "
                                   "place. Move or rename the folder, then extract again.")},
+    {R"re(^"(.*)" is a staging directory an earlier extraction left behind)re",
+     QT_TRANSLATE_NOOP("QObject", "%1 is a folder an earlier extraction left behind. It may hold files that "
+                                  "extraction was replacing: look into it, keep what is yours, then delete it.")},
+    {R"re(^The destination "(.*)" was moved while the extraction ran: what was extracted is in "(.*)"$)re",
+     QT_TRANSLATE_NOOP("QObject", "Another program moved the destination %1 while the files were extracted: the "
+                                  "files extracted until then are in %2.")},
 }};
 
 }  // namespace
@@ -53,7 +59,8 @@ QString failureReason(const QString& record, bool containerChanged) {
             QRegularExpression(QString::fromLatin1(known.pattern)).match(record);
         if (!match.hasMatch()) continue;
         QString sentence = QCoreApplication::translate("QObject", known.sentence);
-        if (match.lastCapturedIndex() >= 1) sentence = sentence.arg(visibleName(match.captured(1)));
+        for (int capture = 1; capture <= match.lastCapturedIndex(); ++capture)
+            sentence = sentence.arg(visibleName(match.captured(capture)));
         return sentence;
     }
     switch (platform::diskErrorIn(record)) {

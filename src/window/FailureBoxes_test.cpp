@@ -215,6 +215,17 @@ void FailureBoxesTest::eachFailureSaysWhyInTheUsersLanguage_data()
         {"an extraction after the container was replaced", changedEn, changedDe},
         {"a drag-out after the container was replaced", changedEn, changedDe},
         {"a non-empty folder in the way", folderEn, folderDe},
+        {"a staging folder an earlier run left behind",
+         QStringLiteral("%1 is a folder an earlier extraction left behind. It may hold files that extraction was "
+                        "replacing: look into it, keep what is yours, then delete it."),
+         QStringLiteral("%1 ist ein Ordner, den eine frühere Entpackung zurückgelassen hat. Er kann Dateien "
+                        "enthalten, die diese Entpackung gerade ersetzte: Sehen Sie ihn durch, behalten Sie, was Ihnen "
+                        "gehört, und löschen Sie ihn dann.")},
+        {"a destination moved while the extraction ran",
+         QStringLiteral("Another program moved the destination %1 while the files were extracted: the files "
+                        "extracted until then are in %2."),
+         QStringLiteral("Ein anderes Programm hat das Ziel %1 während des Entpackens verschoben: Die bis dahin "
+                        "entpackten Dateien liegen in %2.")},
         {"a read-only destination",
          QStringLiteral("The disk can only be read, so nothing could be written to it. Choose a folder on another "
                         "disk."),
@@ -287,8 +298,24 @@ void FailureBoxesTest::eachFailureSaysWhyInTheUsersLanguage()
         shown = view.message();
     } else {
         QString path = sentence.contains(QLatin1String("%1")) ? destination + QStringLiteral("/top.bin") : QString();
+        QString movedTo;
         std::unique_ptr<SmallMount> mount;
-        if (road.contains(QLatin1String("replaced"))) {
+        QMetaObject::Connection moving;
+        if (road.contains(QLatin1String("staging"))) {
+            // As makeUniqueDirectory makes them: the prefix, six letters, owner only.
+            path = destination + QStringLiteral("/~TMP-a1B2c3");
+            QVERIFY(fixtures::writeFile(path + QStringLiteral("/replaced.txt"), "yours"));
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            select({QStringLiteral("top.bin")});
+        } else if (road.contains(QLatin1String("moved"))) {
+            // Moved while the store reads the item's data, its staging folder inside.
+            path = destination;
+            movedTo = destination + QStringLiteral("-moved");
+            moving = connect(
+                _core, &StowboxCore::buffersChanges, _core,
+                [destination, movedTo] { QDir().rename(destination, movedTo); }, Qt::DirectConnection);
+            select({QStringLiteral("top.bin")});
+        } else if (road.contains(QLatin1String("replaced"))) {
             QVERIFY(replaceContainer());
             select({QStringLiteral("top.bin")});
         } else if (road.contains(QLatin1String("destination"))) {
@@ -308,11 +335,14 @@ void FailureBoxesTest::eachFailureSaysWhyInTheUsersLanguage()
             script.then(BoxScript::accept());  // the options
         script.then(BoxScript::standard(QMessageBox::Ok));
         QVERIFY(extract(destination, drop, script));
+        disconnect(moving);
         BOXES_DONE(script);
         QCOMPARE(script.last().icon, QMessageBox::Warning);
         QCOMPARE(script.last().informativeFormat, Qt::PlainText);
         shown = reasonOf(script.last().informative);
-        sentence = sentence.arg(path);
+        sentence = movedTo.isEmpty() ? sentence.arg(path) : sentence.arg(path, movedTo);
+        if (!movedTo.isEmpty())
+            QVERIFY(QFileInfo::exists(movedTo + QStringLiteral("/top.bin")));
     }
     QCOMPARE(shown, sentence);
 }

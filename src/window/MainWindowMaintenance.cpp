@@ -44,6 +44,14 @@ void MainWindow::onExtractFilesFinished(QMap<QString, bool> result, QString path
         if (!stowCore->wasInterrupted())
             boxes::setReason(box, stowCore->taskFailureReason());
         boxes::execFailureBox(box);
+    } else if (const QString notice = failureReason(stowCore->taskFailure()); !notice.isEmpty()) {
+        // Everything was extracted, and something the user must know of was
+        // met on the way (a folder an earlier run left, a destination moved).
+        QMessageBox box(this);
+        boxes::setUpFailureBox(box, QMessageBox::Warning, tr("Extract files..."), tr("The files were extracted."),
+                               Qt::PlainText);
+        boxes::setReason(box, notice);
+        boxes::execFailureBox(box);
     }
     if (!isDrop && !firstExtracted.isEmpty())
         openInFileManager(platform::joinPath(platform::nativeSeparators(path), firstExtracted));
