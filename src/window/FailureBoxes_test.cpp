@@ -255,12 +255,6 @@ void FailureBoxesTest::eachFailureSaysWhyInTheUsersLanguage()
     app()->setLanguage(QLocale(language));
     const QString destination = caseDir + QStringLiteral("/out");
     QVERIFY(QDir().mkpath(destination));
-    // Another program puts another container at the name, other bytes at every offset.
-    const auto replaceContainer = [&] {
-        const fixtures::Container other = fixtures::makeContainer(caseDir + QStringLiteral("/other"), Kind::Split);
-        return !other.path.isEmpty() && ::rename(other.path.toLocal8Bit().constData(),
-                                                 plain.path.toLocal8Bit().constData()) == 0;
-    };
 
     QString shown;
     if (road.startsWith(QLatin1String("a save"))) {
@@ -284,13 +278,8 @@ void FailureBoxesTest::eachFailureSaysWhyInTheUsersLanguage()
         QCOMPARE(script.last().icon, QMessageBox::Critical);
         shown = reasonOf(script.last().informative);
     } else if (road.contains(QLatin1String("preview"))) {
-        QVERIFY(replaceContainer());
-        quint64 id = 0;
-        for (const orvik::Veltra::Node* child : _core->veltra()->children(0))
-            if (child->fullName() == "docs")
-                for (const orvik::Veltra::Node* inner : _core->veltra()->children(child->id))
-                    if (inner->fullName() == "a.txt")
-                        id = inner->id;
+        QVERIFY(fixtures::replaceElsewhere(plain));
+        const quint64 id = fixtures::nodeAt(*_core->veltra(), QStringLiteral("docs/a.txt"));
         QVERIFY(id != 0);
         TextView view(id, nullptr);
         QVERIFY(!view.isLoaded());
@@ -316,7 +305,7 @@ void FailureBoxesTest::eachFailureSaysWhyInTheUsersLanguage()
                 [destination, movedTo] { QDir().rename(destination, movedTo); }, Qt::DirectConnection);
             select({QStringLiteral("top.bin")});
         } else if (road.contains(QLatin1String("replaced"))) {
-            QVERIFY(replaceContainer());
+            QVERIFY(fixtures::replaceElsewhere(plain));
             select({QStringLiteral("top.bin")});
         } else if (road.contains(QLatin1String("destination"))) {
             // Only a file system of its own is read-only or full for every user.

@@ -742,16 +742,7 @@ void MainWindowTest::aSaveOverAContainerAnotherStoreSavedIsRefusedAndKeepsTheCha
     _window->openFile(QUrl::fromLocalFile(plain.path));
     QVERIFY(waitLoad(signals_));
 
-    orvik::Framework framework;
-    orvik::Log log(&framework, "");
-    {
-        orvik::Veltra other(&framework, &log);
-        other.setPath(plain.dir.toStdString(), "");
-        QVERIFY(other.open(plain.path.toStdString()));
-        const quint64 folder = other.mkdir("theirs", 0, true);
-        QVERIFY(folder != 0 && other.apply(folder, 1, 0, 0));
-        QVERIFY(other.save());
-    }
+    QVERIFY(fixtures::saveElsewhere(plain));
 
     QVERIFY(_core->createFold(QStringLiteral("mine")));
     FileManagerRecorder manager;
@@ -772,6 +763,8 @@ void MainWindowTest::aSaveOverAContainerAnotherStoreSavedIsRefusedAndKeepsTheCha
     QCOMPARE(_core->updateNodes().size(), 1);
 
     _core->reset();
+    orvik::Framework framework;
+    orvik::Log log(&framework, "");
     orvik::Veltra reopened(&framework, &log);
     reopened.setPath(plain.dir.toStdString(), "");
     QVERIFY(reopened.open(plain.path.toStdString()));
@@ -821,16 +814,7 @@ void MainWindowTest::aRefusedChangeOfASplitContainerIsNeverShownAsMade()
     CoreSignals signals_(_core);
     _window->openFile(QUrl::fromLocalFile(split.path));
     QVERIFY(waitLoad(signals_));
-    {
-        orvik::Framework framework;
-        orvik::Log log(&framework, "");
-        orvik::Veltra other(&framework, &log);
-        other.setPath(split.dir.toStdString(), "");
-        QVERIFY(other.open(split.path.toStdString()));
-        const quint64 folder = other.mkdir("theirs", 0, true);
-        QVERIFY(folder != 0 && other.apply(folder, 1, 0, 0));
-        QVERIFY(other.save());
-    }
+    QVERIFY(fixtures::saveElsewhere(split));
     const QMap<QString, QByteArray> before = filesIn(split.dir);
     const QStringList rows = topNames();
     QVERIFY(!rows.isEmpty());

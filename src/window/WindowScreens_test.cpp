@@ -427,14 +427,8 @@ void WindowScreensTest::theBoxesThatSayWhy()
         QTRY_COMPARE_WITH_TIMEOUT(script.answersLeft(), 0, 10000);
         BOXES_DONE(script);
     } else {
-        const fixtures::Container other = fixtures::makeContainer(dir + QStringLiteral("/other"), Kind::Split);
-        QVERIFY(::rename(other.path.toLocal8Bit().constData(), box.path.toLocal8Bit().constData()) == 0);
-        quint64 id = 0;
-        for (const orvik::Veltra::Node* child : _core->veltra()->children(0))
-            if (child->fullName() == "docs")
-                for (const orvik::Veltra::Node* inner : _core->veltra()->children(child->id))
-                    if (inner->fullName() == "a.txt")
-                        id = inner->id;
+        QVERIFY(fixtures::replaceElsewhere(box));
+        const quint64 id = fixtures::nodeAt(*_core->veltra(), QStringLiteral("docs/a.txt"));
         QVERIFY(id != 0);
         TextView view(id, nullptr);
         view.resize(760, 420);
