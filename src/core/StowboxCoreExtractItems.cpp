@@ -236,6 +236,9 @@ void StowboxCore::runExtractFiles(bool isDrop, quint64 generation) {
     }
     _storeInterruptible = false;
     const QString movedTo = destinationHeld.movedFrom(destination);
+    // Let go before the window hears of the end: nothing below the
+    // destination stays open once the extraction is over.
+    destinationHeld.release();
     if (!movedTo.isEmpty())
         _log->print("The destination \"%s\" was moved while the extraction ran: what was extracted is in \"%s\"",
                     orvik::Log::WARNING, platform::libraryPath(destination).c_str(),

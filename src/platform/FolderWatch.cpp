@@ -13,8 +13,14 @@ namespace platform {
 
 FolderWatch::~FolderWatch()
 {
+    release();
+}
+
+void FolderWatch::release()
+{
     if (_folder >= 0)
         ::close(_folder);
+    _folder = -1;
 }
 
 bool FolderWatch::hold(const QString& path)

@@ -3,7 +3,8 @@
 // A folder that another program may move while we write into it: held from the
 // first look, it tells afterwards whether its path still leads to it and, when
 // not, where it is now (Linux: the system's name for the held descriptor).
-// Rule: it holds one descriptor that writes nothing and goes with the object.
+// Rule: it holds one descriptor that writes nothing, let go by release() or
+// with the object.
 
 #include <QString>
 
@@ -22,6 +23,8 @@ public:
     // The folder's path now when `path` no longer leads to it; empty while it
     // does, when nothing is held, or when the folder was deleted.
     QString movedFrom(const QString& path) const;
+    // Lets the folder go now (a later hold may take one again).
+    void release();
 
 private:
     int _folder = -1;
