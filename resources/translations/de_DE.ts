@@ -1696,6 +1696,11 @@ ist entstanden, während die Stowbox geschrieben wurde, und wurde unverändert g
     <name>QObject</name>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is already in the stowbox, so it was not added again. Rename the file, or delete the stored one first.</source>
+        <translation>%1 ist bereits in der Stowbox und wurde daher nicht noch einmal hinzugefügt. Benennen Sie die Datei um oder löschen Sie zuerst die gespeicherte.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
         <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
         <translation>Ein anderes Programm hat das Ziel %1 während des Entpackens verschoben: Die bis dahin entpackten Dateien liegen in %2.</translation>
     </message>

@@ -25,7 +25,7 @@ const char* const containerChangedSentence =
     QT_TRANSLATE_NOOP("QObject", "The stowbox was changed by another program since it was opened, so its files "
                                  "cannot be read from it. Open it again.");
 
-const std::array<KnownRecord, 7> knownRecords{{
+const std::array<KnownRecord, 8> knownRecords{{
     {R"re(^PYXA: Container \[.*\] is being changed by another program)re",
      QT_TRANSLATE_NOOP("QObject", "Another program is saving this stowbox right now, so nothing was written. Try "
                                   "again when it has finished.")},
@@ -45,6 +45,9 @@ const std::array<KnownRecord, 7> knownRecords{{
     {R"re(^The destination "(.*)" was moved while the extraction ran: what was extracted is in "(.*)"$)re",
      QT_TRANSLATE_NOOP("QObject", "Another program moved the destination %1 while the files were extracted: the "
                                   "files extracted until then are in %2.")},
+    {R"re(^The current file "(.*)" already exists$)re",
+     QT_TRANSLATE_NOOP("QObject", "%1 is already in the stowbox, so it was not added again. Rename the file, or "
+                                  "delete the stored one first.")},
 }};
 
 }  // namespace

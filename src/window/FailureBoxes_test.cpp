@@ -3,8 +3,9 @@
 // reason: a save while another program saves, a save of a container deleted while
 // open, a preview, an extraction and a drag-out after another program replaced the
 // container, an item kept because a non-empty folder stands in its way, a read-only
-// and a full destination, a staging folder an earlier run left behind, and a
-// destination moved while the extraction ran. Each in English and in German.
+// and a full destination, a staging folder an earlier run left behind, a
+// destination moved while the extraction ran, and an add of a name already stored.
+// Each in English and in German.
 #include "browser/FileIconProvider.h"
 #include "browser/FileManager.h"
 #include "browser/TreeView.h"
@@ -226,6 +227,11 @@ void FailureBoxesTest::eachFailureSaysWhyInTheUsersLanguage_data()
                         "extracted until then are in %2."),
          QStringLiteral("Ein anderes Programm hat das Ziel %1 während des Entpackens verschoben: Die bis dahin "
                         "entpackten Dateien liegen in %2.")},
+        {"an add of a name already stored",
+         QStringLiteral("top.bin is already in the stowbox, so it was not added again. Rename the file, or delete "
+                        "the stored one first."),
+         QStringLiteral("top.bin ist bereits in der Stowbox und wurde daher nicht noch einmal hinzugefügt. Benennen "
+                        "Sie die Datei um oder löschen Sie zuerst die gespeicherte.")},
         {"a read-only destination",
          QStringLiteral("The disk can only be read, so nothing could be written to it. Choose a folder on another "
                         "disk."),
@@ -276,6 +282,17 @@ void FailureBoxesTest::eachFailureSaysWhyInTheUsersLanguage()
             ::close(locked);
         BOXES_DONE(script);
         QCOMPARE(script.last().icon, QMessageBox::Critical);
+        shown = reasonOf(script.last().informative);
+    } else if (road.contains(QLatin1String("add"))) {
+        const QString file = caseDir + QStringLiteral("/again/top.bin");
+        QVERIFY(fixtures::writeFile(file, "another top.bin"));
+        CoreSignals signals_(_core);
+        BoxScript script({BoxScript::standard(QMessageBox::Ok)});
+        _window->addPaths({file});
+        QVERIFY(signals_.waitFinished());
+        QTRY_COMPARE_WITH_TIMEOUT(script.answersLeft(), 0, 10000);
+        BOXES_DONE(script);
+        QCOMPARE(script.last().icon, QMessageBox::Warning);
         shown = reasonOf(script.last().informative);
     } else if (road.contains(QLatin1String("preview"))) {
         QVERIFY(fixtures::replaceElsewhere(plain));
