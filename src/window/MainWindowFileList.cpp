@@ -257,6 +257,8 @@ void MainWindow::onRemoveFilesFinished(QMap<QString, bool> result)
     QMessageBox box(this);
     boxes::setUpFailureBox(box, QMessageBox::Warning, tr("Failed to delete..."),
                            boxes::pathList(tr("Failed to remove the following items"), failed), Qt::RichText);
-    boxes::setReason(box, stowCore->taskFailureReason());
+    // After a cancel the items left are the user's choice, not a failure's.
+    if (!stowCore->wasInterrupted())
+        boxes::setReason(box, stowCore->taskFailureReason());
     boxes::execFailureBox(box);
 }
