@@ -1118,11 +1118,6 @@ already exists. Replace it with the new stowbox?</source>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowFileList.cpp" line="190"/>
-        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
-        <translation>Stowbox беше променен от друга програма, след като е отворен, затова нищо не беше записано. Отворете го отново, преди да запазвате промени в него.</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
         <translation>Stowbox-ът, от който искате да изтриете файлове, е разделен на части. Файловете ще бъдат изтрити директно от контейнера и записани на диска.</translation>
@@ -1694,6 +1689,11 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
+        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
+        <translation>Stowbox беше променен от друга програма, след като е отворен, затова нищо не беше записано. Отворете го отново, преди да запазвате промени в него.</translation>
+    </message>
     <message>
         <location filename="../../src/core/AppSettings.cpp" line="38"/>
         <source>B</source>

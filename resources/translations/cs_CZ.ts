@@ -1118,11 +1118,6 @@ již existuje. Nahradit jej novým stowboxem?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowFileList.cpp" line="190"/>
-        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
-        <translation>Stowbox byl od otevření změněn jiným programem, proto nebylo nic zapsáno. Než do něj uložíte změny, otevřete jej znovu.</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
         <translation>Stowbox, ze kterého chcete smazat soubory, je rozdělen na části. Soubory budou smazány přímo z kontejneru a změny zapsány na disk.</translation>
@@ -1694,6 +1689,11 @@ se objevil během zápisu stowboxu a byl ponechán beze změny. Stowbox nebyl vy
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
+        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
+        <translation>Stowbox byl od otevření změněn jiným programem, proto nebylo nic zapsáno. Než do něj uložíte změny, otevřete jej znovu.</translation>
+    </message>
     <message>
         <location filename="../../src/core/AppSettings.cpp" line="38"/>
         <source>B</source>

@@ -1118,11 +1118,6 @@ findes allerede. Vil du erstatte den med den nye stowbox?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowFileList.cpp" line="190"/>
-        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
-        <translation>Stowboxen er blevet ændret af et andet program, siden den blev åbnet, så intet blev skrevet. Åbn den igen, før du gemmer ændringer i den.</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
         <translation>Den stowbox, du vil slette filer fra, er opdelt i dele. Filerne slettes direkte fra containeren og skrives til disken.</translation>
@@ -1694,6 +1689,11 @@ dukkede op, mens denne stowbox blev skrevet, og er ladt, som den er. Denne stowb
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
+        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
+        <translation>Stowboxen er blevet ændret af et andet program, siden den blev åbnet, så intet blev skrevet. Åbn den igen, før du gemmer ændringer i den.</translation>
+    </message>
     <message>
         <location filename="../../src/core/AppSettings.cpp" line="38"/>
         <source>B</source>

@@ -1001,6 +1001,11 @@ existiert bereits. Durch die neue Stowbox ersetzen?</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp"/>
+        <source>The files were extracted.</source>
+        <translation>Die Dateien wurden entpackt.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
         <translation>%1 [schreibgeschützt]</translation>
@@ -1116,11 +1121,6 @@ existiert bereits. Durch die neue Stowbox ersetzen?</translation>
 %1</source>
         <translation>Die Stowbox kann nicht gespeichert werden. Pfad: 
 %1</translation>
-    </message>
-    <message>
-        <location filename="../../src/window/MainWindowFileList.cpp" line="190"/>
-        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
-        <translation>Die Stowbox wurde seit dem Öffnen von einem anderen Programm geändert, daher wurde nichts geschrieben. Öffnen Sie sie erneut, bevor Sie Änderungen darin speichern.</translation>
     </message>
     <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
@@ -1694,6 +1694,61 @@ ist entstanden, während die Stowbox geschrieben wurde, und wurde unverändert g
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is already in the stowbox, so it was not added again. Rename the file, or delete the stored one first.</source>
+        <translation>%1 ist bereits in der Stowbox und wurde daher nicht noch einmal hinzugefügt. Benennen Sie die Datei um oder löschen Sie zuerst die gespeicherte.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
+        <translation>Ein anderes Programm hat das Ziel %1 während des Entpackens verschoben: Die bis dahin entpackten Dateien liegen in %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder an earlier extraction left behind. It may hold files that extraction was replacing: look into it, keep what is yours, then delete it.</source>
+        <translation>%1 ist ein Ordner, den eine frühere Entpackung zurückgelassen hat. Er kann Dateien enthalten, die diese Entpackung gerade ersetzte: Sehen Sie ihn durch, behalten Sie, was Ihnen gehört, und löschen Sie ihn dann.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>You may not write there, so nothing could be written. Choose a folder you may write to.</source>
+        <translation>Sie dürfen dort nicht schreiben, daher konnte nichts geschrieben werden. Wählen Sie einen Ordner, in den Sie schreiben dürfen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk is full, so not everything could be written. Free some space on it, or choose a folder on another disk.</source>
+        <translation>Der Datenträger ist voll, daher konnte nicht alles geschrieben werden. Geben Sie darauf Speicherplatz frei oder wählen Sie einen Ordner auf einem anderen Datenträger.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk can only be read, so nothing could be written to it. Choose a folder on another disk.</source>
+        <translation>Der Datenträger kann nur gelesen werden, daher konnte nichts darauf geschrieben werden. Wählen Sie einen Ordner auf einem anderen Datenträger.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder that is not empty, so the item of that name was not put in its place. Move or rename the folder, then extract again.</source>
+        <translation>%1 ist ein Ordner, der nicht leer ist, daher wurde das gleichnamige Element nicht an seine Stelle gelegt. Verschieben oder benennen Sie den Ordner um und entpacken Sie dann erneut.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox file is missing: it was deleted or moved after it was opened. Put it back, or open it where it is now.</source>
+        <translation>Die Stowbox-Datei fehlt: Sie wurde nach dem Öffnen gelöscht oder verschoben. Legen Sie sie zurück oder öffnen Sie sie dort, wo sie jetzt liegt.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox was changed by another program since it was opened, so its files cannot be read from it. Open it again.</source>
+        <translation>Die Stowbox wurde seit dem Öffnen von einem anderen Programm geändert, daher können ihre Dateien nicht aus ihr gelesen werden. Öffnen Sie sie erneut.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
+        <translation>Ein anderes Programm speichert diese Stowbox gerade, daher wurde nichts geschrieben. Versuchen Sie es erneut, wenn es fertig ist.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
+        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
+        <translation>Die Stowbox wurde seit dem Öffnen von einem anderen Programm geändert, daher wurde nichts geschrieben. Öffnen Sie sie erneut, bevor Sie Änderungen darin speichern.</translation>
+    </message>
     <message>
         <location filename="../../src/core/AppSettings.cpp" line="38"/>
         <source>B</source>

@@ -1118,11 +1118,6 @@ ya existe. ¿Reemplazarlo por la nueva stowbox?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowFileList.cpp" line="190"/>
-        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
-        <translation>Otro programa ha modificado la stowbox desde que se abrió, así que no se ha escrito nada. Vuelva a abrirla antes de guardar cambios en ella.</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
         <translation>La stowbox de la que desea eliminar archivos está dividida en partes. Los archivos se eliminarán directamente del contenedor y los cambios se escribirán en el disco.</translation>
@@ -1694,6 +1689,11 @@ apareció mientras se escribía la stowbox y se ha dejado como estaba. La stowbo
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
+        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
+        <translation>Otro programa ha modificado la stowbox desde que se abrió, así que no se ha escrito nada. Vuelva a abrirla antes de guardar cambios en ella.</translation>
+    </message>
     <message>
         <location filename="../../src/core/AppSettings.cpp" line="38"/>
         <source>B</source>

@@ -1118,11 +1118,6 @@ on juba olemas. Kas asendada see uue stowboxiga?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowFileList.cpp" line="190"/>
-        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
-        <translation>Teine programm on stowboxi pärast avamist muutnud, seega ei kirjutatud midagi. Avage see uuesti, enne kui salvestate sellesse muudatusi.</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
         <translation>Stowbox, millest soovid faile kustutada, on jagatud osadeks. Failid kustutatakse otse konteinerist ja kirjutatakse kettale.</translation>
@@ -1694,6 +1689,11 @@ tekkis stowboxi kirjutamise ajal ja jäeti muutmata. Stowboxi ei loodud ja midag
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
+        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
+        <translation>Teine programm on stowboxi pärast avamist muutnud, seega ei kirjutatud midagi. Avage see uuesti, enne kui salvestate sellesse muudatusi.</translation>
+    </message>
     <message>
         <location filename="../../src/core/AppSettings.cpp" line="38"/>
         <source>B</source>

@@ -1118,11 +1118,6 @@ on jo olemassa. Korvataanko se uudella stowboxilla?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowFileList.cpp" line="190"/>
-        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
-        <translation>Toinen ohjelma on muuttanut stowboxia sen avaamisen jälkeen, joten mitään ei kirjoitettu. Avaa se uudelleen ennen kuin tallennat siihen muutoksia.</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
         <translation>Stowbox, josta haluat poistaa tiedostoja, on jaettu osiin. Tiedostot poistetaan suoraan säiliöstä ja kirjoitetaan levylle.</translation>
@@ -1694,6 +1689,11 @@ ilmestyi stowboxin kirjoittamisen aikana, ja se jätettiin ennalleen. Stowboxia 
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
+        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
+        <translation>Toinen ohjelma on muuttanut stowboxia sen avaamisen jälkeen, joten mitään ei kirjoitettu. Avaa se uudelleen ennen kuin tallennat siihen muutoksia.</translation>
+    </message>
     <message>
         <location filename="../../src/core/AppSettings.cpp" line="38"/>
         <source>B</source>

@@ -1118,11 +1118,6 @@ existe déjà. Le remplacer par la nouvelle stowbox ?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowFileList.cpp" line="190"/>
-        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
-        <translation>La stowbox a été modifiée par un autre programme depuis son ouverture : rien n’a été écrit. Ouvrez-la de nouveau avant d’y enregistrer des modifications.</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
         <translation>La stowbox dont vous voulez supprimer des fichiers est divisée en parties. Les fichiers seront supprimés directement du conteneur et les changements écrits sur le disque.</translation>
@@ -1694,6 +1689,11 @@ est apparu pendant que la stowbox était écrite et a été laissé tel quel. La
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
+        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
+        <translation>La stowbox a été modifiée par un autre programme depuis son ouverture : rien n’a été écrit. Ouvrez-la de nouveau avant d’y enregistrer des modifications.</translation>
+    </message>
     <message>
         <location filename="../../src/core/AppSettings.cpp" line="38"/>
         <source>B</source>

@@ -1118,11 +1118,6 @@ already exists. Replace it with the new stowbox?</source>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowFileList.cpp" line="190"/>
-        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
-        <translation>खोले जाने के बाद इस stowbox को किसी दूसरे प्रोग्राम ने बदल दिया है, इसलिए कुछ भी नहीं लिखा गया। इसमें बदलाव सहेजने से पहले इसे फिर से खोलें।</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
         <translation>जिस stowbox से आप फ़ाइलें मिटाना चाहते हैं, वह भागों में बँटा है. फ़ाइलें सीधे कंटेनर से मिटाई जाएँगी और डिस्क पर लिखी जाएँगी.</translation>
@@ -1694,6 +1689,11 @@ stowbox लिखे जाते समय बन गई और उसे ज�
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
+        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
+        <translation>खोले जाने के बाद इस stowbox को किसी दूसरे प्रोग्राम ने बदल दिया है, इसलिए कुछ भी नहीं लिखा गया। इसमें बदलाव सहेजने से पहले इसे फिर से खोलें।</translation>
+    </message>
     <message>
         <location filename="../../src/core/AppSettings.cpp" line="38"/>
         <source>B</source>

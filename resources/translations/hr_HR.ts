@@ -1118,11 +1118,6 @@ već postoji. Zamijeniti je novim stowboxom?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowFileList.cpp" line="190"/>
-        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
-        <translation>Stowbox je nakon otvaranja promijenio drugi program, pa ništa nije zapisano. Ponovno ga otvorite prije spremanja promjena u njega.</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
         <translation>Stowbox iz kojeg želite izbrisati datoteke podijeljen je na dijelove. Datoteke će se izbrisati izravno iz spremnika i zapisati na disk.</translation>
@@ -1694,6 +1689,11 @@ pojavila se dok se stowbox zapisivao i ostavljena je nepromijenjena. Stowbox nij
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
+        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
+        <translation>Stowbox je nakon otvaranja promijenio drugi program, pa ništa nije zapisano. Ponovno ga otvorite prije spremanja promjena u njega.</translation>
+    </message>
     <message>
         <location filename="../../src/core/AppSettings.cpp" line="38"/>
         <source>B</source>

@@ -1118,11 +1118,6 @@ már létezik. Lecseréli az új stowboxra?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowFileList.cpp" line="190"/>
-        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
-        <translation>A stowboxot a megnyitása óta egy másik program módosította, ezért semmi sem lett kiírva. Nyissa meg újra, mielőtt módosításokat ment bele.</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
         <translation>A stowbox, amelyből fájlokat szeretne törölni, részekre van osztva. A fájlok közvetlenül a konténerből törlődnek, és a lemezre íródnak.</translation>
@@ -1694,6 +1689,11 @@ megjelent, amíg a stowbox írása folyt, és változatlanul maradt. A stowbox n
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
+        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
+        <translation>A stowboxot a megnyitása óta egy másik program módosította, ezért semmi sem lett kiírva. Nyissa meg újra, mielőtt módosításokat ment bele.</translation>
+    </message>
     <message>
         <location filename="../../src/core/AppSettings.cpp" line="38"/>
         <source>B</source>

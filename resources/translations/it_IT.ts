@@ -1118,11 +1118,6 @@ esiste già. Sostituirlo con la nuova stowbox?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowFileList.cpp" line="190"/>
-        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
-        <translation>La stowbox è stata modificata da un altro programma dopo l’apertura, quindi non è stato scritto nulla. Riaprila prima di salvarvi delle modifiche.</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
         <translation>La stowbox da cui vuoi eliminare i file è divisa in parti. I file verranno eliminati direttamente dal contenitore e le modifiche scritte su disco.</translation>
@@ -1694,6 +1689,11 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
+        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
+        <translation>La stowbox è stata modificata da un altro programma dopo l’apertura, quindi non è stato scritto nulla. Riaprila prima di salvarvi delle modifiche.</translation>
+    </message>
     <message>
         <location filename="../../src/core/AppSettings.cpp" line="38"/>
         <source>B</source>

@@ -1118,11 +1118,6 @@ already exists. Replace it with the new stowbox?</source>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowFileList.cpp" line="190"/>
-        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
-        <translation>이 stowbox는 연 뒤에 다른 프로그램이 변경했으므로 아무것도 기록하지 않았습니다. 변경 사항을 저장하기 전에 다시 여십시오.</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
         <translation>파일을 삭제하려는 stowbox가 여러 부분으로 분할되어 있습니다. 파일은 컨테이너에서 직접 삭제되고 변경 내용이 디스크에 기록됩니다.</translation>
@@ -1694,6 +1689,11 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
+        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
+        <translation>이 stowbox는 연 뒤에 다른 프로그램이 변경했으므로 아무것도 기록하지 않았습니다. 변경 사항을 저장하기 전에 다시 여십시오.</translation>
+    </message>
     <message>
         <location filename="../../src/core/AppSettings.cpp" line="38"/>
         <source>B</source>

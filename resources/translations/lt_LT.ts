@@ -1118,11 +1118,6 @@ jau yra. Pakeisti jį nauju stowbox?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowFileList.cpp" line="190"/>
-        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
-        <translation>Atidarius stowbox jį pakeitė kita programa, todėl niekas nebuvo įrašyta. Prieš įrašydami į jį pakeitimus, atidarykite jį iš naujo.</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
         <translation>Stowbox, iš kurio norite ištrinti failus, padalytas į dalis. Failai bus ištrinti tiesiai iš konteinerio ir įrašyti į diską.</translation>
@@ -1694,6 +1689,11 @@ atsirado, kol buvo rašomas stowbox, ir paliktas nepakeistas. Stowbox nebuvo suk
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
+        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
+        <translation>Atidarius stowbox jį pakeitė kita programa, todėl niekas nebuvo įrašyta. Prieš įrašydami į jį pakeitimus, atidarykite jį iš naujo.</translation>
+    </message>
     <message>
         <location filename="../../src/core/AppSettings.cpp" line="38"/>
         <source>B</source>

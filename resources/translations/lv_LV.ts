@@ -1118,11 +1118,6 @@ jau pastāv. Aizstāt to ar jauno stowbox?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowFileList.cpp" line="190"/>
-        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
-        <translation>Kopš atvēršanas stowbox ir mainījusi cita programma, tāpēc nekas netika ierakstīts. Pirms izmaiņu saglabāšanas atveriet to vēlreiz.</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
         <translation>Stowbox, no kura vēlaties dzēst failus, ir sadalīts daļās. Faili tiks dzēsti tieši no konteinera un ierakstīti diskā.</translation>
@@ -1694,6 +1689,11 @@ parādījās, kamēr stowbox tika rakstīts, un tika atstāts neskarts. Stowbox 
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
+        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
+        <translation>Kopš atvēršanas stowbox ir mainījusi cita programma, tāpēc nekas netika ierakstīts. Pirms izmaiņu saglabāšanas atveriet to vēlreiz.</translation>
+    </message>
     <message>
         <location filename="../../src/core/AppSettings.cpp" line="38"/>
         <source>B</source>

@@ -1118,11 +1118,6 @@ finnes allerede. Vil du erstatte den med den nye stowboxen?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowFileList.cpp" line="190"/>
-        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
-        <translation>Stowboxen er endret av et annet program etter at den ble åpnet, så ingenting ble skrevet. Åpne den på nytt før du lagrer endringer i den.</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
         <translation>Stowboxen du vil slette filer fra, er delt opp i deler. Filene slettes direkte fra beholderen og skrives til disken.</translation>
@@ -1694,6 +1689,11 @@ dukket opp mens denne stowboxen ble skrevet, og ble latt være som den var. Stow
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
+        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
+        <translation>Stowboxen er endret av et annet program etter at den ble åpnet, så ingenting ble skrevet. Åpne den på nytt før du lagrer endringer i den.</translation>
+    </message>
     <message>
         <location filename="../../src/core/AppSettings.cpp" line="38"/>
         <source>B</source>

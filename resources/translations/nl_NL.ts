@@ -1118,11 +1118,6 @@ bestaat al. Vervangen door de nieuwe stowbox?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowFileList.cpp" line="190"/>
-        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
-        <translation>De stowbox is sinds het openen door een ander programma gewijzigd, dus er is niets geschreven. Open hem opnieuw voordat u er wijzigingen in opslaat.</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
         <translation>De stowbox waaruit u bestanden wilt verwijderen is in delen gesplitst. De bestanden worden rechtstreeks uit de container verwijderd en de wijzigingen naar schijf geschreven.</translation>
@@ -1694,6 +1689,11 @@ verscheen terwijl de stowbox werd geschreven en is gelaten zoals het was. De sto
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
+        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
+        <translation>De stowbox is sinds het openen door een ander programma gewijzigd, dus er is niets geschreven. Open hem opnieuw voordat u er wijzigingen in opslaat.</translation>
+    </message>
     <message>
         <location filename="../../src/core/AppSettings.cpp" line="38"/>
         <source>B</source>

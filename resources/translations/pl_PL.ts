@@ -1118,11 +1118,6 @@ już istnieje. Zastąpić go nowym stowboxem?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowFileList.cpp" line="190"/>
-        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
-        <translation>Stowbox został zmieniony przez inny program od czasu otwarcia, więc nic nie zostało zapisane. Otwórz go ponownie, zanim zapiszesz w nim zmiany.</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
         <translation>Stowbox, z którego chcesz usunąć pliki, jest podzielony na części. Pliki zostaną usunięte bezpośrednio z kontenera, a zmiany zapisane na dysku.</translation>
@@ -1694,6 +1689,11 @@ pojawił się podczas zapisywania stowboxa i pozostał bez zmian. Stowbox nie zo
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
+        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
+        <translation>Stowbox został zmieniony przez inny program od czasu otwarcia, więc nic nie zostało zapisane. Otwórz go ponownie, zanim zapiszesz w nim zmiany.</translation>
+    </message>
     <message>
         <location filename="../../src/core/AppSettings.cpp" line="38"/>
         <source>B</source>

@@ -1118,11 +1118,6 @@ já existe. Substituí-lo pela nova stowbox?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowFileList.cpp" line="190"/>
-        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
-        <translation>A stowbox foi alterada por outro programa desde que foi aberta, por isso nada foi gravado. Abra-a novamente antes de salvar alterações nela.</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
         <translation>A stowbox da qual você deseja excluir arquivos está dividida em partes. Os arquivos serão excluídos diretamente do contêiner e as alterações gravadas no disco.</translation>
@@ -1694,6 +1689,11 @@ apareceu enquanto a stowbox era gravada e foi mantido como estava. A stowbox nã
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
+        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
+        <translation>A stowbox foi alterada por outro programa desde que foi aberta, por isso nada foi gravado. Abra-a novamente antes de salvar alterações nela.</translation>
+    </message>
     <message>
         <location filename="../../src/core/AppSettings.cpp" line="38"/>
         <source>B</source>

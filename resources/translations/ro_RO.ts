@@ -1118,11 +1118,6 @@ există deja. Îl înlocuiți cu noul stowbox?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowFileList.cpp" line="190"/>
-        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
-        <translation>Stowboxul a fost modificat de un alt program de când a fost deschis, așa că nu s-a scris nimic. Deschideți-l din nou înainte de a salva modificări în el.</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
         <translation>Stowboxul din care doriți să ștergeți fișiere este împărțit în părți. Fișierele vor fi șterse direct din container și scrise pe disc.</translation>
@@ -1694,6 +1689,11 @@ a apărut în timp ce stowboxul era scris și a fost lăsat neschimbat. Stowboxu
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
+        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
+        <translation>Stowboxul a fost modificat de un alt program de când a fost deschis, așa că nu s-a scris nimic. Deschideți-l din nou înainte de a salva modificări în el.</translation>
+    </message>
     <message>
         <location filename="../../src/core/AppSettings.cpp" line="38"/>
         <source>B</source>

@@ -1118,11 +1118,6 @@ už existuje. Nahradiť ho novým stowboxom?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowFileList.cpp" line="190"/>
-        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
-        <translation>Stowbox bol od otvorenia zmenený iným programom, preto sa nič nezapísalo. Pred uložením zmien doň ho otvorte znova.</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
         <translation>Stowbox, z ktorého chcete odstrániť súbory, je rozdelený na časti. Súbory sa odstránia priamo z kontajnera a zapíšu na disk.</translation>
@@ -1694,6 +1689,11 @@ sa objavil počas zápisu stowboxu a zostal nezmenený. Stowbox nebol vytvorený
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
+        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
+        <translation>Stowbox bol od otvorenia zmenený iným programom, preto sa nič nezapísalo. Pred uložením zmien doň ho otvorte znova.</translation>
+    </message>
     <message>
         <location filename="../../src/core/AppSettings.cpp" line="38"/>
         <source>B</source>

@@ -1118,11 +1118,6 @@ already exists. Replace it with the new stowbox?</source>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowFileList.cpp" line="190"/>
-        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
-        <translation>Stowbox je po odprtju spremenil drug program, zato ni bilo nič zapisano. Preden vanj shranite spremembe, ga znova odprite.</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
         <translation>Stowbox, iz katerega želite izbrisati datoteke, je razdeljen na dele. Datoteke bodo izbrisane neposredno iz vsebnika in zapisane na disk.</translation>
@@ -1694,6 +1689,11 @@ se je pojavila med zapisovanjem stowboxa in je ostala nespremenjena. Stowbox ni 
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
+        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
+        <translation>Stowbox je po odprtju spremenil drug program, zato ni bilo nič zapisano. Preden vanj shranite spremembe, ga znova odprite.</translation>
+    </message>
     <message>
         <location filename="../../src/core/AppSettings.cpp" line="38"/>
         <source>B</source>

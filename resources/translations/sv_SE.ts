@@ -1118,11 +1118,6 @@ finns redan. Ersätta den med den nya stowboxen?</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowFileList.cpp" line="190"/>
-        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
-        <translation>Stowboxen har ändrats av ett annat program sedan den öppnades, så ingenting skrevs. Öppna den igen innan du sparar ändringar i den.</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
         <translation>Stowboxen som du vill ta bort filer från är uppdelad i delar. Filerna tas bort direkt från behållaren och ändringarna skrivs till disk.</translation>
@@ -1694,6 +1689,11 @@ dök upp medan stowboxen skrevs och lämnades som den var. Stowboxen skapades in
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
+        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
+        <translation>Stowboxen har ändrats av ett annat program sedan den öppnades, så ingenting skrevs. Öppna den igen innan du sparar ändringar i den.</translation>
+    </message>
     <message>
         <location filename="../../src/core/AppSettings.cpp" line="38"/>
         <source>B</source>

@@ -1118,11 +1118,6 @@ already exists. Replace it with the new stowbox?</source>
 %1</translation>
     </message>
     <message>
-        <location filename="../../src/window/MainWindowFileList.cpp" line="190"/>
-        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
-        <translation>Після відкриття stowbox змінила інша програма, тому нічого не записано. Відкрийте його знову, перш ніж зберігати в ньому зміни.</translation>
-    </message>
-    <message>
         <location filename="../../src/window/MainWindowFileList.cpp" line="214"/>
         <source>The stowbox from which you want to delete files is divided into parts. Files will be deleted directly from the container and written to disk.</source>
         <translation>Stowbox, з якого ви хочете видалити файли, розділено на частини. Файли буде видалено безпосередньо з контейнера, а зміни записано на диск.</translation>
@@ -1694,6 +1689,11 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
+        <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
+        <translation>Після відкриття stowbox змінила інша програма, тому нічого не записано. Відкрийте його знову, перш ніж зберігати в ньому зміни.</translation>
+    </message>
     <message>
         <location filename="../../src/core/AppSettings.cpp" line="38"/>
         <source>B</source>

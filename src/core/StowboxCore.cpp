@@ -233,6 +233,7 @@ void StowboxCore::threadFunction() {
 }
 
 void StowboxCore::runTask(Task task, quint64 generation) {
+    _taskMark = logMark();
     switch (task) {
     case AddFiles: runAddFiles(false, generation); break;
     case Save: runSave(generation); break;

@@ -165,6 +165,18 @@ public:
     // empty for id 0, a top-level or missing node, or without a store. Any thread.
     QList<quint64> parents(quint64 id) const;
 
+    // --- Why an operation failed (StowboxCoreFailure.cpp; any thread) ---
+    // The first error record logged since the last task began (its first
+    // warning when it logged no error), as the log has it; empty when it
+    // logged neither. Read by the finished handlers.
+    QString taskFailure() const;
+    // A direct call's own stretch of the log: the position now, then the
+    // first error (else warning) record logged after it.
+    quint64 logMark() const;
+    QString firstFailureSince(quint64 mark) const;
+    // What the box of a failed task says of why: failureReason of taskFailure.
+    QString taskFailureReason() const;
+
     // --- Direct calls: lookups and queries (StowboxCoreDirect.cpp) ---
     QString fileName(quint64 id) const;
     const orvik::Veltra::Node* findChild(quint64 parent, const QString& name) const;
@@ -292,6 +304,8 @@ private:
     quint64 processedContainerBytes() const;
     void relayStats(const std::string& name, uint64_t bytes);
     void relayLog(uint8_t level, const std::string& text);
+    // Keeps the record for taskFailure and firstFailureSince (StowboxCoreFailure.cpp).
+    void noteFailure(uint8_t level, const QString& text);
     // One step of a per-item loop: percent (k - 1) * (100 div n).
     void emitItemStep(quint16 k, qsizetype n, const QString& text);
     // Sets the store's interrupt while an item extraction runs and the core's is set.
@@ -301,6 +315,8 @@ private:
     // --- Task bodies (worker thread, `_mutex` held) ---
     void runAddFiles(bool append, quint64 generation);        // StowboxCoreAdd.cpp
     bool applyAdded(const AddItem& entry, const QFileInfo& info, bool addSucceeded);  // StowboxCoreAdd.cpp
+    // Takes a directory the add setter made, and nothing stored, out of the tree.
+    void dropUnstoredDirectory(quint64 id);                    // StowboxCoreAdd.cpp
     void runRemove(quint64 generation);                       // StowboxCoreRemove.cpp
     void runExtractFiles(bool isDrop, quint64 generation);    // StowboxCoreExtractItems.cpp
     // One item into `_path` through a staging directory of its own; the result
@@ -311,6 +327,10 @@ private:
     // A split container keeps nothing pending: tasks 6 and 7 save it at their
     // end (StowboxCoreRemove.cpp). Worker thread, `_mutex` held.
     void saveSplitChanges();
+    // False (the library logs why) when the open container is split and is no
+    // longer the file this store opened, or another program is writing it:
+    // tasks 6 and 7 then apply nothing. Worker thread, `_mutex` held.
+    bool splitChangeAllowed();
     // GUI thread: drops the pending changes the split save wrote, or shows
     // them as unsaved when it failed.
     void settleSplitSave();
@@ -413,6 +433,18 @@ private:
     std::atomic<quint64> _writtenRaw{0};
 
     mutable std::mutex _updateLock;
+
+    // The last error and warning records, numbered in the order they were
+    // logged, for the boxes that say why something failed.
+    struct Failure {
+        quint64 serial = 0;
+        uint8_t level = 0;
+        QString text;
+    };
+    mutable std::mutex _failureLock;
+    quint64 _logSerial = 0;          // _failureLock: records logged so far
+    QList<Failure> _failures;        // _failureLock: the most recent ones
+    std::atomic<quint64> _taskMark{0};  // the log's position when the last task began
 };
 
 // The single core, set by its constructor.

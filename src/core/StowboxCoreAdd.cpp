@@ -19,6 +19,14 @@ constexpr int nodeRole = Qt::UserRole + 2;
 
 }  // namespace
 
+void StowboxCore::dropUnstoredDirectory(quint64 id) {
+    // Only a directory no save has stored: the receiving directory of a file
+    // is stored, and its removal would be written by the next save.
+    const orvik::Veltra::Node* node = id != 0 ? _veltra->node(id).second : nullptr;
+    if (node && node->kind == orvik::Veltra::NODE_DIRECTORY && node->place == orvik::Veltra::IN_SOURCE)
+        _veltra->apply(id, 2, 1, 0);
+}
+
 bool StowboxCore::addFiles(const QStringList& paths, const QModelIndex& parent) {
     if (paths.isEmpty()) return false;
     _addParent = parent;
@@ -60,8 +68,16 @@ void StowboxCore::runAddFiles(bool append, quint64 generation) {
     const qsizetype count = _addQueue.size();
     bool addedAny = false;
     _splitSave = -1;
+    const bool allowed = !append || splitChangeAllowed();
     while (!_addQueue.isEmpty()) {
         const AddItem entry = _addQueue.takeFirst();
+        if (!allowed) {
+            // The node the setter made for a directory goes again: nothing of
+            // it was stored, and the tree shows what the container holds.
+            if (QFileInfo(entry.path).isDir()) dropUnstoredDirectory(entry.node);
+            result.insert(entry.path, false);
+            continue;
+        }
         if (_abandon) {
             result.insert(entry.path, false);
             continue;

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "core/StagedPlacement.h"
+#include "platform/FolderWatch.h"
 #include "platform/Paths.h"
 #include "runtime/Log.h"
 #include "runtime/platform/Beneath.h"
@@ -209,8 +210,12 @@ void StowboxCore::runExtractFiles(bool isDrop, quint64 generation) {
     const qsizetype count = _extractQueue.size();
     const QString destination = _path;
     warnOfStagingLeft(*_log, platform::libraryPath(_path));
+    // Where the files went, should another program move the destination
+    // meanwhile: held from the first look on (the first item may make it).
+    platform::FolderWatch destinationHeld;
     _storeInterruptible = true;
     while (!_extractQueue.isEmpty()) {
+        destinationHeld.hold(destination);
         const quint64 id = _extractQueue.takeFirst();
         quint16 step;
         {
@@ -227,8 +232,17 @@ void StowboxCore::runExtractFiles(bool isDrop, quint64 generation) {
         }
         emitItemStep(step, count, written);
         result.insert(written, extractItem(id, written));
+        destinationHeld.hold(destination);
     }
     _storeInterruptible = false;
+    const QString movedTo = destinationHeld.movedFrom(destination);
+    // Let go before the window hears of the end: nothing below the
+    // destination stays open once the extraction is over.
+    destinationHeld.release();
+    if (!movedTo.isEmpty())
+        _log->print("The destination \"%s\" was moved while the extraction ran: what was extracted is in \"%s\"",
+                    orvik::Log::WARNING, platform::libraryPath(destination).c_str(),
+                    platform::libraryPath(movedTo).c_str());
     finish(generation, [&] { emit extractFilesFinished(result, destination, isDrop); });
 }
 

@@ -114,6 +114,7 @@ quint64 StowboxCore::processedContainerBytes() const {
 void StowboxCore::relayLog(uint8_t level, const std::string& text) {
     LogModel* model = _logModel.data();
     const QString message = QString::fromStdString(text);
+    noteFailure(level, message);
     // Queued even on the GUI thread: records keep their order whoever logs.
     QMetaObject::invokeMethod(
         model, [model, level, message] { model->addRecord(orvik::Log::flag_t(level), message); },

@@ -1,7 +1,7 @@
 // Removing nodes from the open container or the new file list (task 6), and the
-// save that ends a change of a split container. Rule: an item's paths, and the
-// directories above it, are worked out before anything changes, and after an
-// interrupt no item is touched.
+// check and the save around a change of a split container. Rule: an item's paths,
+// and the directories above it, are worked out before anything changes; after an
+// interrupt, or when the split container changed elsewhere, no item is touched.
 
 #include "core/StowboxCore.h"
 
@@ -10,6 +10,7 @@
 
 #include "browser/FilesModel.h"
 #include "core/UiHelpers.h"
+#include "format/PyxaFile.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ void StowboxCore::runRemove(quint64 generation) {
     const qsizetype count = _removeQueue.size();
     bool removedAny = false;
     _splitSave = -1;
+    const bool allowed = splitChangeAllowed();
     while (!_removeQueue.isEmpty()) {
         const quint64 id = _removeQueue.takeFirst();
         quint16 step;
@@ -70,7 +72,7 @@ void StowboxCore::runRemove(quint64 generation) {
         const NodePair pair{nodePath(_veltra.get(), id, true), id};
         const QString directory = nodePath(_veltra.get(), id, false);
         const QString fileName = nodeFileName(_veltra.get(), id);
-        if (_interrupted || _abandon) {
+        if (_interrupted || _abandon || !allowed) {
             result.insert(pair, false);
             continue;
         }
@@ -90,6 +92,17 @@ void StowboxCore::runRemove(quint64 generation) {
     }
     if (removedAny) saveSplitChanges();
     finish(generation, [&] { emit removeFilesFinishedPrivate(result); });
+}
+
+bool StowboxCore::splitChangeAllowed() {
+    // A split container's change is written at once, and a save refused after
+    // the apply would leave the tree without what the container still holds
+    // (and an added file's frames referenced by nothing): when the container
+    // is no longer the file this store opened, or another program is writing
+    // it, nothing is applied. The library logs why.
+    if (!_veltra->isSplit()) return true;
+    std::unique_ptr<orvik::PyxaFile::Hold> hold;
+    return _veltra->pyxa.holdUnchanged(hold);
 }
 
 void StowboxCore::saveSplitChanges() {

@@ -3,8 +3,9 @@
 // Free helpers shared by the windows, dialogs, models and the core: sizes for
 // people, the item-name check, paths and file names of container nodes, names
 // with their bidirectional controls made visible, rich text elided to a width,
-// word wrapping, removal of a directory tree on disk, release notes and the
-// file manager. Each lives in a UiHelpers<Job>.cpp.
+// word wrapping, removal of a directory tree on disk, release notes, the
+// file manager and the sentence that says why something failed. Each lives
+// in a UiHelpers<Job>.cpp.
 // Texts the user sees are translated in the context "QObject".
 
 #include <QDir>
@@ -64,6 +65,13 @@ QString fileUrlPrefix();
 
 // The release-note lines of exactly that version, translated in "changelog".
 QStringList changelog(const QVersionNumber& version);
+
+// What a failure's first log record tells the user: for a record whose cause
+// is known, our sentence of what happened and what to do (translated); any
+// other record as it stands. Without a record, when the open container is
+// known to have been changed by another program (the library says so once),
+// that is the reason. Show the result as plain text.
+QString failureReason(const QString& record, bool containerChanged = false);
 
 // Shows path in the system's file manager: a directory itself, a file through
 // the directory that holds it.

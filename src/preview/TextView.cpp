@@ -73,6 +73,15 @@ TextView::TextView(quint64 nodeId, PreviewSession* previewSession, QWidget* pare
   _noteLabel->setTextFormat(Qt::PlainText);
   _noteLabel->hide();
   _noteLabel->setAttribute(Qt::WA_StyledBackground);
+  // What keeps a file from showing is said here, never put into the editor,
+  // where it would read as the file's first line.
+  _messageLabel = new QLabel(this);
+  _messageLabel->setObjectName(QStringLiteral("loadMessage"));
+  _messageLabel->setWordWrap(true);
+  _messageLabel->setTextFormat(Qt::PlainText);
+  _messageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  _messageLabel->hide();
+  _messageLabel->setAttribute(Qt::WA_StyledBackground);
   applyNoteStyle();
 
   _editor = new CodeEdit(this);
@@ -96,6 +105,7 @@ TextView::TextView(quint64 nodeId, PreviewSession* previewSession, QWidget* pare
   buildSidePanel();
 
   _mainLayout->addWidget(_noteLabel);
+  _mainLayout->addWidget(_messageLabel);
   _mainLayout->addWidget(_splitter, 1);
   _mainLayout->addWidget(_bottomBar);
 
@@ -117,6 +127,7 @@ TextView::~TextView() {
 void TextView::applyNoteStyle() {
   _noteLabel->setStyleSheet(QStringLiteral("QLabel { background: palette(alternate-base); color: %1; padding: 6px 12px; }")
                                 .arg(AppSettings::secondaryTextColor().name()));
+  _messageLabel->setStyleSheet(QStringLiteral("QLabel { background: palette(alternate-base); padding: 16px 12px; }"));
 }
 
 void TextView::buildBottomBar() {

@@ -15,6 +15,7 @@
 #include <functional>
 
 class CodeEdit;
+class ContainerFile;
 class PreviewSession;
 class QFrame;
 class QLabel;
@@ -69,6 +70,8 @@ public:
   // For tests and the benchmark: what the window shows.
   CodeEdit* editor() const { return _editor; }
   QLabel* noteLabel() const { return _noteLabel; }
+  // Why the file is not shown (empty while it is).
+  QString message() const;
   QToolButton* wordWrapButton() const { return _wordWrapButton; }
   QToolButton* findButton() const { return _findButton; }
   QToolButton* syntaxButton() const { return _syntaxButton; }
@@ -118,6 +121,8 @@ private:
   void applyNoteStyle();
   void updateTitle();
   void showLoadMessage(const QString& text);
+  // "File could not be read." and why, from what the log recorded since `mark`.
+  QString unreadableMessage(const ContainerFile& file, quint64 mark) const;
   void showText(const QString& fileName, QByteArray bytes);
   void setLoadedControls(bool loaded);
   void fillFileList();
@@ -137,6 +142,7 @@ private:
   CodeEdit* _editor = nullptr;
   QWidget* _bottomBar = nullptr;
   QLabel* _noteLabel = nullptr;
+  QLabel* _messageLabel = nullptr;
   QToolButton* _wordWrapButton = nullptr;
   QToolButton* _findButton = nullptr;
   QToolButton* _syntaxButton = nullptr;

@@ -32,18 +32,31 @@ void TextView::setLoadedControls(bool loaded) {
   _wordWrapButton->setEnabled(loaded);
 }
 
+QString TextView::message() const { return _messageLabel->isHidden() ? QString() : _messageLabel->text(); }
+
 void TextView::showLoadMessage(const QString& text) {
   setLoadedControls(false);
   setDefinitionByName(QString());
-  _editor->setPlainText(text);
+  _editor->clear();
+  _messageLabel->setText(text);
+  _messageLabel->show();
+}
+
+QString TextView::unreadableMessage(const ContainerFile& file, quint64 mark) const {
+  if (file.stale()) return tr("File is not available.");
+  const QString reason = failureReason(stowCore->firstFailureSince(mark), stowCore->changedElsewhere());
+  return reason.isEmpty() ? tr("File could not be read.") : tr("File could not be read.") + QLatin1Char('\n') + reason;
 }
 
 void TextView::loadCurrentFile() {
   _noteLabel->hide();
+  _messageLabel->hide();
   if (_currentNodeId == 0 || !stowCore || stale()) {
     showLoadMessage(tr("File is not available."));
     return;
   }
+  // The cost estimate reads the file too: its refusal is this load's reason.
+  const quint64 mark = stowCore->logMark();
   const QString fileName = stowCore->fileName(_currentNodeId);
   const qint64 size = stowCore->veltra() ? qint64(stowCore->veltra()->size(_currentNodeId)) : 0;
   // What the large-file question names is what the refusal names.
@@ -57,7 +70,7 @@ void TextView::loadCurrentFile() {
 
   ContainerFile file(_currentNodeId, size);
   if (!file.open(QIODevice::ReadOnly)) {
-    showLoadMessage(file.stale() ? tr("File is not available.") : tr("File could not be read."));
+    showLoadMessage(unreadableMessage(file, mark));
     return;
   }
   if (size == 0) {
@@ -68,7 +81,7 @@ void TextView::loadCurrentFile() {
     QByteArray bytes(size, Qt::Uninitialized);
     if (file.read(bytes.data(), size) != size) {
       bytes = QByteArray();
-      showLoadMessage(file.stale() ? tr("File is not available.") : tr("File could not be read."));
+      showLoadMessage(unreadableMessage(file, mark));
       return;
     }
     file.close();

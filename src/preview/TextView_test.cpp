@@ -211,7 +211,10 @@ private slots:
     QTest::addColumn<bool>("loaded");
     const quint64 unknown = 0;
     QTest::newRow("no node id") << QString() << unknown << "File is not available." << false;
-    QTest::newRow("a node that does not exist") << "missing" << unknown << "File could not be read." << false;
+    // The store's first record says why, as it stands.
+    QTest::newRow("a node that does not exist")
+        << "missing" << unknown
+        << "File could not be read.\nSpecified node 987654321 does not exist in the container" << false;
     QTest::newRow("an empty file") << "empty.txt" << unknown << "File is empty." << false;
     QTest::newRow("the byte-order mark alone is loaded") << "bom.txt" << unknown << QString() << true;
     QTest::newRow("too little memory for the text's bytes and lines")
@@ -235,7 +238,10 @@ private slots:
     const quint64 id = name.isEmpty() ? 0 : name == "missing" ? 987654321 : textviewtest::idOf(name);
     TextView view(id, nullptr);
     setAvailableMemoryProbe(nullptr);
-    QCOMPARE(view.editor()->toPlainText(), shown);
+    // A message is said beside the editor, never put into it as the file's text.
+    QCOMPARE(loaded ? view.editor()->toPlainText() : view.message(), shown);
+    if (!loaded) QVERIFY(view.editor()->toPlainText().isEmpty());
+    if (loaded) QVERIFY(view.message().isEmpty());
     QCOMPARE(view.isLoaded(), loaded);
     QCOMPARE(view.findButton()->isEnabled(), loaded);
     QCOMPARE(view.wordWrapButton()->isEnabled(), loaded);

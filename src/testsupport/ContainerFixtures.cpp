@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdio>
 #include <memory>
 
 #include "runtime/CityHash.h"
@@ -155,6 +156,35 @@ Container makeContainer(const QString& dir, Kind kind, const QString& name) {
     const QStringList parts = QDir(result.dir).entryList({name + QStringLiteral("_*.sbp")}, QDir::Files, QDir::Name);
     for (const QString& part : parts) result.parts.append(result.dir + QLatin1Char('/') + part);
     return result;
+}
+
+bool saveElsewhere(const Container& container, const QString& folder) {
+    orvik::Framework framework;
+    orvik::Log log(&framework, std::string());
+    log.setTargets({});
+    orvik::Veltra other(&framework, &log);
+    other.setPath(container.dir.toStdString(), "");
+    if (!other.open(container.path.toStdString())) return false;
+    const quint64 made = other.mkdir(folder.toStdString(), 0, true);
+    return made != 0 && other.apply(made, 1, 0, 0) && other.save();
+}
+
+bool replaceElsewhere(const Container& container) {
+    const Container other = makeContainer(container.dir + QStringLiteral("/elsewhere"), Kind::Split);
+    return !other.path.isEmpty() &&
+           std::rename(QFile::encodeName(other.path).constData(), QFile::encodeName(container.path).constData()) == 0;
+}
+
+quint64 nodeAt(orvik::Veltra& store, const QString& path) {
+    quint64 id = 0;
+    for (const QString& name : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        quint64 found = 0;
+        for (const orvik::Veltra::Node* child : store.children(id))
+            if (child->index == 0 && QString::fromStdString(child->fullName()) == name) found = child->id;
+        if (found == 0) return 0;
+        id = found;
+    }
+    return id;
 }
 
 }  // namespace fixtures

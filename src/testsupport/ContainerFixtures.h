@@ -8,6 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace orvik {
+class Veltra;
+}
+
 namespace fixtures {
 
 // Markup: names holding markup, one of them an image tag naming `watched`, a file
@@ -41,6 +45,17 @@ QString markupImageName(const QString& target);
 // A source tree of `count` small files of `size` bytes each in `dir`, spread
 // over directories of 100; compressible text, so packing has work to do.
 QStringList makeManyFiles(const QString& dir, int count, int size);
+
+// What another program does to a container a test has open: a store of its own
+// opens it, adds a folder of that name and saves (false when any step fails).
+bool saveElsewhere(const Container& container, const QString& folder = QStringLiteral("theirs"));
+// Another container (of another tree, so other bytes at every offset) moved over
+// the container's name.
+bool replaceElsewhere(const Container& container);
+
+// The id of the node at a "/"-joined path below the top level (first chunks
+// only); 0 when there is none.
+quint64 nodeAt(orvik::Veltra& store, const QString& path);
 
 // Writes bytes into a file, making its directories.
 bool writeFile(const QString& path, const QByteArray& bytes);

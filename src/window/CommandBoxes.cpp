@@ -60,6 +60,14 @@ void setUpFailureBox(QMessageBox& box, QMessageBox::Icon icon, const QString& ti
     box.setModal(true);
 }
 
+void setReason(QMessageBox& box, const QString& reason)
+{
+    if (reason.isEmpty())
+        return;
+    const QString before = box.informativeText();
+    setPlainInformativeText(box, before.isEmpty() ? reason : before + QStringLiteral("\n\n") + reason);
+}
+
 void execFailureBox(QMessageBox& box)
 {
     if (box.exec() == QMessageBox::Help && appActions)

@@ -1,5 +1,6 @@
 // The boxes every command of the main window shares: the Yes/Cancel confirmation,
-// the failure box with "Show more...", and the list of paths shown in a box.
+// the failure box with "Show more..." and the reason it gives, and the list of
+// paths shown in a box.
 // Rule: a value from outside (a path, a container or item name) never reaches a box
 // as markup: it is escaped in rich text, and every other label is plain text.
 #pragma once
@@ -20,6 +21,10 @@ bool confirm(QWidget* parent, const QString& title, const QString& text, Qt::Tex
 // as given, the informative text plain unless told otherwise.
 void setUpFailureBox(QMessageBox& box, QMessageBox::Icon icon, const QString& title, const QString& text,
                      Qt::TextFormat format, const QString& informative = QString());
+
+// Adds why the operation failed to a box (a sentence of failureReason), plain
+// text after what the informative text already says; nothing when empty.
+void setReason(QMessageBox& box, const QString& reason);
 
 // Runs a failure box; "Show more..." opens the log window.
 void execFailureBox(QMessageBox& box);

@@ -132,6 +132,7 @@ void MainWindow::onExtractStowboxFinished(bool result, QString path)
     QMessageBox box(this);
     boxes::setUpFailureBox(box, QMessageBox::Critical, QString(), tr("Unpack stowbox error!"), Qt::PlainText,
                            tr("Can't unpack stowbox. Path: \n%1").arg(path));
+    boxes::setReason(box, stowCore->taskFailureReason());
     boxes::execFailureBox(box);
 }
 

@@ -108,6 +108,7 @@ void MainWindow::onAddFilesFinished(QMap<QString, bool> result)
     QMessageBox box(this);
     boxes::setUpFailureBox(box, QMessageBox::Warning, tr("Failed to add..."),
                            boxes::pathList(tr("Failed to add the following paths"), failed), Qt::RichText);
+    boxes::setReason(box, stowCore->taskFailureReason());
     boxes::execFailureBox(box);
 }
 
@@ -120,6 +121,7 @@ void MainWindow::onAppendFilesFinished(QMap<QString, bool> result)
     QMessageBox box(QMessageBox::Warning, tr("Failed to add..."), QString(), QMessageBox::Ok, this);
     box.setTextFormat(Qt::RichText);
     box.setText(boxes::pathList(tr("Failed to add the following items"), failed));
+    boxes::setReason(box, stowCore->taskFailureReason());
     box.button(QMessageBox::Ok)->setText(caption("Ok"));
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
@@ -184,15 +186,10 @@ void MainWindow::onSaveStowboxFinished(bool result, QString path)
         return;
     }
     qDebug() << "Save stowbox error!";
-    QString informative = tr("Can't save stowbox. Path: \n%1").arg(path);
-    // The pending changes stay; saving them again would fail the same way.
-    if (stowCore->changedElsewhere())
-        informative += QStringLiteral("\n\n") +
-                       tr("The stowbox was changed by another program since it was opened, so nothing was written. "
-                          "Open it again before saving changes to it.");
     QMessageBox box(this);
     boxes::setUpFailureBox(box, QMessageBox::Critical, QString(), tr("Save stowbox error!"), Qt::PlainText,
-                           informative);
+                           tr("Can't save stowbox. Path: \n%1").arg(path));
+    boxes::setReason(box, stowCore->taskFailureReason());
     boxes::execFailureBox(box);
 }
 
@@ -261,5 +258,8 @@ void MainWindow::onRemoveFilesFinished(QMap<QString, bool> result)
     QMessageBox box(this);
     boxes::setUpFailureBox(box, QMessageBox::Warning, tr("Failed to delete..."),
                            boxes::pathList(tr("Failed to remove the following items"), failed), Qt::RichText);
+    // After a cancel the items left are the user's choice, not a failure's.
+    if (!stowCore->wasInterrupted())
+        boxes::setReason(box, stowCore->taskFailureReason());
     boxes::execFailureBox(box);
 }

@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 void MainWindow::onExtractFilesFinished(QMap<QString, bool> result, QString path, bool isDrop)
 {
@@ -41,7 +42,25 @@ void MainWindow::onExtractFilesFinished(QMap<QString, bool> result, QString path
         QMessageBox box(this);
         boxes::setUpFailureBox(box, QMessageBox::Warning, tr("Failed to unpack files..."),
                                boxes::pathList(heading, failed), Qt::RichText);
+        if (!stowCore->wasInterrupted())
+            boxes::setReason(box, stowCore->taskFailureReason());
         boxes::execFailureBox(box);
+    } else if (const QString notice = failureReason(stowCore->taskFailure()); !notice.isEmpty()) {
+        // Everything was extracted, and something the user must know of was
+        // met on the way (a folder an earlier run left, a destination moved).
+        // A drop's target waits for its files meanwhile: its notice comes once
+        // the target has them.
+        const auto show = [this, notice] {
+            QMessageBox box(this);
+            boxes::setUpFailureBox(box, QMessageBox::Warning, tr("Extract files..."), tr("The files were extracted."),
+                                   Qt::PlainText);
+            boxes::setReason(box, notice);
+            boxes::execFailureBox(box);
+        };
+        if (isDrop)
+            QTimer::singleShot(0, this, show);
+        else
+            show();
     }
     if (!isDrop && !firstExtracted.isEmpty())
         openInFileManager(platform::joinPath(platform::nativeSeparators(path), firstExtracted));

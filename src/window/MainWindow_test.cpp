@@ -122,6 +122,8 @@ private slots:
     void endToEndAddAFolderSaveAndReopen();
     void endToEndDropAFolderOnAnEmptyWindow();
     void aSaveOverAContainerAnotherStoreSavedIsRefusedAndKeepsTheChanges();
+    void aRefusedChangeOfASplitContainerIsNeverShownAsMade_data();
+    void aRefusedChangeOfASplitContainerIsNeverShownAsMade();
 
     void closingAsksOnlyWhenChangesWouldBeLost_data();
     void closingAsksOnlyWhenChangesWouldBeLost();
@@ -740,16 +742,7 @@ void MainWindowTest::aSaveOverAContainerAnotherStoreSavedIsRefusedAndKeepsTheCha
     _window->openFile(QUrl::fromLocalFile(plain.path));
     QVERIFY(waitLoad(signals_));
 
-    orvik::Framework framework;
-    orvik::Log log(&framework, "");
-    {
-        orvik::Veltra other(&framework, &log);
-        other.setPath(plain.dir.toStdString(), "");
-        QVERIFY(other.open(plain.path.toStdString()));
-        const quint64 folder = other.mkdir("theirs", 0, true);
-        QVERIFY(folder != 0 && other.apply(folder, 1, 0, 0));
-        QVERIFY(other.save());
-    }
+    QVERIFY(fixtures::saveElsewhere(plain));
 
     QVERIFY(_core->createFold(QStringLiteral("mine")));
     FileManagerRecorder manager;
@@ -770,6 +763,8 @@ void MainWindowTest::aSaveOverAContainerAnotherStoreSavedIsRefusedAndKeepsTheCha
     QCOMPARE(_core->updateNodes().size(), 1);
 
     _core->reset();
+    orvik::Framework framework;
+    orvik::Log log(&framework, "");
     orvik::Veltra reopened(&framework, &log);
     reopened.setPath(plain.dir.toStdString(), "");
     QVERIFY(reopened.open(plain.path.toStdString()));
@@ -779,6 +774,90 @@ void MainWindowTest::aSaveOverAContainerAnotherStoreSavedIsRefusedAndKeepsTheCha
     QVERIFY2(names.contains(QStringLiteral("theirs")), qPrintable(names.join(", ")));
     QVERIFY(!names.contains(QStringLiteral("mine")));
     QCOMPARE(int(reopened.diagnostic()), 100);
+}
+
+namespace {
+
+// Every file of a directory with its bytes: what a refused change must leave.
+QMap<QString, QByteArray> filesIn(const QString& dir)
+{
+    QMap<QString, QByteArray> files;
+    for (const QFileInfo& info : QDir(dir).entryInfoList(QDir::Files | QDir::Hidden)) {
+        QFile file(info.filePath());
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(info.fileName(), file.readAll());
+    }
+    return files;
+}
+
+} // namespace
+
+void MainWindowTest::aRefusedChangeOfASplitContainerIsNeverShownAsMade_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("delete") << QStringLiteral("delete") << QStringLiteral("Failed to delete...");
+    QTest::newRow("add a file") << QStringLiteral("file") << QStringLiteral("Failed to add...");
+    QTest::newRow("add a folder") << QStringLiteral("folder") << QStringLiteral("Failed to add...");
+}
+
+// Two windows on one split container, whose changes are written at once: the
+// other one saved first. The change here is refused, the box says so at once,
+// and the tree, the state and the files on disk stay as they were.
+void MainWindowTest::aRefusedChangeOfASplitContainerIsNeverShownAsMade()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, title);
+    const fixtures::Container split =
+        fixtures::makeContainer(_dir.filePath(QStringLiteral("split-elsewhere-") + change), Kind::Split);
+    QVERIFY(split.parts.size() >= 2);
+    CoreSignals signals_(_core);
+    _window->openFile(QUrl::fromLocalFile(split.path));
+    QVERIFY(waitLoad(signals_));
+    QVERIFY(fixtures::saveElsewhere(split));
+    const QMap<QString, QByteArray> before = filesIn(split.dir);
+    const QStringList rows = topNames();
+    QVERIFY(!rows.isEmpty());
+
+    BoxScript script({BoxScript::button(QStringLiteral("Yes"))});
+    signals_.clear();
+    if (change == QLatin1String("delete")) {
+        TreeView* tree = _window->fileManager()->treeView();
+        tree->selectionModel()->select(tree->model()->index(0, 0),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        script.then(BoxScript::button(QStringLiteral("Yes")));
+        script.then(BoxScript::button(QStringLiteral("Ok")));
+        _actions->deleteAction()->trigger();
+    } else {
+        const QString added = _dir.filePath(QStringLiteral("to-add-") + change);
+        QVERIFY(fixtures::writeFile(change == QLatin1String("file") ? added : added + QStringLiteral("/inside.txt"),
+                                    "added"));
+        script.then(BoxScript::button(QStringLiteral("Ok")));
+        _window->addPaths({added});
+    }
+    QVERIFY(signals_.waitFinished());
+    QTRY_COMPARE_WITH_TIMEOUT(script.answersLeft(), 0, 10000);
+    BOXES_DONE(script);
+    QCOMPARE(script.last().title, title);
+    QCOMPARE(script.last().informative,
+             QStringLiteral("The stowbox was changed by another program since it was opened, so nothing was "
+                            "written. Open it again before saving changes to it."));
+    QTest::qWait(20);
+    QCOMPARE(topNames(), rows);
+    QCOMPARE(_core->state(), StowboxCore::Unchanged);
+    QVERIFY(!_actions->saveAction()->isEnabled());
+    QVERIFY(_core->updateNodes().isEmpty());
+    QCOMPARE(filesIn(split.dir).keys(), before.keys());
+    QVERIFY(filesIn(split.dir) == before);
+    // The store agrees with the tree: what was to go is there, nothing came.
+    QStringList stored;
+    for (const orvik::Veltra::Node* child : _core->veltra()->children(0))
+        if (child->index == 0)  // a file stored in chunks shows once
+            stored.append(QString::fromStdString(child->fullName()));
+    stored.sort();
+    QStringList shown = rows;
+    shown.sort();
+    QCOMPARE(stored, shown);
 }
 
 void MainWindowTest::endToEndDropAFolderOnAnEmptyWindow()

@@ -21,6 +21,7 @@
 #include "window/MainWindow.h"
 #include "window/ProgressBarDialog.h"
 #include "window/SearchLine.h"
+#include "preview/TextView.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -29,7 +30,12 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QItemSelectionModel>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using fixtures::Kind;
 
@@ -54,6 +60,8 @@ private slots:
     void theCancelQuestionOverTheProgressWindow();
     void theCreateFailureBoxOverATakenName_data();
     void theCreateFailureBoxOverATakenName();
+    void theBoxesThatSayWhy_data();
+    void theBoxesThatSayWhy();
 
 private:
     void shoot(const QString& name);
@@ -361,6 +369,76 @@ void WindowScreensTest::theCreateFailureBoxOverATakenName()
     })});
     QVERIFY(QMetaObject::invokeMethod(_window, "onCreateStowboxFinished", Q_ARG(bool, false), Q_ARG(QString, path)));
     BOXES_DONE(script);
+    app()->applyColorScheme(Application::ColorScheme::Light);
+}
+
+void WindowScreensTest::theBoxesThatSayWhy_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<bool>("dark");
+    for (const char* road : {"save-busy", "folder-in-the-way", "preview-replaced"})
+        for (bool dark : {false, true})
+            QTest::addRow("%s-%s", road, dark ? "dark" : "light") << QString::fromLatin1(road) << dark;
+}
+
+// The reason a box or the text preview gives, with a long path, in both themes.
+void WindowScreensTest::theBoxesThatSayWhy()
+{
+    QFETCH(QString, road);
+    QFETCH(bool, dark);
+    app()->applyColorScheme(dark ? Application::ColorScheme::Dark : Application::ColorScheme::Light);
+    _core->reset();
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    const QString dir = _dir.filePath(QStringLiteral("reasons/") + name
+                                      + QStringLiteral("/holiday photos of the whole family, summer 2026"));
+    const fixtures::Container box = fixtures::makeContainer(dir, Kind::Plain, QStringLiteral("holiday photos 2026"));
+    QVERIFY(!box.path.isEmpty());
+    CoreSignals signals_(_core);
+    _window->open(box.path);
+    QVERIFY(signals_.waitFinished());
+    QTest::qWait(50);
+    signals_.clear();
+    const auto shootAndClose = BoxScript::call([this, name](QWidget* shown) {
+        shoot(QStringLiteral("reason-") + name);
+        static_cast<QDialog*>(shown)->reject();
+    });
+    if (road == QLatin1String("save-busy")) {
+        const int locked = ::open(box.path.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(locked >= 0 && ::flock(locked, LOCK_EX | LOCK_NB) == 0);
+        QVERIFY(_core->createFold(QStringLiteral("mine")));
+        BoxScript script({BoxScript::role(QMessageBox::AcceptRole), shootAndClose});
+        _actions->saveAction()->setEnabled(true);
+        _actions->saveAction()->trigger();
+        QVERIFY(signals_.waitFinished());
+        QTRY_COMPARE_WITH_TIMEOUT(script.answersLeft(), 0, 10000);
+        ::close(locked);
+        BOXES_DONE(script);
+    } else if (road == QLatin1String("folder-in-the-way")) {
+        const QString destination = dir + QStringLiteral("/extracted for the family album");
+        QVERIFY(fixtures::writeFile(destination + QStringLiteral("/top.bin/yours.txt"), "yours"));
+        TreeView* tree = _window->fileManager()->treeView();
+        for (int row = 0; row < tree->model()->rowCount(); ++row)
+            if (tree->model()->index(row, 0).data().toString() == QLatin1String("top.bin"))
+                tree->selectionModel()->select(tree->model()->index(row, 0),
+                                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        BoxScript script({BoxScript::accept(), shootAndClose});
+        QVERIFY(QMetaObject::invokeMethod(_window, "onExtractItems", Q_ARG(QString, destination), Q_ARG(bool, false)));
+        QVERIFY(signals_.waitFinished());
+        QTRY_COMPARE_WITH_TIMEOUT(script.answersLeft(), 0, 10000);
+        BOXES_DONE(script);
+    } else {
+        QVERIFY(fixtures::replaceElsewhere(box));
+        const quint64 id = fixtures::nodeAt(*_core->veltra(), QStringLiteral("docs/a.txt"));
+        QVERIFY(id != 0);
+        TextView view(id, nullptr);
+        view.resize(760, 420);
+        view.move(120, 90);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(!view.message().isEmpty());
+        shoot(QStringLiteral("reason-") + name);
+    }
+    _core->reset();
     app()->applyColorScheme(Application::ColorScheme::Light);
 }
 

@@ -218,7 +218,13 @@ bool Pyxa::beginWrite(bool inPlace) {
         if (!claimContainer(handle)) return false;
         const uint64_t size = handle ? handle->size() : UINT64_MAX;
         if (!handle || size == UINT64_MAX || size < HEADER_SIZE) {
-            log_->print("PYXA: Container file [%s] is damaged", Log::ERROR, path_.c_str());
+            // A file deleted or moved away since it was opened is gone, not
+            // damaged: the user looks for it rather than repairing it.
+            if (!handle && !files_->exists(path_))
+                log_->print("PYXA: Container file [%s] is missing: it was deleted or moved after it was opened",
+                            Log::ERROR, path_.c_str());
+            else
+                log_->print("PYXA: Container file [%s] is damaged", Log::ERROR, path_.c_str());
             containerHold_.reset();
             return false;
         }

@@ -158,6 +158,15 @@ TEST_F(SaveElsewhere, ASaveWhileAnotherProgramHoldsTheContainersLockWritesNothin
     EXPECT_EQ(box().diagnostic(), 100);
 }
 
+TEST_F(SaveElsewhere, ASaveOfAContainerDeletedWhileOpenSaysItIsMissingNotDamaged) {
+    ASSERT_TRUE(std::filesystem::remove(container()));
+    ASSERT_TRUE(edit(box(), MAKE_FOLDER, "mine"));
+    EXPECT_FALSE(box().save());
+    EXPECT_TRUE(logged("PYXA: Container file [" + container() + "] is missing")) << store->recorder.text();
+    EXPECT_FALSE(logged("is damaged")) << store->recorder.text();
+    EXPECT_FALSE(std::filesystem::exists(container()));
+}
+
 TEST_F(SaveElsewhere, AReadAfterAnotherProgramRepackedTheContainerSaysItChanged) {
     auto second = opened(container());
     ASSERT_TRUE(second);

@@ -1,0 +1,363 @@
+// What a failure box (and a preview that cannot read) says of why, through the real
+// window over a real core, for each road where the library or the core logs the
+// reason: a save while another program saves, a save of a container deleted while
+// open, a preview, an extraction and a drag-out after another program replaced the
+// container, an item kept because a non-empty folder stands in its way, a read-only
+// and a full destination, a staging folder an earlier run left behind, a
+// destination moved while the extraction ran, and an add of a name already stored.
+// Each in English and in German.
+#include "browser/FileIconProvider.h"
+#include "browser/FileManager.h"
+#include "browser/TreeView.h"
+#include "browser/WinDrag.h"
+#include "core/AppSettings.h"
+#include "core/Application.h"
+#include "core/StowboxCore.h"
+#include "preview/CodeEdit.h"
+#include "preview/TextView.h"
+#include "testsupport/BoxScript.h"
+#include "testsupport/ContainerFixtures.h"
+#include "testsupport/CoreSignals.h"
+#include "testsupport/FileManagerRecorder.h"
+#include "window/Actions.h"
+#include "window/MainWindow.h"
+
+#include <QDeadlineTimer>
+#include <QItemSelectionModel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+using fixtures::Kind;
+
+namespace {
+
+Application* app()
+{
+    return static_cast<Application*>(QCoreApplication::instance());
+}
+
+// A tmpfs mounted for one case (a read-only or a nearly full destination); needs
+// the rights to mount, which only some test machines give.
+class SmallMount
+{
+public:
+    SmallMount(const QString& dir, const char* options) : _dir(dir)
+    {
+        _mounted = QDir().mkpath(dir)
+                   && ::mount("tmpfs", dir.toLocal8Bit().constData(), "tmpfs", 0, options) == 0;
+    }
+    ~SmallMount()
+    {
+        if (_mounted)
+            ::umount2(_dir.toLocal8Bit().constData(), MNT_DETACH);
+    }
+    bool mounted() const { return _mounted; }
+
+private:
+    QString _dir;
+    bool _mounted = false;
+};
+
+// The informative text's last paragraph: where the reason stands.
+QString reasonOf(const QString& informative)
+{
+    return informative.section(QStringLiteral("\n\n"), -1);
+}
+
+} // namespace
+
+class FailureBoxesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void eachFailureSaysWhyInTheUsersLanguage_data();
+    void eachFailureSaysWhyInTheUsersLanguage();
+
+private:
+    bool open(const QString& path);
+    // Selects the top-level rows of these names.
+    void select(const QStringList& names);
+    // Runs an item extraction of the selection into `destination` (a drop: into
+    // its ".dd"), answering its boxes with `script`; false when it did not finish.
+    bool extract(const QString& destination, bool drop, BoxScript& script);
+
+    QTemporaryDir _dir;
+    AppSettings* _settings = nullptr;
+    StowboxCore* _core = nullptr;
+    Actions* _actions = nullptr;
+    MainWindow* _window = nullptr;
+    int _serial = 0;
+};
+
+void FailureBoxesTest::initTestCase()
+{
+    QVERIFY(_dir.isValid());
+    _settings = new AppSettings;
+    FileIconProvider::setWorkDir(QDir(_dir.path()));
+    _core = new StowboxCore;
+    _actions = new Actions;
+}
+
+void FailureBoxesTest::cleanupTestCase()
+{
+    app()->setLanguage(QLocale(QStringLiteral("en_US")));
+    delete _actions;
+    delete _core;
+    delete _settings;
+}
+
+void FailureBoxesTest::init()
+{
+    _core->reset();
+    _window = new MainWindow;
+    _window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(_window));
+    ++_serial;
+}
+
+void FailureBoxesTest::cleanup()
+{
+    delete _window;
+    _window = nullptr;
+    _core->reset();
+    app()->setLanguage(QLocale(QStringLiteral("en_US")));
+    QCoreApplication::processEvents();
+}
+
+bool FailureBoxesTest::open(const QString& path)
+{
+    CoreSignals signals_(_core);
+    _window->open(path);
+    QDeadlineTimer deadline(60000);
+    while (signals_.count(QStringLiteral("load")) == 0 && !deadline.hasExpired())
+        QTest::qWait(5);
+    QTest::qWait(20);
+    return _core->state() == StowboxCore::Unchanged;
+}
+
+void FailureBoxesTest::select(const QStringList& names)
+{
+    TreeView* tree = _window->fileManager()->treeView();
+    QAbstractItemModel* model = tree->model();
+    QItemSelection selection;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (names.contains(index.data().toString()))
+            selection.select(index, index);
+    }
+    tree->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+bool FailureBoxesTest::extract(const QString& destination, bool drop, BoxScript& script)
+{
+    CoreSignals signals_(_core);
+    if (drop) {
+        WinDrag drag;
+        WinDrag::setWorkDir(destination);
+        _actions->dropItemsAction()->trigger();
+        WinDrag::setWorkDir(QString());
+        if (!drag.takeDropQueued())
+            return false;
+    } else {
+        QMetaObject::invokeMethod(_window, "onExtractItems", Q_ARG(QString, destination), Q_ARG(bool, false));
+    }
+    if (!signals_.waitFinished())
+        return false;
+    QDeadlineTimer deadline(10000);
+    while (script.answersLeft() != 0 && !deadline.hasExpired())
+        QTest::qWait(5);
+    return script.answersLeft() == 0;
+}
+
+void FailureBoxesTest::eachFailureSaysWhyInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("sentence");  // %1: the path the case names
+    const QString busyEn = QStringLiteral(
+        "Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.");
+    const QString busyDe = QStringLiteral("Ein anderes Programm speichert diese Stowbox gerade, daher wurde nichts "
+                                          "geschrieben. Versuchen Sie es erneut, wenn es fertig ist.");
+    const QString missingEn = QStringLiteral("The stowbox file is missing: it was deleted or moved after it was "
+                                             "opened. Put it back, or open it where it is now.");
+    const QString missingDe = QStringLiteral("Die Stowbox-Datei fehlt: Sie wurde nach dem Öffnen gelöscht oder "
+                                             "verschoben. Legen Sie sie zurück oder öffnen Sie sie dort, wo sie jetzt "
+                                             "liegt.");
+    const QString changedEn = QStringLiteral("The stowbox was changed by another program since it was opened, so its "
+                                             "files cannot be read from it. Open it again.");
+    const QString changedDe = QStringLiteral("Die Stowbox wurde seit dem Öffnen von einem anderen Programm geändert, "
+                                             "daher können ihre Dateien nicht aus ihr gelesen werden. Öffnen Sie sie "
+                                             "erneut.");
+    const QString folderEn = QStringLiteral("%1 is a folder that is not empty, so the item of that name was not put in "
+                                            "its place. Move or rename the folder, then extract again.");
+    const QString folderDe = QStringLiteral("%1 ist ein Ordner, der nicht leer ist, daher wurde das gleichnamige "
+                                            "Element nicht an seine Stelle gelegt. Verschieben oder benennen Sie den "
+                                            "Ordner um und entpacken Sie dann erneut.");
+    const struct {
+        const char* road;
+        QString en;
+        QString de;
+    } roads[] = {
+        {"a save while another program saves", busyEn, busyDe},
+        {"a save of a container deleted while open", missingEn, missingDe},
+        {"a text preview after the container was replaced",
+         QStringLiteral("File could not be read.\n") + changedEn,
+         QStringLiteral("Die Datei konnte nicht gelesen werden.\n") + changedDe},
+        {"an extraction after the container was replaced", changedEn, changedDe},
+        {"a drag-out after the container was replaced", changedEn, changedDe},
+        {"a non-empty folder in the way", folderEn, folderDe},
+        {"a staging folder an earlier run left behind",
+         QStringLiteral("%1 is a folder an earlier extraction left behind. It may hold files that extraction was "
+                        "replacing: look into it, keep what is yours, then delete it."),
+         QStringLiteral("%1 ist ein Ordner, den eine frühere Entpackung zurückgelassen hat. Er kann Dateien "
+                        "enthalten, die diese Entpackung gerade ersetzte: Sehen Sie ihn durch, behalten Sie, was Ihnen "
+                        "gehört, und löschen Sie ihn dann.")},
+        {"a destination moved while the extraction ran",
+         QStringLiteral("Another program moved the destination %1 while the files were extracted: the files "
+                        "extracted until then are in %2."),
+         QStringLiteral("Ein anderes Programm hat das Ziel %1 während des Entpackens verschoben: Die bis dahin "
+                        "entpackten Dateien liegen in %2.")},
+        {"an add of a name already stored",
+         QStringLiteral("top.bin is already in the stowbox, so it was not added again. Rename the file, or delete "
+                        "the stored one first."),
+         QStringLiteral("top.bin ist bereits in der Stowbox und wurde daher nicht noch einmal hinzugefügt. Benennen "
+                        "Sie die Datei um oder löschen Sie zuerst die gespeicherte.")},
+        {"a read-only destination",
+         QStringLiteral("The disk can only be read, so nothing could be written to it. Choose a folder on another "
+                        "disk."),
+         QStringLiteral("Der Datenträger kann nur gelesen werden, daher konnte nichts darauf geschrieben werden. "
+                        "Wählen Sie einen Ordner auf einem anderen Datenträger.")},
+        {"a full destination",
+         QStringLiteral("The disk is full, so not everything could be written. Free some space on it, or choose a "
+                        "folder on another disk."),
+         QStringLiteral("Der Datenträger ist voll, daher konnte nicht alles geschrieben werden. Geben Sie darauf "
+                        "Speicherplatz frei oder wählen Sie einen Ordner auf einem anderen Datenträger.")},
+    };
+    for (const auto& road : roads) {
+        QTest::addRow("%s, English", road.road) << QString::fromLatin1(road.road) << QStringLiteral("en_US") << road.en;
+        QTest::addRow("%s, German", road.road) << QString::fromLatin1(road.road) << QStringLiteral("de_DE") << road.de;
+    }
+}
+
+void FailureBoxesTest::eachFailureSaysWhyInTheUsersLanguage()
+{
+    QFETCH(QString, road);
+    QFETCH(QString, language);
+    QFETCH(QString, sentence);
+    const QString caseDir = _dir.filePath(QStringLiteral("case-%1").arg(_serial));
+    const fixtures::Container plain = fixtures::makeContainer(caseDir, Kind::Plain);
+    QVERIFY(!plain.path.isEmpty());
+    QVERIFY(open(plain.path));
+    app()->setLanguage(QLocale(language));
+    const QString destination = caseDir + QStringLiteral("/out");
+    QVERIFY(QDir().mkpath(destination));
+
+    QString shown;
+    if (road.startsWith(QLatin1String("a save"))) {
+        int locked = -1;
+        if (road.contains(QLatin1String("deleted")))
+            QVERIFY(QFile::remove(plain.path));
+        else {
+            locked = ::open(plain.path.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
+            QVERIFY(locked >= 0 && ::flock(locked, LOCK_EX | LOCK_NB) == 0);
+        }
+        QVERIFY(_core->createFold(QStringLiteral("mine")));
+        CoreSignals signals_(_core);
+        BoxScript script({BoxScript::role(QMessageBox::AcceptRole), BoxScript::standard(QMessageBox::Ok)});
+        _actions->saveAction()->setEnabled(true);
+        _actions->saveAction()->trigger();
+        QVERIFY(signals_.waitFinished());
+        QTRY_COMPARE_WITH_TIMEOUT(script.answersLeft(), 0, 10000);
+        if (locked >= 0)
+            ::close(locked);
+        BOXES_DONE(script);
+        QCOMPARE(script.last().icon, QMessageBox::Critical);
+        shown = reasonOf(script.last().informative);
+    } else if (road.contains(QLatin1String("add"))) {
+        const QString file = caseDir + QStringLiteral("/again/top.bin");
+        QVERIFY(fixtures::writeFile(file, "another top.bin"));
+        CoreSignals signals_(_core);
+        BoxScript script({BoxScript::standard(QMessageBox::Ok)});
+        _window->addPaths({file});
+        QVERIFY(signals_.waitFinished());
+        QTRY_COMPARE_WITH_TIMEOUT(script.answersLeft(), 0, 10000);
+        BOXES_DONE(script);
+        QCOMPARE(script.last().icon, QMessageBox::Warning);
+        shown = reasonOf(script.last().informative);
+    } else if (road.contains(QLatin1String("preview"))) {
+        QVERIFY(fixtures::replaceElsewhere(plain));
+        const quint64 id = fixtures::nodeAt(*_core->veltra(), QStringLiteral("docs/a.txt"));
+        QVERIFY(id != 0);
+        TextView view(id, nullptr);
+        QVERIFY(!view.isLoaded());
+        QVERIFY(view.editor()->toPlainText().isEmpty());
+        shown = view.message();
+    } else {
+        QString path = sentence.contains(QLatin1String("%1")) ? destination + QStringLiteral("/top.bin") : QString();
+        QString movedTo;
+        std::unique_ptr<SmallMount> mount;
+        QMetaObject::Connection moving;
+        if (road.contains(QLatin1String("staging"))) {
+            // As makeUniqueDirectory makes them: the prefix, six letters, owner only.
+            path = destination + QStringLiteral("/~TMP-a1B2c3");
+            QVERIFY(fixtures::writeFile(path + QStringLiteral("/replaced.txt"), "yours"));
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            select({QStringLiteral("top.bin")});
+        } else if (road.contains(QLatin1String("moved"))) {
+            // Moved while the store reads the item's data, its staging folder inside.
+            path = destination;
+            movedTo = destination + QStringLiteral("-moved");
+            moving = connect(
+                _core, &StowboxCore::buffersChanges, _core,
+                [destination, movedTo] { QDir().rename(destination, movedTo); }, Qt::DirectConnection);
+            select({QStringLiteral("top.bin")});
+        } else if (road.contains(QLatin1String("replaced"))) {
+            QVERIFY(fixtures::replaceElsewhere(plain));
+            select({QStringLiteral("top.bin")});
+        } else if (road.contains(QLatin1String("destination"))) {
+            // Only a file system of its own is read-only or full for every user.
+            mount = std::make_unique<SmallMount>(destination, road.contains(QLatin1String("read-only"))
+                                                                  ? "ro,size=64k" : "size=16k");
+            if (!mount->mounted())
+                QSKIP("no rights to mount a small file system here");
+            select({QStringLiteral("top.bin")});
+        } else {
+            QVERIFY(fixtures::writeFile(path + QStringLiteral("/yours.txt"), "yours"));
+            select({QStringLiteral("top.bin")});
+        }
+        const bool drop = road.contains(QLatin1String("drag-out"));
+        BoxScript script;
+        if (!drop)
+            script.then(BoxScript::accept());  // the options
+        script.then(BoxScript::standard(QMessageBox::Ok));
+        QVERIFY(extract(destination, drop, script));
+        disconnect(moving);
+        BOXES_DONE(script);
+        QCOMPARE(script.last().icon, QMessageBox::Warning);
+        QCOMPARE(script.last().informativeFormat, Qt::PlainText);
+        shown = reasonOf(script.last().informative);
+        sentence = movedTo.isEmpty() ? sentence.arg(path) : sentence.arg(path, movedTo);
+        if (!movedTo.isEmpty())
+            QVERIFY(QFileInfo::exists(movedTo + QStringLiteral("/top.bin")));
+    }
+    QCOMPARE(shown, sentence);
+}
+
+int main(int argc, char** argv)
+{
+    Application application(argc, argv);
+    FailureBoxesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "FailureBoxes_test.moc"
