@@ -15,8 +15,9 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-tools-dev
   qt6-tools-dev-tools qt6-l10n-tools qt6-image-formats-plugins libqt6svgwidgets6
   libxkbcommon-dev
-  # media back end
+  # media back end, and the headers of the player's source element
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+  libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   # media fixtures of the preview tests (lavfi test pattern and sine)
   ffmpeg
   # fonts: DejaVu and Symbola are bundled into the program at build time; the Noto

@@ -19,6 +19,7 @@
 #include <system_error>
 
 #include "core/StowboxCore.h"
+#include "preview/ContainerMediaSource.h"
 #include "preview/MediaViewLog.h"
 #include "preview/PreviewGeneration.h"
 #include "store/Veltra.h"
@@ -112,6 +113,9 @@ bool ContainerMediaDevice::open(OpenMode mode) {
 }
 
 void ContainerMediaDevice::close() {
+  // First, while the readers still serve it: a read of the player's source
+  // element in progress ends as usual, and no other begins.
+  ContainerMediaSource::withdraw(this);
   std::thread readers[3];
   {
     Lock locker(_mutex);

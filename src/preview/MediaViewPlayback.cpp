@@ -17,6 +17,7 @@
 #include "core/UiHelpers.h"
 #include "preview/ClickSlider.h"
 #include "preview/ContainerMediaDevice.h"
+#include "preview/ContainerMediaSource.h"
 #include "preview/MediaAudioPage.h"
 #include "preview/MediaView.h"
 #include "preview/MediaViewLog.h"
@@ -51,8 +52,17 @@ void MediaView::openCurrentFile() {
   // The constructor may have opened it already.
   if (openDevice()) {
     _autoPlayPending = true;
-    _player->setSourceDevice(_device, QUrl::fromLocalFile(name));
-    log(QStringLiteral("setSourceDevice(stream) file=%1").arg(name));
+    // Through our own source element, which answers each request of the
+    // player with the bytes it asked for; Qt's device source only where
+    // that element is missing.
+    const QUrl source = ContainerMediaSource::publish(_device);
+    if (!source.isEmpty()) {
+      _player->setSource(source);
+      log(QStringLiteral("setSource(%1) file=%2").arg(source.toString(), name));
+    } else {
+      _player->setSourceDevice(_device, QUrl::fromLocalFile(name));
+      log(QStringLiteral("setSourceDevice(stream) file=%1").arg(name));
+    }
   } else if (_device->emptyFile()) {
     log(QStringLiteral("empty file=%1 node=%2").arg(name).arg(_nodeId));
     showMessage(tr("File is empty."));

@@ -1,0 +1,235 @@
+// The "stowboxsrc" GStreamer element behind "stowbox-media:" URLs. It stands
+// where Qt's device source would: that one answers a request of the pipeline
+// later, on the GUI thread, with the bytes at wherever the device stands by
+// then, and a request that a flush abandoned is still answered; that answer
+// then waits in the source's queue and is handed, whatever its offset, to the
+// next request (smeared pictures, a file called damaged, or an end of the
+// stream at its first instant). Here each request reads, on its own thread,
+// the bytes at its own offset. Rule: no read of a device once withdraw returned.
+#include "preview/ContainerMediaSource.h"
+
+#include <gst/base/gstbasesrc.h>
+#include <gst/gst.h>
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+
+#include "preview/ContainerMediaDevice.h"
+
+namespace {
+
+constexpr const char* protocol = "stowbox-media";
+
+// A published device; `busy` counts the reads running on it.
+struct Published {
+  ContainerMediaDevice* device = nullptr;
+  int busy = 0;
+  std::mutex reading;  // one seek-and-read at a time on the device
+};
+
+std::mutex registryLock;
+std::condition_variable registryIdle;                // registryLock
+std::map<quint64, Published> published;              // registryLock
+std::map<ContainerMediaDevice*, quint64> tokenOf;    // registryLock
+quint64 lastToken = 0;                               // registryLock
+
+// Holds a published device for one call of the element; empty when the token
+// names none (withdrawn, or never published).
+class Held {
+public:
+  explicit Held(quint64 token) {
+    std::lock_guard<std::mutex> locker(registryLock);
+    const auto it = published.find(token);
+    if (it == published.end() || !it->second.device) return;
+    _entry = &it->second;
+    ++_entry->busy;
+  }
+  ~Held() {
+    if (!_entry) return;
+    std::lock_guard<std::mutex> locker(registryLock);
+    if (--_entry->busy == 0) registryIdle.notify_all();
+  }
+  Held(const Held&) = delete;
+  Held& operator=(const Held&) = delete;
+  Published* operator->() const { return _entry; }
+  explicit operator bool() const { return _entry != nullptr; }
+
+private:
+  Published* _entry = nullptr;
+};
+
+quint64 tokenFromUri(const gchar* uri) {
+  if (!uri) return 0;
+  const QUrl url(QString::fromUtf8(uri));
+  if (url.scheme() != QLatin1String(protocol)) return 0;
+  bool ok = false;
+  const quint64 token = url.path().mid(1).toULongLong(&ok);
+  return ok ? token : 0;
+}
+
+struct StowboxSrc {
+  GstBaseSrc parent;
+  quint64 token;  // object lock; set before the element starts
+};
+
+struct StowboxSrcClass {
+  GstBaseSrcClass parentClass;
+};
+
+GType stowboxSrcType();
+
+StowboxSrc* asSource(gpointer object) { return reinterpret_cast<StowboxSrc*>(object); }
+
+quint64 tokenOfSource(StowboxSrc* source) {
+  GST_OBJECT_LOCK(source);
+  const quint64 token = source->token;
+  GST_OBJECT_UNLOCK(source);
+  return token;
+}
+
+GstURIType uriType(GType) { return GST_URI_SRC; }
+
+const gchar* const* uriProtocols(GType) {
+  static const gchar* const protocols[] = {protocol, nullptr};
+  return protocols;
+}
+
+gchar* uriOf(GstURIHandler* handler) {
+  return g_strdup_printf("%s:///%llu", protocol, static_cast<unsigned long long>(tokenOfSource(asSource(handler))));
+}
+
+gboolean setUri(GstURIHandler* handler, const gchar* uri, GError** error) {
+  const quint64 token = tokenFromUri(uri);
+  if (token == 0) {
+    g_set_error(error, GST_URI_ERROR, GST_URI_ERROR_BAD_URI, "Not a stowbox media URI: %s", uri ? uri : "");
+    return FALSE;
+  }
+  StowboxSrc* source = asSource(handler);
+  GST_OBJECT_LOCK(source);
+  source->token = token;
+  GST_OBJECT_UNLOCK(source);
+  return TRUE;
+}
+
+void uriHandlerInit(gpointer interface, gpointer) {
+  auto* handler = static_cast<GstURIHandlerInterface*>(interface);
+  handler->get_type = uriType;
+  handler->get_protocols = uriProtocols;
+  handler->get_uri = uriOf;
+  handler->set_uri = setUri;
+}
+
+gboolean sourceStart(GstBaseSrc* base) {
+  if (Held(tokenOfSource(asSource(base)))) return TRUE;
+  GST_ELEMENT_ERROR(base, RESOURCE, OPEN_READ, ("The file is no longer available."), (nullptr));
+  return FALSE;
+}
+
+gboolean sourceStop(GstBaseSrc*) { return TRUE; }
+
+gboolean sourceIsSeekable(GstBaseSrc*) { return TRUE; }
+
+gboolean sourceSize(GstBaseSrc* base, guint64* size) {
+  const Held held(tokenOfSource(asSource(base)));
+  if (!held) return FALSE;
+  *size = guint64(held->device->size());
+  return TRUE;
+}
+
+GstFlowReturn sourceFill(GstBaseSrc* base, guint64 offset, guint length, GstBuffer* buffer) {
+  const Held held(tokenOfSource(asSource(base)));
+  if (!held) return GST_FLOW_FLUSHING;
+  ContainerMediaDevice* device = held->device;
+  if (qint64(offset) >= device->size()) return GST_FLOW_EOS;
+  GstMapInfo map;
+  if (!gst_buffer_map(buffer, &map, GST_MAP_WRITE)) return GST_FLOW_ERROR;
+  qint64 got = -1;
+  {
+    // The device's reads wait for the container, never without bound, and
+    // end at once when it closes.
+    std::lock_guard<std::mutex> locker(held->reading);
+    if (device->seek(qint64(offset))) got = device->read(reinterpret_cast<char*>(map.data), qint64(length));
+  }
+  gst_buffer_unmap(buffer, &map);
+  if (got < 0) {
+    GST_ELEMENT_ERROR(base, RESOURCE, READ, ("The file could not be read."),
+                      ("read failed at offset %llu", static_cast<unsigned long long>(offset)));
+    return GST_FLOW_ERROR;
+  }
+  if (got == 0) return GST_FLOW_EOS;
+  gst_buffer_resize(buffer, 0, gssize(got));
+  GST_BUFFER_OFFSET(buffer) = offset;
+  GST_BUFFER_OFFSET_END(buffer) = offset + guint64(got);
+  return GST_FLOW_OK;
+}
+
+GstStaticPadTemplate sourcePad = GST_STATIC_PAD_TEMPLATE("src", GST_PAD_SRC, GST_PAD_ALWAYS, GST_STATIC_CAPS_ANY);
+
+void sourceClassInit(gpointer klass, gpointer) {
+  auto* element = static_cast<GstElementClass*>(klass);
+  gst_element_class_add_static_pad_template(element, &sourcePad);
+  gst_element_class_set_static_metadata(element, "Stowbox container file", "Source/File",
+                                        "Reads one file of the open Stowbox container", "Stowbox");
+  auto* base = static_cast<GstBaseSrcClass*>(klass);
+  base->start = sourceStart;
+  base->stop = sourceStop;
+  base->is_seekable = sourceIsSeekable;
+  base->get_size = sourceSize;
+  base->fill = sourceFill;
+}
+
+void sourceInit(GTypeInstance* instance, gpointer) {
+  asSource(instance)->token = 0;
+  gst_base_src_set_format(GST_BASE_SRC(instance), GST_FORMAT_BYTES);
+}
+
+GType stowboxSrcType() {
+  static const GType type = [] {
+    const GTypeInfo info = {sizeof(StowboxSrcClass), nullptr, nullptr, sourceClassInit, nullptr, nullptr,
+                            sizeof(StowboxSrc),      0,       sourceInit, nullptr};
+    const GType made = g_type_register_static(GST_TYPE_BASE_SRC, "StowboxContainerSrc", &info, GTypeFlags(0));
+    const GInterfaceInfo uriHandler = {uriHandlerInit, nullptr, nullptr};
+    g_type_add_interface_static(made, GST_TYPE_URI_HANDLER, &uriHandler);
+    return made;
+  }();
+  return type;
+}
+
+// Registers the element once; false when GStreamer cannot start here.
+bool registered() {
+  static const bool done = [] {
+    if (!gst_init_check(nullptr, nullptr, nullptr)) return false;
+    return gst_element_register(nullptr, "stowboxsrc", GST_RANK_PRIMARY, stowboxSrcType()) == TRUE;
+  }();
+  return done;
+}
+
+}  // namespace
+
+namespace ContainerMediaSource {
+
+QUrl publish(ContainerMediaDevice* device) {
+  if (!device || !device->isOpen() || !registered()) return {};
+  std::lock_guard<std::mutex> locker(registryLock);
+  quint64& token = tokenOf[device];
+  if (token == 0) {
+    token = ++lastToken;
+    published[token].device = device;
+  }
+  return QUrl(QStringLiteral("%1:///%2").arg(QLatin1String(protocol)).arg(token));
+}
+
+void withdraw(ContainerMediaDevice* device) {
+  std::unique_lock<std::mutex> locker(registryLock);
+  const auto it = tokenOf.find(device);
+  if (it == tokenOf.end()) return;
+  const quint64 token = it->second;
+  tokenOf.erase(it);
+  Published& entry = published[token];
+  entry.device = nullptr;
+  registryIdle.wait(locker, [&] { return entry.busy == 0; });
+  published.erase(token);
+}
+
+}  // namespace ContainerMediaSource
