@@ -1001,6 +1001,11 @@ already exists. Replace it with the new stowbox?</source>
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp"/>
+        <source>The files were extracted.</source>
+        <translation>Файловете бяха извлечени.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
         <translation>%1 [само за четене]</translation>
@@ -1689,6 +1694,56 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is already in the stowbox, so it was not added again. Rename the file, or delete the stored one first.</source>
+        <translation>%1 вече е в stowbox-а, затова не беше добавен отново. Преименувайте файла или първо изтрийте съхранения.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
+        <translation>Друга програма премести местоназначението %1, докато файловете се извличаха: файловете, извлечени дотогава, са в %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder an earlier extraction left behind. It may hold files that extraction was replacing: look into it, keep what is yours, then delete it.</source>
+        <translation>%1 е папка, оставена от предишно извличане. Тя може да съдържа файлове, които онова извличане е заменяло: прегледайте я, запазете своето и след това я изтрийте.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>You may not write there, so nothing could be written. Choose a folder you may write to.</source>
+        <translation>Нямате право да записвате там, затова нищо не можа да бъде записано. Изберете папка, в която имате право да записвате.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk is full, so not everything could be written. Free some space on it, or choose a folder on another disk.</source>
+        <translation>Дискът е пълен, затова не всичко можа да бъде записано. Освободете място на него или изберете папка на друг диск.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk can only be read, so nothing could be written to it. Choose a folder on another disk.</source>
+        <translation>Дискът е само за четене, затова нищо не можа да бъде записано на него. Изберете папка на друг диск.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder that is not empty, so the item of that name was not put in its place. Move or rename the folder, then extract again.</source>
+        <translation>%1 е папка, която не е празна, затова елементът със същото име не беше поставен на нейно място. Преместете или преименувайте папката и след това извлечете отново.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox file is missing: it was deleted or moved after it was opened. Put it back, or open it where it is now.</source>
+        <translation>Файлът на stowbox-а липсва: той е бил изтрит или преместен, след като е отворен. Върнете го обратно или го отворете там, където е сега.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox was changed by another program since it was opened, so its files cannot be read from it. Open it again.</source>
+        <translation>Stowbox беше променен от друга програма, след като е отворен, затова файловете му не могат да бъдат прочетени от него. Отворете го отново.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
+        <translation>Друга програма записва този stowbox в момента, затова нищо не беше записано. Опитайте отново, когато тя приключи.</translation>
+    </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
         <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>

@@ -1001,6 +1001,11 @@ již existuje. Nahradit jej novým stowboxem?</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp"/>
+        <source>The files were extracted.</source>
+        <translation>Soubory byly rozbaleny.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
         <translation>%1 [jen pro čtení]</translation>
@@ -1689,6 +1694,56 @@ se objevil během zápisu stowboxu a byl ponechán beze změny. Stowbox nebyl vy
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is already in the stowbox, so it was not added again. Rename the file, or delete the stored one first.</source>
+        <translation>%1 už ve stowboxu je, proto nebyl přidán znovu. Přejmenujte soubor, nebo nejprve smažte ten uložený.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
+        <translation>Jiný program během rozbalování přesunul cíl %1: soubory rozbalené do té doby jsou v %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder an earlier extraction left behind. It may hold files that extraction was replacing: look into it, keep what is yours, then delete it.</source>
+        <translation>%1 je složka, kterou zanechalo dřívější rozbalování. Může obsahovat soubory, které ono rozbalování nahrazovalo: prohlédněte ji, ponechte si, co je vaše, a pak ji smažte.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>You may not write there, so nothing could be written. Choose a folder you may write to.</source>
+        <translation>Do tohoto umístění nemáte oprávnění zapisovat, proto nebylo možné nic zapsat. Zvolte složku, do které smíte zapisovat.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk is full, so not everything could be written. Free some space on it, or choose a folder on another disk.</source>
+        <translation>Disk je plný, proto nebylo možné zapsat vše. Uvolněte na něm místo, nebo zvolte složku na jiném disku.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk can only be read, so nothing could be written to it. Choose a folder on another disk.</source>
+        <translation>Disk je jen pro čtení, proto na něj nebylo možné nic zapsat. Zvolte složku na jiném disku.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder that is not empty, so the item of that name was not put in its place. Move or rename the folder, then extract again.</source>
+        <translation>%1 je složka, která není prázdná, proto položka stejného názvu nebyla umístěna na její místo. Přesuňte nebo přejmenujte složku a poté rozbalte znovu.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox file is missing: it was deleted or moved after it was opened. Put it back, or open it where it is now.</source>
+        <translation>Soubor stowboxu chybí: po otevření byl smazán nebo přesunut. Vraťte jej zpět, nebo jej otevřete tam, kde je nyní.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox was changed by another program since it was opened, so its files cannot be read from it. Open it again.</source>
+        <translation>Stowbox byl od otevření změněn jiným programem, proto z něj nelze číst jeho soubory. Otevřete jej znovu.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
+        <translation>Jiný program právě ukládá tento stowbox, proto nebylo nic zapsáno. Zkuste to znovu, až skončí.</translation>
+    </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
         <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>

@@ -1001,6 +1001,11 @@ findes allerede. Vil du erstatte den med den nye stowbox?</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp"/>
+        <source>The files were extracted.</source>
+        <translation>Filerne blev udpakket.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
         <translation>%1 [skrivebeskyttet]</translation>
@@ -1689,6 +1694,56 @@ dukkede op, mens denne stowbox blev skrevet, og er ladt, som den er. Denne stowb
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is already in the stowbox, so it was not added again. Rename the file, or delete the stored one first.</source>
+        <translation>%1 findes allerede i stowboxen, så den blev ikke tilføjet igen. Omdøb filen, eller slet først den gemte.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
+        <translation>Et andet program flyttede destinationen %1, mens filerne blev udpakket: de filer, der var udpakket indtil da, ligger i %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder an earlier extraction left behind. It may hold files that extraction was replacing: look into it, keep what is yours, then delete it.</source>
+        <translation>%1 er en mappe, som en tidligere udpakning efterlod. Den kan indeholde filer, som den udpakning var ved at erstatte: se den igennem, behold det, der er dit, og slet den derefter.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>You may not write there, so nothing could be written. Choose a folder you may write to.</source>
+        <translation>Du har ikke tilladelse til at skrive der, så intet kunne skrives. Vælg en mappe, du har tilladelse til at skrive i.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk is full, so not everything could be written. Free some space on it, or choose a folder on another disk.</source>
+        <translation>Disken er fuld, så ikke alt kunne skrives. Frigør plads på den, eller vælg en mappe på en anden disk.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk can only be read, so nothing could be written to it. Choose a folder on another disk.</source>
+        <translation>Disken kan kun læses, så intet kunne skrives til den. Vælg en mappe på en anden disk.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder that is not empty, so the item of that name was not put in its place. Move or rename the folder, then extract again.</source>
+        <translation>%1 er en mappe, der ikke er tom, så elementet med det navn blev ikke lagt i stedet for den. Flyt eller omdøb mappen, og udpak derefter igen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox file is missing: it was deleted or moved after it was opened. Put it back, or open it where it is now.</source>
+        <translation>Stowbox-filen mangler: den er blevet slettet eller flyttet, efter at den blev åbnet. Læg den tilbage, eller åbn den der, hvor den er nu.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox was changed by another program since it was opened, so its files cannot be read from it. Open it again.</source>
+        <translation>Stowboxen er blevet ændret af et andet program, siden den blev åbnet, så dens filer kan ikke læses fra den. Åbn den igen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
+        <translation>Et andet program gemmer denne stowbox lige nu, så intet blev skrevet. Prøv igen, når det er færdigt.</translation>
+    </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
         <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>

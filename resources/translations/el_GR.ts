@@ -1001,6 +1001,11 @@ already exists. Replace it with the new stowbox?</source>
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp"/>
+        <source>The files were extracted.</source>
+        <translation>Τα αρχεία εξήχθησαν.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
         <translation>%1 [μόνο για ανάγνωση]</translation>
@@ -1689,6 +1694,56 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is already in the stowbox, so it was not added again. Rename the file, or delete the stored one first.</source>
+        <translation>Το %1 υπάρχει ήδη στο stowbox, οπότε δεν προστέθηκε ξανά. Μετονομάστε το αρχείο ή διαγράψτε πρώτα το αποθηκευμένο.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
+        <translation>Ένα άλλο πρόγραμμα μετακίνησε τον προορισμό %1 κατά την εξαγωγή των αρχείων: τα αρχεία που είχαν εξαχθεί μέχρι τότε βρίσκονται στο %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder an earlier extraction left behind. It may hold files that extraction was replacing: look into it, keep what is yours, then delete it.</source>
+        <translation>Το %1 είναι φάκελος που άφησε πίσω μια προηγούμενη εξαγωγή. Μπορεί να περιέχει αρχεία που αντικαθιστούσε εκείνη η εξαγωγή: ελέγξτε τον, κρατήστε ό,τι είναι δικό σας και, στη συνέχεια, διαγράψτε τον.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>You may not write there, so nothing could be written. Choose a folder you may write to.</source>
+        <translation>Δεν έχετε δικαίωμα εγγραφής εκεί, οπότε δεν ήταν δυνατό να γραφτεί τίποτα. Επιλέξτε έναν φάκελο στον οποίο έχετε δικαίωμα εγγραφής.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk is full, so not everything could be written. Free some space on it, or choose a folder on another disk.</source>
+        <translation>Ο δίσκος είναι γεμάτος, οπότε δεν ήταν δυνατό να γραφτούν όλα. Ελευθερώστε χώρο σε αυτόν ή επιλέξτε έναν φάκελο σε άλλο δίσκο.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk can only be read, so nothing could be written to it. Choose a folder on another disk.</source>
+        <translation>Ο δίσκος είναι μόνο για ανάγνωση, οπότε δεν ήταν δυνατό να γραφτεί τίποτα σε αυτόν. Επιλέξτε έναν φάκελο σε άλλο δίσκο.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder that is not empty, so the item of that name was not put in its place. Move or rename the folder, then extract again.</source>
+        <translation>Το %1 είναι φάκελος που δεν είναι κενός, οπότε το στοιχείο με αυτό το όνομα δεν τοποθετήθηκε στη θέση του. Μετακινήστε ή μετονομάστε τον φάκελο και, στη συνέχεια, κάντε ξανά εξαγωγή.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox file is missing: it was deleted or moved after it was opened. Put it back, or open it where it is now.</source>
+        <translation>Το αρχείο του stowbox λείπει: διαγράφηκε ή μετακινήθηκε αφότου ανοίχτηκε. Επαναφέρετέ το στη θέση του ή ανοίξτε το από εκεί όπου βρίσκεται τώρα.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox was changed by another program since it was opened, so its files cannot be read from it. Open it again.</source>
+        <translation>Το stowbox άλλαξε από άλλο πρόγραμμα αφότου ανοίχτηκε, οπότε δεν είναι δυνατή η ανάγνωση των αρχείων του από αυτό. Ανοίξτε το ξανά.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
+        <translation>Ένα άλλο πρόγραμμα αποθηκεύει αυτή τη στιγμή αυτό το stowbox, οπότε δεν γράφτηκε τίποτα. Δοκιμάστε ξανά όταν ολοκληρωθεί.</translation>
+    </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
         <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>

@@ -1001,6 +1001,11 @@ ya existe. ¿Reemplazarlo por la nueva stowbox?</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp"/>
+        <source>The files were extracted.</source>
+        <translation>Los archivos se han extraído.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
         <translation>%1 [solo lectura]</translation>
@@ -1689,6 +1694,56 @@ apareció mientras se escribía la stowbox y se ha dejado como estaba. La stowbo
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is already in the stowbox, so it was not added again. Rename the file, or delete the stored one first.</source>
+        <translation>%1 ya está en la stowbox, así que no se ha añadido de nuevo. Cambie el nombre del archivo o elimine primero el almacenado.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
+        <translation>Otro programa ha movido el destino %1 mientras se extraían los archivos: los archivos extraídos hasta entonces están en %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder an earlier extraction left behind. It may hold files that extraction was replacing: look into it, keep what is yours, then delete it.</source>
+        <translation>%1 es una carpeta que dejó una extracción anterior. Puede contener archivos que esa extracción estaba sustituyendo: revísela, conserve lo que sea suyo y después elimínela.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>You may not write there, so nothing could be written. Choose a folder you may write to.</source>
+        <translation>No tiene permiso para escribir ahí, así que no se ha podido escribir nada. Elija una carpeta en la que pueda escribir.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk is full, so not everything could be written. Free some space on it, or choose a folder on another disk.</source>
+        <translation>El disco está lleno, así que no se ha podido escribir todo. Libere espacio en él o elija una carpeta de otro disco.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk can only be read, so nothing could be written to it. Choose a folder on another disk.</source>
+        <translation>El disco es de solo lectura, así que no se ha podido escribir nada en él. Elija una carpeta de otro disco.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder that is not empty, so the item of that name was not put in its place. Move or rename the folder, then extract again.</source>
+        <translation>%1 es una carpeta que no está vacía, así que el elemento con ese nombre no se ha puesto en su lugar. Mueva la carpeta o cámbiele el nombre y vuelva a extraer.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox file is missing: it was deleted or moved after it was opened. Put it back, or open it where it is now.</source>
+        <translation>Falta el archivo de la stowbox: se eliminó o se movió después de abrirla. Vuelva a ponerlo en su sitio o ábralo donde está ahora.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox was changed by another program since it was opened, so its files cannot be read from it. Open it again.</source>
+        <translation>Otro programa ha modificado la stowbox desde que se abrió, así que no se pueden leer sus archivos. Vuelva a abrirla.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
+        <translation>Otro programa está guardando esta stowbox en este momento, así que no se ha escrito nada. Vuelva a intentarlo cuando haya terminado.</translation>
+    </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
         <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>

@@ -1001,6 +1001,11 @@ on juba olemas. Kas asendada see uue stowboxiga?</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp"/>
+        <source>The files were extracted.</source>
+        <translation>Failid pakiti lahti.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
         <translation>%1 [kirjutuskaitstud]</translation>
@@ -1690,9 +1695,59 @@ tekkis stowboxi kirjutamise ajal ja jäeti muutmata. Stowboxi ei loodud ja midag
 <context>
     <name>QObject</name>
     <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is already in the stowbox, so it was not added again. Rename the file, or delete the stored one first.</source>
+        <translation>%1 on juba stowboxis, seega seda uuesti ei lisatud. Nimeta fail ümber või kustuta esmalt stowboxis olev fail.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
+        <translation>Teine programm teisaldas sihtkoha %1 failide lahtipakkimise ajal: seni lahti pakitud failid on asukohas %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder an earlier extraction left behind. It may hold files that extraction was replacing: look into it, keep what is yours, then delete it.</source>
+        <translation>%1 on kaust, mille jättis maha varasem lahtipakkimine. Selles võib olla faile, mida see lahtipakkimine asendas: vaata see läbi, jäta alles, mis on sinu, ja kustuta see siis.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>You may not write there, so nothing could be written. Choose a folder you may write to.</source>
+        <translation>Sul pole sinna kirjutamise õigust, seega ei saanud midagi kirjutada. Vali kaust, kuhu sul on lubatud kirjutada.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk is full, so not everything could be written. Free some space on it, or choose a folder on another disk.</source>
+        <translation>Ketas on täis, seega ei saanud kõike kirjutada. Vabasta sellel ruumi või vali kaust teisel kettal.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk can only be read, so nothing could be written to it. Choose a folder on another disk.</source>
+        <translation>Ketas on ainult loetav, seega ei saanud sellele midagi kirjutada. Vali kaust teisel kettal.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder that is not empty, so the item of that name was not put in its place. Move or rename the folder, then extract again.</source>
+        <translation>%1 on kaust, mis pole tühi, seega ei pandud sama nimega üksust selle asemele. Teisalda kaust või nimeta see ümber ja paki siis uuesti lahti.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox file is missing: it was deleted or moved after it was opened. Put it back, or open it where it is now.</source>
+        <translation>Stowboxi fail puudub: see kustutati või teisaldati pärast avamist. Pane see tagasi või ava see seal, kus see praegu on.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox was changed by another program since it was opened, so its files cannot be read from it. Open it again.</source>
+        <translation>Teine programm on stowboxi pärast avamist muutnud, seega ei saa selle faile sealt lugeda. Ava see uuesti.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
+        <translation>Teine programm salvestab seda stowboxi praegu, seega ei kirjutatud midagi. Proovi uuesti, kui see on lõpetanud.</translation>
+    </message>
+    <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
         <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>
-        <translation>Teine programm on stowboxi pärast avamist muutnud, seega ei kirjutatud midagi. Avage see uuesti, enne kui salvestate sellesse muudatusi.</translation>
+        <translation>Teine programm on stowboxi pärast avamist muutnud, seega ei kirjutatud midagi. Ava see uuesti, enne kui salvestad sellesse muudatusi.</translation>
     </message>
     <message>
         <location filename="../../src/core/AppSettings.cpp" line="38"/>

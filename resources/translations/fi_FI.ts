@@ -1001,6 +1001,11 @@ on jo olemassa. Korvataanko se uudella stowboxilla?</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp"/>
+        <source>The files were extracted.</source>
+        <translation>Tiedostot purettiin.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
         <translation>%1 [vain luku]</translation>
@@ -1689,6 +1694,56 @@ ilmestyi stowboxin kirjoittamisen aikana, ja se jätettiin ennalleen. Stowboxia 
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is already in the stowbox, so it was not added again. Rename the file, or delete the stored one first.</source>
+        <translation>%1 on jo stowboxissa, joten sitä ei lisätty uudelleen. Nimeä tiedosto uudelleen tai poista ensin tallennettu tiedosto.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
+        <translation>Toinen ohjelma siirsi kohteen %1 tiedostojen purkamisen aikana: siihen asti puretut tiedostot ovat sijainnissa %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder an earlier extraction left behind. It may hold files that extraction was replacing: look into it, keep what is yours, then delete it.</source>
+        <translation>%1 on kansio, jonka aiempi purku jätti jälkeensä. Siinä voi olla tiedostoja, joita se purku oli korvaamassa: käy se läpi, säilytä omasi ja poista se sitten.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>You may not write there, so nothing could be written. Choose a folder you may write to.</source>
+        <translation>Sinulla ei ole oikeutta kirjoittaa sinne, joten mitään ei voitu kirjoittaa. Valitse kansio, johon sinulla on kirjoitusoikeus.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk is full, so not everything could be written. Free some space on it, or choose a folder on another disk.</source>
+        <translation>Levy on täynnä, joten kaikkea ei voitu kirjoittaa. Vapauta siltä tilaa tai valitse kansio toiselta levyltä.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk can only be read, so nothing could be written to it. Choose a folder on another disk.</source>
+        <translation>Levy on vain luku -tilassa, joten sille ei voitu kirjoittaa mitään. Valitse kansio toiselta levyltä.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder that is not empty, so the item of that name was not put in its place. Move or rename the folder, then extract again.</source>
+        <translation>%1 on kansio, joka ei ole tyhjä, joten samannimistä kohdetta ei laitettu sen tilalle. Siirrä kansio tai nimeä se uudelleen ja pura sitten uudelleen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox file is missing: it was deleted or moved after it was opened. Put it back, or open it where it is now.</source>
+        <translation>Stowbox-tiedosto puuttuu: se poistettiin tai siirrettiin avaamisen jälkeen. Palauta se paikalleen tai avaa se sieltä, missä se nyt on.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox was changed by another program since it was opened, so its files cannot be read from it. Open it again.</source>
+        <translation>Toinen ohjelma on muuttanut stowboxia sen avaamisen jälkeen, joten sen tiedostoja ei voi lukea siitä. Avaa se uudelleen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
+        <translation>Toinen ohjelma tallentaa tätä stowboxia juuri nyt, joten mitään ei kirjoitettu. Yritä uudelleen, kun se on valmis.</translation>
+    </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
         <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>

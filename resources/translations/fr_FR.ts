@@ -1001,6 +1001,11 @@ existe déjà. Le remplacer par la nouvelle stowbox ?</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp"/>
+        <source>The files were extracted.</source>
+        <translation>Les fichiers ont été extraits.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
         <translation>%1 [lecture seule]</translation>
@@ -1689,6 +1694,56 @@ est apparu pendant que la stowbox était écrite et a été laissé tel quel. La
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is already in the stowbox, so it was not added again. Rename the file, or delete the stored one first.</source>
+        <translation>%1 est déjà dans la stowbox, il n’a donc pas été ajouté une seconde fois. Renommez le fichier ou supprimez d’abord celui qui est stocké.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
+        <translation>Un autre programme a déplacé la destination %1 pendant l’extraction des fichiers : les fichiers extraits jusque-là se trouvent dans %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder an earlier extraction left behind. It may hold files that extraction was replacing: look into it, keep what is yours, then delete it.</source>
+        <translation>%1 est un dossier laissé par une extraction précédente. Il peut contenir des fichiers que cette extraction était en train de remplacer : examinez-le, gardez ce qui vous appartient, puis supprimez-le.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>You may not write there, so nothing could be written. Choose a folder you may write to.</source>
+        <translation>Vous n’avez pas le droit d’écrire à cet endroit : rien n’a pu être écrit. Choisissez un dossier dans lequel vous pouvez écrire.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk is full, so not everything could be written. Free some space on it, or choose a folder on another disk.</source>
+        <translation>Le disque est plein : tout n’a pas pu être écrit. Libérez de l’espace sur ce disque ou choisissez un dossier sur un autre disque.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk can only be read, so nothing could be written to it. Choose a folder on another disk.</source>
+        <translation>Le disque est en lecture seule : rien n’a pu y être écrit. Choisissez un dossier sur un autre disque.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder that is not empty, so the item of that name was not put in its place. Move or rename the folder, then extract again.</source>
+        <translation>%1 est un dossier qui n’est pas vide, l’élément de ce nom n’a donc pas été mis à sa place. Déplacez ou renommez le dossier, puis relancez l’extraction.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox file is missing: it was deleted or moved after it was opened. Put it back, or open it where it is now.</source>
+        <translation>Le fichier de la stowbox est introuvable : il a été supprimé ou déplacé après son ouverture. Remettez-le en place ou ouvrez-le là où il se trouve maintenant.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox was changed by another program since it was opened, so its files cannot be read from it. Open it again.</source>
+        <translation>La stowbox a été modifiée par un autre programme depuis son ouverture : ses fichiers ne peuvent pas y être lus. Ouvrez-la de nouveau.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
+        <translation>Un autre programme est en train d’enregistrer cette stowbox : rien n’a été écrit. Réessayez quand il aura terminé.</translation>
+    </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
         <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>

@@ -1001,6 +1001,11 @@ already exists. Replace it with the new stowbox?</source>
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp"/>
+        <source>The files were extracted.</source>
+        <translation>फ़ाइलें निकाल दी गईं।</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
         <translation>%1 [केवल-पठन]</translation>
@@ -1689,6 +1694,56 @@ stowbox लिखे जाते समय बन गई और उसे ज�
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is already in the stowbox, so it was not added again. Rename the file, or delete the stored one first.</source>
+        <translation>%1 पहले से stowbox में है, इसलिए इसे फिर से नहीं जोड़ा गया। फ़ाइल का नाम बदलें, या पहले सहेजी गई फ़ाइल को मिटाएँ।</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
+        <translation>फ़ाइलें निकालते समय किसी दूसरे प्रोग्राम ने गंतव्य %1 को स्थानांतरित कर दिया: तब तक निकाली गई फ़ाइलें %2 में हैं।</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder an earlier extraction left behind. It may hold files that extraction was replacing: look into it, keep what is yours, then delete it.</source>
+        <translation>%1 एक फ़ोल्डर है जिसे किसी पिछले निष्कर्षण ने छोड़ दिया था। इसमें ऐसी फ़ाइलें हो सकती हैं जिन्हें वह निष्कर्षण बदल रहा था: इसे देखें, जो आपका है उसे रखें, फिर इसे मिटा दें।</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>You may not write there, so nothing could be written. Choose a folder you may write to.</source>
+        <translation>आपको वहाँ लिखने की अनुमति नहीं है, इसलिए कुछ भी नहीं लिखा जा सका। ऐसा फ़ोल्डर चुनें जिसमें आप लिख सकते हैं।</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk is full, so not everything could be written. Free some space on it, or choose a folder on another disk.</source>
+        <translation>डिस्क भरी हुई है, इसलिए सब कुछ नहीं लिखा जा सका। उस पर कुछ जगह खाली करें, या किसी दूसरी डिस्क पर कोई फ़ोल्डर चुनें।</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk can only be read, so nothing could be written to it. Choose a folder on another disk.</source>
+        <translation>डिस्क केवल-पठन है, इसलिए उस पर कुछ भी नहीं लिखा जा सका। किसी दूसरी डिस्क पर कोई फ़ोल्डर चुनें।</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder that is not empty, so the item of that name was not put in its place. Move or rename the folder, then extract again.</source>
+        <translation>%1 एक फ़ोल्डर है जो खाली नहीं है, इसलिए उस नाम का आइटम उसकी जगह पर नहीं रखा गया। फ़ोल्डर को स्थानांतरित करें या उसका नाम बदलें, फिर दोबारा निकालें।</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox file is missing: it was deleted or moved after it was opened. Put it back, or open it where it is now.</source>
+        <translation>stowbox फ़ाइल गायब है: खोले जाने के बाद इसे मिटा दिया गया या स्थानांतरित कर दिया गया। इसे वापस रखें, या यह अभी जहाँ है वहीं से इसे खोलें।</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox was changed by another program since it was opened, so its files cannot be read from it. Open it again.</source>
+        <translation>खोले जाने के बाद इस stowbox को किसी दूसरे प्रोग्राम ने बदल दिया है, इसलिए इसकी फ़ाइलें इससे पढ़ी नहीं जा सकतीं। इसे फिर से खोलें।</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
+        <translation>कोई दूसरा प्रोग्राम अभी इस stowbox को सहेज रहा है, इसलिए कुछ भी नहीं लिखा गया। उसके समाप्त होने पर फिर से प्रयास करें।</translation>
+    </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
         <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>

@@ -1001,6 +1001,11 @@ već postoji. Zamijeniti je novim stowboxom?</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp"/>
+        <source>The files were extracted.</source>
+        <translation>Datoteke su raspakirane.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
         <translation>%1 [samo za čitanje]</translation>
@@ -1689,6 +1694,56 @@ pojavila se dok se stowbox zapisivao i ostavljena je nepromijenjena. Stowbox nij
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is already in the stowbox, so it was not added again. Rename the file, or delete the stored one first.</source>
+        <translation>%1 već je u stowboxu, pa nije ponovno dodan. Preimenujte datoteku ili najprije izbrišite spremljenu.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
+        <translation>Drugi je program premjestio odredište %1 tijekom raspakiravanja datoteka: datoteke raspakirane do tada nalaze se u %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder an earlier extraction left behind. It may hold files that extraction was replacing: look into it, keep what is yours, then delete it.</source>
+        <translation>%1 je mapa koju je ostavilo ranije raspakiravanje. Može sadržavati datoteke koje je to raspakiravanje zamjenjivalo: pregledajte je, zadržite ono što je vaše, a zatim je izbrišite.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>You may not write there, so nothing could be written. Choose a folder you may write to.</source>
+        <translation>Nemate dopuštenje za pisanje na tom mjestu, pa ništa nije moglo biti zapisano. Odaberite mapu u koju smijete pisati.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk is full, so not everything could be written. Free some space on it, or choose a folder on another disk.</source>
+        <translation>Disk je pun, pa nije sve moglo biti zapisano. Oslobodite prostor na njemu ili odaberite mapu na drugom disku.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk can only be read, so nothing could be written to it. Choose a folder on another disk.</source>
+        <translation>Disk je samo za čitanje, pa na njega ništa nije moglo biti zapisano. Odaberite mapu na drugom disku.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder that is not empty, so the item of that name was not put in its place. Move or rename the folder, then extract again.</source>
+        <translation>%1 je mapa koja nije prazna, pa stavka tog naziva nije stavljena na njezino mjesto. Premjestite ili preimenujte mapu, a zatim ponovno raspakirajte.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox file is missing: it was deleted or moved after it was opened. Put it back, or open it where it is now.</source>
+        <translation>Datoteka stowboxa nedostaje: izbrisana je ili premještena nakon otvaranja. Vratite je na mjesto ili je otvorite ondje gdje se sada nalazi.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox was changed by another program since it was opened, so its files cannot be read from it. Open it again.</source>
+        <translation>Stowbox je nakon otvaranja promijenio drugi program, pa se njegove datoteke ne mogu čitati iz njega. Ponovno ga otvorite.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
+        <translation>Drugi program upravo sprema ovaj stowbox, pa ništa nije zapisano. Pokušajte ponovno kada završi.</translation>
+    </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
         <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>

@@ -1001,6 +1001,11 @@ már létezik. Lecseréli az új stowboxra?</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp"/>
+        <source>The files were extracted.</source>
+        <translation>A fájlok ki lettek bontva.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
         <translation>%1 [csak olvasható]</translation>
@@ -1689,6 +1694,56 @@ megjelent, amíg a stowbox írása folyt, és változatlanul maradt. A stowbox n
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is already in the stowbox, so it was not added again. Rename the file, or delete the stored one first.</source>
+        <translation>A(z) %1 már szerepel a stowboxban, ezért nem lett újra hozzáadva. Nevezze át a fájlt, vagy előbb törölje a tároltat.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
+        <translation>Egy másik program áthelyezte a(z) %1 célhelyet a fájlok kibontása közben: az addig kibontott fájlok a(z) %2 helyen vannak.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder an earlier extraction left behind. It may hold files that extraction was replacing: look into it, keep what is yours, then delete it.</source>
+        <translation>A(z) %1 egy korábbi kibontás után visszamaradt mappa. Olyan fájlokat tartalmazhat, amelyeket az a kibontás éppen lecserélt: nézze át, tartsa meg, ami az öné, majd törölje.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>You may not write there, so nothing could be written. Choose a folder you may write to.</source>
+        <translation>Oda nincs írási joga, ezért semmit sem lehetett kiírni. Válasszon olyan mappát, amelybe írhat.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk is full, so not everything could be written. Free some space on it, or choose a folder on another disk.</source>
+        <translation>A lemez megtelt, ezért nem lehetett mindent kiírni. Szabadítson fel rajta helyet, vagy válasszon mappát egy másik lemezen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk can only be read, so nothing could be written to it. Choose a folder on another disk.</source>
+        <translation>A lemez csak olvasható, ezért semmit sem lehetett rá kiírni. Válasszon mappát egy másik lemezen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder that is not empty, so the item of that name was not put in its place. Move or rename the folder, then extract again.</source>
+        <translation>A(z) %1 egy nem üres mappa, ezért az ugyanilyen nevű elem nem került a helyére. Helyezze át vagy nevezze át a mappát, majd bontsa ki újra.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox file is missing: it was deleted or moved after it was opened. Put it back, or open it where it is now.</source>
+        <translation>A stowbox fájlja hiányzik: a megnyitása után törölték vagy áthelyezték. Tegye vissza, vagy nyissa meg ott, ahol most van.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox was changed by another program since it was opened, so its files cannot be read from it. Open it again.</source>
+        <translation>A stowboxot a megnyitása óta egy másik program módosította, ezért a fájljai nem olvashatók ki belőle. Nyissa meg újra.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
+        <translation>Egy másik program éppen menti ezt a stowboxot, ezért semmi sem lett kiírva. Próbálja újra, ha befejezte.</translation>
+    </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
         <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>

@@ -1001,6 +1001,11 @@ esiste già. Sostituirlo con la nuova stowbox?</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp"/>
+        <source>The files were extracted.</source>
+        <translation>I file sono stati estratti.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
         <translation>%1 [sola lettura]</translation>
@@ -1689,6 +1694,56 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is already in the stowbox, so it was not added again. Rename the file, or delete the stored one first.</source>
+        <translation>%1 è già nella stowbox, quindi non è stato aggiunto di nuovo. Rinomina il file oppure elimina prima quello memorizzato.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
+        <translation>Un altro programma ha spostato la destinazione %1 durante l’estrazione dei file: i file estratti fino a quel momento si trovano in %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder an earlier extraction left behind. It may hold files that extraction was replacing: look into it, keep what is yours, then delete it.</source>
+        <translation>%1 è una cartella lasciata da un’estrazione precedente. Può contenere file che quell’estrazione stava sostituendo: esaminala, tieni ciò che è tuo, poi eliminala.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>You may not write there, so nothing could be written. Choose a folder you may write to.</source>
+        <translation>Non hai il permesso di scrivere lì, quindi non è stato possibile scrivere nulla. Scegli una cartella in cui puoi scrivere.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk is full, so not everything could be written. Free some space on it, or choose a folder on another disk.</source>
+        <translation>Il disco è pieno, quindi non è stato possibile scrivere tutto. Libera spazio su di esso oppure scegli una cartella su un altro disco.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk can only be read, so nothing could be written to it. Choose a folder on another disk.</source>
+        <translation>Il disco è di sola lettura, quindi non è stato possibile scrivervi nulla. Scegli una cartella su un altro disco.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder that is not empty, so the item of that name was not put in its place. Move or rename the folder, then extract again.</source>
+        <translation>%1 è una cartella non vuota, quindi l’elemento con quel nome non è stato messo al suo posto. Sposta o rinomina la cartella, poi ripeti l’estrazione.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox file is missing: it was deleted or moved after it was opened. Put it back, or open it where it is now.</source>
+        <translation>Il file della stowbox non si trova: è stato eliminato o spostato dopo l’apertura. Rimettilo al suo posto oppure aprilo dove si trova ora.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox was changed by another program since it was opened, so its files cannot be read from it. Open it again.</source>
+        <translation>La stowbox è stata modificata da un altro programma dopo l’apertura, quindi non è possibile leggerne i file. Riaprila.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
+        <translation>Un altro programma sta salvando questa stowbox in questo momento, quindi non è stato scritto nulla. Riprova quando avrà finito.</translation>
+    </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
         <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>

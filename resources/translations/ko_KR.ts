@@ -1001,6 +1001,11 @@ already exists. Replace it with the new stowbox?</source>
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp"/>
+        <source>The files were extracted.</source>
+        <translation>파일 압축을 풀었습니다.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
         <translation>%1 [읽기 전용]</translation>
@@ -1689,6 +1694,56 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is already in the stowbox, so it was not added again. Rename the file, or delete the stored one first.</source>
+        <translation>%1이(가) 이미 stowbox에 있으므로 다시 추가하지 않았습니다. 파일 이름을 바꾸거나 먼저 저장된 파일을 삭제하십시오.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
+        <translation>파일을 추출하는 동안 다른 프로그램이 대상 %1을(를) 옮겼습니다. 그때까지 추출된 파일은 %2에 있습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder an earlier extraction left behind. It may hold files that extraction was replacing: look into it, keep what is yours, then delete it.</source>
+        <translation>%1은(는) 이전 추출이 남긴 폴더입니다. 그 추출이 바꾸던 파일이 들어 있을 수 있습니다. 내용을 살펴보고 필요한 파일을 보관한 다음 폴더를 삭제하십시오.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>You may not write there, so nothing could be written. Choose a folder you may write to.</source>
+        <translation>그곳에 쓸 권한이 없으므로 아무것도 쓸 수 없었습니다. 쓸 수 있는 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk is full, so not everything could be written. Free some space on it, or choose a folder on another disk.</source>
+        <translation>디스크가 가득 차서 일부를 쓸 수 없었습니다. 디스크 공간을 확보하거나 다른 디스크의 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk can only be read, so nothing could be written to it. Choose a folder on another disk.</source>
+        <translation>디스크가 읽기 전용이므로 아무것도 쓸 수 없었습니다. 다른 디스크의 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder that is not empty, so the item of that name was not put in its place. Move or rename the folder, then extract again.</source>
+        <translation>%1은(는) 비어 있지 않은 폴더이므로 같은 이름의 항목을 그 자리에 두지 않았습니다. 폴더를 옮기거나 이름을 바꾼 다음 다시 추출하십시오.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox file is missing: it was deleted or moved after it was opened. Put it back, or open it where it is now.</source>
+        <translation>stowbox 파일이 없습니다. 연 뒤에 삭제되었거나 옮겨졌습니다. 원래 위치로 되돌리거나 현재 위치에서 여십시오.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox was changed by another program since it was opened, so its files cannot be read from it. Open it again.</source>
+        <translation>이 stowbox는 연 뒤에 다른 프로그램이 변경했으므로 파일을 읽을 수 없습니다. 다시 여십시오.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
+        <translation>다른 프로그램이 지금 이 stowbox를 저장하고 있으므로 아무것도 기록하지 않았습니다. 저장이 끝난 뒤 다시 시도하십시오.</translation>
+    </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
         <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>

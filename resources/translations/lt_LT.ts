@@ -1001,6 +1001,11 @@ jau yra. Pakeisti jį nauju stowbox?</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp"/>
+        <source>The files were extracted.</source>
+        <translation>Failai išskleisti.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
         <translation>%1 [tik skaityti]</translation>
@@ -1689,6 +1694,56 @@ atsirado, kol buvo rašomas stowbox, ir paliktas nepakeistas. Stowbox nebuvo suk
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is already in the stowbox, so it was not added again. Rename the file, or delete the stored one first.</source>
+        <translation>%1 jau įrašytas į stowbox, todėl nebuvo pridėtas dar kartą. Pervardykite failą arba pirmiausia ištrinkite įrašytąjį.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
+        <translation>Kita programa failų išskleidimo metu perkėlė paskirties vietą %1: iki tol išskleisti failai yra %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder an earlier extraction left behind. It may hold files that extraction was replacing: look into it, keep what is yours, then delete it.</source>
+        <translation>%1 yra aplankas, kurį paliko ankstesnis išskleidimas. Jame gali būti failų, kuriuos tas išskleidimas keitė: peržiūrėkite jį, pasilikite tai, kas jūsų, tada jį ištrinkite.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>You may not write there, so nothing could be written. Choose a folder you may write to.</source>
+        <translation>Neturite teisės ten rašyti, todėl nieko nepavyko įrašyti. Pasirinkite aplanką, į kurį galite rašyti.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk is full, so not everything could be written. Free some space on it, or choose a folder on another disk.</source>
+        <translation>Diskas pilnas, todėl ne viską pavyko įrašyti. Atlaisvinkite jame vietos arba pasirinkite aplanką kitame diske.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk can only be read, so nothing could be written to it. Choose a folder on another disk.</source>
+        <translation>Diskas skirtas tik skaityti, todėl į jį nieko nepavyko įrašyti. Pasirinkite aplanką kitame diske.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder that is not empty, so the item of that name was not put in its place. Move or rename the folder, then extract again.</source>
+        <translation>%1 yra netuščias aplankas, todėl tokio paties pavadinimo elementas nebuvo padėtas į jo vietą. Perkelkite arba pervardykite aplanką, tada išskleiskite dar kartą.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox file is missing: it was deleted or moved after it was opened. Put it back, or open it where it is now.</source>
+        <translation>Stowbox failo nėra: po atidarymo jis buvo ištrintas arba perkeltas. Grąžinkite jį atgal arba atidarykite ten, kur jis yra dabar.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox was changed by another program since it was opened, so its files cannot be read from it. Open it again.</source>
+        <translation>Atidarius stowbox jį pakeitė kita programa, todėl jo failų iš jo perskaityti negalima. Atidarykite jį iš naujo.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
+        <translation>Kita programa šiuo metu įrašo šį stowbox, todėl niekas nebuvo įrašyta. Bandykite dar kartą, kai ji baigs.</translation>
+    </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
         <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>

@@ -1001,6 +1001,11 @@ jau pastāv. Aizstāt to ar jauno stowbox?</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp"/>
+        <source>The files were extracted.</source>
+        <translation>Faili tika izpakoti.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
         <translation>%1 [tikai lasāms]</translation>
@@ -1689,6 +1694,56 @@ parādījās, kamēr stowbox tika rakstīts, un tika atstāts neskarts. Stowbox 
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is already in the stowbox, so it was not added again. Rename the file, or delete the stored one first.</source>
+        <translation>%1 jau ir stowbox, tāpēc tas netika pievienots vēlreiz. Pārdēvējiet failu vai vispirms izdzēsiet saglabāto.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
+        <translation>Cita programma failu izpakošanas laikā pārvietoja mērķi %1: līdz tam izpakotie faili atrodas %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder an earlier extraction left behind. It may hold files that extraction was replacing: look into it, keep what is yours, then delete it.</source>
+        <translation>%1 ir mape, ko atstāja iepriekšēja izpakošana. Tajā var būt faili, kurus tā izpakošana aizstāja: pārskatiet to, paturiet to, kas ir jūsu, un pēc tam izdzēsiet to.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>You may not write there, so nothing could be written. Choose a folder you may write to.</source>
+        <translation>Jums nav atļaujas tur rakstīt, tāpēc neko nevarēja ierakstīt. Izvēlieties mapi, kurā drīkstat rakstīt.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk is full, so not everything could be written. Free some space on it, or choose a folder on another disk.</source>
+        <translation>Disks ir pilns, tāpēc visu nevarēja ierakstīt. Atbrīvojiet tajā vietu vai izvēlieties mapi citā diskā.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk can only be read, so nothing could be written to it. Choose a folder on another disk.</source>
+        <translation>Disks ir tikai lasāms, tāpēc tajā neko nevarēja ierakstīt. Izvēlieties mapi citā diskā.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder that is not empty, so the item of that name was not put in its place. Move or rename the folder, then extract again.</source>
+        <translation>%1 ir mape, kas nav tukša, tāpēc tāda paša nosaukuma vienums netika novietots tās vietā. Pārvietojiet vai pārdēvējiet mapi un pēc tam izpakojiet vēlreiz.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox file is missing: it was deleted or moved after it was opened. Put it back, or open it where it is now.</source>
+        <translation>Stowbox fails trūkst: pēc atvēršanas tas tika izdzēsts vai pārvietots. Novietojiet to atpakaļ vai atveriet to tur, kur tas ir tagad.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox was changed by another program since it was opened, so its files cannot be read from it. Open it again.</source>
+        <translation>Kopš atvēršanas stowbox ir mainījusi cita programma, tāpēc tā failus no tā nevar nolasīt. Atveriet to vēlreiz.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
+        <translation>Cita programma pašlaik saglabā šo stowbox, tāpēc nekas netika ierakstīts. Mēģiniet vēlreiz, kad tā būs pabeigusi.</translation>
+    </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
         <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>

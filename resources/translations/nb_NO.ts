@@ -1001,6 +1001,11 @@ finnes allerede. Vil du erstatte den med den nye stowboxen?</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp"/>
+        <source>The files were extracted.</source>
+        <translation>Filene ble pakket ut.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
         <translation>%1 [skrivebeskyttet]</translation>
@@ -1689,6 +1694,56 @@ dukket opp mens denne stowboxen ble skrevet, og ble latt være som den var. Stow
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is already in the stowbox, so it was not added again. Rename the file, or delete the stored one first.</source>
+        <translation>%1 finnes allerede i stowboxen, så den ble ikke lagt til på nytt. Gi filen nytt navn, eller slett den lagrede først.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
+        <translation>Et annet program flyttet målet %1 mens filene ble pakket ut: filene som var pakket ut til da, ligger i %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder an earlier extraction left behind. It may hold files that extraction was replacing: look into it, keep what is yours, then delete it.</source>
+        <translation>%1 er en mappe som en tidligere utpakking etterlot. Den kan inneholde filer som den utpakkingen holdt på å erstatte: se gjennom den, behold det som er ditt, og slett den deretter.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>You may not write there, so nothing could be written. Choose a folder you may write to.</source>
+        <translation>Du har ikke tillatelse til å skrive der, så ingenting kunne skrives. Velg en mappe du har tillatelse til å skrive i.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk is full, so not everything could be written. Free some space on it, or choose a folder on another disk.</source>
+        <translation>Disken er full, så ikke alt kunne skrives. Frigjør plass på den, eller velg en mappe på en annen disk.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk can only be read, so nothing could be written to it. Choose a folder on another disk.</source>
+        <translation>Disken kan bare leses, så ingenting kunne skrives til den. Velg en mappe på en annen disk.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder that is not empty, so the item of that name was not put in its place. Move or rename the folder, then extract again.</source>
+        <translation>%1 er en mappe som ikke er tom, så elementet med det navnet ble ikke lagt på plassen dens. Flytt mappen eller gi den nytt navn, og pakk deretter ut på nytt.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox file is missing: it was deleted or moved after it was opened. Put it back, or open it where it is now.</source>
+        <translation>Stowbox-filen mangler: den ble slettet eller flyttet etter at den ble åpnet. Legg den tilbake, eller åpne den der den er nå.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox was changed by another program since it was opened, so its files cannot be read from it. Open it again.</source>
+        <translation>Stowboxen er endret av et annet program etter at den ble åpnet, så filene i den kan ikke leses. Åpne den på nytt.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
+        <translation>Et annet program lagrer denne stowboxen akkurat nå, så ingenting ble skrevet. Prøv igjen når det er ferdig.</translation>
+    </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
         <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>

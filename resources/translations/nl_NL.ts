@@ -1001,6 +1001,11 @@ bestaat al. Vervangen door de nieuwe stowbox?</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp"/>
+        <source>The files were extracted.</source>
+        <translation>De bestanden zijn uitgepakt.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
         <translation>%1 [alleen-lezen]</translation>
@@ -1689,6 +1694,56 @@ verscheen terwijl de stowbox werd geschreven en is gelaten zoals het was. De sto
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is already in the stowbox, so it was not added again. Rename the file, or delete the stored one first.</source>
+        <translation>%1 staat al in de stowbox en is daarom niet opnieuw toegevoegd. Wijzig de naam van het bestand of verwijder eerst het opgeslagen bestand.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
+        <translation>Een ander programma heeft het doel %1 verplaatst terwijl de bestanden werden uitgepakt: de tot dan toe uitgepakte bestanden staan in %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder an earlier extraction left behind. It may hold files that extraction was replacing: look into it, keep what is yours, then delete it.</source>
+        <translation>%1 is een map die een eerdere uitpakbewerking heeft achtergelaten. Deze kan bestanden bevatten die die uitpakbewerking aan het vervangen was: bekijk de map, bewaar wat van u is en verwijder de map daarna.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>You may not write there, so nothing could be written. Choose a folder you may write to.</source>
+        <translation>U mag daar niet schrijven, dus er kon niets worden geschreven. Kies een map waarin u mag schrijven.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk is full, so not everything could be written. Free some space on it, or choose a folder on another disk.</source>
+        <translation>De schijf is vol, dus niet alles kon worden geschreven. Maak ruimte vrij op de schijf of kies een map op een andere schijf.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk can only be read, so nothing could be written to it. Choose a folder on another disk.</source>
+        <translation>De schijf is alleen-lezen, dus er kon niets naar worden geschreven. Kies een map op een andere schijf.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder that is not empty, so the item of that name was not put in its place. Move or rename the folder, then extract again.</source>
+        <translation>%1 is een map die niet leeg is, dus het item met die naam is niet op zijn plaats gezet. Verplaats de map of wijzig de naam ervan en pak daarna opnieuw uit.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox file is missing: it was deleted or moved after it was opened. Put it back, or open it where it is now.</source>
+        <translation>Het stowbox-bestand ontbreekt: het is na het openen verwijderd of verplaatst. Zet het terug of open het op de plek waar het nu staat.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox was changed by another program since it was opened, so its files cannot be read from it. Open it again.</source>
+        <translation>De stowbox is sinds het openen door een ander programma gewijzigd, dus de bestanden erin kunnen niet worden gelezen. Open hem opnieuw.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
+        <translation>Een ander programma slaat deze stowbox op dit moment op, dus er is niets geschreven. Probeer het opnieuw wanneer het klaar is.</translation>
+    </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
         <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>

@@ -1001,6 +1001,11 @@ już istnieje. Zastąpić go nowym stowboxem?</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp"/>
+        <source>The files were extracted.</source>
+        <translation>Pliki zostały wypakowane.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
         <translation>%1 [tylko do odczytu]</translation>
@@ -1689,6 +1694,56 @@ pojawił się podczas zapisywania stowboxa i pozostał bez zmian. Stowbox nie zo
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is already in the stowbox, so it was not added again. Rename the file, or delete the stored one first.</source>
+        <translation>%1 jest już w stowboxie, więc nie został dodany ponownie. Zmień nazwę pliku albo najpierw usuń zapisany plik.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
+        <translation>Inny program przeniósł miejsce docelowe %1 podczas wypakowywania plików: pliki wypakowane do tego czasu znajdują się w %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder an earlier extraction left behind. It may hold files that extraction was replacing: look into it, keep what is yours, then delete it.</source>
+        <translation>%1 to folder pozostawiony przez wcześniejsze wypakowywanie. Może zawierać pliki, które tamto wypakowywanie zastępowało: przejrzyj go, zachowaj to, co twoje, a potem go usuń.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>You may not write there, so nothing could be written. Choose a folder you may write to.</source>
+        <translation>Nie masz uprawnień do zapisu w tym miejscu, więc nic nie mogło zostać zapisane. Wybierz folder, w którym możesz zapisywać.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk is full, so not everything could be written. Free some space on it, or choose a folder on another disk.</source>
+        <translation>Dysk jest pełny, więc nie wszystko mogło zostać zapisane. Zwolnij na nim miejsce albo wybierz folder na innym dysku.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk can only be read, so nothing could be written to it. Choose a folder on another disk.</source>
+        <translation>Dysk jest tylko do odczytu, więc nic nie mogło zostać na nim zapisane. Wybierz folder na innym dysku.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder that is not empty, so the item of that name was not put in its place. Move or rename the folder, then extract again.</source>
+        <translation>%1 to folder, który nie jest pusty, więc element o tej nazwie nie został umieszczony na jego miejscu. Przenieś folder lub zmień jego nazwę, a potem wypakuj ponownie.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox file is missing: it was deleted or moved after it was opened. Put it back, or open it where it is now.</source>
+        <translation>Brakuje pliku stowboxa: po otwarciu został usunięty lub przeniesiony. Przywróć go na miejsce albo otwórz go tam, gdzie jest teraz.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox was changed by another program since it was opened, so its files cannot be read from it. Open it again.</source>
+        <translation>Stowbox został zmieniony przez inny program od czasu otwarcia, więc nie można odczytać jego plików. Otwórz go ponownie.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
+        <translation>Inny program właśnie zapisuje ten stowbox, więc nic nie zostało zapisane. Spróbuj ponownie, gdy skończy.</translation>
+    </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
         <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>

@@ -1001,6 +1001,11 @@ já existe. Substituí-lo pela nova stowbox?</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp"/>
+        <source>The files were extracted.</source>
+        <translation>Os ficheiros foram extraídos.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
         <translation>%1 [só de leitura]</translation>
@@ -1689,6 +1694,56 @@ apareceu enquanto a stowbox era gravada e foi mantido como estava. A stowbox nã
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is already in the stowbox, so it was not added again. Rename the file, or delete the stored one first.</source>
+        <translation>%1 já está na stowbox, por isso não foi adicionado novamente. Mude o nome do ficheiro ou elimine primeiro o que está guardado.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
+        <translation>Outro programa moveu o destino %1 enquanto os ficheiros eram extraídos: os ficheiros extraídos até então estão em %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder an earlier extraction left behind. It may hold files that extraction was replacing: look into it, keep what is yours, then delete it.</source>
+        <translation>%1 é uma pasta deixada por uma extração anterior. Pode conter ficheiros que essa extração estava a substituir: examine-a, guarde o que é seu e depois elimine-a.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>You may not write there, so nothing could be written. Choose a folder you may write to.</source>
+        <translation>Não tem permissão para escrever aí, por isso não foi possível escrever nada. Escolha uma pasta onde possa escrever.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk is full, so not everything could be written. Free some space on it, or choose a folder on another disk.</source>
+        <translation>O disco está cheio, por isso não foi possível escrever tudo. Liberte espaço no disco ou escolha uma pasta noutro disco.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk can only be read, so nothing could be written to it. Choose a folder on another disk.</source>
+        <translation>O disco é só de leitura, por isso não foi possível escrever nada nele. Escolha uma pasta noutro disco.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder that is not empty, so the item of that name was not put in its place. Move or rename the folder, then extract again.</source>
+        <translation>%1 é uma pasta que não está vazia, por isso o item com esse nome não foi colocado no seu lugar. Mova a pasta ou mude-lhe o nome e depois extraia novamente.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox file is missing: it was deleted or moved after it was opened. Put it back, or open it where it is now.</source>
+        <translation>O ficheiro da stowbox não existe: foi eliminado ou movido depois de ser aberto. Volte a colocá-lo no sítio ou abra-o onde está agora.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox was changed by another program since it was opened, so its files cannot be read from it. Open it again.</source>
+        <translation>A stowbox foi alterada por outro programa desde que foi aberta, por isso os seus ficheiros não podem ser lidos. Abra-a novamente.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
+        <translation>Outro programa está a guardar esta stowbox neste momento, por isso nada foi escrito. Tente novamente quando terminar.</translation>
+    </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
         <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>

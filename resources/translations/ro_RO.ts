@@ -1001,6 +1001,11 @@ există deja. Îl înlocuiți cu noul stowbox?</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp"/>
+        <source>The files were extracted.</source>
+        <translation>Fișierele au fost extrase.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
         <translation>%1 [doar citire]</translation>
@@ -1689,6 +1694,56 @@ a apărut în timp ce stowboxul era scris și a fost lăsat neschimbat. Stowboxu
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is already in the stowbox, so it was not added again. Rename the file, or delete the stored one first.</source>
+        <translation>%1 se află deja în stowbox, așa că nu a fost adăugat din nou. Redenumiți fișierul sau ștergeți mai întâi fișierul stocat.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
+        <translation>Un alt program a mutat destinația %1 în timp ce fișierele erau extrase: fișierele extrase până atunci se află în %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder an earlier extraction left behind. It may hold files that extraction was replacing: look into it, keep what is yours, then delete it.</source>
+        <translation>%1 este un dosar lăsat în urmă de o extragere anterioară. Poate conține fișiere pe care acea extragere le înlocuia: examinați-l, păstrați ce vă aparține, apoi ștergeți-l.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>You may not write there, so nothing could be written. Choose a folder you may write to.</source>
+        <translation>Nu aveți permisiunea de a scrie acolo, așa că nu s-a putut scrie nimic. Alegeți un dosar în care aveți voie să scrieți.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk is full, so not everything could be written. Free some space on it, or choose a folder on another disk.</source>
+        <translation>Discul este plin, așa că nu s-a putut scrie totul. Eliberați spațiu pe el sau alegeți un dosar de pe alt disc.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk can only be read, so nothing could be written to it. Choose a folder on another disk.</source>
+        <translation>Discul este doar în citire, așa că nu s-a putut scrie nimic pe el. Alegeți un dosar de pe alt disc.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder that is not empty, so the item of that name was not put in its place. Move or rename the folder, then extract again.</source>
+        <translation>%1 este un dosar care nu este gol, așa că elementul cu acest nume nu a fost pus în locul lui. Mutați sau redenumiți dosarul, apoi extrageți din nou.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox file is missing: it was deleted or moved after it was opened. Put it back, or open it where it is now.</source>
+        <translation>Fișierul stowboxului lipsește: a fost șters sau mutat după ce a fost deschis. Puneți-l la loc sau deschideți-l acolo unde se află acum.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox was changed by another program since it was opened, so its files cannot be read from it. Open it again.</source>
+        <translation>Stowboxul a fost modificat de un alt program de când a fost deschis, așa că fișierele lui nu pot fi citite din el. Deschideți-l din nou.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
+        <translation>Un alt program salvează acest stowbox chiar acum, așa că nu s-a scris nimic. Încercați din nou după ce termină.</translation>
+    </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
         <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>

@@ -1001,6 +1001,11 @@ už existuje. Nahradiť ho novým stowboxom?</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp"/>
+        <source>The files were extracted.</source>
+        <translation>Súbory boli rozbalené.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
         <translation>%1 [len na čítanie]</translation>
@@ -1689,6 +1694,56 @@ sa objavil počas zápisu stowboxu a zostal nezmenený. Stowbox nebol vytvorený
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is already in the stowbox, so it was not added again. Rename the file, or delete the stored one first.</source>
+        <translation>%1 už v stowboxe je, preto nebol pridaný znova. Premenujte súbor alebo najprv odstráňte ten uložený.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
+        <translation>Iný program počas rozbaľovania presunul cieľ %1: súbory rozbalené dovtedy sú v %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder an earlier extraction left behind. It may hold files that extraction was replacing: look into it, keep what is yours, then delete it.</source>
+        <translation>%1 je priečinok, ktorý zanechalo predchádzajúce rozbaľovanie. Môže obsahovať súbory, ktoré to rozbaľovanie nahrádzalo: prezrite si ho, ponechajte si, čo je vaše, a potom ho odstráňte.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>You may not write there, so nothing could be written. Choose a folder you may write to.</source>
+        <translation>Nemáte povolenie zapisovať do tohto umiestnenia, preto sa nič nepodarilo zapísať. Vyberte priečinok, do ktorého môžete zapisovať.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk is full, so not everything could be written. Free some space on it, or choose a folder on another disk.</source>
+        <translation>Disk je plný, preto sa nepodarilo zapísať všetko. Uvoľnite na ňom miesto alebo vyberte priečinok na inom disku.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk can only be read, so nothing could be written to it. Choose a folder on another disk.</source>
+        <translation>Disk je len na čítanie, preto sa naň nič nepodarilo zapísať. Vyberte priečinok na inom disku.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder that is not empty, so the item of that name was not put in its place. Move or rename the folder, then extract again.</source>
+        <translation>%1 je priečinok, ktorý nie je prázdny, preto položka s rovnakým názvom nebola umiestnená na jeho miesto. Presuňte alebo premenujte priečinok a potom rozbaľte znova.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox file is missing: it was deleted or moved after it was opened. Put it back, or open it where it is now.</source>
+        <translation>Súbor stowboxu chýba: po otvorení bol odstránený alebo presunutý. Vráťte ho späť alebo ho otvorte tam, kde je teraz.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox was changed by another program since it was opened, so its files cannot be read from it. Open it again.</source>
+        <translation>Stowbox bol od otvorenia zmenený iným programom, preto z neho nemožno čítať jeho súbory. Otvorte ho znova.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
+        <translation>Iný program práve ukladá tento stowbox, preto sa nič nezapísalo. Skúste to znova, keď skončí.</translation>
+    </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
         <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>

@@ -1001,6 +1001,11 @@ already exists. Replace it with the new stowbox?</source>
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp"/>
+        <source>The files were extracted.</source>
+        <translation>Datoteke so bile razširjene.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
         <translation>%1 [samo za branje]</translation>
@@ -1689,6 +1694,56 @@ se je pojavila med zapisovanjem stowboxa in je ostala nespremenjena. Stowbox ni 
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is already in the stowbox, so it was not added again. Rename the file, or delete the stored one first.</source>
+        <translation>%1 je že v stowboxu, zato ni bil znova dodan. Preimenujte datoteko ali najprej izbrišite shranjeno.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
+        <translation>Drug program je med razširjanjem datotek premaknil cilj %1: datoteke, razširjene do tedaj, so v %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder an earlier extraction left behind. It may hold files that extraction was replacing: look into it, keep what is yours, then delete it.</source>
+        <translation>%1 je mapa, ki jo je pustilo prejšnje razširjanje. Morda vsebuje datoteke, ki jih je to razširjanje nadomeščalo: preglejte jo, obdržite, kar je vaše, nato pa jo izbrišite.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>You may not write there, so nothing could be written. Choose a folder you may write to.</source>
+        <translation>Tja nimate dovoljenja za pisanje, zato ni bilo mogoče ničesar zapisati. Izberite mapo, v katero lahko pišete.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk is full, so not everything could be written. Free some space on it, or choose a folder on another disk.</source>
+        <translation>Disk je poln, zato ni bilo mogoče zapisati vsega. Sprostite prostor na njem ali izberite mapo na drugem disku.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk can only be read, so nothing could be written to it. Choose a folder on another disk.</source>
+        <translation>Disk je samo za branje, zato nanj ni bilo mogoče ničesar zapisati. Izberite mapo na drugem disku.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder that is not empty, so the item of that name was not put in its place. Move or rename the folder, then extract again.</source>
+        <translation>%1 je mapa, ki ni prazna, zato element s tem imenom ni bil postavljen na njeno mesto. Premaknite ali preimenujte mapo in nato znova razširite.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox file is missing: it was deleted or moved after it was opened. Put it back, or open it where it is now.</source>
+        <translation>Datoteka stowboxa manjka: po odprtju je bila izbrisana ali premaknjena. Vrnite jo nazaj ali jo odprite tam, kjer je zdaj.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox was changed by another program since it was opened, so its files cannot be read from it. Open it again.</source>
+        <translation>Stowbox je po odprtju spremenil drug program, zato iz njega ni mogoče brati njegovih datotek. Znova ga odprite.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
+        <translation>Drug program pravkar shranjuje ta stowbox, zato ni bilo nič zapisano. Poskusite znova, ko bo končal.</translation>
+    </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
         <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>

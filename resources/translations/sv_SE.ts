@@ -1001,6 +1001,11 @@ finns redan. Ersätta den med den nya stowboxen?</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp"/>
+        <source>The files were extracted.</source>
+        <translation>Filerna packades upp.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
         <translation>%1 [skrivskyddad]</translation>
@@ -1689,6 +1694,56 @@ dök upp medan stowboxen skrevs och lämnades som den var. Stowboxen skapades in
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is already in the stowbox, so it was not added again. Rename the file, or delete the stored one first.</source>
+        <translation>%1 finns redan i stowboxen, så den lades inte till igen. Byt namn på filen eller ta först bort den lagrade.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
+        <translation>Ett annat program flyttade målet %1 medan filerna packades upp: filerna som packats upp dittills finns i %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder an earlier extraction left behind. It may hold files that extraction was replacing: look into it, keep what is yours, then delete it.</source>
+        <translation>%1 är en mapp som en tidigare uppackning lämnade kvar. Den kan innehålla filer som den uppackningen höll på att ersätta: gå igenom den, behåll det som är ditt och ta sedan bort den.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>You may not write there, so nothing could be written. Choose a folder you may write to.</source>
+        <translation>Du får inte skriva där, så ingenting kunde skrivas. Välj en mapp som du får skriva till.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk is full, so not everything could be written. Free some space on it, or choose a folder on another disk.</source>
+        <translation>Disken är full, så inte allt kunde skrivas. Frigör utrymme på den eller välj en mapp på en annan disk.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk can only be read, so nothing could be written to it. Choose a folder on another disk.</source>
+        <translation>Disken är skrivskyddad, så ingenting kunde skrivas till den. Välj en mapp på en annan disk.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder that is not empty, so the item of that name was not put in its place. Move or rename the folder, then extract again.</source>
+        <translation>%1 är en mapp som inte är tom, så objektet med det namnet placerades inte på dess plats. Flytta mappen eller byt namn på den och packa sedan upp igen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox file is missing: it was deleted or moved after it was opened. Put it back, or open it where it is now.</source>
+        <translation>Stowbox-filen saknas: den togs bort eller flyttades efter att den öppnades. Lägg tillbaka den eller öppna den där den finns nu.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox was changed by another program since it was opened, so its files cannot be read from it. Open it again.</source>
+        <translation>Stowboxen har ändrats av ett annat program sedan den öppnades, så dess filer kan inte läsas från den. Öppna den igen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
+        <translation>Ett annat program sparar den här stowboxen just nu, så ingenting skrevs. Försök igen när det är klart.</translation>
+    </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
         <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>

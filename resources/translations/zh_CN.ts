@@ -1001,6 +1001,11 @@ already exists. Replace it with the new stowbox?</source>
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../src/window/MainWindowMaintenance.cpp"/>
+        <source>The files were extracted.</source>
+        <translation>文件已解压。</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindow.cpp" line="115"/>
         <source>%1 [read-only]</source>
         <translation>%1 [只读]</translation>
@@ -1689,6 +1694,56 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is already in the stowbox, so it was not added again. Rename the file, or delete the stored one first.</source>
+        <translation>%1 已在 stowbox 中，因此未再次添加。请重命名该文件，或先删除已存储的文件。</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
+        <translation>解压文件时，其他程序移动了目标位置 %1：此前已解压的文件位于 %2。</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder an earlier extraction left behind. It may hold files that extraction was replacing: look into it, keep what is yours, then delete it.</source>
+        <translation>%1 是之前的解压留下的文件夹。其中可能含有那次解压正在替换的文件：请查看其内容，保留属于您的文件，然后将其删除。</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>You may not write there, so nothing could be written. Choose a folder you may write to.</source>
+        <translation>您无权写入该位置，因此未能写入任何内容。请选择您可以写入的文件夹。</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk is full, so not everything could be written. Free some space on it, or choose a folder on another disk.</source>
+        <translation>磁盘已满，因此未能写入全部内容。请释放该磁盘上的空间，或选择其他磁盘上的文件夹。</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The disk can only be read, so nothing could be written to it. Choose a folder on another disk.</source>
+        <translation>该磁盘为只读，因此未能向其写入任何内容。请选择其他磁盘上的文件夹。</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>%1 is a folder that is not empty, so the item of that name was not put in its place. Move or rename the folder, then extract again.</source>
+        <translation>%1 是一个非空文件夹，因此同名项目未放到其位置。请移动该文件夹或将其重命名，然后重新解压。</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox file is missing: it was deleted or moved after it was opened. Put it back, or open it where it is now.</source>
+        <translation>stowbox 文件不见了：它在打开后被删除或移动。请将其放回原处，或在其当前位置打开它。</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>The stowbox was changed by another program since it was opened, so its files cannot be read from it. Open it again.</source>
+        <translation>此 stowbox 在打开后已被其他程序更改，因此无法从中读取其文件。请重新打开它。</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
+        <translation>其他程序正在保存此 stowbox，因此未写入任何内容。请在其完成后重试。</translation>
+    </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>
         <source>The stowbox was changed by another program since it was opened, so nothing was written. Open it again before saving changes to it.</source>

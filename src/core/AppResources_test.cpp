@@ -192,12 +192,14 @@ void AppResourcesTest::everyPathLoads()
         QVERIFY(!translator.isEmpty());
         const QString deleteCaption = translator.translate("Actions", "Delete");
         QVERIFY(!deleteCaption.isEmpty() && deleteCaption != "Delete");
-        // The headings of the failure lists and the save question's own button, which
-        // once reached their boxes in English.
+        // The headings of the failure lists, the save question's own button and a failure
+        // box's reason, which once reached their boxes in English.
         const std::pair<const char*, const char*> headings[] = {
             {"FileManager", "Failed to move the following files"},
             {"MainWindow", "Failed to unpack the following files"},
             {"QPushButton", "More details..."},
+            {"QObject", "The disk is full, so not everything could be written. Free some space on it, or choose "
+                        "a folder on another disk."},
         };
         for (const auto& [context, source] : headings) {
             const QString text = translator.translate(context, source);

@@ -6,11 +6,9 @@
 // and a full destination, a staging folder an earlier run left behind, a
 // destination moved while the extraction ran, and an add of a name already stored.
 // Each in English and in German.
-#include "browser/FileIconProvider.h"
 #include "browser/FileManager.h"
 #include "browser/TreeView.h"
 #include "browser/WinDrag.h"
-#include "core/AppSettings.h"
 #include "core/Application.h"
 #include "core/StowboxCore.h"
 #include "preview/CodeEdit.h"
@@ -19,12 +17,12 @@
 #include "testsupport/ContainerFixtures.h"
 #include "testsupport/CoreSignals.h"
 #include "testsupport/FileManagerRecorder.h"
+#include "testsupport/WindowFixture.h"
 #include "window/Actions.h"
 #include "window/MainWindow.h"
 
 #include <QDeadlineTimer>
 #include <QItemSelectionModel>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -71,7 +69,7 @@ QString reasonOf(const QString& informative)
 
 } // namespace
 
-class FailureBoxesTest : public QObject
+class FailureBoxesTest : public QObject, protected WindowFixture
 {
     Q_OBJECT
 private slots:
@@ -91,44 +89,29 @@ private:
     // its ".dd"), answering its boxes with `script`; false when it did not finish.
     bool extract(const QString& destination, bool drop, BoxScript& script);
 
-    QTemporaryDir _dir;
-    AppSettings* _settings = nullptr;
-    StowboxCore* _core = nullptr;
-    Actions* _actions = nullptr;
-    MainWindow* _window = nullptr;
     int _serial = 0;
 };
 
 void FailureBoxesTest::initTestCase()
 {
-    QVERIFY(_dir.isValid());
-    _settings = new AppSettings;
-    FileIconProvider::setWorkDir(QDir(_dir.path()));
-    _core = new StowboxCore;
-    _actions = new Actions;
+    QVERIFY(startRun());
 }
 
 void FailureBoxesTest::cleanupTestCase()
 {
     app()->setLanguage(QLocale(QStringLiteral("en_US")));
-    delete _actions;
-    delete _core;
-    delete _settings;
+    endRun();
 }
 
 void FailureBoxesTest::init()
 {
-    _core->reset();
-    _window = new MainWindow;
-    _window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(_window));
+    QVERIFY(openWindow());
     ++_serial;
 }
 
 void FailureBoxesTest::cleanup()
 {
-    delete _window;
-    _window = nullptr;
+    closeWindow();
     _core->reset();
     app()->setLanguage(QLocale(QStringLiteral("en_US")));
     QCoreApplication::processEvents();

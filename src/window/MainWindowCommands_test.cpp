@@ -4,7 +4,6 @@
 // one; the missing-parts box, the resume question and the options; the diagnostic and
 // rebuild boxes; a drop of a drag-out goes the Extract command's road and never
 // deletes parts. Boxes are answered by the box script.
-#include "browser/FileIconProvider.h"
 #include "browser/FileManager.h"
 #include "browser/FilesModel.h"
 #include "browser/TreeView.h"
@@ -21,6 +20,7 @@
 #include "testsupport/ContainerFixtures.h"
 #include "testsupport/CoreSignals.h"
 #include "testsupport/FileManagerRecorder.h"
+#include "testsupport/WindowFixture.h"
 #include "window/Actions.h"
 #include "window/MainWindow.h"
 #include "window/ProgressBarDialog.h"
@@ -37,7 +37,6 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QThread>
 #include <QTimer>
@@ -173,7 +172,7 @@ QString containerId(const QString& path)
 
 } // namespace
 
-class MainWindowCommandsTest : public QObject
+class MainWindowCommandsTest : public QObject, protected WindowFixture
 {
     Q_OBJECT
 private slots:
@@ -224,45 +223,28 @@ private:
     // no extraction was queued or it did not finish.
     bool dropSelected(const QString& workDir, BoxScript* script = nullptr);
 
-    QTemporaryDir _dir;
-    AppSettings* _settings = nullptr;
-    StowboxCore* _core = nullptr;
-    Actions* _actions = nullptr;
-    MainWindow* _window = nullptr;
     QMap<int, fixtures::Container> _boxes;
     int _serial = 0;
 };
 
 void MainWindowCommandsTest::initTestCase()
 {
-    QVERIFY(_dir.isValid());
-    _settings = new AppSettings;
-    FileIconProvider::setWorkDir(QDir(_dir.path()));
-    _core = new StowboxCore;
-    _actions = new Actions;
+    QVERIFY(startRun());
 }
 
 void MainWindowCommandsTest::cleanupTestCase()
 {
-    delete _actions;
-    delete _core;
-    delete _settings;
+    endRun();
 }
 
 void MainWindowCommandsTest::init()
 {
-    _core->clearSearch();
-    _core->reset();
-    _window = new MainWindow;
-    _window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(_window));
+    QVERIFY(openWindow());
 }
 
 void MainWindowCommandsTest::cleanup()
 {
-    delete _window;
-    _window = nullptr;
-    QCoreApplication::processEvents();
+    closeWindow();
 }
 
 fixtures::Container MainWindowCommandsTest::box(Kind kind)

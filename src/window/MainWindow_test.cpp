@@ -5,12 +5,10 @@
 // names holding markup shown as written without any file read for them, and two
 // roads end to end.
 #include <QDeadlineTimer>
-#include "browser/FileIconProvider.h"
 #include "browser/FileManager.h"
 #include "browser/FilesModel.h"
 #include "browser/SearchFilesModel.h"
 #include "browser/TreeView.h"
-#include "core/AppSettings.h"
 #include "core/Application.h"
 #include "core/StowboxCore.h"
 #include "runtime/Framework.h"
@@ -20,6 +18,7 @@
 #include "testsupport/ContainerFixtures.h"
 #include "testsupport/CoreSignals.h"
 #include "testsupport/FileManagerRecorder.h"
+#include "testsupport/WindowFixture.h"
 #include "testsupport/OpenWatcher.h"
 #include "window/Actions.h"
 #include "window/LogModel.h"
@@ -35,7 +34,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using fixtures::Kind;
@@ -85,7 +83,7 @@ QStringList topNames()
 
 } // namespace
 
-class MainWindowTest : public QObject
+class MainWindowTest : public QObject, protected WindowFixture
 {
     Q_OBJECT
 private slots:
@@ -135,44 +133,27 @@ private:
     bool waitLoad(CoreSignals& signals_);
     fixtures::Container box(Kind kind);
 
-    QTemporaryDir _dir;
-    AppSettings* _settings = nullptr;
-    StowboxCore* _core = nullptr;
-    Actions* _actions = nullptr;
-    MainWindow* _window = nullptr;
     QMap<int, fixtures::Container> _boxes;
 };
 
 void MainWindowTest::initTestCase()
 {
-    QVERIFY(_dir.isValid());
-    _settings = new AppSettings;
-    FileIconProvider::setWorkDir(QDir(_dir.path()));
-    _core = new StowboxCore;
-    _actions = new Actions;
+    QVERIFY(startRun());
 }
 
 void MainWindowTest::cleanupTestCase()
 {
-    delete _actions;
-    delete _core;
-    delete _settings;
+    endRun();
 }
 
 void MainWindowTest::init()
 {
-    _core->clearSearch();
-    _core->reset();
-    _window = new MainWindow;
-    _window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(_window));
+    QVERIFY(openWindow());
 }
 
 void MainWindowTest::cleanup()
 {
-    delete _window;
-    _window = nullptr;
-    QCoreApplication::processEvents();
+    closeWindow();
 }
 
 fixtures::Container MainWindowTest::box(Kind kind)

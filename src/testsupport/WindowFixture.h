@@ -1,0 +1,33 @@
+#pragma once
+
+// What a test of the whole window stands on: a temporary folder, the settings, the
+// icon provider's work folder, one core and the actions for the whole run, and a new
+// shown window for each case. Rule: the parts are put away in the reverse order of
+// their making, the window first, so none outlives what it talks to.
+
+#include <QTemporaryDir>
+
+class Actions;
+class AppSettings;
+class MainWindow;
+class StowboxCore;
+
+// A test class takes it as a second base beside QObject and calls it from its slots:
+// startRun from initTestCase, endRun from cleanupTestCase, openWindow from init and
+// closeWindow from cleanup.
+class WindowFixture {
+protected:
+    // False when the temporary folder could not be made.
+    bool startRun();
+    void endRun();
+    // Empties the core (its search too) and shows a new window; false when the
+    // window was never exposed.
+    bool openWindow();
+    void closeWindow();
+
+    QTemporaryDir _dir;
+    AppSettings* _settings = nullptr;
+    StowboxCore* _core = nullptr;
+    Actions* _actions = nullptr;
+    MainWindow* _window = nullptr;
+};
