@@ -631,11 +631,9 @@ public:
     // inSecretsLocked's answers for the folders its walks went through, so a
     // walk stops at the first folder answered before and a deep chain costs
     // each folder once. Valid while the tree keeps its shape: clearPaths
-    // empties it, and a change of the node count does before the next answer.
+    // empties it (see inSecretsLocked).
     struct SecretsMemo {
         std::unordered_map<uint64_t, bool> inside;
-        size_t nodes = 0;
-        size_t parentLinks = 0;
     };
     mutable SecretsMemo secretsMemo;  // secretsMemoLock
     std::map<uint64_t, uint64_t> hardLinks;

@@ -67,9 +67,15 @@ TEST(ExtractDestination, ADestinationSwappedForALinkToAnOutsideFolderNeverLeadsT
         const char* what;
         road_t road;
         bool whole;
-        int after;  // files written before the swap; -1: before the run
+        int after;  // files written before the swap; -1: before the run; -2: before the hand-over
     };
+    // Swapped after the caller opened it and before it handed it over, the
+    // name leads elsewhere already: only a store that adopts the descriptor,
+    // never resolving the name it is shown, writes where the caller opened.
+    constexpr int BEFORE_HAND_OVER = -2;
     const case_t cases[] = {
+        {"descriptor, swapped before the hand-over, whole", road_t::DESCRIPTOR, true, BEFORE_HAND_OVER},
+        {"descriptor, swapped before the hand-over, one folder", road_t::DESCRIPTOR, false, BEFORE_HAND_OVER},
         {"descriptor, swapped before the run, whole", road_t::DESCRIPTOR, true, -1},
         {"descriptor, swapped before the run, one folder", road_t::DESCRIPTOR, false, -1},
         {"descriptor, swapped during the run, whole", road_t::DESCRIPTOR, true, 1},
@@ -81,7 +87,7 @@ TEST(ExtractDestination, ADestinationSwappedForALinkToAnOutsideFolderNeverLeadsT
             SCOPED_TRACE(std::string(c.what) + ", round " + std::to_string(round));
             SwapBox race;
             // Each round swaps at another file.
-            const int after = c.after < 0 ? -1 : c.after + round % FILES;
+            const int after = c.after < 0 ? c.after : c.after + round % FILES;
             int written = 0;
             race.box->callbacks.set<Veltra::StatsFn>("stats", [&](const std::string&, uint64_t) {
                 if (++written == after) race.swap();
@@ -89,9 +95,10 @@ TEST(ExtractDestination, ADestinationSwappedForALinkToAnOutsideFolderNeverLeadsT
             if (c.road == road_t::DESCRIPTOR) {
                 const platform::Descriptor opened(::open(race.box.dest.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
                 ASSERT_TRUE(opened.valid());
+                if (after == BEFORE_HAND_OVER) race.swap();
                 race.box->setDirectory(opened.get(), race.box.dest);
             }
-            if (after < 0) race.swap();
+            if (after == -1) race.swap();
             const bool ok = race.box->extract(c.whole ? 0 : race.sub);
             race.expectOutsideUntouched();
             EXPECT_TRUE(ok) << race.box.recorder().text();
