@@ -493,6 +493,10 @@ public:
     // descriptor (the caller keeps and closes its own) and never resolves the destination's path again. `shown`
     // is only for log lines and messages.
     void setDirectory(int directory, const std::string& shown);
+    // Lets go of the directory setDirectory handed over: no descriptor of it
+    // or below it stays open (the caller may unmount its disk), and no
+    // extraction starts until the next setPath() or setDirectory().
+    void releaseDirectory();
     void setPassword(const std::string& password, const std::string& saltText, uint16_t keyBits);
     uint8_t diagnostic();
     // The file holding a place-3 node's data: its address, or, when its part

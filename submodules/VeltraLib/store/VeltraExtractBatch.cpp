@@ -410,6 +410,7 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
             if (!owned) return;
             extraction::dropUnfinished(store);
             store.extraction.reset();
+            if (store.destination) store.destination->forgetWay();  // as a whole run does
         }
         Veltra& store;
         bool owned = false;
