@@ -138,7 +138,8 @@ void UiHelpersTest::checkNameReportsTheFirstFault_data() {
     QTest::newRow("dot") << "." << false << "The name \".\" is not allowed." << false;
     QTest::newRow("dot dot") << ".." << false << "The name \"..\" is not allowed." << false;
     QTest::newRow("colon") << "a:b" << false << "The character \":\" is not allowed in the name." << false;
-    QTest::newRow("slash before colon") << "a/b:c" << false << "The character \"/\" is not allowed in the name." << false;
+    QTest::newRow("slash before colon") << "a/b:c" << false << "The character \"/\" is not allowed in the name."
+                                        << false;
     QTest::newRow("colon first, slash named") << "a:b/c" << false
                                               << "The character \"/\" is not allowed in the name." << false;
     QTest::newRow("backslash") << "a\\b" << false << "The character \"\\\" is not allowed in the name." << false;

@@ -27,6 +27,7 @@
 #include "runtime/CityHash.h"
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
+#include "runtime/platform/File.h"
 #include "runtime/platform/Path.h"
 
 namespace orvik {
@@ -389,11 +390,13 @@ bool Pyxa::commit() {
         // one replaces the file it was opened from.
         const bool mayReplace = replaceExisting_ || state_ != STATE_NEW;
         if (!(mayReplace ? files_->replace(write_.path, path_) : files_->placeNew(write_.path, path_))) {
+            const int error = platform::lastError();  // the system's reason, before anything else asks
             if (!mayReplace && files_->exists(path_))
                 log_->print("PYXA: Container [%s] exists already: the new container is not moved over it",
                             Log::ERROR, path_.c_str());
             else
-                log_->print("PYXA: Container [%s] cannot be replaced", Log::ERROR, path_.c_str());
+                log_->print("PYXA: Container [%s] cannot be replaced: %s", Log::ERROR, path_.c_str(),
+                            platform::errorText(error).c_str());
             // The handle is gone; the next attempt reopens the temporary file.
             writeHandle_ = files_->openWrite(write_.path);
             return false;

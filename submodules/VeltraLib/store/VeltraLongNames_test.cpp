@@ -1,7 +1,8 @@
 // Names at the system's limit of 255 bytes: a link name the rules accept is
 // extracted (its ".lnk" file and the temporary it is written through fit), one
 // whose ".lnk" file would not fit is refused when it is given; a container
-// whose file name takes the whole limit is packed, opened and saved. The
+// whose file name takes the whole limit is packed, opened and saved, and a
+// split one whose part names cannot fit fails saying why. The
 // names are made of 2-, 3- and 4-byte characters, so every cut of a longer
 // temporary name falls inside one.
 
@@ -148,6 +149,24 @@ TEST(LongNames, AContainerWhoseFileNameTakesTheWholeLimitIsPackedOpenedAndSaved)
         EXPECT_EQ(std::string(read.begin(), read.end()), bytes);
         EXPECT_NE(again->find("folder", "", 0, Veltra::NODE_DIRECTORY), nullptr);
     }
+}
+
+// Part files are named "<name>_N.sbp": a container name that leaves them no
+// room fails its split pack with the system's reason and leaves nothing.
+TEST(LongNames, ASplitPackWhosePartNamesCannotFitSaysWhyAndLeavesNothing) {
+    testing::TempDir out;
+    VeltraTree packer;
+    packer->setPath(out.path(), nameOf(THREE, 251));
+    packer->frameSize("1MB");
+    packer->setThreadCount(2);
+    for (int i = 0; i < 3; ++i) {
+        const std::string bytes = SampleTree::pattern(600000, uint32_t(i + 1));
+        const uint64_t id = packer.file(0, "f" + std::to_string(i), "bin", bytes.size(), Veltra::IN_MEMORY);
+        packer->memory[id].assign(bytes.begin(), bytes.end());
+    }
+    EXPECT_FALSE(packer->pack());
+    EXPECT_TRUE(packer.recorder.has("cannot be replaced: File name too long", Log::ERROR)) << packer.recorder.text();
+    EXPECT_EQ(entries(out.path()), std::vector<std::string>{});
 }
 
 }  // namespace
