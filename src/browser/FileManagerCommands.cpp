@@ -149,7 +149,7 @@ void FileManager::onCreateLinkActionTriggered()
         return;
     const QString name = prompt.textValue();
     QString error;
-    if (!checkName(name, &error)) {
+    if (!checkName(name, &error, true)) {
         execWarningBox(owner, error, tr("The symlink \"%1\" cannot be created.").arg(boxName(name)));
         return;
     }

@@ -283,7 +283,8 @@ bool FilesModel::setData(const QModelIndex& index, const QVariant& value, int ro
     const QString name = value.toString();
 
     QString error;
-    if (!checkName(name, &error)) {
+    const bool link = item->data(ItemFile::TypeRole).toInt() == ItemFile::Link;
+    if (!checkName(name, &error, link)) {
         QMessageBox box(QMessageBox::Warning, tr("Rename..."), error, QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
         setPlainInformativeText(box, tr("The name \"%1\" cannot be used.").arg(boxName(name)));

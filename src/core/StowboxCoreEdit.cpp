@@ -69,10 +69,12 @@ quint64 StowboxCore::createLink(const QString& name, QStandardItem* target, QSta
 bool StowboxCore::rename(QStandardItem* item, const QString& name) {
     if (!item) return false;
     const QString old = item->text();
-    if (name == old || !checkName(name)) return false;
+    if (name == old) return false;
     const quint64 id = nodeOf(item);
     {
         Lock lock(_mutex);
+        const orvik::Veltra::NodeRef ref = _veltra->node(id);
+        if (!checkName(name, nullptr, ref.second && ref.second->kind == orvik::Veltra::NODE_LINK)) return false;
         if (!_veltra->rename(id, name.toStdString())) return false;
         item->setText(name);
         UpdateNode change;

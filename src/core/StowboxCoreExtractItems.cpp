@@ -115,10 +115,14 @@ int stagedParent(orvik::Log& log, const Staging& staging, const std::vector<std:
 
 // The store writes the node under its full container path below the
 // staging directory, reached from the descriptor made here: its path is
-// never resolved again, so a link swapped in for it leads nowhere.
+// never resolved again, so a link swapped in for it leads nowhere. The
+// store lets go of it when its run ends, however it ends: nothing of the
+// destination stays open once the item is done (its disk can be ejected).
 bool extractIntoStaging(orvik::Veltra& store, quint64 id, const Staging& staging) {
     store.setDirectory(staging.directory.get(), staging.shown);
-    return store.extract(id);
+    const bool done = store.extract(id);
+    store.releaseDirectory();
+    return done;
 }
 
 // The staged entry moves to the destination under the item's file name

@@ -24,7 +24,8 @@ class Veltra;
 QString formatSize(uint64_t bytes);
 
 // Whether name may be given to an item; when not, error (if given) says why.
-bool checkName(const QString& name, QString* error = nullptr);
+// A link's name is judged by its entry on disk, its ".lnk" file.
+bool checkName(const QString& name, QString* error = nullptr, bool link = false);
 
 // "/"-separated path of a node inside the container, with the node's own file
 // name at the end when withName is set; "/" for id 0 and for unknown ids.

@@ -1,14 +1,15 @@
 // The check of a name typed for an item (rename, new directory, new link):
 // only the first fault is reported, forbidden characters in a fixed order.
-// A name this system's folders cannot hold (over 255 bytes in UTF-8) is
-// refused here: accepted, it would make its whole folder fail to extract.
+// A name this system's folders cannot hold (over 255 bytes in UTF-8, a link's
+// with the ".lnk" its file takes) is refused here: accepted, it would make
+// its whole folder fail to extract.
 
 #include <QCoreApplication>
 #include <QByteArray>
 
 #include "core/UiHelpers.h"
 
-bool checkName(const QString& name, QString* error) {
+bool checkName(const QString& name, QString* error, bool link) {
     if (error != nullptr && !error->isEmpty()) error->clear();
     auto refuse = [error](const QString& text) {
         if (error != nullptr) *error = text;
@@ -25,11 +26,16 @@ bool checkName(const QString& name, QString* error) {
     }
     // The limit of a name on Linux file systems (NAME_MAX), counted in bytes.
     constexpr qsizetype MAX_NAME_BYTES = 255;
+    // The store writes a link as its name with ".lnk" appended, unless the
+    // name ends so already.
+    const QLatin1String linkSuffix(".lnk");
+    const bool suffixed = link && !(name.size() > linkSuffix.size() && name.endsWith(linkSuffix, Qt::CaseInsensitive));
+    const qsizetype most = suffixed ? MAX_NAME_BYTES - linkSuffix.size() : MAX_NAME_BYTES;
     const qsizetype bytes = name.toUtf8().size();
-    if (bytes > MAX_NAME_BYTES)
+    if (bytes > most)
         return refuse(
             QCoreApplication::translate("QObject", "The name is too long: %1 bytes in UTF-8, at most %2 are allowed.")
                 .arg(bytes)
-                .arg(MAX_NAME_BYTES));
+                .arg(most));
     return true;
 }

@@ -131,16 +131,18 @@ void UiHelpersTest::checkNameReportsTheFirstFault_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("allowed");
     QTest::addColumn<QString>("error");
-    QTest::newRow("plain") << "report.txt" << true << "";
-    QTest::newRow("three dots") << "..." << true << "";
-    QTest::newRow("empty") << "" << false << "The name cannot be empty.";
-    QTest::newRow("dot") << "." << false << "The name \".\" is not allowed.";
-    QTest::newRow("dot dot") << ".." << false << "The name \"..\" is not allowed.";
-    QTest::newRow("colon") << "a:b" << false << "The character \":\" is not allowed in the name.";
-    QTest::newRow("slash before colon") << "a/b:c" << false << "The character \"/\" is not allowed in the name.";
+    QTest::addColumn<bool>("link");
+    QTest::newRow("plain") << "report.txt" << true << "" << false;
+    QTest::newRow("three dots") << "..." << true << "" << false;
+    QTest::newRow("empty") << "" << false << "The name cannot be empty." << false;
+    QTest::newRow("dot") << "." << false << "The name \".\" is not allowed." << false;
+    QTest::newRow("dot dot") << ".." << false << "The name \"..\" is not allowed." << false;
+    QTest::newRow("colon") << "a:b" << false << "The character \":\" is not allowed in the name." << false;
+    QTest::newRow("slash before colon") << "a/b:c" << false << "The character \"/\" is not allowed in the name."
+                                        << false;
     QTest::newRow("colon first, slash named") << "a:b/c" << false
-                                              << "The character \"/\" is not allowed in the name.";
-    QTest::newRow("backslash") << "a\\b" << false << "The character \"\\\" is not allowed in the name.";
+                                              << "The character \"/\" is not allowed in the name." << false;
+    QTest::newRow("backslash") << "a\\b" << false << "The character \"\\\" is not allowed in the name." << false;
     // Length in UTF-8 bytes, the unit of this system's names, not in characters.
     const QString e = QString::fromUtf8("\xc3\xa9");             // 2 bytes
     const QString euro = QString::fromUtf8("\xe2\x82\xac");     // 3 bytes
@@ -148,27 +150,48 @@ void UiHelpersTest::checkNameReportsTheFirstFault_data() {
     auto tooLong = [](int bytes) {
         return QStringLiteral("The name is too long: %1 bytes in UTF-8, at most 255 are allowed.").arg(bytes);
     };
-    QTest::newRow("254 bytes") << QString(254, u'a') << true << "";
-    QTest::newRow("255 bytes") << QString(255, u'a') << true << "";
-    QTest::newRow("256 bytes") << QString(256, u'a') << false << tooLong(256);
-    QTest::newRow("2-byte letter ends at 255") << QString(253, u'a') + e << true << "";
-    QTest::newRow("2-byte letter crosses 255") << QString(254, u'a') + e << false << tooLong(256);
-    QTest::newRow("3-byte sign ends at 255") << QString(252, u'a') + euro << true << "";
-    QTest::newRow("3-byte sign crosses 255") << QString(253, u'a') + euro << false << tooLong(256);
-    QTest::newRow("4-byte signs, 252 bytes + 3") << smile.repeated(63) + QStringLiteral("abc") << true << "";
-    QTest::newRow("4-byte signs, 256 bytes in 128 units") << smile.repeated(64) << false << tooLong(256);
-    QTest::newRow("85 characters, 255 bytes") << euro.repeated(85) << true << "";
-    QTest::newRow("86 characters, 258 bytes") << euro.repeated(86) << false << tooLong(258);
+    QTest::newRow("254 bytes") << QString(254, u'a') << true << "" << false;
+    QTest::newRow("255 bytes") << QString(255, u'a') << true << "" << false;
+    QTest::newRow("256 bytes") << QString(256, u'a') << false << tooLong(256) << false;
+    QTest::newRow("2-byte letter ends at 255") << QString(253, u'a') + e << true << "" << false;
+    QTest::newRow("2-byte letter crosses 255") << QString(254, u'a') + e << false << tooLong(256) << false;
+    QTest::newRow("3-byte sign ends at 255") << QString(252, u'a') + euro << true << "" << false;
+    QTest::newRow("3-byte sign crosses 255") << QString(253, u'a') + euro << false << tooLong(256) << false;
+    QTest::newRow("4-byte signs, 252 bytes + 3") << smile.repeated(63) + QStringLiteral("abc") << true << "" << false;
+    QTest::newRow("4-byte signs, 256 bytes in 128 units") << smile.repeated(64) << false << tooLong(256) << false;
+    QTest::newRow("85 characters, 255 bytes") << euro.repeated(85) << true << "" << false;
+    QTest::newRow("86 characters, 258 bytes") << euro.repeated(86) << false << tooLong(258) << false;
     QTest::newRow("forbidden character before length") << QString(300, u'a') + QStringLiteral(":") << false
-                                                         << "The character \":\" is not allowed in the name.";
+                                                         << "The character \":\" is not allowed in the name." << false;
+    // A link is written as its ".lnk" file: its name has four bytes less,
+    // unless it ends in ".lnk" already.
+    auto linkTooLong = [](int bytes, int most) {
+        return QStringLiteral("The name is too long: %1 bytes in UTF-8, at most %2 are allowed.").arg(bytes).arg(most);
+    };
+    QTest::newRow("link, 251 bytes") << QString(251, u'a') << true << "" << true;
+    QTest::newRow("link, 252 bytes") << QString(252, u'a') << false << linkTooLong(252, 251) << true;
+    QTest::newRow("link, 2-byte letter ends at 251") << QString(249, u'a') + e << true << "" << true;
+    QTest::newRow("link, 2-byte letter crosses 251") << QString(250, u'a') + e << false << linkTooLong(252, 251)
+                                                     << true;
+    QTest::newRow("link, 3-byte sign crosses 251") << QString(249, u'a') + euro << false << linkTooLong(252, 251)
+                                                   << true;
+    QTest::newRow("link, 4-byte sign ends at 251") << QString(247, u'a') + smile << true << "" << true;
+    QTest::newRow("link, 4-byte sign crosses 251") << QString(248, u'a') + smile << false << linkTooLong(252, 251)
+                                                   << true;
+    QTest::newRow("link, 255 bytes") << QString(255, u'a') << false << linkTooLong(255, 251) << true;
+    QTest::newRow("link ending in .LNK, 255 bytes") << QString(251, u'a') + QStringLiteral(".LNK") << true << ""
+                                                    << true;
+    QTest::newRow("link ending in .lnk, 256 bytes") << QString(252, u'a') + QStringLiteral(".lnk") << false
+                                                    << linkTooLong(256, 255) << true;
 }
 
 void UiHelpersTest::checkNameReportsTheFirstFault() {
     QFETCH(QString, name);
     QFETCH(bool, allowed);
     QFETCH(QString, error);
+    QFETCH(bool, link);
     QString text;
-    QCOMPARE(checkName(name, &text), allowed);
+    QCOMPARE(checkName(name, &text, link), allowed);
     QCOMPARE(text, error);
 }
 

@@ -422,6 +422,8 @@ private:
     // another program holds it or changed it.
     bool claimContainer(std::unique_ptr<PyxaFile::Handle>& handle);
     bool refuseChanged(bool busy);
+    // The same for a container other programs hold a shared lock on.
+    bool refuseHeld();
     // After a failed frame read: whether the container is no longer the file
     // this object opened (logged once); under the shared lock.
     bool changedSinceOpened();
@@ -453,6 +455,9 @@ private:
     void discardWrite();
     bool writeAt(uint64_t offset, const void* data, uint64_t size);
     std::string tempPath(const std::string& hex) const;
+    // The start of this container's temporary names, and (into `directory`)
+    // the directory they lie in.
+    std::string temporaryStart(std::string& directory) const;
 
     std::shared_ptr<PyxaFile> files_;
     std::string saltText_;

@@ -146,6 +146,7 @@ public:
         UNSUPPORTED,  // this layer has no such lock: write as before
         TAKEN,
         BUSY,    // another writer holds it
+        READ,    // other programs hold it shared: they read the file
         FAILED,  // the file cannot be opened or read
     };
     struct Claim {

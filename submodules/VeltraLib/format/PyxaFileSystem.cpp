@@ -259,7 +259,7 @@ public:
         if (!platform::tryLockFile(file.get())) {
             const int error = platform::lastError();
             if (error == EWOULDBLOCK || error == EAGAIN) {
-                out.result = claim_t::BUSY;
+                out.result = platform::heldShared(file.get()) ? claim_t::READ : claim_t::BUSY;
                 return out;
             }
             // A file system without these locks: the check below still holds.

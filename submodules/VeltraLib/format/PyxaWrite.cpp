@@ -27,6 +27,8 @@
 #include "runtime/CityHash.h"
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
+#include "runtime/platform/File.h"
+#include "runtime/platform/Path.h"
 
 namespace orvik {
 
@@ -117,20 +119,35 @@ uint64_t Pyxa::flush() {
     }
 }
 
-std::string Pyxa::tempPath(const std::string& hex) const {
+namespace {
+
+// What follows a temporary's start: 16 hexadecimal digits and ".tmp".
+constexpr size_t TEMPORARY_MARK = 16 + 4;
+
+}  // namespace
+
+std::string Pyxa::temporaryStart(std::string& directory) const {
     const size_t slash = path_.find_last_of("\\/");
-    const std::string directory = slash == std::string::npos ? std::string() : path_.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path_ : path_.substr(slash + 1);
-    return directory + "." + name + "." + hex + ".tmp";
+    directory = slash == std::string::npos ? std::string() : path_.substr(0, slash + 1);
+    // A container's name may take the system's whole limit: the start is
+    // cut then, the same way every time, so the sweep still finds it.
+    return platform::nameStem("." + (slash == std::string::npos ? path_ : path_.substr(slash + 1)) + ".",
+                              TEMPORARY_MARK);
 }
 
-// A temporary file of this container: "." + its file name + "." + 16
-// lower-case hexadecimal digits + ".tmp", as tempPath() makes them, that
-// begins with a header (the placeholder beginWrite puts there, or a real one).
+std::string Pyxa::tempPath(const std::string& hex) const {
+    std::string directory;
+    const std::string start = temporaryStart(directory);
+    return directory + start + hex + ".tmp";
+}
+
+// A temporary file of this container: the start temporaryStart() gives (a
+// dot, its file name and a dot, cut where the name is long) + 16 lower-case
+// hexadecimal digits + ".tmp", as tempPath() makes them, that begins with a
+// header (the placeholder beginWrite puts there, or a real one).
 void Pyxa::removeStaleTemporaries() {
-    const size_t slash = path_.find_last_of("\\/");
-    const std::string directory = slash == std::string::npos ? std::string() : path_.substr(0, slash + 1);
-    const std::string prefix = "." + (slash == std::string::npos ? path_ : path_.substr(slash + 1)) + ".";
+    std::string directory;
+    const std::string prefix = temporaryStart(directory);
     const std::string suffix = ".tmp";
     for (const std::string& entry : files_->names(directory)) {
         if (entry.size() != prefix.size() + 16 + suffix.size() || entry.compare(0, prefix.size(), prefix) != 0 ||
@@ -159,12 +176,21 @@ bool Pyxa::refuseChanged(bool busy) {
     return false;
 }
 
+bool Pyxa::refuseHeld() {
+    // A reader's lock ends without a change: a later save may go.
+    log_->print("PYXA: Container [%s] is held open by another program that reads it (a shared lock): nothing is "
+                "written, save again once that program lets it go",
+                Log::ERROR, path_.c_str());
+    return false;
+}
+
 bool Pyxa::claimContainer(std::unique_ptr<PyxaFile::Handle>& handle) {
     if (changedElsewhere_) return refuseChanged(false);
     PyxaFile::Claim claim = files_->claim(path_, HEADER_SIZE);
     switch (claim.result) {
         case PyxaFile::claim_t::UNSUPPORTED: handle = files_->openWrite(path_); return true;
         case PyxaFile::claim_t::BUSY: return refuseChanged(true);
+        case PyxaFile::claim_t::READ: return refuseHeld();
         case PyxaFile::claim_t::FAILED: return true;  // no handle: reported as before
         case PyxaFile::claim_t::TAKEN: break;
     }
@@ -370,11 +396,13 @@ bool Pyxa::commit() {
         // one replaces the file it was opened from.
         const bool mayReplace = replaceExisting_ || state_ != STATE_NEW;
         if (!(mayReplace ? files_->replace(write_.path, path_) : files_->placeNew(write_.path, path_))) {
+            const int error = platform::lastError();  // the system's reason, before anything else asks
             if (!mayReplace && files_->exists(path_))
                 log_->print("PYXA: Container [%s] exists already: the new container is not moved over it",
                             Log::ERROR, path_.c_str());
             else
-                log_->print("PYXA: Container [%s] cannot be replaced", Log::ERROR, path_.c_str());
+                log_->print("PYXA: Container [%s] cannot be replaced: %s", Log::ERROR, path_.c_str(),
+                            platform::errorText(error).c_str());
             // The handle is gone; the next attempt reopens the temporary file.
             writeHandle_ = files_->openWrite(write_.path);
             return false;

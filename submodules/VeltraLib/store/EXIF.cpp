@@ -1,6 +1,7 @@
 #include "store/EXIF.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -262,7 +263,7 @@ bool EXIF::setDeferred(const std::string& key, uint64_t size, Writer write) {
         // dumped beside it.
         if (changed != overlay_.end()) overlay_.erase(changed);
         if (slot) mark(slot, true);
-        deferred_[h] = Deferred{size, std::move(write)};
+        deferred_[h] = Deferred{size, std::move(write), h};
         if (!present) ++size_;
         return true;
     } catch (const std::exception& e) {
@@ -271,9 +272,26 @@ bool EXIF::setDeferred(const std::string& key, uint64_t size, Writer write) {
     }
 }
 
+namespace {
+
+std::atomic<uint64_t> faultySink{0};  // the key hash whose sink fails; 0: none
+std::atomic<uint64_t> faultySinkAfter{0};
+
+}  // namespace
+
+void EXIF::Faults::failSink(const std::string& key, uint64_t after) {
+    faultySinkAfter = after;
+    faultySink = hash(key);
+}
+
+void EXIF::Faults::clear() { faultySink = 0; }
+
 void EXIF::writeDeferred(const Deferred& deferred, const Sink& sink) const {
     uint64_t handed = 0;
+    const bool faulty = deferred.key != 0 && deferred.key == faultySink.load();
+    const uint64_t faultAfter = faultySinkAfter.load();
     const bool written = deferred.write([&](const char* data, size_t size) {
+        if (faulty && handed + size > faultAfter) return false;
         handed += size;
         return handed <= deferred.size && sink(data, size);
     });

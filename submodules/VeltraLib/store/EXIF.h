@@ -104,6 +104,14 @@ public:
     using Writer = std::function<bool(const Sink& sink)>;
     bool setDeferred(const std::string& key, uint64_t size, Writer write);
 
+    // Failures made on purpose, for tests of the error paths: in every map,
+    // the sink of the deferred value of `key` refuses its bytes once it has
+    // taken `after` of them, until clear().
+    struct Faults {
+        static void failSink(const std::string& key, uint64_t after = 0);
+        static void clear();
+    };
+
     // Raw access by key hash.
     bool get(uint64_t hash, std::vector<char>& out) const;
     bool set(uint64_t hash, const void* data, uint64_t length);
@@ -214,6 +222,7 @@ private:
     struct Deferred {
         uint64_t size;
         Writer write;
+        uint64_t key = 0;  // its hash, for Faults
     };
     using Emit = std::function<void(uint64_t key, const char* value, size_t size, const Deferred* deferred)>;
     // The deferred value's bytes through `sink`; throws when its writer

@@ -493,6 +493,10 @@ public:
     // descriptor (the caller keeps and closes its own) and never resolves the destination's path again. `shown`
     // is only for log lines and messages.
     void setDirectory(int directory, const std::string& shown);
+    // Lets go of the directory setDirectory handed over: no descriptor of it
+    // or below it stays open (the caller may unmount its disk), and no
+    // extraction starts until the next setPath() or setDirectory().
+    void releaseDirectory();
     void setPassword(const std::string& password, const std::string& saltText, uint16_t keyBits);
     uint8_t diagnostic();
     // The file holding a place-3 node's data: its address, or, when its part
@@ -631,11 +635,9 @@ public:
     // inSecretsLocked's answers for the folders its walks went through, so a
     // walk stops at the first folder answered before and a deep chain costs
     // each folder once. Valid while the tree keeps its shape: clearPaths
-    // empties it, and a change of the node count does before the next answer.
+    // empties it (see inSecretsLocked).
     struct SecretsMemo {
         std::unordered_map<uint64_t, bool> inside;
-        size_t nodes = 0;
-        size_t parentLinks = 0;
     };
     mutable SecretsMemo secretsMemo;  // secretsMemoLock
     std::map<uint64_t, uint64_t> hardLinks;

@@ -37,6 +37,10 @@ struct RunScope {
         extraction::dropUnfinished(store);
         store.lastMade = store.extraction->wholeEntries();
         store.extraction.reset();
+        // Nothing the run opened below a handed-over destination stays open
+        // after it (a removable disk could not be ejected): its own
+        // descriptors went with the run, the way's go here.
+        if (store.destination) store.destination->forgetWay();
     }
     Veltra& store;
 };

@@ -8,6 +8,7 @@
 
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
+#include "runtime/LogText.h"
 #include "runtime/platform/File.h"
 #include "runtime/platform/Path.h"
 #include "store/VeltraExtractRun.h"
@@ -413,6 +414,7 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
             if (!owned) return;
             extraction::dropUnfinished(store);
             store.extraction.reset();
+            if (store.destination) store.destination->forgetWay();  // as a whole run does
         }
         Veltra& store;
         bool owned = false;
@@ -425,7 +427,8 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
     auto failed = [this](const Node* node, const std::string& target) {
         abort = true;
         const std::string named = target.empty() ? path(node->id, true) : target;
-        log->print("\"%s\" is not extracted", Log::ERROR, named.c_str());
+        // Escaped: a container path may hold a name with a NUL byte.
+        log->print("\"%s\" is not extracted", Log::ERROR, logtext::escape(named).c_str());
     };
     // Links and empty files have no data to check: they are recorded done
     // as soon as they exist. A file's data counts towards the whole file,

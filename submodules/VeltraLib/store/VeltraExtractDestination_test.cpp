@@ -67,9 +67,15 @@ TEST(ExtractDestination, ADestinationSwappedForALinkToAnOutsideFolderNeverLeadsT
         const char* what;
         road_t road;
         bool whole;
-        int after;  // files written before the swap; -1: before the run
+        int after;  // files written before the swap; -1: before the run; -2: before the hand-over
     };
+    // Swapped after the caller opened it and before it handed it over, the
+    // name leads elsewhere already: only a store that adopts the descriptor,
+    // never resolving the name it is shown, writes where the caller opened.
+    constexpr int BEFORE_HAND_OVER = -2;
     const case_t cases[] = {
+        {"descriptor, swapped before the hand-over, whole", road_t::DESCRIPTOR, true, BEFORE_HAND_OVER},
+        {"descriptor, swapped before the hand-over, one folder", road_t::DESCRIPTOR, false, BEFORE_HAND_OVER},
         {"descriptor, swapped before the run, whole", road_t::DESCRIPTOR, true, -1},
         {"descriptor, swapped before the run, one folder", road_t::DESCRIPTOR, false, -1},
         {"descriptor, swapped during the run, whole", road_t::DESCRIPTOR, true, 1},
@@ -81,7 +87,7 @@ TEST(ExtractDestination, ADestinationSwappedForALinkToAnOutsideFolderNeverLeadsT
             SCOPED_TRACE(std::string(c.what) + ", round " + std::to_string(round));
             SwapBox race;
             // Each round swaps at another file.
-            const int after = c.after < 0 ? -1 : c.after + round % FILES;
+            const int after = c.after < 0 ? c.after : c.after + round % FILES;
             int written = 0;
             race.box->callbacks.set<Veltra::StatsFn>("stats", [&](const std::string&, uint64_t) {
                 if (++written == after) race.swap();
@@ -89,9 +95,10 @@ TEST(ExtractDestination, ADestinationSwappedForALinkToAnOutsideFolderNeverLeadsT
             if (c.road == road_t::DESCRIPTOR) {
                 const platform::Descriptor opened(::open(race.box.dest.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
                 ASSERT_TRUE(opened.valid());
+                if (after == BEFORE_HAND_OVER) race.swap();
                 race.box->setDirectory(opened.get(), race.box.dest);
             }
-            if (after < 0) race.swap();
+            if (after == -1) race.swap();
             const bool ok = race.box->extract(c.whole ? 0 : race.sub);
             race.expectOutsideUntouched();
             EXPECT_TRUE(ok) << race.box.recorder().text();
@@ -123,6 +130,62 @@ TEST(ExtractDestination, TheStoreKeepsItsOwnDescriptorUntilTheNextPath) {
     b.box->setDirectory(-1, "nowhere");
     EXPECT_FALSE(b.box->extract(b.sub));
     EXPECT_TRUE(b.box.recorder().has("Destination \"nowhere\" is not an open directory", Log::ERROR));
+}
+
+// This process's descriptors that name `dir` itself (`atRoot`) or lead below it.
+std::vector<std::string> heldAt(const std::string& dir, bool atRoot) {
+    std::vector<std::string> held;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+        if (error) continue;
+        const bool below = target.compare(0, dir.size() + 1, dir + "/") == 0;
+        if (atRoot ? target == dir : below) held.push_back(target);
+    }
+    return held;
+}
+
+// Nothing a run opened below its destination stays open after it, however it
+// ends; the directory handed over stays until it is let go, then nothing of it.
+TEST(ExtractDestination, NothingBelowTheDestinationStaysOpenAfterARun) {
+    enum class end_t { SUCCESS, FAILED_WRITE, INTERRUPTED };
+    struct case_t {
+        const char* what;
+        end_t end;
+        bool handedOver;
+    };
+    const case_t cases[] = {
+        {"handed over, success", end_t::SUCCESS, true},
+        {"handed over, a file cannot be written", end_t::FAILED_WRITE, true},
+        {"handed over, interrupted", end_t::INTERRUPTED, true},
+        {"by path, success", end_t::SUCCESS, false},
+        {"by path, interrupted", end_t::INTERRUPTED, false},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExtractSandbox b;
+        const uint64_t top = b.directory(0, "a");
+        const uint64_t deep = b.directory(b.directory(top, "b"), "c");
+        for (int i = 0; i < 4; ++i) b.file(deep, "f" + std::to_string(i), "txt", "data");
+        b.seal();
+        const std::string dest = std::filesystem::canonical(b.dest).string();
+        if (c.handedOver) {
+            const platform::Descriptor opened(::open(dest.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            ASSERT_TRUE(opened.valid());
+            b->setDirectory(opened.get(), dest);
+        }
+        if (c.end == end_t::FAILED_WRITE) faults::failNext(faults::Step::CREATE, EIO);
+        if (c.end == end_t::INTERRUPTED)
+            b->callbacks.set<Veltra::StatsFn>("stats", [&](const std::string&, uint64_t) { b->interrupt = true; });
+        // One folder, as the application's item extraction asks.
+        EXPECT_EQ(b->extract(top), c.end == end_t::SUCCESS) << b.recorder().text();
+        faults::clear();
+        EXPECT_EQ(heldAt(dest, false), std::vector<std::string>{});
+        EXPECT_EQ(heldAt(dest, true).size(), c.handedOver ? 1u : 0u);
+        b->releaseDirectory();
+        EXPECT_EQ(heldAt(dest, true), std::vector<std::string>{});
+        EXPECT_FALSE(b->extract(top));  // nowhere to go until the next destination
+    }
 }
 
 // Reads a file below `root` one directory at a time: the chain is longer

@@ -286,6 +286,7 @@ TEST_F(ExtractEndToEnd, EditedRecordsWithHostileNamesAreRefused) {
         {{{key(docs, notes), "Report"}, {"extension_" + std::to_string(docs) + "_" + std::to_string(notes), "txt"}},
          "have the same name \"Report.txt\""},
         {{{key(0, config), ".."}}, "has an unsafe name"},
+        {{{key(0, config), std::string("q\0z", 3)}}, "has an unsafe name \"q\\x00z"},
     };
     for (const refused_t& c : refusals) {
         edit(c.records);

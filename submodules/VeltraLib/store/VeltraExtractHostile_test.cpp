@@ -37,6 +37,9 @@ const std::vector<hostile_t>& cases() {
          {"has an unsafe name \"a/../../escape.txt\""}},
         {"backslash in a name", [](ExtractSandbox& b) { b.file(0, "..\\..\\escape", "txt", "up"); }, nullptr,
          {"has an unsafe name"}},
+        // Named whole: the text would end at the NUL byte.
+        {"NUL byte in a name", [](ExtractSandbox& b) { b.file(0, std::string("q\0z", 3), "txt", "up"); }, nullptr,
+         {"has an unsafe name \"q\\x00z.txt\""}, {"q"}},
         {"unsafe directory above a file",
          [](ExtractSandbox& b) { b.file(b.directory(0, "up/.."), "inner", "txt", "up"); }, nullptr,
          {"has an unsafe name \"up/..\"", "\\up/..\\inner.txt\" is not extracted"}},

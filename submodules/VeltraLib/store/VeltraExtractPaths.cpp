@@ -8,6 +8,7 @@
 
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
+#include "runtime/LogText.h"
 #include "runtime/platform/File.h"
 #include "runtime/platform/Path.h"
 #include "runtime/platform/ShellLink.h"
@@ -101,9 +102,11 @@ using Node = Veltra::Node;
 // The longest name of one entry the system's file systems hold, in bytes.
 constexpr size_t LONGEST_NAME = NAME_MAX;
 
+// The name in full, a NUL byte and every other control shown escaped: the
+// text would end at the first NUL.
 std::string unsafeReason(const Veltra& store, const Node& node) {
     return store.fw->format("Node %llu has an unsafe name \"%s\"", (unsigned long long)node.id,
-                            node.fullName().c_str());
+                            logtext::escape(node.fullName()).c_str());
 }
 
 // Logs why a node is refused, once per node and run.

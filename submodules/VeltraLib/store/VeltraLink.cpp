@@ -119,7 +119,7 @@ uint64_t Veltra::followLocked(uint64_t id) {
 uint64_t Veltra::symlink(const std::string& linkName, uint64_t target, uint64_t parent) {
     if (!writable()) return 0;
     if (linkName.empty()) return 0;
-    if (!naming::acceptable(*this, linkName, parent)) return 0;
+    if (!naming::acceptable(*this, linkName, parent) || !naming::fitsOnDisk(*this, linkName, true)) return 0;
     const uint64_t now = chrono.timestamp(Chrono::MILLISECOND, Chrono::NOW);
 
     std::unique_lock<std::shared_mutex> guard(access);

@@ -119,13 +119,15 @@ TEST_F(VeltraLink, CycleOfLinksEndsTheResolution) {
 TEST_F(VeltraLink, NameAndParentRefusals) {
     struct Case {
         const char* what;
-        const char* linkName;
+        std::string linkName;
         uint64_t VeltraLink::*parent;
         const char* message;
     };
     const Case cases[] = {
         {"taken in other case", "A.TXT", &VeltraLink::docs, "Name \"A.TXT\" is already taken in the directory"},
         {"not allowed", "..", &VeltraLink::docs, "Name \"..\" is not allowed"},
+        // Shown whole: the text would end at the NUL byte.
+        {"NUL byte", std::string("q\0z.txt", 7), &VeltraLink::docs, "Name \"q\\x00z.txt\" is not allowed"},
         {"resume file at the top", ".veltra-extract", nullptr, "Name \".veltra-extract\" is not allowed"},
         {"parent is a file", "l", &VeltraLink::a, "Node a is not a directory"},
     };
@@ -133,7 +135,7 @@ TEST_F(VeltraLink, NameAndParentRefusals) {
         SCOPED_TRACE(c.what);
         store.recorder.clear();
         EXPECT_EQ(store->symlink(c.linkName, a, c.parent ? this->*c.parent : 0), 0u);
-        EXPECT_TRUE(store.recorder.has(c.message, Log::ERROR));
+        EXPECT_TRUE(store.recorder.has(c.message, Log::ERROR)) << store.recorder.text();
     }
     store.recorder.clear();
     EXPECT_EQ(store->symlink("l", a, 777), 0u);

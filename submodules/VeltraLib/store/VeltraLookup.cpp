@@ -156,13 +156,12 @@ bool Veltra::inSecretsLocked(uint64_t id) const {
     if (id == 0) return false;
     std::lock_guard<std::mutex> guard(secretsMemoLock);
     SecretsMemo& memo = secretsMemo;
-    // Fresh nodes change the counts: answers of a tree that changed without
-    // clearPaths are never trusted.
-    if (memo.nodes != byId.size() || memo.parentLinks != parents.size()) {
-        memo.inside.clear();
-        memo.nodes = byId.size();
-        memo.parentLinks = parents.size();
-    }
+    // clearPaths (and the rebuild of `parents`, forgetSecrets) is the one
+    // rule that empties the memo: every change that moves a folder, changes
+    // a kind or issues ids again (move, rename, apply's removals, rollbacks,
+    // pack, save, clear, open) calls it. Adding nodes needs nothing: a new
+    // node's id is larger than every id answered, and no folder above it
+    // changes its answer.
     // Up from the node until a secrets node, the root, a missing parent or
     // a folder answered before; every folder passed gets the same answer.
     // The walk is bounded, so a damaged parent map with a cycle ends it

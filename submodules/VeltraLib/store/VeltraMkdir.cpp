@@ -14,7 +14,8 @@ namespace orvik {
 uint64_t Veltra::mkdir(const std::string& directoryName, uint64_t parent, bool byUser) {
     if (!writable()) return 0;
     if (directoryName.empty()) return 0;
-    if (!naming::acceptable(*this, directoryName, parent)) return 0;
+    if (!naming::acceptable(*this, directoryName, parent) || !naming::fitsOnDisk(*this, directoryName, false))
+        return 0;
     const uint64_t now = chrono.timestamp(Chrono::MILLISECOND, Chrono::NOW);
 
     std::unique_lock<std::shared_mutex> guard(access);

@@ -12,6 +12,7 @@
 
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
+#include "runtime/LogText.h"
 #include "runtime/platform/LargePages.h"
 #include "store/RunOnThreads.h"
 #include "store/Veltra.h"
@@ -210,7 +211,9 @@ bool Veltra::validateLocked() {
             if (seen.find(key)) return fail("Node %llu is duplicated", key);
             if (node.kind < NODE_FILE || node.kind > NODE_SECRETS) return fail("Node %llu has an unknown type", key);
             if (!nameAllowed(node.name, node.extension)) {
-                log->print("Node %llu has an unsafe name \"%s\"", Log::ERROR, ull(key), node.fullName().c_str());
+                // Escaped first: a NUL byte in it would end the text there.
+                log->print("Node %llu has an unsafe name \"%s\"", Log::ERROR, ull(key),
+                           logtext::escape(node.fullName()).c_str());
                 return false;
             }
             if (node.kind == NODE_FILE && !(node.offset <= node.size && node.length <= node.size - node.offset))

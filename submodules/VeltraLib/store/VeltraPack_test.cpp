@@ -281,16 +281,19 @@ TEST_F(Pack, AnInterruptedPackPutsEveryNodeBack) {
 }
 
 // A pack that fails once every node record is in its map - the container
-// cannot be moved into place, or the user cancels while the last frames are
-// built - puts every node back and leaves the store's map as it was, though
-// the pack lets its records go as it serialises them.
+// cannot be moved into place, the writer of its search record fails, or the
+// user cancels while the last frames are built - puts every node back and
+// leaves the store's map as it was, though the pack lets its records go as it
+// serialises them.
 TEST_F(Pack, APackThatFailsOrIsCancelledAfterItsRecordsPutsEveryNodeBack) {
+    enum class end_t { MOVE, SEARCH_RECORD, CANCEL };
     struct mode_t {
         const char* title;
-        bool cancel;
+        end_t end;
     };
-    for (const mode_t mode : {mode_t{"the container cannot be moved into place", false},
-                              mode_t{"cancelled once the records are written", true}}) {
+    for (const mode_t mode : {mode_t{"the container cannot be moved into place", end_t::MOVE},
+                              mode_t{"the search record's writer fails", end_t::SEARCH_RECORD},
+                              mode_t{"cancelled once the records are written", end_t::CANCEL}}) {
         SCOPED_TRACE(mode.title);
         testing::TempDir dir;
         VeltraTree store;
@@ -299,7 +302,7 @@ TEST_F(Pack, APackThatFailsOrIsCancelledAfterItsRecordsPutsEveryNodeBack) {
         const std::vector<uint64_t> ids = sixMemoryFiles(store);
         store->meta.setText("marker", "before the pack");
         bool waited = false;
-        if (mode.cancel) {
+        if (mode.end == end_t::CANCEL) {
             // Frames are written on a thread of their own while the records
             // are written, each using up its node's entry of `written`: held
             // until those are all used up, the first frame written once the
@@ -320,12 +323,16 @@ TEST_F(Pack, APackThatFailsOrIsCancelledAfterItsRecordsPutsEveryNodeBack) {
                 }
                 store->interrupt = true;
             }));
+        } else if (mode.end == end_t::SEARCH_RECORD) {
+            // Its first bytes are refused: the map cannot be taken whole.
+            EXIF::Faults::failSink("hnsw");
         } else {
             testing::writeFile(dir / "box.sbx", "not a container");
             store->setReplaceExisting(false);
         }
         EXPECT_FALSE(store->pack());
-        EXPECT_EQ(waited, mode.cancel);
+        EXIF::Faults::clear();
+        EXPECT_EQ(waited, mode.end == end_t::CANCEL);
         for (uint64_t id : ids) {
             EXPECT_EQ(store->node(id).second->place, Veltra::IN_MEMORY);
             EXPECT_EQ(store->node(id).second->part, 0u);
@@ -333,7 +340,7 @@ TEST_F(Pack, APackThatFailsOrIsCancelledAfterItsRecordsPutsEveryNodeBack) {
         }
         EXPECT_EQ(store->meta.text("marker"), "before the pack");
         EXPECT_FALSE(store->meta.has("count"));
-        if (mode.cancel) {
+        if (mode.end != end_t::MOVE) {
             EXPECT_TRUE(allFiles(dir.path()).empty());
         } else {
             EXPECT_EQ(allFiles(dir.path()), std::vector<std::string>{"box.sbx"});

@@ -92,6 +92,11 @@ void Veltra::setDirectory(int directory, const std::string& shown) {
                    platform::errorText(errno).c_str());
 }
 
+void Veltra::releaseDirectory() {
+    destination.reset();
+    workDir.clear();
+}
+
 void Veltra::setPassword(const std::string& text, const std::string& saltText, uint16_t bits) {
     password = text;
     salt = saltText;

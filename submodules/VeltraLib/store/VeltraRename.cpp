@@ -26,6 +26,7 @@ bool Veltra::rename(uint64_t id, const std::string& newName) {
         if (!found) return false;
         if (!naming::acceptable(*this, newName, parent)) return false;
         Node& node = *mutableNodeLocked(id);
+        if (!naming::fitsOnDisk(*this, newName, node.kind == NODE_LINK)) return false;
         auto [baseName, extension] = naming::split(newName);
 
         const uint64_t own = node.kind == NODE_FILE && node.index > 0 ? node.first : id;

@@ -3,6 +3,8 @@
 #include "store/VeltraRenameRules.h"
 
 #include "runtime/Log.h"
+#include "runtime/LogText.h"
+#include "runtime/platform/Path.h"
 #include "store/Veltra.h"
 
 namespace orvik::naming {
@@ -16,7 +18,16 @@ bool acceptable(const Veltra& store, const std::string& fullName, uint64_t paren
 
 bool allowed(const Veltra& store, const std::string& fullName) {
     if (Veltra::nameAllowed(fullName, "")) return true;
-    store.log->print("Name \"%s\" is not allowed", Log::ERROR, fullName.c_str());
+    // Escaped first: a NUL byte in it would end the text there.
+    store.log->print("Name \"%s\" is not allowed", Log::ERROR, logtext::escape(fullName).c_str());
+    return false;
+}
+
+bool fitsOnDisk(const Veltra& store, const std::string& fullName, bool link) {
+    const size_t bytes = (link ? Veltra::linkPath(fullName) : fullName).size();
+    if (bytes <= platform::longestName) return true;
+    store.log->print("Name \"%s\" is too long for this system: %llu bytes on disk, at most %llu", Log::ERROR,
+                     fullName.c_str(), (unsigned long long)bytes, (unsigned long long)platform::longestName);
     return false;
 }
 

@@ -25,6 +25,12 @@ bool acceptable(const Veltra& store, const std::string& fullName, uint64_t paren
 // judge the name before it knows where the node lies.
 bool allowed(const Veltra& store, const std::string& fullName);
 
+// False, after "Name \"%s\" is too long for this system: ..." (error), for
+// a name whose entry on disk would be longer than the system holds: a
+// link's entry is its ".lnk" file. Accepted, such a node would be saved and
+// then fail every extraction of its folder.
+bool fitsOnDisk(const Veltra& store, const std::string& fullName, bool link);
+
 // True when `parent` is the root or an existing directory or secrets node
 // that can take a new child; false after "Specified node %llu does not exist
 // in the container" or "Node %s is not a directory" (errors). The caller

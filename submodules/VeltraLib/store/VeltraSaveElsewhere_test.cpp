@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +38,7 @@ using testsupport::VeltraTree;
 constexpr const char* CHILD = "VELTRA_SAVE_ELSEWHERE_CHILD";
 constexpr const char* CHANGED = "changed by another program";
 constexpr const char* BUSY = "being changed by another program";
+constexpr const char* HELD = "held open by another program that reads it";
 // The edits a store makes before it saves: a new folder (an in-place save) or
 // the removal of the large file, whose garbage makes the save repack.
 constexpr const char* MAKE_FOLDER = "folder";
@@ -139,23 +141,40 @@ TEST_F(SaveElsewhere, ASaveOverAContainerAnotherStoreSavedWritesNothingAndSaysWh
     }
 }
 
+// The refusal says what the other program does: one holding the lock
+// exclusively is changing the container, one holding it shared reads it.
 TEST_F(SaveElsewhere, ASaveWhileAnotherProgramHoldsTheContainersLockWritesNothingAndALaterOneGoes) {
-    const std::string before = bytesOf(container());
-    {
-        platform::Descriptor other(platform::open(container(), platform::Access::READ, false, true));
-        ASSERT_TRUE(other.valid());
-        ASSERT_TRUE(platform::tryLockFile(other.get()));
-        ASSERT_TRUE(edit(box(), MAKE_FOLDER, "mine"));
-        EXPECT_FALSE(box().save());
-        EXPECT_TRUE(logged(BUSY)) << store->recorder.text();
-        EXPECT_EQ(bytesOf(container()), before);
+    struct case_t {
+        const char* what;
+        int lock;
+        const char* said;
+        const char* notSaid;
+    };
+    const case_t cases[] = {
+        {"exclusive lock", LOCK_EX, BUSY, HELD},
+        {"shared lock", LOCK_SH, HELD, BUSY},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        restore();
+        const std::string before = bytesOf(container());
+        {
+            platform::Descriptor other(platform::open(container(), platform::Access::READ, false, true));
+            ASSERT_TRUE(other.valid());
+            ASSERT_EQ(::flock(other.get(), c.lock | LOCK_NB), 0);
+            ASSERT_TRUE(edit(box(), MAKE_FOLDER, "mine"));
+            EXPECT_FALSE(box().save());
+            EXPECT_TRUE(logged(c.said)) << store->recorder.text();
+            EXPECT_FALSE(logged(c.notSaid)) << store->recorder.text();
+            EXPECT_EQ(bytesOf(container()), before);
+        }
+        // The other program let go and changed nothing: the same store saves.
+        EXPECT_FALSE(box().changedElsewhere());
+        EXPECT_TRUE(box().save()) << store->recorder.text();
+        reopen();
+        EXPECT_NE(childNamed(box(), "mine"), nullptr);
+        EXPECT_EQ(box().diagnostic(), 100);
     }
-    // The other program let go and changed nothing: the same store saves.
-    EXPECT_FALSE(box().changedElsewhere());
-    EXPECT_TRUE(box().save()) << store->recorder.text();
-    reopen();
-    EXPECT_NE(childNamed(box(), "mine"), nullptr);
-    EXPECT_EQ(box().diagnostic(), 100);
 }
 
 TEST_F(SaveElsewhere, ASaveOfAContainerDeletedWhileOpenSaysItIsMissingNotDamaged) {

@@ -471,7 +471,9 @@ bool Beneath::replace(std::string_view relative, std::string_view bytes, Status*
     std::string temporary;
     int file = INVALID_FILE;
     for (int attempt = 0; attempt < 100 && file < 0; ++attempt) {
-        temporary = name + ".tmp" + std::to_string(::getpid()) + "." + std::to_string(counter.fetch_add(1));
+        // Beside the name, within the system's limit however long the name.
+        const std::string mark = ".tmp" + std::to_string(::getpid()) + "." + std::to_string(counter.fetch_add(1));
+        temporary = nameStem(name, mark.size()) + mark;
         file = ::openat(directory, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (file < 0 && errno != EEXIST) break;
     }

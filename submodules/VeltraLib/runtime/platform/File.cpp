@@ -213,6 +213,16 @@ bool tryLockFile(int file) {
     return result == 0;
 }
 
+bool heldShared(int file) {
+    int result;
+    do {
+        result = ::flock(file, LOCK_SH | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) return false;
+    ::flock(file, LOCK_UN);
+    return true;
+}
+
 int duplicateFile(int file) {
     const int copy = ::fcntl(file, F_DUPFD_CLOEXEC, 0);
     return copy < 0 ? INVALID_FILE : copy;
@@ -503,11 +513,14 @@ bool replaceFile(std::string_view path, std::string_view bytes) {
     static std::atomic<uint64_t> counter{0};
     std::string checked;
     if (!systemPath(path, checked)) return false;
+    // Within the system's limit however long the file's own name is.
+    const size_t slash = path.find_last_of(separator);
+    const size_t named = slash == std::string_view::npos ? 0 : slash + 1;
     std::string temporary;
     int file = INVALID_FILE;
     for (int attempt = 0; attempt < 100 && file < 0; ++attempt) {
-        temporary = std::string(path) + ".tmp" + std::to_string(::getpid()) + "." +
-                    std::to_string(counter.fetch_add(1));
+        const std::string mark = ".tmp" + std::to_string(::getpid()) + "." + std::to_string(counter.fetch_add(1));
+        temporary = std::string(path.substr(0, named)) + nameStem(path.substr(named), mark.size()) + mark;
         file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (file < 0 && errno != EEXIST) return false;
     }

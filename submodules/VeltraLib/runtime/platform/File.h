@@ -87,6 +87,10 @@ int createNew(std::string_view path);
 // holds it (false with EWOULDBLOCK when someone does).
 bool lockFile(int file);
 bool tryLockFile(int file);
+// After tryLockFile failed with EWOULDBLOCK: true when those who hold the
+// lock hold it shared (they read the file), false when one holds it
+// exclusively. The shared lock this takes to tell is let go at once.
+bool heldShared(int file);
 // A second descriptor of the same open file (close-on-exec): it shares the
 // position and the lock above, which stays until both are closed.
 int duplicateFile(int file);

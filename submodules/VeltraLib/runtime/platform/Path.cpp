@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -31,6 +32,21 @@ std::string_view leaf(std::string_view path) {
     std::string_view tail = at == std::string_view::npos ? path : path.substr(at + 1);
     if (!tail.empty() && tail.back() == separator) tail.remove_suffix(1);
     return tail;
+}
+
+std::string nameStem(std::string_view stem, size_t suffixBytes) {
+    if (stem.size() + suffixBytes <= longestName) return std::string(stem);
+    // FNV-1a: the digest only tells long stems apart, it guards nothing.
+    uint64_t digest = 14695981039346656037ull;
+    for (const char byte : stem) digest = (digest ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string mark = "~";
+    for (int shift = 28; shift >= 0; shift -= 4) mark += digits[(digest >> shift) & 0xF];
+    if (suffixBytes + mark.size() >= longestName) return mark;
+    size_t cut = longestName - suffixBytes - mark.size();
+    // Never inside a character: a cut name stays valid UTF-8 where the name was.
+    while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(stem.substr(0, cut)) + mark;
 }
 
 bool isAbsolute(std::string_view path) { return !path.empty() && path.front() == separator; }

@@ -7,12 +7,16 @@
 //
 // Paths are the system's raw bytes; nothing here re-encodes them.
 
+#include <climits>
 #include <string>
 #include <string_view>
 
 namespace orvik::platform {
 
 inline constexpr char separator = '/';
+
+// The longest name of one entry this system's file systems hold, in bytes.
+inline constexpr size_t longestName = NAME_MAX;
 
 // base, one separator, name (no second separator when base already ends
 // with one). An empty base gives name unchanged.
@@ -38,6 +42,13 @@ std::string currentDirectory();
 // path need not exist and symbolic links are not followed. "" when a
 // relative path meets an unreadable current directory.
 std::string absolute(std::string_view path);
+
+// The start of a name that `suffixBytes` more bytes follow (a temporary's
+// mark): `stem` whole when the whole name fits in longestName, else cut on a
+// UTF-8 character boundary and ended with "~" and a digest of the whole
+// stem, so that two long names sharing their start still differ. The same
+// stem and suffix size always give the same start.
+std::string nameStem(std::string_view stem, size_t suffixBytes);
 
 // "%NAME%" replaced by the variable's value when NAME is set; anything else,
 // an unset name or a lone "%" included, is kept as it stands.

@@ -89,4 +89,37 @@ TEST(PlatformPath, ExpandEnvironmentReplacesOnlySetNames) {
     for (const Case& c : cases) EXPECT_EQ(expandEnvironment(c.input), c.expected) << c.input;
 }
 
+// A temporary's name start: whole while it fits, else cut before a whole
+// character, marked by a digest of the whole stem, the same every time.
+TEST(PlatformPath, ANameStemFitsTheLimitAndIsCutBetweenCharacters) {
+    struct Case {
+        const char* what;
+        std::string character;
+        size_t suffix;
+    };
+    const Case cases[] = {
+        {"ASCII", "a", 20}, {"2-byte letters", "\xc3\xa9", 20}, {"3-byte signs", "\xe2\x82\xac", 13},
+        {"4-byte signs", "\xf0\x9f\x98\x80", 13}, {"4-byte signs, odd suffix", "\xf0\x9f\x98\x80", 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string stem = ".";
+        while (stem.size() < 300) stem += c.character;
+        const std::string start = nameStem(stem, c.suffix);
+        ASSERT_LE(start.size() + c.suffix, longestName);
+        const size_t mark = start.rfind('~');
+        ASSERT_NE(mark, std::string::npos);
+        EXPECT_EQ(start.size() - mark, 9u);
+        EXPECT_EQ(stem.compare(0, mark, start, 0, mark), 0);
+        EXPECT_EQ((mark - 1) % c.character.size(), 0u) << "cut inside a character";
+        EXPECT_GE(start.size() + c.suffix, longestName - c.character.size() + 1);
+        EXPECT_EQ(nameStem(stem, c.suffix), start);
+        // Two stems that share their start differ by their digest.
+        EXPECT_NE(nameStem(stem + "x", c.suffix), start);
+        // One that fits stays whole.
+        const std::string fits = stem.substr(0, longestName - c.suffix);
+        EXPECT_EQ(nameStem(fits, c.suffix), fits);
+    }
+}
+
 }  // namespace
