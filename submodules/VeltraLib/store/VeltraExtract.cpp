@@ -284,15 +284,14 @@ bool Veltra::extract(uint64_t id) {
             makeRoot(*this);
             bool refused = false;
             const std::string self = extraction::relativePath(*this, id, false, true, &refused);
+            // The directory itself, once, whatever it holds: an empty one is
+            // all there is to extract, and its time is set on it below.
+            if (!refused) makeDirectory(*this, self);
             std::vector<const Node*> all, written;
             for (const auto& [childId, child] : below) {
                 if (interrupted()) return false;
                 total += child->length;
-                if (isWritten(*child)) {
-                    if (!refused) makeDirectory(*this, self);
-                } else if (child->kind == NODE_DIRECTORY) {
-                    makeDirectoryFor(*this, childId);
-                }
+                if (child->kind == NODE_DIRECTORY) makeDirectoryFor(*this, childId);
                 all.push_back(child);
                 if (!inSecrets(childId)) written.push_back(child);
             }
