@@ -30,7 +30,7 @@ namespace {
 // call is not there; every later walk goes component by component.
 std::atomic<bool> openat2Usable{true};
 
-constexpr int STEPS = 6;
+constexpr int STEPS = 7;
 std::atomic<int> faultLeft[STEPS];
 std::atomic<int> faultError[STEPS];
 std::atomic<bool> faultNamedAny{false};
@@ -609,13 +609,39 @@ bool Beneath::setReadOnly(int file, bool readOnly) {
     return ::fchmod(file, mode) == 0;
 }
 
-bool Beneath::setModified(int file, uint64_t milliseconds) {
-    struct timespec times[2];
+namespace {
+
+// The access time is left as it is; only the modification time is recorded.
+void modifiedTimes(uint64_t milliseconds, struct timespec (&times)[2]) {
     times[0].tv_sec = 0;
     times[0].tv_nsec = UTIME_OMIT;
     times[1].tv_sec = static_cast<time_t>(milliseconds / 1000u);
     times[1].tv_nsec = static_cast<long>((milliseconds % 1000u) * 1000000u);
+}
+
+}  // namespace
+
+bool Beneath::setModified(int file, uint64_t milliseconds) {
+    struct timespec times[2];
+    modifiedTimes(milliseconds, times);
     return ::futimens(file, times) == 0;
+}
+
+bool Beneath::setModifiedAt(std::string_view relative, uint64_t milliseconds,
+                            const std::function<bool(const Status&)>& expected) const {
+    std::string name;
+    const std::shared_ptr<Descriptor> directory = openParent(relative, name, false);
+    if (!directory) return false;
+    Status status;
+    if (!statusAt(directory->get(), name, status, false)) return false;
+    if (!expected(status)) {
+        errno = ESTALE;
+        return false;
+    }
+    runAfter(faults::Step::TIMES, name, name);
+    struct timespec times[2];
+    modifiedTimes(milliseconds, times);
+    return ::utimensat(directory->get(), name.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 bool Beneath::setExtendedAttribute(int file, const std::string& name, std::string_view value) {
