@@ -70,18 +70,80 @@ bool StagedPlacement::ours(const std::string& staged, const Status& status) cons
     return made != _made.end() && made->second.device == status.device && made->second.inode == status.inode;
 }
 
-bool StagedPlacement::wholeTreeOurs(int from, const std::string& staged, const std::string& name) {
+namespace {
+
+// Directories the check of a staged tree keeps open at once: a deeper one
+// lets the shallowest go, and the walk climbs back to it through "..", so a
+// chain of any depth needs no more descriptors than this.
+constexpr size_t KEPT_LEVELS = 16;
+
+// One directory on the way down: as it was looked at, open while it is one
+// of the deepest, its names and the next one to look at, and the length of
+// the staged path above it.
+struct Level {
+    Status status;
+    Descriptor open;
+    std::vector<std::string> names;
+    size_t next = 0;
+    size_t cut = 0;
+};
+
+}  // namespace
+
+bool StagedPlacement::wholeTreeOurs(int from, const std::string& staged, const std::string& name, int& error) {
     // A directory moves with everything in it: a link or a file someone put
     // anywhere inside would move into the user's tree with it.
+    error = 0;
     Status status;
-    const std::string path = below(staged, name);
+    std::string path = below(staged, name);
     if (!look(from, name, status) || !ours(path, status)) return false;
     if (!isDirectory(status)) return true;
-    Descriptor directory(openLookedAt(from, name, status));
-    std::vector<std::string> names;
-    if (directory.get() < 0 || !Beneath::list(directory.get(), names)) return false;
-    for (const std::string& entry : names)
-        if (!wholeTreeOurs(directory.get(), path, entry)) return false;
+    std::vector<Level> levels;
+    // An entry swapped away since it was looked at is not ours; any other
+    // reason (a limit met, a read that failed) is told as what it is.
+    auto failed = [&]() {
+        const int reason = orvik::platform::lastError();
+        if (!swapped(reason)) error = reason;
+        return false;
+    };
+    auto descend = [&](int parent, const std::string& entry, const Status& looked, size_t cut) {
+        Level level;
+        level.status = looked;
+        level.cut = cut;
+        level.open = Descriptor(openLookedAt(parent, entry, looked));
+        if (!level.open.valid() || !Beneath::list(level.open.get(), level.names)) return failed();
+        levels.push_back(std::move(level));
+        if (levels.size() > KEPT_LEVELS) levels[levels.size() - KEPT_LEVELS - 1].open = Descriptor();
+        return true;
+    };
+    if (!descend(from, name, status, staged.size())) return false;
+    while (!levels.empty()) {
+        if (levels.back().next == levels.back().names.size()) {
+            Level done = std::move(levels.back());
+            levels.pop_back();
+            path.resize(done.cut);
+            if (levels.empty() || levels.back().open.valid()) continue;
+            // Let go on the way down: only the directory it was is taken up again.
+            Descriptor up(Beneath::openContaining(done.open.get()));
+            if (!up.valid()) return failed();
+            Status now;
+            if (!orvik::platform::statusOf(up.get(), now)) return failed();
+            if (!sameEntry(now, levels.back().status)) return false;
+            levels.back().open = std::move(up);
+            continue;
+        }
+        Level& level = levels.back();
+        const std::string entry = level.names[level.next++];
+        const size_t cut = path.size();
+        path += '/';
+        path += entry;
+        if (!look(level.open.get(), entry, status) || !ours(path, status)) return false;
+        if (!isDirectory(status)) {
+            path.resize(cut);
+            continue;
+        }
+        if (!descend(level.open.get(), entry, status, cut)) return false;
+    }
     return true;
 }
 
@@ -128,8 +190,13 @@ bool StagedPlacement::place(int from, const std::string& staged, int to, const s
         return false;
     }
     // Anything else moves whole, with all it holds.
-    if (isDirectory(mine) && !wholeTreeOurs(from, staged, name)) {
-        refuseForeign(path, target);
+    int error = 0;
+    if (isDirectory(mine) && !wholeTreeOurs(from, staged, name, error)) {
+        if (error != 0)
+            _log.print("\"%s\" cannot be read: %s", orvik::Log::ERROR, path.c_str(),
+                       orvik::platform::errorText(error).c_str());
+        else
+            refuseForeign(path, target);
         return false;
     }
     return taken ? replace(from, to, shown, name, mine, theirs) : moveInto(from, staged, to, shown, name, mine);

@@ -40,7 +40,9 @@ public:
 
 private:
     bool ours(const std::string& staged, const orvik::platform::Status& status) const;
-    bool wholeTreeOurs(int from, const std::string& staged, const std::string& name);
+    // Whether `name` in `from` and everything below it is what the run made;
+    // `error` gets the system's reason when the look could not be made whole.
+    bool wholeTreeOurs(int from, const std::string& staged, const std::string& name, int& error);
     bool moveInto(int from, const std::string& staged, int to, const std::string& shown, const std::string& name,
                   const orvik::platform::Status& mine);
     bool merge(int from, const std::string& staged, int to, const std::string& shown, const std::string& name,

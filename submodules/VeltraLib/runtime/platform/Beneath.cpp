@@ -493,6 +493,11 @@ int Beneath::openDirectoryAt(int directory, std::string_view name) {
     return file < 0 ? INVALID_FILE : file;
 }
 
+int Beneath::openContaining(int directory) {
+    const int file = ::orvik::platform::openDirectoryAt(directory, "..");
+    return file < 0 ? INVALID_FILE : file;
+}
+
 int Beneath::makeUniqueDirectory(int directory, std::string_view prefix, std::string& name) {
     static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::string taken;

@@ -104,6 +104,10 @@ public:
     // The directory `name` inside `directory`, opened without following a
     // link (ELOOP or ENOTDIR for a link or anything that is no directory).
     static int openDirectoryAt(int directory, std::string_view name);
+    // The directory that holds `directory` now (its ".."), for a walk that
+    // climbs back without keeping every level open; the caller checks it is
+    // the one it came down from.
+    static int openContaining(int directory);
     // A new directory inside `directory` named `prefix` and six random
     // characters, readable only by its owner and open as the result; its
     // name goes to `name`. INVALID_FILE when no free name was found.
