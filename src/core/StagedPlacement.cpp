@@ -62,12 +62,11 @@ std::string systemText() { return orvik::platform::errorText(orvik::platform::la
 
 }  // namespace
 
-bool StagedPlacement::ours(const std::string& staged, const Status& status) const {
-    // The store makes files and directories only; anything else under a
-    // recorded name (a link) is someone else's, whatever number it got.
+bool StagedPlacement::ours(const Status& status) const {
+    // The store makes files and directories only; anything else (a link) is
+    // someone else's, whatever number it got.
     if (status.kind != Kind::REGULAR && status.kind != Kind::DIRECTORY) return false;
-    const auto made = _made.find(staged);
-    return made != _made.end() && made->second.device == status.device && made->second.inode == status.inode;
+    return _made.count({status.device, status.inode}) != 0;
 }
 
 namespace {
@@ -78,25 +77,22 @@ namespace {
 constexpr size_t KEPT_LEVELS = 16;
 
 // One directory on the way down: as it was looked at, open while it is one
-// of the deepest, its names and the next one to look at, and the length of
-// the staged path above it.
+// of the deepest, its names and the next one to look at.
 struct Level {
     Status status;
     Descriptor open;
     std::vector<std::string> names;
     size_t next = 0;
-    size_t cut = 0;
 };
 
 }  // namespace
 
-bool StagedPlacement::wholeTreeOurs(int from, const std::string& staged, const std::string& name, int& error) {
+bool StagedPlacement::wholeTreeOurs(int from, const std::string& name, int& error) {
     // A directory moves with everything in it: a link or a file someone put
     // anywhere inside would move into the user's tree with it.
     error = 0;
     Status status;
-    std::string path = below(staged, name);
-    if (!look(from, name, status) || !ours(path, status)) return false;
+    if (!look(from, name, status) || !ours(status)) return false;
     if (!isDirectory(status)) return true;
     std::vector<Level> levels;
     // An entry swapped away since it was looked at is not ours; any other
@@ -106,22 +102,20 @@ bool StagedPlacement::wholeTreeOurs(int from, const std::string& staged, const s
         if (!swapped(reason)) error = reason;
         return false;
     };
-    auto descend = [&](int parent, const std::string& entry, const Status& looked, size_t cut) {
+    auto descend = [&](int parent, const std::string& entry, const Status& looked) {
         Level level;
         level.status = looked;
-        level.cut = cut;
         level.open = Descriptor(openLookedAt(parent, entry, looked));
         if (!level.open.valid() || !Beneath::list(level.open.get(), level.names)) return failed();
         levels.push_back(std::move(level));
         if (levels.size() > KEPT_LEVELS) levels[levels.size() - KEPT_LEVELS - 1].open = Descriptor();
         return true;
     };
-    if (!descend(from, name, status, staged.size())) return false;
+    if (!descend(from, name, status)) return false;
     while (!levels.empty()) {
         if (levels.back().next == levels.back().names.size()) {
             Level done = std::move(levels.back());
             levels.pop_back();
-            path.resize(done.cut);
             if (levels.empty() || levels.back().open.valid()) continue;
             // Let go on the way down: only the directory it was is taken up again.
             Descriptor up(Beneath::openContaining(done.open.get()));
@@ -134,15 +128,8 @@ bool StagedPlacement::wholeTreeOurs(int from, const std::string& staged, const s
         }
         Level& level = levels.back();
         const std::string entry = level.names[level.next++];
-        const size_t cut = path.size();
-        path += '/';
-        path += entry;
-        if (!look(level.open.get(), entry, status) || !ours(path, status)) return false;
-        if (!isDirectory(status)) {
-            path.resize(cut);
-            continue;
-        }
-        if (!descend(level.open.get(), entry, status, cut)) return false;
+        if (!look(level.open.get(), entry, status) || !ours(status)) return false;
+        if (isDirectory(status) && !descend(level.open.get(), entry, status)) return false;
     }
     return true;
 }
@@ -171,7 +158,7 @@ bool StagedPlacement::place(int from, const std::string& staged, int to, const s
     const std::string path = below(staged, name);
     const std::string target = below(shown, name);
     Status mine;
-    if (!look(from, name, mine) || !ours(path, mine)) {
+    if (!look(from, name, mine) || !ours(mine)) {
         refuseForeign(path, target);
         return false;
     }
@@ -191,7 +178,7 @@ bool StagedPlacement::place(int from, const std::string& staged, int to, const s
     }
     // Anything else moves whole, with all it holds.
     int error = 0;
-    if (isDirectory(mine) && !wholeTreeOurs(from, staged, name, error)) {
+    if (isDirectory(mine) && !wholeTreeOurs(from, name, error)) {
         if (error != 0)
             _log.print("\"%s\" cannot be read: %s", orvik::Log::ERROR, path.c_str(),
                        orvik::platform::errorText(error).c_str());

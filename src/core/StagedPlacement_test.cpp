@@ -37,7 +37,7 @@ private:
     QTemporaryDir _dir;
     int _serial = 0;
     QString _stage, _dest;
-    std::unordered_map<std::string, orvik::Veltra::identity_t> _made;
+    std::unordered_set<orvik::Veltra::identity_t, orvik::Veltra::identityHash> _made;
 
     // staged "docs" with a.txt .. e.txt as a run would leave it, and the
     // user's "docs" with files of the same names and one of its own.
@@ -57,7 +57,7 @@ private:
     void record(const QString& staged) {
         orvik::platform::Status status;
         QVERIFY(orvik::platform::status((_stage + staged).toStdString(), status, false));
-        _made[staged.toStdString()] = {status.device, status.inode};
+        _made.insert({status.device, status.inode});
     }
     bool place(const std::function<bool()>& stop, bool* stopped = nullptr, bool* kept = nullptr) {
         orvik::Framework framework;

@@ -636,17 +636,30 @@ bool Beneath::setModifiedAt(std::string_view relative, uint64_t milliseconds,
                             const std::function<bool(const Status&)>& expected) const {
     std::string name;
     const std::shared_ptr<Descriptor> directory = openParent(relative, name, false);
-    if (!directory) return false;
+    return directory && setModifiedAt(directory->get(), name, milliseconds, expected);
+}
+
+bool Beneath::setModifiedAt(int directory, std::string_view name, uint64_t milliseconds,
+                            const std::function<bool(const Status&)>& expected) {
+    std::string entry;
+    if (!plainName(name, entry)) return false;
     Status status;
-    if (!statusAt(directory->get(), name, status, false)) return false;
+    if (!statusAt(directory, entry, status, false)) return false;
     if (!expected(status)) {
         errno = ESTALE;
         return false;
     }
-    runAfter(faults::Step::TIMES, name, name);
+    runAfter(faults::Step::TIMES, entry, entry);
     struct timespec times[2];
     modifiedTimes(milliseconds, times);
-    return ::utimensat(directory->get(), name.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0;
+    return ::utimensat(directory, entry.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool Beneath::makeDirectoryAt(int directory, std::string_view name) {
+    std::string entry;
+    if (!plainName(name, entry)) return false;
+    if (injected(faults::Step::MKDIR)) return false;
+    return ::mkdirat(directory, entry.c_str(), 0777) == 0;
 }
 
 bool Beneath::setExtendedAttribute(int file, const std::string& name, std::string_view value) {

@@ -104,6 +104,12 @@ public:
     // The directory `name` inside `directory`, opened without following a
     // link (ELOOP or ENOTDIR for a link or anything that is no directory).
     static int openDirectoryAt(int directory, std::string_view name);
+    // A new directory `name` inside `directory`; false (EEXIST) when the
+    // name is taken in any form.
+    static bool makeDirectoryAt(int directory, std::string_view name);
+    // setModifiedAt() on the entry `name` of a directory already open.
+    static bool setModifiedAt(int directory, std::string_view name, uint64_t milliseconds,
+                              const std::function<bool(const Status&)>& expected);
     // The directory that holds `directory` now (its ".."), for a walk that
     // climbs back without keeping every level open; the caller checks it is
     // the one it came down from.
