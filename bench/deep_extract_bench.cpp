@@ -32,13 +32,12 @@
 #include <vector>
 
 #include "AppBenchCore.h"
+#include "DeepTreeContainer.h"
 #include "LibraryBench.h"
 #include "browser/FilesModel.h"
 #include "core/AppSettings.h"
 #include "browser/FileIconProvider.h"
 #include "core/StowboxCore.h"
-#include "format/Pyxa.h"
-#include "store/EXIF.h"
 #include "store/Veltra.h"
 
 namespace {
@@ -51,47 +50,12 @@ std::string container(const std::string& dir, const std::string& shape, uint64_t
     return dir + "/" + shape + std::to_string(n) + ".sbx";
 }
 
-// Node records as packing writes them.
-// "chain": folder i inside folder i - 1; "wide": folders 2 .. N inside folder
-// 1. Either way folder 1 is the top, and one file of one byte lies in the
-// last folder.
+// The benchmark's containers (DeepTreeContainer.h), folder 1 the top of
+// either shape, saved once through the store, which writes the search record
+// a packed container has: no opening builds the search graph beside the run.
 bool write(const std::string& path, bool chain, uint64_t n) {
+    if (!bench::writeDeepTree(path, chain, n, true)) return false;
     bench::Library library;
-    orvik::EXIF map(&library.fw, &library.log);
-    auto record = [&](uint64_t index, uint64_t parent, const Veltra::Node& node) {
-        map.setIndex(library.fw.format("index_%llu", ull(index)), {node.id, parent});
-        map.setHead(library.fw.format("head_%llu_%llu", ull(parent), ull(node.id)), Veltra::encodeHead(node));
-        map.setText(library.fw.format("name_%llu_%llu", ull(parent), ull(node.id)), node.name);
-        if (!node.extension.empty())
-            map.setText(library.fw.format("extension_%llu_%llu", ull(parent), ull(node.id)), node.extension);
-    };
-    for (uint64_t id = 1; id <= n; ++id) {
-        Veltra::Node folder;
-        folder.id = id;
-        folder.kind = Veltra::NODE_DIRECTORY;
-        folder.place = Veltra::IN_CONTAINER;
-        folder.name = id == 1 ? "top" : chain ? "d" : "d" + std::to_string(id);
-        record(id - 1, id == 1 ? 0 : chain ? id - 1 : 1, folder);
-    }
-    Veltra::Node leaf;
-    leaf.id = leaf.first = n + 1;
-    leaf.kind = Veltra::NODE_FILE;
-    leaf.place = Veltra::IN_CONTAINER;
-    leaf.name = "leaf";
-    leaf.extension = "txt";
-    leaf.size = leaf.length = 1;
-    record(n, n, leaf);
-    map.setNumber("count", n + 1);
-    map.setNumber("idw", n + 1);
-    orvik::Pyxa file(&library.fw, &library.log);
-    file.setFile(path);
-    file.setUid(std::string(16, 'u'));
-    file.setPart(0, 0);
-    if (!file.create() || !file.add(leaf.id, "x", 1)) return false;
-    file.setMeta(map.dump());
-    if (!file.save()) return false;
-    // Saved once through the store, which writes the search record a packed
-    // container has: no opening builds the search graph beside the run.
     Veltra store(&library.fw, &library.log);
     return store.open(path) && store.save();
 }

@@ -23,11 +23,10 @@
 #include <string>
 #include <vector>
 
-#include "format/Pyxa.h"
+#include "DeepTreeContainer.h"
 #include "LibraryBench.h"
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
-#include "store/EXIF.h"
 #include "store/Veltra.h"
 
 namespace {
@@ -45,46 +44,9 @@ std::string container(const std::string& dir, const std::string& shape, uint64_t
     return dir + "/" + shape + std::to_string(n) + ".sbx";
 }
 
-// Writes the node records the way packing does, without a search record, so
-// opening rebuilds the search index as it does for a container made
-// elsewhere. "chain": folder i inside folder i - 1; "wide": every folder in
-// the root. Either way one file of one byte lies in the last folder.
-bool write(const std::string& path, bool chain, uint64_t n) {
-    Library library;
-    orvik::EXIF map(&library.fw, &library.log);
-    auto record = [&](uint64_t index, uint64_t parent, const Veltra::Node& node) {
-        map.setIndex(library.fw.format("index_%llu", ull(index)), {node.id, parent});
-        map.setHead(library.fw.format("head_%llu_%llu", ull(parent), ull(node.id)), Veltra::encodeHead(node));
-        map.setText(library.fw.format("name_%llu_%llu", ull(parent), ull(node.id)), node.name);
-        if (!node.extension.empty())
-            map.setText(library.fw.format("extension_%llu_%llu", ull(parent), ull(node.id)), node.extension);
-    };
-    for (uint64_t id = 1; id <= n; ++id) {
-        Veltra::Node folder;
-        folder.id = id;
-        folder.kind = Veltra::NODE_DIRECTORY;
-        folder.place = Veltra::IN_CONTAINER;
-        folder.name = chain ? "d" : "d" + std::to_string(id);
-        record(id - 1, chain ? id - 1 : 0, folder);
-    }
-    Veltra::Node leaf;
-    leaf.id = leaf.first = n + 1;
-    leaf.kind = Veltra::NODE_FILE;
-    leaf.place = Veltra::IN_CONTAINER;
-    leaf.name = "leaf";
-    leaf.extension = "txt";
-    leaf.size = leaf.length = 1;
-    record(n, n, leaf);
-    map.setNumber("count", n + 1);
-    map.setNumber("idw", n + 1);
-    orvik::Pyxa file(&library.fw, &library.log);
-    file.setFile(path);
-    file.setUid(std::string(16, 'u'));
-    file.setPart(0, 0);
-    if (!file.create() || !file.add(leaf.id, "x", 1)) return false;
-    file.setMeta(map.dump());
-    return file.save();
-}
+// Opening rebuilds the search index, as it does for a container made
+// elsewhere: the containers have no search record.
+bool write(const std::string& path, bool chain, uint64_t n) { return bench::writeDeepTree(path, chain, n); }
 
 // The child side: open, list (every folder's children by name, the tree
 // walked without recursion, and the leaf's path; the paths of every node of
