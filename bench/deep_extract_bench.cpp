@@ -32,7 +32,7 @@
 #include <vector>
 
 #include "AppBenchCore.h"
-#include "DeepTreeContainer.h"
+#include "DeepTreeBench.h"
 #include "LibraryBench.h"
 #include "browser/FilesModel.h"
 #include "core/AppSettings.h"
@@ -50,7 +50,7 @@ std::string container(const std::string& dir, const std::string& shape, uint64_t
     return dir + "/" + shape + std::to_string(n) + ".sbx";
 }
 
-// The benchmark's containers (DeepTreeContainer.h), folder 1 the top of
+// The benchmark's containers (DeepTreeBench.h), folder 1 the top of
 // either shape, saved once through the store, which writes the search record
 // a packed container has: no opening builds the search graph beside the run.
 bool write(const std::string& path, bool chain, uint64_t n) {
@@ -152,12 +152,6 @@ bool runChild(const std::string& self, const std::string& cores, const char* roa
     return run.ok && std::sscanf(run.output.c_str(), "%lf", &out.ms) == 1;
 }
 
-std::string spread(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    char text[64];
-    std::snprintf(text, sizeof text, "%.0f (%.0f-%.0f)", values[values.size() / 2], values.front(), values.back());
-    return text;
-}
 
 }  // namespace
 
@@ -166,17 +160,8 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[2], "whole") == 0) return extractWhole(argv[3], argv[4]);
         return extractItem(argc, argv, argv[3], argv[4]);
     }
-    std::string dir = (fs::temp_directory_path() / "deep-extract-bench").string();
-    std::string cores = "6,7";
-    int rounds = 3;
-    std::vector<uint64_t> sizes;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--dir") == 0 && i + 1 < argc) dir = argv[++i];
-        else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
-        else if (std::strcmp(argv[i], "--cores") == 0 && i + 1 < argc) cores = argv[++i];
-        else sizes.push_back(std::strtoull(argv[i], nullptr, 10));
-    }
-    if (sizes.empty()) sizes = {5000};
+    const auto [dir, cores, rounds, sizes] =
+        bench::deepTreeOptions(argc, argv, (fs::temp_directory_path() / "deep-extract-bench").string(), 5000);
     fs::create_directories(dir);
     const std::string self = fs::read_symlink("/proc/self/exe").string();
 
@@ -217,7 +202,7 @@ int main(int argc, char** argv) {
                     peak = std::max(peak, m.peakMiB);
                 }
                 std::printf("%-8llu %-6s %-6s %20s %20s %9.1f  %s / %s\n", ull(n), road, shapes[side],
-                            spread(ms).c_str(), spread(wall).c_str(), peak, before.c_str(), after.c_str());
+                            bench::spread(ms).c_str(), bench::spread(wall).c_str(), peak, before.c_str(), after.c_str());
             }
             std::fflush(stdout);
         }

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "DeepTreeContainer.h"
+#include "DeepTreeBench.h"
 #include "LibraryBench.h"
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
@@ -102,29 +102,14 @@ bool runChild(const std::string& self, const std::string& cores, const std::stri
                                  &steps.search) == 4;
 }
 
-std::string spread(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    char text[64];
-    std::snprintf(text, sizeof text, "%.0f (%.0f-%.0f)", values[values.size() / 2], values.front(), values.back());
-    return text;
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--child") == 0) return measure(argv[2]);
 
-    std::string dir = (fs::temp_directory_path() / "deep-tree-bench").string();
-    std::string cores = "6,7";
-    int rounds = 3;
-    std::vector<uint64_t> sizes;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--dir") == 0 && i + 1 < argc) dir = argv[++i];
-        else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
-        else if (std::strcmp(argv[i], "--cores") == 0 && i + 1 < argc) cores = argv[++i];
-        else sizes.push_back(std::strtoull(argv[i], nullptr, 10));
-    }
-    if (sizes.empty()) sizes = {100000};
+    const auto [dir, cores, rounds, sizes] =
+        bench::deepTreeOptions(argc, argv, (fs::temp_directory_path() / "deep-tree-bench").string(), 100000);
     fs::create_directories(dir);
     const std::string self = fs::read_symlink("/proc/self/exe").string();
 
@@ -156,7 +141,7 @@ int main(int argc, char** argv) {
             auto column = [&](double Steps::*field) {
                 std::vector<double> values;
                 for (const Steps& steps : runs[side]) values.push_back(steps.*field);
-                return spread(values);
+                return bench::spread(values);
             };
             double peak = 0;
             for (const Steps& steps : runs[side]) peak = std::max(peak, steps.peakMiB);

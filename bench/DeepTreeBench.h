@@ -1,13 +1,19 @@
 #pragma once
 
-// The containers of the deep-tree benchmarks: N folders nested N deep, or as
-// many side by side, with one file of one byte in the last folder, written
-// as node records the way packing writes them but without a search record.
+// What the deep-tree benchmarks share: their containers (N folders nested N
+// deep, or as many side by side, with one file of one byte in the last
+// folder, written as node records the way packing writes them but without a
+// search record), their options and the median with its range in a row.
 // Rule: the chain and the wide tree hold the same nodes, so any gap between
 // their rows is the cost of depth.
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "LibraryBench.h"
 #include "format/Pyxa.h"
@@ -57,6 +63,35 @@ inline bool writeDeepTree(const std::string& path, bool chain, uint64_t n, bool 
     if (!file.create() || !file.add(leaf.id, "x", 1)) return false;
     file.setMeta(map.dump());
     return file.save();
+}
+
+// [--dir DIR] [--rounds R] [--cores LIST] [N ...]
+struct DeepTreeOptions {
+    std::string dir, cores = "6,7";
+    int rounds = 3;
+    std::vector<uint64_t> sizes;
+};
+
+inline DeepTreeOptions deepTreeOptions(int argc, char** argv, std::string dir, uint64_t size) {
+    DeepTreeOptions options;
+    options.dir = std::move(dir);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--dir") == 0 && i + 1 < argc) options.dir = argv[++i];
+        else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
+            options.rounds = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--cores") == 0 && i + 1 < argc) options.cores = argv[++i];
+        else options.sizes.push_back(std::strtoull(argv[i], nullptr, 10));
+    }
+    if (options.sizes.empty()) options.sizes = {size};
+    return options;
+}
+
+// "median (lowest-highest)" of the rounds, in whole units.
+inline std::string spread(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f (%.0f-%.0f)", values[values.size() / 2], values.front(), values.back());
+    return text;
 }
 
 }  // namespace bench
