@@ -23,11 +23,10 @@
 #include <string>
 #include <vector>
 
-#include "format/Pyxa.h"
+#include "DeepTreeBench.h"
 #include "LibraryBench.h"
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
-#include "store/EXIF.h"
 #include "store/Veltra.h"
 
 namespace {
@@ -45,46 +44,9 @@ std::string container(const std::string& dir, const std::string& shape, uint64_t
     return dir + "/" + shape + std::to_string(n) + ".sbx";
 }
 
-// Writes the node records the way packing does, without a search record, so
-// opening rebuilds the search index as it does for a container made
-// elsewhere. "chain": folder i inside folder i - 1; "wide": every folder in
-// the root. Either way one file of one byte lies in the last folder.
-bool write(const std::string& path, bool chain, uint64_t n) {
-    Library library;
-    orvik::EXIF map(&library.fw, &library.log);
-    auto record = [&](uint64_t index, uint64_t parent, const Veltra::Node& node) {
-        map.setIndex(library.fw.format("index_%llu", ull(index)), {node.id, parent});
-        map.setHead(library.fw.format("head_%llu_%llu", ull(parent), ull(node.id)), Veltra::encodeHead(node));
-        map.setText(library.fw.format("name_%llu_%llu", ull(parent), ull(node.id)), node.name);
-        if (!node.extension.empty())
-            map.setText(library.fw.format("extension_%llu_%llu", ull(parent), ull(node.id)), node.extension);
-    };
-    for (uint64_t id = 1; id <= n; ++id) {
-        Veltra::Node folder;
-        folder.id = id;
-        folder.kind = Veltra::NODE_DIRECTORY;
-        folder.place = Veltra::IN_CONTAINER;
-        folder.name = chain ? "d" : "d" + std::to_string(id);
-        record(id - 1, chain ? id - 1 : 0, folder);
-    }
-    Veltra::Node leaf;
-    leaf.id = leaf.first = n + 1;
-    leaf.kind = Veltra::NODE_FILE;
-    leaf.place = Veltra::IN_CONTAINER;
-    leaf.name = "leaf";
-    leaf.extension = "txt";
-    leaf.size = leaf.length = 1;
-    record(n, n, leaf);
-    map.setNumber("count", n + 1);
-    map.setNumber("idw", n + 1);
-    orvik::Pyxa file(&library.fw, &library.log);
-    file.setFile(path);
-    file.setUid(std::string(16, 'u'));
-    file.setPart(0, 0);
-    if (!file.create() || !file.add(leaf.id, "x", 1)) return false;
-    file.setMeta(map.dump());
-    return file.save();
-}
+// Opening rebuilds the search index, as it does for a container made
+// elsewhere: the containers have no search record.
+bool write(const std::string& path, bool chain, uint64_t n) { return bench::writeDeepTree(path, chain, n); }
 
 // The child side: open, list (every folder's children by name, the tree
 // walked without recursion, and the leaf's path; the paths of every node of
@@ -140,29 +102,14 @@ bool runChild(const std::string& self, const std::string& cores, const std::stri
                                  &steps.search) == 4;
 }
 
-std::string spread(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    char text[64];
-    std::snprintf(text, sizeof text, "%.0f (%.0f-%.0f)", values[values.size() / 2], values.front(), values.back());
-    return text;
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--child") == 0) return measure(argv[2]);
 
-    std::string dir = (fs::temp_directory_path() / "deep-tree-bench").string();
-    std::string cores = "6,7";
-    int rounds = 3;
-    std::vector<uint64_t> sizes;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--dir") == 0 && i + 1 < argc) dir = argv[++i];
-        else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
-        else if (std::strcmp(argv[i], "--cores") == 0 && i + 1 < argc) cores = argv[++i];
-        else sizes.push_back(std::strtoull(argv[i], nullptr, 10));
-    }
-    if (sizes.empty()) sizes = {100000};
+    const auto [dir, cores, rounds, sizes] =
+        bench::deepTreeOptions(argc, argv, (fs::temp_directory_path() / "deep-tree-bench").string(), 100000);
     fs::create_directories(dir);
     const std::string self = fs::read_symlink("/proc/self/exe").string();
 
@@ -194,7 +141,7 @@ int main(int argc, char** argv) {
             auto column = [&](double Steps::*field) {
                 std::vector<double> values;
                 for (const Steps& steps : runs[side]) values.push_back(steps.*field);
-                return spread(values);
+                return bench::spread(values);
             };
             double peak = 0;
             for (const Steps& steps : runs[side]) peak = std::max(peak, steps.peakMiB);

@@ -62,26 +62,75 @@ std::string systemText() { return orvik::platform::errorText(orvik::platform::la
 
 }  // namespace
 
-bool StagedPlacement::ours(const std::string& staged, const Status& status) const {
-    // The store makes files and directories only; anything else under a
-    // recorded name (a link) is someone else's, whatever number it got.
+bool StagedPlacement::ours(const Status& status) const {
+    // The store makes files and directories only; anything else (a link) is
+    // someone else's, whatever number it got.
     if (status.kind != Kind::REGULAR && status.kind != Kind::DIRECTORY) return false;
-    const auto made = _made.find(staged);
-    return made != _made.end() && made->second.device == status.device && made->second.inode == status.inode;
+    return _made.count({status.device, status.inode}) != 0;
 }
 
-bool StagedPlacement::wholeTreeOurs(int from, const std::string& staged, const std::string& name) {
+namespace {
+
+// Directories the check of a staged tree keeps open at once: a deeper one
+// lets the shallowest go, and the walk climbs back to it through "..", so a
+// chain of any depth needs no more descriptors than this.
+constexpr size_t KEPT_LEVELS = 16;
+
+// One directory on the way down: as it was looked at, open while it is one
+// of the deepest, its names and the next one to look at.
+struct Level {
+    Status status;
+    Descriptor open;
+    std::vector<std::string> names;
+    size_t next = 0;
+};
+
+}  // namespace
+
+bool StagedPlacement::wholeTreeOurs(int from, const std::string& name, int& error) {
     // A directory moves with everything in it: a link or a file someone put
     // anywhere inside would move into the user's tree with it.
+    error = 0;
     Status status;
-    const std::string path = below(staged, name);
-    if (!look(from, name, status) || !ours(path, status)) return false;
+    if (!look(from, name, status) || !ours(status)) return false;
     if (!isDirectory(status)) return true;
-    Descriptor directory(openLookedAt(from, name, status));
-    std::vector<std::string> names;
-    if (directory.get() < 0 || !Beneath::list(directory.get(), names)) return false;
-    for (const std::string& entry : names)
-        if (!wholeTreeOurs(directory.get(), path, entry)) return false;
+    std::vector<Level> levels;
+    // An entry swapped away since it was looked at is not ours; any other
+    // reason (a limit met, a read that failed) is told as what it is.
+    auto failed = [&]() {
+        const int reason = orvik::platform::lastError();
+        if (!swapped(reason)) error = reason;
+        return false;
+    };
+    auto descend = [&](int parent, const std::string& entry, const Status& looked) {
+        Level level;
+        level.status = looked;
+        level.open = Descriptor(openLookedAt(parent, entry, looked));
+        if (!level.open.valid() || !Beneath::list(level.open.get(), level.names)) return failed();
+        levels.push_back(std::move(level));
+        if (levels.size() > KEPT_LEVELS) levels[levels.size() - KEPT_LEVELS - 1].open = Descriptor();
+        return true;
+    };
+    if (!descend(from, name, status)) return false;
+    while (!levels.empty()) {
+        if (levels.back().next == levels.back().names.size()) {
+            Level done = std::move(levels.back());
+            levels.pop_back();
+            if (levels.empty() || levels.back().open.valid()) continue;
+            // Let go on the way down: only the directory it was is taken up again.
+            Descriptor up(Beneath::openContaining(done.open.get()));
+            if (!up.valid()) return failed();
+            Status now;
+            if (!orvik::platform::statusOf(up.get(), now)) return failed();
+            if (!sameEntry(now, levels.back().status)) return false;
+            levels.back().open = std::move(up);
+            continue;
+        }
+        Level& level = levels.back();
+        const std::string entry = level.names[level.next++];
+        if (!look(level.open.get(), entry, status) || !ours(status)) return false;
+        if (isDirectory(status) && !descend(level.open.get(), entry, status)) return false;
+    }
     return true;
 }
 
@@ -109,7 +158,7 @@ bool StagedPlacement::place(int from, const std::string& staged, int to, const s
     const std::string path = below(staged, name);
     const std::string target = below(shown, name);
     Status mine;
-    if (!look(from, name, mine) || !ours(path, mine)) {
+    if (!look(from, name, mine) || !ours(mine)) {
         refuseForeign(path, target);
         return false;
     }
@@ -128,8 +177,13 @@ bool StagedPlacement::place(int from, const std::string& staged, int to, const s
         return false;
     }
     // Anything else moves whole, with all it holds.
-    if (isDirectory(mine) && !wholeTreeOurs(from, staged, name)) {
-        refuseForeign(path, target);
+    int error = 0;
+    if (isDirectory(mine) && !wholeTreeOurs(from, name, error)) {
+        if (error != 0)
+            _log.print("\"%s\" cannot be read: %s", orvik::Log::ERROR, path.c_str(),
+                       orvik::platform::errorText(error).c_str());
+        else
+            refuseForeign(path, target);
         return false;
     }
     return taken ? replace(from, to, shown, name, mine, theirs) : moveInto(from, staged, to, shown, name, mine);

@@ -8,7 +8,7 @@
 
 #include <functional>
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
 
 #include "runtime/platform/File.h"
 #include "store/Veltra.h"
@@ -22,7 +22,8 @@ public:
     // `made` is what the store's run made below the staging directory
     // (Veltra::lastMade); `stop`, asked before each entry, ends the merge
     // between two entries.
-    StagedPlacement(orvik::Log& log, const std::unordered_map<std::string, orvik::Veltra::identity_t>& made,
+    StagedPlacement(orvik::Log& log,
+                    const std::unordered_set<orvik::Veltra::identity_t, orvik::Veltra::identityHash>& made,
                     std::function<bool()> stop)
         : _log(log), _made(made), _stop(std::move(stop)) {}
 
@@ -39,8 +40,10 @@ public:
     bool keepStaging() const { return _keepStaging; }
 
 private:
-    bool ours(const std::string& staged, const orvik::platform::Status& status) const;
-    bool wholeTreeOurs(int from, const std::string& staged, const std::string& name);
+    bool ours(const orvik::platform::Status& status) const;
+    // Whether `name` in `from` and everything below it is what the run made;
+    // `error` gets the system's reason when the look could not be made whole.
+    bool wholeTreeOurs(int from, const std::string& name, int& error);
     bool moveInto(int from, const std::string& staged, int to, const std::string& shown, const std::string& name,
                   const orvik::platform::Status& mine);
     bool merge(int from, const std::string& staged, int to, const std::string& shown, const std::string& name,
@@ -56,7 +59,7 @@ private:
     void refuseChanged(const std::string& shown);
 
     orvik::Log& _log;
-    const std::unordered_map<std::string, orvik::Veltra::identity_t>& _made;
+    const std::unordered_set<orvik::Veltra::identity_t, orvik::Veltra::identityHash>& _made;
     const std::function<bool()> _stop;
     bool _stopped = false;
     bool _keepStaging = false;

@@ -11,12 +11,14 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "core/StagedPlacement.h"
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
 #include "runtime/platform/Beneath.h"
+#include "store/testsupport/LogRecorder.h"
 #include "testsupport/ContainerFixtures.h"
 
 namespace {
@@ -35,7 +37,7 @@ private:
     QTemporaryDir _dir;
     int _serial = 0;
     QString _stage, _dest;
-    std::unordered_map<std::string, orvik::Veltra::identity_t> _made;
+    std::unordered_set<orvik::Veltra::identity_t, orvik::Veltra::identityHash> _made;
 
     // staged "docs" with a.txt .. e.txt as a run would leave it, and the
     // user's "docs" with files of the same names and one of its own.
@@ -55,7 +57,7 @@ private:
     void record(const QString& staged) {
         orvik::platform::Status status;
         QVERIFY(orvik::platform::status((_stage + staged).toStdString(), status, false));
-        _made[staged.toStdString()] = {status.device, status.inode};
+        _made.insert({status.device, status.inode});
     }
     bool place(const std::function<bool()>& stop, bool* stopped = nullptr, bool* kept = nullptr) {
         orvik::Framework framework;
@@ -193,6 +195,55 @@ private slots:
             QCOMPARE(contents(_dest + "/docs/c.txt"), QByteArray("staged c.txt"));
         }
         QCOMPARE(contents(_dest + "/docs/d.txt"), QByteArray("staged d.txt"));
+    }
+
+    // A staged chain deeper than the open-file limit is checked with a few
+    // descriptors and placed whole; a limit that leaves none to spare is
+    // told as what it is, and nothing moves.
+    void aChainDeeperThanTheOpenFileLimitPlacesWhole_data() {
+        QTest::addColumn<bool>("spare");
+        QTest::newRow("a low limit") << true;
+        QTest::newRow("no descriptor to spare") << false;
+    }
+    void aChainDeeperThanTheOpenFileLimitPlacesWhole() {
+        QFETCH(bool, spare);
+        constexpr int DEPTH = 1100;
+        const QString base = _dir.filePath(QString::number(++_serial));
+        _stage = base + "/stage";
+        _dest = base + "/dest";
+        _made.clear();
+        QString chain = QStringLiteral("/c");
+        for (int i = 1; i < DEPTH; ++i) chain += QStringLiteral("/d");
+        QVERIFY(fixtures::writeFile(_stage + chain + "/leaf.txt", "leaf"));
+        QVERIFY(QDir().mkpath(_dest));
+        for (QString level = chain; !level.isEmpty(); level.truncate(level.lastIndexOf('/'))) record(level);
+        record(chain + "/leaf.txt");
+
+        orvik::testsupport::LogRecorder recorder;
+        const int from = ::open(_stage.toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int to = ::open(_dest.toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(from >= 0 && to >= 0);
+        struct rlimit kept {};
+        QVERIFY(::getrlimit(RLIMIT_NOFILE, &kept) == 0);
+        const int lowest = ::dup(0);
+        ::close(lowest);
+        struct rlimit low = kept;
+        // Far below the depth, or not one descriptor above those open now.
+        low.rlim_cur = spare ? 256 : rlim_t(lowest);
+        QVERIFY(low.rlim_cur < rlim_t(DEPTH) && ::setrlimit(RLIMIT_NOFILE, &low) == 0);
+        StagedPlacement placement(*recorder.log(), _made, {});
+        const bool placed = placement.place(from, std::string(), to, _dest.toStdString(), "c");
+        ::setrlimit(RLIMIT_NOFILE, &kept);
+        ::close(from);
+        ::close(to);
+
+        QCOMPARE(placed, spare);
+        QCOMPARE(contents((spare ? _dest : _stage) + chain + "/leaf.txt"), QByteArray("leaf"));
+        QCOMPARE(QFileInfo::exists(_dest + "/c"), spare);
+        if (!spare) {
+            QVERIFY2(recorder.has("\"/c\" cannot be read: Too many open files"), recorder.text().c_str());
+            QVERIFY(!recorder.has("is not what this extraction made"));
+        }
     }
 };
 

@@ -569,6 +569,52 @@ private slots:
         QCOMPARE(stagingLeft(dest), QStringList());
     }
 
+    // An empty folder is an item like any other: alone or nested, into an
+    // empty destination or over an empty folder of its name, it arrives as a
+    // folder with nothing in it, and nothing beside it comes along.
+    void anEmptyFolderIsExtractedAsAFolder_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("alone") << "empty" << false;
+        QTest::newRow("alone over an empty folder") << "empty" << true;
+        QTest::newRow("nested") << "m/empty" << false;
+        QTest::newRow("nested over an empty folder") << "m/empty" << true;
+    }
+    void anEmptyFolderIsExtractedAsAFolder() {
+        QFETCH(QString, item);
+        QFETCH(bool, existing);
+        const QString box = _dir.filePath("empty-folders");
+        if (!QFileInfo::exists(box + "/folders.sbx")) {
+            for (const QString& folder : {QStringLiteral("empty"), QStringLiteral("m/empty")})
+                QVERIFY(QDir().mkpath(box + "/source/" + folder));
+            QVERIFY(fixtures::writeFile(box + "/source/full/a.txt", "alpha"));
+            QVERIFY(fixtures::writeFile(box + "/source/m/a.txt", "alpha"));
+            orvik::Framework framework;
+            orvik::Log log(&framework, std::string());
+            log.setTargets({});
+            orvik::Veltra store(&framework, &log);
+            store.setPath(box.toStdString(), "folders");
+            QVERIFY(store.add((box + "/source").toStdString(), 0) && store.pack());
+        }
+        const QString dest = freshDir();
+        QVERIFY(QDir().mkpath(dest));
+        if (existing) QVERIFY(QDir().mkpath(dest + "/empty"));
+
+        StowboxCore core;
+        QVERIFY(open(core, box + "/folders.sbx"));
+        QStandardItem* folder = row(core, item);
+        QVERIFY(folder);
+        Reported out;
+        QVERIFY(extract(core, dest, {folder}, out));
+        QCOMPARE(out.result.keys(), QStringList{"empty"});
+        QCOMPARE(out.result.value("empty"), true);
+        QVERIFY(QFileInfo(dest + "/empty").isDir());
+        QCOMPARE(QDir(dest + "/empty").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+        QCOMPARE(QDir(dest).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"empty"});
+    }
+
     void failedMovePutsTheOldEntryBack_data() {
         QTest::addColumn<QString>("item");
         // The entry of the destination whose replacement fails.

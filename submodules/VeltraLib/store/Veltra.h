@@ -663,16 +663,22 @@ public:
     // Extraction: the running extraction (null between runs).
     std::shared_ptr<ExtractionRun> extraction;
     // What the last extraction run made below its destination and wrote
-    // whole, by the path below it ("/a/b.txt" as the run names it; a link
-    // under its ".lnk" name): every file, shell link and directory it made,
-    // with the (device, inode) it had then. Set when a run ends, emptied
-    // when the next one begins; read on the thread that ran the extraction.
-    // One who moves the entries on moves one only while its name still
-    // shows this identity: anything else was put there by someone else.
+    // whole: the (device, inode) every file, shell link and directory it
+    // made had then, by identity alone, so that the record grows with the
+    // nodes and not with their depth. Set when a run ends, emptied when the
+    // next one begins; read on the thread that ran the extraction. One who
+    // moves the entries on moves one only while it shows one of these
+    // identities: anything else was put there by someone else.
     struct identity_t {
         uint64_t device = 0, inode = 0;
+        bool operator==(const identity_t& other) const { return device == other.device && inode == other.inode; }
     };
-    std::unordered_map<std::string, identity_t> lastMade;
+    struct identityHash {
+        size_t operator()(const identity_t& identity) const {
+            return std::hash<uint64_t>()(identity.inode * 0x9E3779B97F4A7C15ull ^ identity.device);
+        }
+    };
+    std::unordered_set<identity_t, identityHash> lastMade;
     Framework* fw;
     Log* log;
     // Packing, opening and reading: kept part readers, most recent first.

@@ -4,10 +4,41 @@
 #include <cerrno>
 
 #include "runtime/Log.h"
+#include "runtime/platform/Beneath.h"
+#include "runtime/platform/Descriptor.h"
 #include "runtime/platform/File.h"
 #include "store/VeltraExtractRun.h"
 
 namespace orvik {
+
+namespace {
+
+// A directory whose parent's folder the run holds: its time is set there by
+// its name, not followed, after one look that a folder has it, and it is
+// held in turn for the folders inside it, no path of it built. False when
+// that does not apply or the look finds anything else: the way by its path
+// then decides and says why.
+bool datedInHeld(Veltra& store, const Veltra::Node& node) {
+    std::string name;
+    const std::shared_ptr<platform::Descriptor> parent = extraction::heldParent(store, node.id, name);
+    if (!parent) return false;
+    platform::Status seen;
+    if (!platform::Beneath::setModifiedAt(parent->get(), name, node.time, [&](const platform::Status& status) {
+            seen = status;
+            return status.kind == platform::Kind::DIRECTORY;
+        }))
+        return false;
+    if (!extraction::foldersInside(store, node.id)) return true;
+    const int folder = platform::Beneath::openDirectoryAt(parent->get(), name);
+    platform::Status now;
+    if (folder >= 0 && platform::statusOf(folder, now) && platform::sameEntry(now, seen))
+        extraction::holdDirectory(store, node.id, folder);
+    else
+        platform::close(folder);
+    return true;
+}
+
+}  // namespace
 
 void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
     if (!node || node->index != 0) return;
@@ -19,7 +50,12 @@ void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
         case NODE_LINK: expected = entry_t::REGULAR; break;  // the link file
         default: return;
     }
+    const bool hasAttributes = attrLists.count(node->id) != 0;
+    const bool readOnly = applyAttributes && node->attributes != 0 && expected == entry_t::REGULAR;
+    const bool timed = node->time != 0 && meta.has("mtime");
+    if (!hasAttributes && !readOnly && !timed) return;
     if (inSecrets(node->id)) return;
+    if (node->kind == NODE_DIRECTORY && !hasAttributes && datedInHeld(*this, *node)) return;
     std::string relative = extraction::relativePath(*this, node);
     // No status walk first: the descriptor walk below refuses a link or a
     // file anywhere on the way by itself.
@@ -27,6 +63,42 @@ void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
     if (node->kind == NODE_LINK) relative = linkPath(relative);
     auto disk = extraction::disk(*this);
     if (!disk) return;
+    // Only a time to set, on a file or a directory: set through the
+    // directory's descriptor, the name not followed, after one look that it
+    // is still what this run made; the entry is not opened again. A link or
+    // a folder swapped in between the look and the set is never followed;
+    // an entry renamed over the name in that instant could get the time,
+    // and nothing else (attributes and bytes go through a descriptor).
+    if (!hasAttributes && !readOnly && node->kind != NODE_LINK) {
+        const platform::Kind kind = expected == entry_t::REGULAR ? platform::Kind::REGULAR : platform::Kind::DIRECTORY;
+        int wrongKind = 0;
+        bool foreign = false, unmade = false;
+        const bool set = disk->setModifiedAt(relative, node->time, [&](const platform::Status& status) {
+            if (status.kind != kind) {
+                wrongKind = status.kind == platform::Kind::DIRECTORY ? EISDIR
+                            : kind == platform::Kind::DIRECTORY   ? ENOTDIR
+                                                                  : EINVAL;
+                return false;
+            }
+            if (kind == platform::Kind::DIRECTORY) return true;
+            ExtractionRun::made_t entry;
+            // Not made whole by this run: its extraction failed and said so.
+            unmade = !extraction || !extraction->made(relative, entry) || !entry.whole();
+            foreign = !unmade && !entry.same(status);
+            return !unmade && !foreign;
+        });
+        const int error = wrongKind != 0 ? wrongKind : errno;
+        if (foreign) {
+            abort = true;
+            log->print("\"%s\" is no longer the file this extraction made: its attributes are not restored",
+                       Log::ERROR, (workDir + relative).c_str());
+        } else if (!set && !unmade && error != ENOENT) {
+            // Missing: its extraction failed and said so.
+            log->print("Attributes of \"%s\" are not restored: %s", Log::ERROR, (workDir + relative).c_str(),
+                       platform::errorText(error).c_str());
+        }
+        return;
+    }
     // Nothing is changed through a symbolic link, or on something else
     // than what was extracted: the entry is opened below the destination's
     // descriptor without following any link, and every change goes through
@@ -64,7 +136,7 @@ void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
     }
 
     auto list = attrLists.find(node->id);
-    if (list != attrLists.end()) {
+    if (hasAttributes) {
         std::pair<uint32_t, uint32_t> identity;
         bool identityPresent = false;
         std::vector<std::pair<std::string, std::string>> pairs;
@@ -82,14 +154,15 @@ void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
     }
     // Read-only is the one attribute bit this system holds; a directory
     // keeps its modes (a read-only directory here would refuse its entries).
-    if (applyAttributes && node->attributes != 0 && expected == entry_t::REGULAR &&
-        !platform::Beneath::setReadOnly(file, (node->attributes & Filesystem::ATTRIBUTE_READONLY) != 0))
+    if (readOnly && !platform::Beneath::setReadOnly(file, (node->attributes & Filesystem::ATTRIBUTE_READONLY) != 0))
         log->print("Attributes of \"%s\" are not restored: %s", Log::ERROR, (workDir + relative).c_str(),
                    platform::errorText(errno).c_str());
-    if (node->time != 0 && meta.has("mtime") && !platform::Beneath::setModified(file, node->time))
+    if (timed && !platform::Beneath::setModified(file, node->time))
         log->print("Modification time of \"%s\" is not restored: %s", Log::ERROR, (workDir + relative).c_str(),
                    platform::errorText(errno).c_str());
-    platform::close(file);
+    // The folders inside it start from here, not from its path.
+    if (node->kind == NODE_DIRECTORY) extraction::holdDirectory(*this, node->id, file);
+    else platform::close(file);
 }
 
 void Veltra::reportAttributes() {

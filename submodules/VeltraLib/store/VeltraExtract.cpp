@@ -12,6 +12,8 @@
 #include "format/Pyxa.h"
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
+#include "runtime/platform/Beneath.h"
+#include "runtime/platform/Descriptor.h"
 #include "runtime/platform/File.h"
 #include "runtime/platform/Path.h"
 #include "store/VeltraExtractRun.h"
@@ -133,6 +135,30 @@ void makeDirectory(Veltra& store, const std::string& relative) {
     }
 }
 
+// A directory node whose parent's folder the run holds: found or made there
+// by its own name, and held in turn for the folders inside it, with no path
+// built or walked, so a chain costs the same a folder however deep. False
+// when that does not apply or the name shows anything but a folder or
+// nothing: the way by its path then decides and says why.
+bool madeInHeld(Veltra& store, uint64_t id) {
+    std::string name;
+    const std::shared_ptr<platform::Descriptor> parent = extraction::heldParent(store, id, name);
+    if (!parent) return false;
+    int folder = platform::Beneath::openDirectoryAt(parent->get(), name);
+    if (folder < 0) {
+        if (errno != ENOENT || !platform::Beneath::makeDirectoryAt(parent->get(), name)) return false;
+        folder = platform::Beneath::openDirectoryAt(parent->get(), name);
+        platform::Status made;
+        if (folder < 0 || !platform::statusOf(folder, made) || made.kind != platform::Kind::DIRECTORY) {
+            platform::close(folder);
+            return false;
+        }
+        store.extraction->ownDirectory(made);
+    }
+    extraction::holdDirectory(store, id, folder);
+    return true;
+}
+
 // The directory that node `id` needs on disk.
 void makeDirectoryFor(Veltra& store, uint64_t id) {
     Veltra::ExtractionRun* run = store.extraction.get();
@@ -151,6 +177,7 @@ void makeDirectoryFor(Veltra& store, uint64_t id) {
     }
     if (directory == 0) directory = store.directoryFor(id);
     if (run && plain && directory == id) run->plainDirectory = id;
+    if (run && plain && directory == id && madeInHeld(store, id)) return;
     bool refused = false;
     const std::string relative = extraction::relativePath(store, directory, false, true, &refused);
     if (!refused) makeDirectory(store, relative);
@@ -288,15 +315,20 @@ bool Veltra::extract(uint64_t id) {
             makeRoot(*this);
             bool refused = false;
             const std::string self = extraction::relativePath(*this, id, false, true, &refused);
+            // The directory itself, once, whatever it holds: an empty one is
+            // all there is to extract, and its time is set on it below.
+            if (!refused) {
+                makeDirectory(*this, self);
+                // The folders below start from its descriptor.
+                if (auto disk = extraction::disk(*this); disk && !self.empty() && extraction::foldersInside(*this, id))
+                    if (const int folder = disk->openDirectory(self, false); folder >= 0)
+                        extraction::holdDirectory(*this, id, folder);
+            }
             std::vector<const Node*> all, written;
             for (const auto& [childId, child] : below) {
                 if (interrupted()) return false;
                 total += child->length;
-                if (isWritten(*child)) {
-                    if (!refused) makeDirectory(*this, self);
-                } else if (child->kind == NODE_DIRECTORY) {
-                    makeDirectoryFor(*this, childId);
-                }
+                if (child->kind == NODE_DIRECTORY) makeDirectoryFor(*this, childId);
                 all.push_back(child);
                 if (!inSecrets(childId)) written.push_back(child);
             }

@@ -60,12 +60,52 @@ std::vector<std::pair<std::string, Veltra::ExtractionRun::made_t>> Veltra::Extra
     return out;
 }
 
-std::unordered_map<std::string, Veltra::identity_t> Veltra::ExtractionRun::wholeEntries() {
+std::unordered_set<Veltra::identity_t, Veltra::identityHash> Veltra::ExtractionRun::wholeEntries() {
     std::lock_guard<std::mutex> guard(locksLock);
-    std::unordered_map<std::string, Veltra::identity_t> out;
+    std::unordered_set<Veltra::identity_t, Veltra::identityHash> out(madeDirectories.begin(), madeDirectories.end());
     for (const auto& [relative, entry] : entries)
-        if (entry.whole()) out[relative] = {entry.device, entry.inode};
+        if (entry.whole()) out.insert({entry.device, entry.inode});
     return out;
+}
+
+namespace {
+
+// Folders held at once: the deepest of a chain and its parent, the top of a
+// wide tree, and room for the folders a tree in id order comes back to.
+constexpr size_t HELD_DIRECTORIES = 32;
+
+}  // namespace
+
+std::shared_ptr<platform::Descriptor> Veltra::ExtractionRun::held(uint64_t id) {
+    std::lock_guard<std::mutex> guard(heldLock);
+    for (auto entry = heldDirectories.rbegin(); entry != heldDirectories.rend(); ++entry)
+        if (entry->first == id) {
+            std::shared_ptr<platform::Descriptor> found = entry->second;
+            // The one asked for goes last, so a folder its children keep
+            // asking for is let go last.
+            if (entry != heldDirectories.rbegin()) {
+                heldDirectories.erase(std::next(entry).base());
+                heldDirectories.emplace_back(id, found);
+            }
+            return found;
+        }
+    return nullptr;
+}
+
+void Veltra::ExtractionRun::hold(uint64_t id, std::shared_ptr<platform::Descriptor> directory) {
+    std::lock_guard<std::mutex> guard(heldLock);
+    for (auto entry = heldDirectories.begin(); entry != heldDirectories.end(); ++entry)
+        if (entry->first == id) {
+            heldDirectories.erase(entry);
+            break;
+        }
+    if (heldDirectories.size() >= HELD_DIRECTORIES) heldDirectories.erase(heldDirectories.begin());
+    heldDirectories.emplace_back(id, std::move(directory));
+}
+
+void Veltra::ExtractionRun::ownDirectory(const platform::Status& status) {
+    std::lock_guard<std::mutex> guard(locksLock);
+    madeDirectories.push_back({status.device, status.inode});
 }
 
 namespace extraction {

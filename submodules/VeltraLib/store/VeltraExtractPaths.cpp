@@ -61,6 +61,48 @@ std::shared_ptr<const platform::Beneath> disk(Veltra& store) {
     return run->disk;
 }
 
+std::shared_ptr<platform::Descriptor> heldParent(Veltra& store, uint64_t id, std::string& name) {
+    Veltra::ExtractionRun* run = store.extraction.get();
+    if (!run) return nullptr;
+    uint64_t parent = 0;
+    {
+        std::shared_lock<std::shared_mutex> guard(store.access);
+        auto node = store.byId.find(id);
+        auto above = store.parents.find(id);
+        if (node == store.byId.end() || !node->second || above == store.parents.end()) return nullptr;
+        const Veltra::Node& self = *node->second;
+        if (self.kind != Veltra::NODE_DIRECTORY || self.address.empty() || run->refused.count(id) ||
+            !Veltra::nameAllowed(self.name, self.extension))
+            return nullptr;
+        parent = above->second;
+        name = self.fullName();
+    }
+    std::shared_ptr<platform::Descriptor> folder = run->held(parent);
+    if (folder || parent != 0) return folder;
+    // The destination itself, held from the first folder at the top on.
+    auto disk = extraction::disk(store);
+    const int top = disk ? disk->openDirectory(std::string(), false) : platform::INVALID_FILE;
+    if (top < 0) return nullptr;
+    folder = std::make_shared<platform::Descriptor>(top);
+    run->hold(0, folder);
+    return folder;
+}
+
+bool foldersInside(Veltra& store, uint64_t id) {
+    std::shared_lock<std::shared_mutex> guard(store.access);
+    auto children = store.tree.find(id);
+    if (children == store.tree.end()) return false;
+    for (const auto& [childId, child] : children->second)
+        if (child.kind == Veltra::NODE_DIRECTORY) return true;
+    return false;
+}
+
+void holdDirectory(Veltra& store, uint64_t id, int directory) {
+    Veltra::ExtractionRun* run = store.extraction.get();
+    if (run && foldersInside(store, id)) run->hold(id, std::make_shared<platform::Descriptor>(directory));
+    else platform::close(directory);
+}
+
 bool covered(Veltra& store, const Veltra::Node& node) {
     if (node.kind != Veltra::NODE_FILE) return true;
     const uint64_t head = node.first != 0 ? node.first : node.id;

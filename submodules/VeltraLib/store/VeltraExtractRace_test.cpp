@@ -5,7 +5,9 @@
 // run either completes or reports what it refused. Another thread exchanges
 // a chunked file being extracted with a hard link of a file outside, while
 // its data is written or while its attributes are restored: the outside
-// file keeps its bytes, mode and time.
+// file keeps its bytes, mode and time. A folder, or a file, swapped for a
+// link between the look at the file and the setting of its time changes
+// nothing outside either.
 //
 // A few rounds run by default; VELTRA_RACE_RUNS gives more.
 
@@ -22,6 +24,7 @@
 #include <thread>
 
 #include "runtime/Log.h"
+#include "runtime/platform/Beneath.h"
 #include "store/testsupport/ExtractSandbox.h"
 
 namespace orvik {
@@ -246,6 +249,59 @@ TEST(ExtractRace, AHardLinkSwappedInForAChunkedFileIsNeverWrittenThrough) {
         }
         std::printf("[ figures  ] %s: %d runs, %d refused an exchanged entry, %d finished clean\n", c.what,
                     rounds(), refused, rounds() - refused);
+    }
+}
+
+// The moment between the look at an extracted file and the setting of its
+// time: its folder, or the file itself, is swapped for a link to outside
+// right there. The time goes onto what the run made (through the folder it
+// holds open) or onto the link itself, never through the link: outside
+// keeps its entries, bytes, modes and times.
+TEST(ExtractRace, AnEntrySwappedForALinkWhileItsTimeIsSetNeverLeadsOutside) {
+    struct case_t {
+        const char* what;
+        void (*swap)(const std::string& dest, const std::string& outside);
+    };
+    const case_t cases[] = {
+        {"its folder",
+         [](const std::string& dest, const std::string& outside) {
+             ASSERT_EQ(::symlink(outside.c_str(), (dest + "/link").c_str()), 0);
+             ASSERT_EQ(::renameat2(AT_FDCWD, (dest + "/sub").c_str(), AT_FDCWD, (dest + "/link").c_str(),
+                                   RENAME_EXCHANGE),
+                       0);
+         }},
+        {"the file itself",
+         [](const std::string& dest, const std::string& outside) {
+             ASSERT_EQ(::symlink((outside + "/keep.txt").c_str(), (dest + "/link").c_str()), 0);
+             ASSERT_EQ(::rename((dest + "/link").c_str(), (dest + "/sub/keep.txt").c_str()), 0);
+         }},
+    };
+    constexpr uint64_t TIME = 1500000000000;
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExtractSandbox box;
+        const uint64_t sub = box.directory(0, "sub");
+        // Named as the outside file, so that a way through the link would reach it.
+        for (const char* name : {"keep", "later"}) box->byId[box.file(sub, name, "txt", name)]->time = TIME;
+        box->byId[sub]->time = TIME;
+        box->meta.setByte("mtime", 1);
+        box.seal();
+        const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (box.outside + "/keep.txt").c_str(), old, 0), 0);
+        ASSERT_EQ(::utimensat(AT_FDCWD, box.outside.c_str(), old, 0), 0);
+        const Outside file(box.outside + "/keep.txt"), folder(box.outside);
+        const std::string dest = box.dest, outside = box.outside;
+        platform::faults::afterNamed(platform::faults::Step::TIMES, "keep.txt", [&] { c.swap(dest, outside); });
+
+        box->extract(0);
+        platform::faults::clear();
+
+        EXPECT_EQ(ExtractSandbox::snapshot(box.outside), (std::map<std::string, std::string>{{"keep.txt", "outside"}}));
+        file.expectUnchanged();
+        struct stat info {};
+        ASSERT_EQ(::stat(box.outside.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mtim.tv_sec, folder.seconds);
+        EXPECT_EQ(info.st_mtim.tv_nsec, folder.nanoseconds);
     }
 }
 

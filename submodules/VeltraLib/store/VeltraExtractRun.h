@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "runtime/platform/Beneath.h"
+#include "runtime/platform/Descriptor.h"
 #include "store/Veltra.h"
 
 namespace orvik {
@@ -101,8 +102,18 @@ struct Veltra::ExtractionRun {
     void arrive(const std::string& relative, uint64_t bytes);
     // The recorded files whose data did not all arrive.
     std::vector<std::pair<std::string, made_t>> unfinished();
-    // The identities of the recorded entries whose data all arrived.
-    std::unordered_map<std::string, Veltra::identity_t> wholeEntries();
+    // The identities of the recorded entries whose data all arrived, and of
+    // the directories made below held ones.
+    std::unordered_set<Veltra::identity_t, Veltra::identityHash> wholeEntries();
+
+    // Directories of the destination the run holds open by node id (the
+    // root by 0), the few reached last: a folder is made, reached or dated
+    // from its parent's descriptor by its own name, one call however deep
+    // it lies, and no path of it is built. Null when not held.
+    std::shared_ptr<platform::Descriptor> held(uint64_t id);
+    void hold(uint64_t id, std::shared_ptr<platform::Descriptor> directory);
+    // A directory made below a held one, which no path names.
+    void ownDirectory(const platform::Status& status);
 
     // Whether the chunks of a file cover it exactly, by the file's
     // first-chunk id: -1 while not yet known. note() is true the first time.
@@ -110,7 +121,10 @@ struct Veltra::ExtractionRun {
     bool note(uint64_t head, bool whole);
 
 private:
+    std::mutex heldLock;
+    std::vector<std::pair<uint64_t, std::shared_ptr<platform::Descriptor>>> heldDirectories;  // heldLock
     std::mutex locksLock;
+    std::vector<Veltra::identity_t> madeDirectories;  // locksLock
     std::map<std::string, std::shared_ptr<std::mutex>> locks;
     std::unordered_map<std::string, made_t> entries;  // locksLock
     std::unordered_map<uint64_t, bool> covering;  // locksLock
@@ -158,6 +172,19 @@ bool shellLinkBelow(const platform::Beneath& disk, const std::string& relative);
 // True when no existing component of destination + relative is a symbolic
 // link and no component but the last is a shell link. Changes nothing.
 bool plainPath(const Veltra& store, const std::string& relative);
+
+// The folder the directory node `id` lands in, while the run holds it open
+// (the destination's own for a node at the top), and the node's disk name in
+// `name`; null when there is no run, the node has no place of its own, is
+// refused, or its parent's folder is not held: the node is then reached by
+// its path, which decides and says why. Takes `access` shared.
+std::shared_ptr<platform::Descriptor> heldParent(Veltra& store, uint64_t id, std::string& name);
+// Whether folders lie in the directory node `id`: they ask for its folder.
+// Takes `access` shared.
+bool foldersInside(Veltra& store, uint64_t id);
+// Holds `directory` (the caller's to give) as the folder of node `id` when
+// folders lie in it; otherwise closes it.
+void holdDirectory(Veltra& store, uint64_t id, int directory);
 
 // The destination opened for this run (the run's, or one of its own when
 // no run is going); null when it is not a directory that opens.

@@ -86,6 +86,37 @@ TEST_F(Extract, SingleNodesLandUnderTheirContainerPath) {
     EXPECT_EQ(linkTarget(box.dest + "/toA.lnk"), box.dest + "/docs/a.txt");
 }
 
+// An empty folder is all its extraction has to write: it is made, with its
+// time, alone or nested, into an empty destination or over an empty folder
+// of its name, and nothing beside it comes along.
+TEST(ExtractEmptyFolder, AnEmptyFolderExtractsAsAFolder) {
+    struct Case {
+        const char* name;
+        bool nested;
+        bool existing;
+    };
+    for (const Case& row : {Case{"alone", false, false}, Case{"alone over an empty folder", false, true},
+                            Case{"nested", true, false}, Case{"nested over an empty folder", true, true}}) {
+        SCOPED_TRACE(row.name);
+        ExtractSandbox box;
+        const uint64_t m = row.nested ? box.directory(0, "m") : 0;
+        const uint64_t empty = box.directory(m, "empty");
+        box.file(box.directory(m, "full"), "a", "txt", "alpha");
+        constexpr uint64_t time = 1600000000123;
+        box->byId[empty]->time = time;
+        box->meta.setByte("mtime", 1);
+        box.seal();
+        const std::string path = row.nested ? "m/empty" : "empty";
+        if (row.existing) std::filesystem::create_directories(box.dest + "/" + path);
+
+        ASSERT_TRUE(box->extract(empty));
+        Snapshot expected{{path, "<dir>"}};
+        if (row.nested) expected["m"] = "<dir>";
+        EXPECT_EQ(box.snapshot(box.dest), expected);
+        EXPECT_EQ(box->fs.mtime(box.dest + "/" + path, false), time);
+    }
+}
+
 TEST_F(Extract, AContainerOfSecretsOnlyLeavesTheDestinationAsItWas) {
     const uint64_t s = box.secrets(0, "s");
     box.file(s, "hidden", "txt", "secret");

@@ -30,7 +30,7 @@ namespace {
 // call is not there; every later walk goes component by component.
 std::atomic<bool> openat2Usable{true};
 
-constexpr int STEPS = 6;
+constexpr int STEPS = 7;
 std::atomic<int> faultLeft[STEPS];
 std::atomic<int> faultError[STEPS];
 std::atomic<bool> faultNamedAny{false};
@@ -495,6 +495,11 @@ int Beneath::openDirectoryAt(int directory, std::string_view name) {
     return file < 0 ? INVALID_FILE : file;
 }
 
+int Beneath::openContaining(int directory) {
+    const int file = ::orvik::platform::openDirectoryAt(directory, "..");
+    return file < 0 ? INVALID_FILE : file;
+}
+
 int Beneath::makeUniqueDirectory(int directory, std::string_view prefix, std::string& name) {
     static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::string taken;
@@ -611,13 +616,52 @@ bool Beneath::setReadOnly(int file, bool readOnly) {
     return ::fchmod(file, mode) == 0;
 }
 
-bool Beneath::setModified(int file, uint64_t milliseconds) {
-    struct timespec times[2];
+namespace {
+
+// The access time is left as it is; only the modification time is recorded.
+void modifiedTimes(uint64_t milliseconds, struct timespec (&times)[2]) {
     times[0].tv_sec = 0;
     times[0].tv_nsec = UTIME_OMIT;
     times[1].tv_sec = static_cast<time_t>(milliseconds / 1000u);
     times[1].tv_nsec = static_cast<long>((milliseconds % 1000u) * 1000000u);
+}
+
+}  // namespace
+
+bool Beneath::setModified(int file, uint64_t milliseconds) {
+    struct timespec times[2];
+    modifiedTimes(milliseconds, times);
     return ::futimens(file, times) == 0;
+}
+
+bool Beneath::setModifiedAt(std::string_view relative, uint64_t milliseconds,
+                            const std::function<bool(const Status&)>& expected) const {
+    std::string name;
+    const std::shared_ptr<Descriptor> directory = openParent(relative, name, false);
+    return directory && setModifiedAt(directory->get(), name, milliseconds, expected);
+}
+
+bool Beneath::setModifiedAt(int directory, std::string_view name, uint64_t milliseconds,
+                            const std::function<bool(const Status&)>& expected) {
+    std::string entry;
+    if (!plainName(name, entry)) return false;
+    Status status;
+    if (!statusAt(directory, entry, status, false)) return false;
+    if (!expected(status)) {
+        errno = ESTALE;
+        return false;
+    }
+    runAfter(faults::Step::TIMES, entry, entry);
+    struct timespec times[2];
+    modifiedTimes(milliseconds, times);
+    return ::utimensat(directory, entry.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool Beneath::makeDirectoryAt(int directory, std::string_view name) {
+    std::string entry;
+    if (!plainName(name, entry)) return false;
+    if (injected(faults::Step::MKDIR)) return false;
+    return ::mkdirat(directory, entry.c_str(), 0777) == 0;
 }
 
 bool Beneath::setExtendedAttribute(int file, const std::string& name, std::string_view value) {

@@ -78,6 +78,15 @@ public:
     // renamed over it; `made`, when given, gets the status of the new file.
     bool replace(std::string_view relative, std::string_view bytes, Status* made = nullptr) const;
 
+    // Sets the modification time of the entry at relative without opening
+    // it: through its directory's descriptor (from the way, when kept), the
+    // name not followed, so a link put there gets the time itself and its
+    // target is never reached. `expected` is asked with the status of the
+    // entry (one look, not followed) and the time is set only when it says
+    // yes; otherwise false with errno ESTALE.
+    bool setModifiedAt(std::string_view relative, uint64_t milliseconds,
+                       const std::function<bool(const Status&)>& expected) const;
+
     // Descriptor-level changes of what openEntry() gave.
     static bool setReadOnly(int file, bool readOnly);
     static bool setModified(int file, uint64_t milliseconds);
@@ -95,6 +104,16 @@ public:
     // The directory `name` inside `directory`, opened without following a
     // link (ELOOP or ENOTDIR for a link or anything that is no directory).
     static int openDirectoryAt(int directory, std::string_view name);
+    // A new directory `name` inside `directory`; false (EEXIST) when the
+    // name is taken in any form.
+    static bool makeDirectoryAt(int directory, std::string_view name);
+    // setModifiedAt() on the entry `name` of a directory already open.
+    static bool setModifiedAt(int directory, std::string_view name, uint64_t milliseconds,
+                              const std::function<bool(const Status&)>& expected);
+    // The directory that holds `directory` now (its ".."), for a walk that
+    // climbs back without keeping every level open; the caller checks it is
+    // the one it came down from.
+    static int openContaining(int directory);
     // A new directory inside `directory` named `prefix` and six random
     // characters, readable only by its owner and open as the result; its
     // name goes to `name`. INVALID_FILE when no free name was found.
@@ -148,14 +167,15 @@ private:
 // root, which no permission bit stops): the next `count` calls of the step
 // fail with `error`.
 namespace faults {
-enum class Step : uint8_t { CREATE, RESIZE, WRITE, MOVE, REMOVE, MKDIR };
+enum class Step : uint8_t { CREATE, RESIZE, WRITE, MOVE, REMOVE, MKDIR, TIMES };
 void failNext(Step step, int error, int count = 1);
 // The step fails with `error` every time it acts on an entry named `name`
 // (the name moved, or the name removed), until clear().
 void failNamed(Step step, const std::string& name, int error);
 // Runs `action` once, right after a move of an entry named `name` took
-// place (MOVE), or right after a unique directory of the prefix `name` was
-// made (MKDIR): what another process might do at that moment, made to
+// place (MOVE), right after a unique directory of the prefix `name` was
+// made (MKDIR), or between the look at an entry named `name` and the setting
+// of its time (TIMES): what another process might do at that moment, made to
 // happen there instead of left to a race.
 void afterNamed(Step step, const std::string& name, std::function<void()> action);
 void clear();

@@ -1,0 +1,97 @@
+#pragma once
+
+// What the deep-tree benchmarks share: their containers (N folders nested N
+// deep, or as many side by side, with one file of one byte in the last
+// folder, written as node records the way packing writes them but without a
+// search record), their options and the median with its range in a row.
+// Rule: the chain and the wide tree hold the same nodes, so any gap between
+// their rows is the cost of depth.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "LibraryBench.h"
+#include "format/Pyxa.h"
+#include "store/EXIF.h"
+#include "store/Veltra.h"
+
+namespace bench {
+
+// "chain": folder i inside folder i - 1; otherwise every folder in one
+// parent: the root, or with `underTop` folder 1 (named "top"), which then
+// tops the chain too.
+inline bool writeDeepTree(const std::string& path, bool chain, uint64_t n, bool underTop = false) {
+    using orvik::Veltra;
+    using ull = unsigned long long;
+    Library library;
+    orvik::EXIF map(&library.fw, &library.log);
+    auto record = [&](uint64_t index, uint64_t parent, const Veltra::Node& node) {
+        map.setIndex(library.fw.format("index_%llu", ull(index)), {node.id, parent});
+        map.setHead(library.fw.format("head_%llu_%llu", ull(parent), ull(node.id)), Veltra::encodeHead(node));
+        map.setText(library.fw.format("name_%llu_%llu", ull(parent), ull(node.id)), node.name);
+        if (!node.extension.empty())
+            map.setText(library.fw.format("extension_%llu_%llu", ull(parent), ull(node.id)), node.extension);
+    };
+    for (uint64_t id = 1; id <= n; ++id) {
+        const bool top = underTop && id == 1;
+        Veltra::Node folder;
+        folder.id = id;
+        folder.kind = Veltra::NODE_DIRECTORY;
+        folder.place = Veltra::IN_CONTAINER;
+        folder.name = top ? "top" : chain ? "d" : "d" + std::to_string(id);
+        record(id - 1, top ? 0 : chain ? id - 1 : underTop ? 1 : 0, folder);
+    }
+    Veltra::Node leaf;
+    leaf.id = leaf.first = n + 1;
+    leaf.kind = Veltra::NODE_FILE;
+    leaf.place = Veltra::IN_CONTAINER;
+    leaf.name = "leaf";
+    leaf.extension = "txt";
+    leaf.size = leaf.length = 1;
+    record(n, n, leaf);
+    map.setNumber("count", n + 1);
+    map.setNumber("idw", n + 1);
+    orvik::Pyxa file(&library.fw, &library.log);
+    file.setFile(path);
+    file.setUid(std::string(16, 'u'));
+    file.setPart(0, 0);
+    if (!file.create() || !file.add(leaf.id, "x", 1)) return false;
+    file.setMeta(map.dump());
+    return file.save();
+}
+
+// [--dir DIR] [--rounds R] [--cores LIST] [N ...]
+struct DeepTreeOptions {
+    std::string dir, cores = "6,7";
+    int rounds = 3;
+    std::vector<uint64_t> sizes;
+};
+
+inline DeepTreeOptions deepTreeOptions(int argc, char** argv, std::string dir, uint64_t size) {
+    DeepTreeOptions options;
+    options.dir = std::move(dir);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--dir") == 0 && i + 1 < argc) options.dir = argv[++i];
+        else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
+            options.rounds = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--cores") == 0 && i + 1 < argc) options.cores = argv[++i];
+        else options.sizes.push_back(std::strtoull(argv[i], nullptr, 10));
+    }
+    if (options.sizes.empty()) options.sizes = {size};
+    return options;
+}
+
+// "median (lowest-highest)" of the rounds, in whole units.
+inline std::string spread(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f (%.0f-%.0f)", values[values.size() / 2], values.front(), values.back());
+    return text;
+}
+
+}  // namespace bench

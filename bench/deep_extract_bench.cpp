@@ -1,0 +1,211 @@
+// The whole extraction and the item extraction through the core of a
+// container whose N folders nest N deep, beside one whose N folders stand
+// side by side in one top folder: the two hold the same nodes, so any gap
+// between them is the cost of depth. Each measurement is a whole process of
+// its own (this program again), pinned to the same cores, the shapes
+// alternating round by round; a row gives the median and range of the
+// process's time and its peak resident memory. Rule: neither may grow with
+// the square of the depth, so the chain stays within 1.5x of the wide tree
+// at every N. The source uses only what the store and the core have long had,
+// so the same file builds against an earlier tree for the "before" side.
+//
+//   deep_extract_bench [--dir DIR] [--rounds R] [--cores LIST] [N ...]
+//                      (default: $TMPDIR/deep-extract-bench, 3 rounds, cores
+//                       6,7 as pack_bench.py's two-thread rows, N = 5000)
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QStandardItem>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "AppBenchCore.h"
+#include "DeepTreeBench.h"
+#include "LibraryBench.h"
+#include "browser/FilesModel.h"
+#include "core/AppSettings.h"
+#include "browser/FileIconProvider.h"
+#include "core/StowboxCore.h"
+#include "store/Veltra.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using orvik::Veltra;
+using ull = unsigned long long;
+
+std::string container(const std::string& dir, const std::string& shape, uint64_t n) {
+    return dir + "/" + shape + std::to_string(n) + ".sbx";
+}
+
+// The benchmark's containers (DeepTreeBench.h), folder 1 the top of
+// either shape, saved once through the store, which writes the search record
+// a packed container has: no opening builds the search graph beside the run.
+bool write(const std::string& path, bool chain, uint64_t n) {
+    if (!bench::writeDeepTree(path, chain, n, true)) return false;
+    bench::Library library;
+    Veltra store(&library.fw, &library.log);
+    return store.open(path) && store.save();
+}
+
+// The leaf below dest: in the wide tree's last folder, or at the end of the
+// chain, reached folder by folder from descriptors (its path is longer than
+// one system call takes).
+bool leafArrived(const std::string& container, const std::string& dest) {
+    const std::string name = fs::path(container).stem().string();
+    if (name.rfind("wide", 0) == 0) return fs::is_regular_file(dest + "/top/d" + name.substr(4) + "/leaf.txt");
+    int at = ::open(dest.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (at >= 0) {
+        struct stat info {};
+        if (::fstatat(at, "leaf.txt", &info, AT_SYMLINK_NOFOLLOW) == 0) {
+            ::close(at);
+            return S_ISREG(info.st_mode);
+        }
+        DIR* entries = ::fdopendir(::dup(at));
+        int next = -1;
+        while (const struct dirent* entry = entries ? ::readdir(entries) : nullptr)
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+                next = ::openat(at, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                break;
+            }
+        if (entries) ::closedir(entries);
+        ::close(at);
+        at = next;
+    }
+    return false;
+}
+
+// rm walks a tree of any depth from descriptors; std::filesystem names paths.
+void removeTree(const std::string& path) {
+    const std::string command = "rm -rf '" + path + "'";
+    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "cannot remove %s\n", path.c_str());
+}
+
+// The store's whole extraction into dest.
+int extractWhole(const std::string& path, const std::string& dest) {
+    bench::Library library;
+    Veltra store(&library.fw, &library.log);
+    if (!store.open(path)) return 2;
+    store.setPath(dest, "");
+    const auto start = bench::Clock::now();
+    if (!store.extract(0)) return 3;
+    const double ms = bench::msSince(start);
+    if (!leafArrived(path, dest)) return 4;
+    std::printf("%.1f\n", ms);
+    return 0;
+}
+
+// The core's item extraction of the top folder into dest, as the window
+// asks for it.
+int extractItem(int argc, char** argv, const std::string& path, const std::string& dest) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir work;
+    AppSettings settings;
+    FileIconProvider::setWorkDir(QDir(work.path()));
+    FileIconProvider icons;
+    StowboxCore core;
+    if (!appbench::openContainer(QString::fromStdString(path))) return 2;
+    QStandardItem* root = core.filesModel()->invisibleRootItem();
+    QStandardItem* top = root->rowCount() == 1 ? root->child(0, 0) : nullptr;
+    if (!top) return 3;
+    bool done = false, ok = false;
+    QObject context;
+    QObject::connect(&core, &StowboxCore::extractFilesFinished, &context,
+                     [&](const QMap<QString, bool>& result, const QString&, bool) {
+                         done = true;
+                         ok = result.value(QStringLiteral("top"));
+                     });
+    QDir().mkpath(QString::fromStdString(dest));
+    const auto start = bench::Clock::now();
+    if (!core.extractFiles(QString::fromStdString(dest), {top}, false)) return 4;
+    if (!appbench::waitFor([&] { return done; }, 3600000) || !ok) return 5;
+    const double ms = bench::msSince(start);
+    if (!leafArrived(path, dest)) return 6;
+    std::printf("%.1f\n", ms);
+    return 0;
+}
+
+struct Measured {
+    double ms = 0, wall = 0, peakMiB = 0;
+};
+
+bool runChild(const std::string& self, const std::string& cores, const char* road, const std::string& path,
+              const std::string& dest, Measured& out) {
+    removeTree(dest);
+    const bench::Run run = bench::runProcess({"/usr/bin/taskset", "-c", cores, self, "--child", road, path, dest});
+    removeTree(dest);
+    out.wall = run.ms;
+    out.peakMiB = run.peakMiB;
+    return run.ok && std::sscanf(run.output.c_str(), "%lf", &out.ms) == 1;
+}
+
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 5 && std::strcmp(argv[1], "--child") == 0) {
+        if (std::strcmp(argv[2], "whole") == 0) return extractWhole(argv[3], argv[4]);
+        return extractItem(argc, argv, argv[3], argv[4]);
+    }
+    const auto [dir, cores, rounds, sizes] =
+        bench::deepTreeOptions(argc, argv, (fs::temp_directory_path() / "deep-extract-bench").string(), 5000);
+    fs::create_directories(dir);
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+
+    std::printf("cores %s, %d rounds; ms as median (range); peak of the process, max over the rounds\n",
+                cores.c_str(), rounds);
+    std::printf("%-8s %-6s %-6s %20s %20s %9s  %s\n", "folders", "road", "shape", "extraction", "process",
+                "peak MiB", "load before / after");
+    const char* shapes[2] = {"chain", "wide"};
+    const char* roads[2] = {"whole", "item"};
+    for (const uint64_t n : sizes) {
+        for (const char* shape : shapes) {
+            const std::string path = container(dir, shape, n);
+            if (!fs::exists(path) && !write(path, std::strcmp(shape, "chain") == 0, n)) {
+                std::fprintf(stderr, "cannot write %s\n", path.c_str());
+                return 1;
+            }
+        }
+        for (const char* road : roads) {
+            const std::string before = bench::load();
+            std::vector<Measured> runs[2];
+            for (int round = 0; round < rounds; ++round)
+                for (int side = 0; side < 2; ++side) {
+                    Measured measured;
+                    if (!runChild(self, cores, road, container(dir, shapes[side], n), dir + "/out", measured)) {
+                        std::fprintf(stderr, "the %s extraction of the %s of %llu folders failed\n", road,
+                                     shapes[side], ull(n));
+                        return 1;
+                    }
+                    runs[side].push_back(measured);
+                }
+            const std::string after = bench::load();
+            for (int side = 0; side < 2; ++side) {
+                std::vector<double> ms, wall;
+                double peak = 0;
+                for (const Measured& m : runs[side]) {
+                    ms.push_back(m.ms);
+                    wall.push_back(m.wall);
+                    peak = std::max(peak, m.peakMiB);
+                }
+                std::printf("%-8llu %-6s %-6s %20s %20s %9.1f  %s / %s\n", ull(n), road, shapes[side],
+                            bench::spread(ms).c_str(), bench::spread(wall).c_str(), peak, before.c_str(), after.c_str());
+            }
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}
