@@ -88,10 +88,15 @@ public:
                   uint32_t workers) const;
 
     // compress() of an input handed over in pieces, for a caller that never
-    // holds the whole input at once (the metadata map of a large tree): the
-    // output is byte for byte the one compress() gives for the same bytes.
-    // Brotli only; for any other method fed() is false. The whole input's
-    // size is given first; the last piece comes with `last` and is not empty.
+    // holds the whole input at once (the metadata map of a large tree). The
+    // output is byte for byte the one compress() gives for the same bytes,
+    // except LZ4's: its one block can only be made from the whole input, so
+    // the blocks made piece by piece are joined into one block that decodes
+    // to the same bytes. Every method with a one-shot form is fed at the
+    // levels the presets give it; for any other (store, an absent method,
+    // Brotli below quality 2, LZ4 high compression) fed() is false. The
+    // whole input's size is given first; the last piece comes with `last`
+    // and is not empty.
     class feed_t {
     public:
         feed_t(const compressor& owner, uint8_t method, uint64_t size);
@@ -99,12 +104,18 @@ public:
         feed_t(const feed_t&) = delete;
         feed_t& operator=(const feed_t&) = delete;
         bool fed() const { return state_ != nullptr; }
-        // Appends the output the piece gives to `out`; false (logged) when
-        // the encoder fails, after which nothing more is taken.
+        // Appends the output the piece gives to `out`, which must be the
+        // same vector at every call (a method may complete a head it wrote
+        // there before); false (logged) when the encoder fails, after which
+        // nothing more is taken. Also false, not logged, when LZMA's output
+        // outgrows the input: the one-shot form stores such an input
+        // uncompressed in LZMA2's own chunks.
         bool add(const char* data, size_t size, bool last, std::vector<char>& out);
 
-    private:
+        // The method's encoder (format/compressor_methods.h).
         struct state_t;
+
+    private:
         std::unique_ptr<state_t> state_;
         Log* log_;
     };
