@@ -124,6 +124,19 @@ public:
     bool decompress(const void* data, uint64_t size, uint8_t method, std::vector<char>& out,
                     uint64_t limit) const;
 
+    // One-shot decompression into room the caller holds (address space
+    // reserved ahead and backed only where it is written, such as the
+    // metadata map's payload): nothing grows or is copied into a larger
+    // buffer, and only the bytes written are touched. The output must fit
+    // `capacity` bytes (at most 1 GiB + 1); more fails as over the limit.
+    // Store and the absent methods are refused (false, logged).
+    bool decompress(const void* data, uint64_t size, uint8_t method, char* room, uint64_t capacity,
+                    uint64_t& produced) const;
+    // The size compressed data says it holds: the content sizes of
+    // Zstandard's frames, Snappy's length; 0 where it says none (or is not
+    // such data).
+    static uint64_t declaredSize(const void* data, uint64_t size, uint8_t method);
+
     // Builds a streaming coder from the current settings; an empty handle for
     // methods without a streaming form (store, Snappy, Density, unknown) and for
     // methods this build lacks.

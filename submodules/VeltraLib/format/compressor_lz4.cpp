@@ -69,6 +69,18 @@ bool decompress(const char* data, uint64_t size, std::vector<char>& out, Log* lo
 
 }  // namespace
 
+bool lz4Into(const char* data, uint64_t size, char* room, uint64_t capacity, uint64_t& produced, Log* log) {
+    const int result = size > 0x7FFFFFFFull ? -1
+                                            : LZ4_decompress_safe(data, room, int(size),
+                                                                  int(std::min<uint64_t>(capacity, 0x7FFFFFFFull)));
+    if (result <= 0) {
+        report(log, PREFIX, DECOMPRESS_ERROR);
+        return false;
+    }
+    produced = uint64_t(result);
+    return true;
+}
+
 void lz4(const char* data, uint64_t size, int32_t level, uint8_t direction, buffer_t& out, Log* log,
          uint64_t limit) {
     codec_detail::runOneShot(

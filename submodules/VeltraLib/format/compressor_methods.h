@@ -50,6 +50,15 @@ std::unique_ptr<feed_state_t> bzip2Feed(int32_t level, uint64_t size, Log* log);
 std::unique_ptr<feed_state_t> brotliFeed(int32_t level, uint64_t size, Log* log);
 std::unique_ptr<feed_state_t> snappyFeed(uint64_t size, Log* log);
 
+// Decoders into caller room (compressor::decompress with a room) of the
+// methods whose one call decodes straight into a flat output, and what the
+// data of two of them says it holds (0: nothing).
+bool zstdInto(const char* data, uint64_t size, char* room, uint64_t capacity, uint64_t& produced, Log* log);
+bool lz4Into(const char* data, uint64_t size, char* room, uint64_t capacity, uint64_t& produced, Log* log);
+bool snappyInto(const char* data, uint64_t size, char* room, uint64_t capacity, uint64_t& produced, Log* log);
+uint64_t zstdDeclared(const char* data, uint64_t size);
+uint64_t snappyDeclared(const char* data, uint64_t size);
+
 }  // namespace oneshot
 
 // One method's encoder fed in pieces: add() appends what the piece gives to

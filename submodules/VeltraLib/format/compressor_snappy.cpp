@@ -87,6 +87,33 @@ bool decompress(const char* data, uint64_t size, std::vector<char>& out, Log* lo
 
 }  // namespace
 
+uint64_t snappyDeclared(const char* data, uint64_t size) {
+    size_t declared = 0;
+    return snappy::GetUncompressedLength(data, size, &declared) ? declared : 0;
+}
+
+bool snappyInto(const char* data, uint64_t size, char* room, uint64_t capacity, uint64_t& produced, Log* log) {
+    size_t declared = 0;
+    if (!snappy::GetUncompressedLength(data, size, &declared)) {
+        report(log, PREFIX, DECOMPRESS_ERROR);
+        return false;
+    }
+    if (declared > capacity) {
+        reportOverLimit(log, "Snappy");
+        return false;
+    }
+    if (declared > MAX_RATIO * size) {
+        report(log, PREFIX, "Declared length exceeds the format compression ratio");
+        return false;
+    }
+    if (!snappy::RawUncompress(data, size, room)) {
+        report(log, PREFIX, "Error during data processing");
+        return false;
+    }
+    produced = declared;
+    return true;
+}
+
 void snappy(const char* data, uint64_t size, uint8_t direction, buffer_t& out, Log* log, uint64_t limit) {
     codec_detail::runOneShot(
         data, size, direction, out, [&] { return compress(data, size, out, log); },

@@ -10,6 +10,7 @@
 #define ZSTD_STATIC_LINKING_ONLY
 #define ZSTD_DISABLE_DEPRECATE_WARNINGS
 #include <zstd.h>
+#include <zstd_errors.h>
 
 #include <algorithm>
 #include <cstring>
@@ -176,6 +177,35 @@ bool decompress(const char* data, uint64_t size, std::vector<char>& out, Log* lo
 }
 
 }  // namespace
+
+uint64_t zstdDeclared(const char* data, uint64_t size) {
+    const unsigned long long declared = ZSTD_findDecompressedSize(data, size);
+    if (declared == ZSTD_CONTENTSIZE_UNKNOWN || declared == ZSTD_CONTENTSIZE_ERROR) return 0;
+    return declared;
+}
+
+// Every frame in one call, straight into the room: the output is flat, so
+// the decoder keeps no window of its own.
+bool zstdInto(const char* data, uint64_t size, char* room, uint64_t capacity, uint64_t& produced, Log* log) {
+    if (contexts.decompression == nullptr) contexts.decompression = ZSTD_createDCtx();
+    ZSTD_DCtx* context = contexts.decompression;
+    if (context == nullptr) {
+        report(log, PREFIX, DECOMPRESS_ERROR);
+        return false;
+    }
+    ZSTD_DCtx_reset(context, ZSTD_reset_session_and_parameters);
+    ZSTD_DCtx_setParameter(context, ZSTD_d_windowLogMax, MAX_WINDOW_LOG);
+    const size_t result = ZSTD_decompressDCtx(context, room, size_t(capacity), data, size);
+    if (ZSTD_isError(result)) {
+        contexts.dropDecompression();
+        if (ZSTD_getErrorCode(result) == ZSTD_error_dstSize_tooSmall) reportOverLimit(log, "Zstandard");
+        else report(log, PREFIX, ZSTD_getErrorName(result));
+        return false;
+    }
+    if (ZSTD_sizeof_DCtx(context) > KEEP_CONTEXT_BYTES) contexts.dropDecompression();
+    produced = result;
+    return true;
+}
 
 void zstd(const char* data, uint64_t size, int32_t level, uint8_t direction, buffer_t& out, Log* log,
           uint64_t limit, uint32_t workers) {

@@ -621,7 +621,8 @@ void EXIF::index() {
 // room zero-filled before the decoder overwrites it. Its failures are
 // reported as the codec reports them.
 EXIF::Decoded EXIF::decodeInPlace(const char* data, size_t size, uint8_t method, uint64_t bound) {
-    if (codec_t::method(method) != compressor::BROTLI || size == 0) return Decoded::DEFERRED;
+    if (size == 0) return Decoded::DEFERRED;
+    if (codec_t::method(method) != compressor::BROTLI) return decodeOthersInPlace(data, size, method, bound);
     // One byte past the bound tells a payload that exceeds it.
     const size_t cap = size_t(bound) + 1;
     if (!payload_.reserve(cap)) return Decoded::DEFERRED;
@@ -653,6 +654,34 @@ EXIF::Decoded EXIF::decodeInPlace(const char* data, size_t size, uint8_t method,
     return Decoded::DONE;
 }
 
+// Every other method decodes into room as large as the blob says its
+// payload is (a Zstandard frame's content size), or as the bound where it
+// says nothing: room that is only address space, so no guess has to grow
+// and be copied, and only what is decoded takes memory.
+EXIF::Decoded EXIF::decodeOthersInPlace(const char* data, size_t size, uint8_t method, uint64_t bound) {
+    const uint8_t decoder = codec_t::method(method);
+    // Unknown codes and absent methods: the codec says why.
+    if (decoder == compressor::STORE || !compressor::available(decoder)) return Decoded::DEFERRED;
+    const uint64_t declared = compressor::declaredSize(data, size, decoder);
+    if (declared > bound) {
+        codec_detail::reportOverLimit(log_, compressor::name(decoder));
+        return Decoded::FAILED;
+    }
+    // One byte past the bound tells a payload that exceeds it.
+    const uint64_t cap = declared != 0 ? declared : bound + 1;
+    if (!payload_.reserve(size_t(cap))) return Decoded::DEFERRED;
+    uint64_t produced = 0;
+    if (!codec_.compressor(codec_t::NORMAL).decompress(data, size, decoder, payload_.data(), cap, produced))
+        return Decoded::FAILED;
+    if (produced > bound) {
+        codec_detail::reportOverLimit(log_, compressor::name(decoder));
+        return Decoded::FAILED;
+    }
+    if (produced == 0) return Decoded::FAILED;
+    payload_.commit(size_t(produced));
+    return Decoded::DONE;
+}
+
 void EXIF::load(const std::vector<char>& blob, uint64_t limit) { loadBlob(blob, nullptr, limit); }
 
 void EXIF::load(std::vector<char>&& blob, uint64_t limit) { loadBlob(blob, &blob, limit); }
@@ -669,15 +698,9 @@ void EXIF::loadBlob(const std::vector<char>& blob, std::vector<char>* owned, uin
             const uint64_t bound = limit && limit < MAX_PAYLOAD ? limit : MAX_PAYLOAD;
             Decoded decoded = decodeInPlace(blob.data() + 1, blob.size() - 1, method, bound);
             if (decoded == Decoded::DEFERRED) {
-                // The decoder doubles its output as it goes; room reserved for
-                // a generous ratio up front spares copying tens of megabytes
-                // into each larger buffer (untouched room costs no memory).
-                // Only a hint: without it the decoder grows the buffer itself.
+                // Codes no decoder takes, or no room to be had: the codec's
+                // own road.
                 std::vector<char> unpacked;
-                try {
-                    unpacked.reserve(size_t(std::min<uint64_t>(bound + 1, uint64_t(blob.size()) * 16 + (64 << 10))));
-                } catch (const std::bad_alloc&) {
-                }
                 const bool ok = codec_.decompress(blob.data() + 1, blob.size() - 1, method, unpacked, bound) &&
                                 unpacked.size() <= bound;
                 if (ok) payload_.adopt(std::move(unpacked));

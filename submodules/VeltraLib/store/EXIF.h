@@ -230,9 +230,10 @@ private:
     std::vector<char> fedLocked();
     std::vector<char> pack(std::vector<char> payload, uint8_t method) const;
     // Decodes a compressed payload straight into payload_; DEFERRED when
-    // this method is left to the codec.
+    // the codec is left to say why it cannot.
     enum class Decoded { DONE, FAILED, DEFERRED };
     Decoded decodeInPlace(const char* data, size_t size, uint8_t method, uint64_t bound);
+    Decoded decodeOthersInPlace(const char* data, size_t size, uint8_t method, uint64_t bound);
     void index();
     void reset();
     void report(const char* message) const;

@@ -40,6 +40,9 @@ Bytes blob(uint64_t count, const std::vector<Entry>& entries) {
     return out;
 }
 
+// Every code a store's map may be given that this build compresses with.
+constexpr uint8_t MAP_METHODS[] = {1, 2, 3, 4, 5, 6, 8, 9, 11};
+
 class EXIFTest : public ::testing::Test {
 protected:
     LogRecorder rec;
@@ -200,10 +203,15 @@ TEST_F(EXIFTest, ATakenMapIsItsDumpByteForByteAtEverySize) {
         {"noise", MIB + 777, true},
     };
     std::mt19937 random(43);
+    for (const uint8_t method : MAP_METHODS)
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+        // Past a piece, LZMA and Bzip2 take seconds: their output never
+        // depends on the pieces (the compressor's tests show it).
+        if ((method == 2 || method == 5) && c.payload > MIB + 1) continue;
+        SCOPED_TRACE(std::string(c.what) + ", method " + std::to_string(method));
+        map.clear();
         auto fill = [&](EXIF& target) {
-            target.setMethod(6);
+            target.setMethod(method);
             target.setText("loaded", "from the load");
             target.setText("erased", "goes");
             target.load(target.dump());
@@ -230,11 +238,14 @@ TEST_F(EXIFTest, ATakenMapIsItsDumpByteForByteAtEverySize) {
         dumping.appendNew(false);
         map.appendNew(false);
         const Bytes dumped = dumping.dump();
-        EXPECT_EQ(dumped[0], c.noise ? 0 : 6);
+        if (!c.noise) EXPECT_EQ(dumped[0], method);
         const Bytes taken = map.take();
         ASSERT_EQ(taken.size(), dumped.size());
         EXPECT_TRUE(taken == dumped);
         EXPECT_TRUE(map.empty());
+        EXIF reader(&rec.fw(), rec.log());
+        reader.load(taken);
+        EXPECT_EQ(reader.text("filler"), filler);
     }
     EXPECT_TRUE(rec.empty());
 }
@@ -462,40 +473,81 @@ TEST_F(EXIFTest, DecompressionIsBounded) {
     EXPECT_EQ(copy.size(), 1u);
 }
 
-// The payload is decoded into room one byte past the bound: a payload of
-// exactly the bound loads, one byte more is refused, and a stream cut short
-// is refused whatever room is left.
+// The payload is decoded into room one byte past the bound (or, for a
+// Zstandard frame, as large as the frame says it holds), whatever the
+// method: a payload of exactly the bound loads, one byte more is refused,
+// and a stream cut short is refused whatever room is left.
 TEST_F(EXIFTest, DecodedPayloadMeetsTheBoundExactly) {
-    map.setMethod(6);
-    map.setText("big", std::string(100000, 'z'));
-    const Bytes packed = map.dump();
-    ASSERT_EQ(packed[0], 6);
-    const uint64_t payload = 4 + 16 + 100000;
-    const Bytes truncated(packed.begin(), packed.begin() + std::ptrdiff_t(packed.size() / 2));
-    struct Case {
-        const char* name;
-        const Bytes& input;
-        uint64_t limit;
-        const char* codecMessage;  // null: loads
-    };
-    const Case cases[] = {
-        {"payload of the bound", packed, payload, nullptr},
-        {"one byte over the bound", packed, payload - 1, "Brotli: Decompressed data exceeds the allowed limit"},
-        {"stream cut short", truncated, 0, "Brotli: Error during data decompression"},
-    };
-    for (const Case& c : cases) {
-        rec.clear();
-        EXIF copy(&rec.fw(), rec.log());
-        copy.load(c.input, c.limit);
-        if (!c.codecMessage) {
-            EXPECT_EQ(copy.text("big"), std::string(100000, 'z')) << c.name;
-            EXPECT_TRUE(rec.empty()) << c.name;
-            continue;
+    const char* names[] = {"", "LZ4", "LZMA", "Zstandard", "GZip", "Bzip2", "Brotli", "", "Snappy", "Deflate", "",
+                           "Zlib"};
+    for (const uint8_t method : MAP_METHODS) {
+        map.clear();
+        map.setMethod(method);
+        map.setText("big", std::string(100000, 'z'));
+        const Bytes packed = map.dump();
+        ASSERT_EQ(packed[0], method);
+        const uint64_t payload = 4 + 16 + 100000;
+        const Bytes truncated(packed.begin(), packed.begin() + std::ptrdiff_t(packed.size() / 2));
+        const std::string name = names[method];
+        const std::string over = name + ": Decompressed data exceeds the allowed limit";
+        struct Case {
+            const char* name;
+            const Bytes& input;
+            uint64_t limit;
+            bool loads;
+        };
+        const Case cases[] = {
+            {"payload of the bound", packed, payload, true},
+            {"one byte over the bound", packed, payload - 1, false},
+            {"stream cut short", truncated, 0, false},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(name + ", " + c.name);
+            rec.clear();
+            EXIF copy(&rec.fw(), rec.log());
+            copy.load(c.input, c.limit);
+            if (c.loads) {
+                EXPECT_EQ(copy.text("big"), std::string(100000, 'z'));
+                EXPECT_TRUE(rec.empty()) << rec.text();
+                continue;
+            }
+            EXPECT_TRUE(copy.empty());
+            if (c.limit != 0) EXPECT_TRUE(rec.has(over)) << rec.text();
+            EXPECT_TRUE(rec.has("EXIF: Metadata cannot be decompressed", orvik::Log::ERROR)) << rec.text();
         }
-        EXPECT_TRUE(copy.empty()) << c.name;
-        EXPECT_TRUE(rec.has(c.codecMessage)) << c.name;
-        EXPECT_TRUE(rec.has("EXIF: Metadata cannot be decompressed", orvik::Log::ERROR)) << c.name;
     }
+}
+
+// Whatever the method, the payload is decoded into room of its own, never
+// into a buffer that grows (and is copied) as a guess of its size falls
+// short: the pages of a value given back read as zeros afterwards, which
+// only such room does.
+TEST_F(EXIFTest, EveryMethodDecodesIntoRoomOfItsOwn) {
+    std::mt19937 random(5);
+    std::string large(1 << 20, '\0');
+    for (char& c : large) c = char('a' + random() % 4);
+    for (const uint8_t method : MAP_METHODS) {
+        SCOPED_TRACE("method " + std::to_string(method));
+        EXIF source(&rec.fw(), rec.log());
+        source.setMethod(method);
+        source.setText("large", large);
+        source.setText("small", "kept");
+        const Bytes blob = source.dump();
+        ASSERT_EQ(blob[0], method);
+        map.load(blob);
+        ASSERT_EQ(map.text("large"), large);
+        {
+            const EXIF::View view(map);
+            view.discard(view.find(EXIF::hash("large")), 0);
+            const EXIF::Value value = view.find(EXIF::hash("large"));
+            ASSERT_TRUE(value);
+            // The whole pages inside the value are zeros now.
+            EXPECT_GE(std::count(value.data, value.data + value.size, '\0'), ptrdiff_t(large.size() - 8192))
+                << "pages that read as zeros: none is room of its own";
+        }
+        EXPECT_EQ(map.text("small"), "kept");
+    }
+    EXPECT_TRUE(rec.empty()) << rec.text();
 }
 
 // A stream of many blocks: the decoder makes and drops the tables of each
