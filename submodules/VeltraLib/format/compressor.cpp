@@ -262,6 +262,14 @@ bool compressor::feed_t::add(const char* data, size_t size, bool last, std::vect
     return ok;
 }
 
+bool compressor::feed_t::growable() const { return state_ && !state_->failed && state_->growable(); }
+
+bool compressor::feed_t::extend(uint64_t size) {
+    if (!growable() || size < state_->expected || size > MAX_OUTPUT) return false;
+    state_->expected = size;
+    return true;
+}
+
 compressor::stream_t compressor::coder(uint8_t method, uint8_t direction, uint64_t limit) const {
     return coder(method, direction, limit, 1);
 }

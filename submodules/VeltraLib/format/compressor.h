@@ -111,6 +111,14 @@ public:
         // outgrows the input: the one-shot form stores such an input
         // uncompressed in LZMA2's own chunks.
         bool add(const char* data, size_t size, bool last, std::vector<char>& out);
+        // Whether the whole input may still turn out larger than announced
+        // with the output unchanged: Brotli's, announced at a megabyte or
+        // more (its encoder looks at the size only to choose its hasher,
+        // the same one from a megabyte on).
+        bool growable() const;
+        // The whole input is `size` bytes after all; false (nothing changed)
+        // unless growable() and `size` is no smaller than announced.
+        bool extend(uint64_t size);
 
         // The method's encoder (format/compressor_methods.h).
         struct state_t;

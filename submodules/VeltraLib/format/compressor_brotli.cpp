@@ -207,6 +207,10 @@ public:
         }
     }
 
+    // The encoder takes a hasher of its own for inputs of a megabyte or
+    // more, and looks at the size for nothing else.
+    bool growable() const override { return expected >= (uint64_t(1) << 20); }
+
 private:
     BrotliEncoderState* encoder_;
     Log* log_;

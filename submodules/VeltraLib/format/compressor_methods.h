@@ -67,6 +67,8 @@ uint64_t snappyDeclared(const char* data, uint64_t size);
 struct compressor::feed_t::state_t {
     virtual ~state_t() = default;
     virtual bool add(const char* data, size_t size, bool last, std::vector<char>& out) = 0;
+    // compressor::feed_t::growable, for the size announced.
+    virtual bool growable() const { return false; }
     uint64_t expected = 0;  // the whole input's size
     uint64_t given = 0;     // bytes handed over so far
     bool failed = false;

@@ -6,6 +6,7 @@
 #include <exception>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 #include <brotli/decode.h>
@@ -271,6 +272,44 @@ bool EXIF::setDeferred(const std::string& key, uint64_t size, Writer write) {
     }
 }
 
+bool EXIF::setLate(const std::string& key, Late ready) {
+    const uint64_t h = hash(key);
+    if (!h || !ready) return false;
+    try {
+        std::unique_lock lock(mutex_);
+        Slot* slot = loaded(h);
+        const auto changed = overlay_.find(h);
+        const auto later = deferred_.find(h);
+        const bool present = changed != overlay_.end() || (slot && !erased(slot)) || later != deferred_.end();
+        if (changed != overlay_.end()) overlay_.erase(changed);
+        if (slot) mark(slot, true);
+        deferred_[h] = Deferred{0, {}, std::move(ready)};
+        if (!present) ++size_;
+        return true;
+    } catch (const std::exception& e) {
+        report(e.what());
+        return false;
+    }
+}
+
+namespace {
+
+// A late value's `ready` said no: the caller says why, the map does not.
+struct LateRefused {};
+
+}  // namespace
+
+void EXIF::resolve(Deferred& deferred) {
+    if (!deferred.late) return;
+    uint64_t size = 0;
+    Writer write;
+    if (!deferred.late(size, write)) throw LateRefused{};
+    if (size == 0 || !write) throw std::runtime_error("Metadata cannot be written");
+    deferred.size = size;
+    deferred.write = std::move(write);
+    deferred.late = nullptr;
+}
+
 void EXIF::writeDeferred(const Deferred& deferred, const Sink& sink) const {
     uint64_t handed = 0;
     const bool written = deferred.write([&](const char* data, size_t size) {
@@ -418,13 +457,18 @@ std::vector<char> EXIF::payloadLocked(bool release, uint8_t& method) {
     writeLE(payload, 0, COUNT_SIZE);
     const uint32_t count = entriesLocked(ordered, release, [&](uint64_t key, const char* value, size_t size,
                                                                const Deferred* deferred) {
-        writeLE(payload, key, 8);
-        writeLE(payload, size, 8);
         if (!deferred) {
+            writeLE(payload, key, 8);
+            writeLE(payload, size, 8);
             payload.insert(payload.end(), value, value + size);
             return;
         }
-        writeDeferred(*deferred, [&payload](const char* data, size_t length) {
+        // A late value is asked here; a dump leaves the map as it was.
+        Deferred known = *deferred;
+        resolve(known);
+        writeLE(payload, key, 8);
+        writeLE(payload, known.size, 8);
+        writeDeferred(known, [&payload](const char* data, size_t length) {
             payload.insert(payload.end(), data, data + length);
             return true;
         });
@@ -441,11 +485,25 @@ std::vector<char> EXIF::fedLocked() {
     // The count and the size of the payload come first: the count opens it,
     // and the encoder is set up for its size, as for the payload whole.
     uint64_t size = COUNT_SIZE;
-    const uint32_t count = entriesLocked(
-        appended_, false, [&](uint64_t, const char*, size_t length, const Deferred*) { size += ENTRY_HEAD + length; });
-    if (size <= SMALL_PAYLOAD) return {};
-    compressor::feed_t feed(codec_.compressor(codec_t::NORMAL), codec_t::method(method_), size);
-    if (!feed.fed()) return {};
+    bool late = false;
+    const uint32_t count =
+        entriesLocked(appended_, false, [&](uint64_t, const char*, size_t length, const Deferred* deferred) {
+            size += ENTRY_HEAD + length;
+            late = late || (deferred && deferred->late);
+        });
+    std::optional<compressor::feed_t> feed;
+    feed.emplace(codec_.compressor(codec_t::NORMAL), codec_t::method(method_), size);
+    // A late value is waited for where the encoder comes to it only if the
+    // encoder does not need the whole size first; else it is asked now.
+    if (late && !feed->growable()) {
+        size = COUNT_SIZE;
+        for (auto& [key, deferred] : deferred_) resolve(deferred);
+        entriesLocked(appended_, false,
+                      [&](uint64_t, const char*, size_t length, const Deferred*) { size += ENTRY_HEAD + length; });
+        late = false;
+        feed.emplace(codec_.compressor(codec_t::NORMAL), codec_t::method(method_), size);
+    }
+    if (size <= SMALL_PAYLOAD || !feed->fed()) return {};
     // The payload goes to the encoder a piece at a time; the last piece is
     // kept back for the end, so that it is never empty.
     constexpr size_t PIECE = size_t(1) << 20;
@@ -456,9 +514,11 @@ std::vector<char> EXIF::fedLocked() {
     // is stored as it is): only the pages it writes take memory, and no
     // second copy of its output (tens of megabytes for a large tree) is made
     // at the end.
+    // A late value's size is not known yet: room for the largest payload,
+    // address space that is never touched beyond what is written.
     std::vector<char> blob;
     try {
-        blob.reserve(size_t(size) + 1);
+        blob.reserve(size_t(late ? MAX_PAYLOAD : size) + 1);
     } catch (const std::bad_alloc&) {
         return {};  // no room to spare: the old road
     }
@@ -466,7 +526,7 @@ std::vector<char> EXIF::fedLocked() {
     uint64_t given = 0;
     bool ok = true;
     auto give = [&](bool last) {
-        ok = ok && feed.add(piece.data(), piece.size(), last, blob);
+        ok = ok && feed->add(piece.data(), piece.size(), last, blob);
         given += piece.size();
         piece.clear();
     };
@@ -487,6 +547,14 @@ std::vector<char> EXIF::fedLocked() {
     writeLE(head, count, COUNT_SIZE);
     put(head.data(), head.size());
     entriesLocked(appended_, false, [&](uint64_t key, const char* value, size_t length, const Deferred* deferred) {
+        if (deferred && deferred->late) {
+            // The values before it went to the encoder while `ready` waited.
+            Deferred& waited = deferred_.at(key);
+            resolve(waited);
+            length = size_t(waited.size);
+            size += waited.size;
+            ok = ok && feed->extend(size);
+        }
         head.clear();
         writeLE(head, key, 8);
         writeLE(head, length, 8);
@@ -535,6 +603,8 @@ std::vector<char> EXIF::dump() const {
         std::vector<char> payload = const_cast<EXIF*>(this)->payloadLocked(false, method);
         lock.unlock();
         return pack(std::move(payload), method);
+    } catch (const LateRefused&) {
+        return {};
     } catch (const std::exception& e) {
         report(e.what());
         return {};
@@ -559,6 +629,8 @@ std::vector<char> EXIF::take() {
         // The values were many small blocks; the encoder's buffers come next.
         platform::returnFreedMemory();
         return pack(std::move(payload), method);
+    } catch (const LateRefused&) {
+        return {};
     } catch (const std::exception& e) {
         report(e.what());
         return {};

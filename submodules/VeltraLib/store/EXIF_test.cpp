@@ -380,6 +380,108 @@ TEST_F(EXIFTest, ADeferredValueOfAnotherSizeOrAFailedWriterFailsTheBlob) {
     EXPECT_TRUE(rec.empty());
 }
 
+// A late value (its size and writer known only when asked) is taken and
+// dumped as the same value set as bytes. It is asked for only when the
+// payload is made up to it: the values before it ("mtime" lies below
+// "hnsw" in key order, "count" above) are written first, into the encoder
+// where it needs no whole size first (Brotli, a megabyte or more without
+// the value). A take whose encoder needs the whole size asks first. A
+// refusal fails the blob without a log line; a late value without size or
+// writer fails it as a writer does.
+TEST_F(EXIFTest, ALateValueIsAskedForWhereTheEncoderComesToIt) {
+    ASSERT_LT(EXIF::hash("mtime"), EXIF::hash("hnsw"));
+    ASSERT_LT(EXIF::hash("hnsw"), EXIF::hash("count"));
+    constexpr size_t MIB = size_t(1) << 20;
+    struct Case {
+        uint8_t method;
+        size_t others;  // bytes of the values beside the late one
+        bool askedWhereMet;
+    };
+    const Case cases[] = {
+        {6, MIB + 1000, true}, {6, 200000, false}, {3, MIB + 1000, false}, {1, MIB + 1000, false},
+        {0, MIB + 1000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("method " + std::to_string(c.method) + ", " + std::to_string(c.others) + " bytes beside");
+        std::string value(300000, '\0');
+        for (size_t i = 0; i < value.size(); ++i) value[i] = char("late graph"[(i * 3 + i / 101) % 10]);
+        const std::string filler(c.others, 'f');
+        std::vector<std::string> calls;
+        auto fill = [&](EXIF& target, bool late) {
+            target.setMethod(c.method);
+            target.setText("filler", filler);
+            for (const char* key : {"mtime", "count"}) {
+                const std::string text = std::string(key) + " value";
+                target.setDeferred(key, text.size(), [&calls, key, text](const EXIF::Sink& sink) {
+                    calls.push_back(key);
+                    return sink(text.data(), text.size());
+                });
+            }
+            if (!late) {
+                target.setText("hnsw", value);
+                return;
+            }
+            ASSERT_TRUE(target.setLate("hnsw", [&](uint64_t& size, EXIF::Writer& write) {
+                calls.push_back("ready");
+                size = value.size();
+                write = [&](const EXIF::Sink& sink) {
+                    calls.push_back("hnsw");
+                    return sink(value.data(), value.size());
+                };
+                return true;
+            }));
+        };
+        EXIF eager(&rec.fw(), rec.log());
+        fill(eager, false);
+        const Bytes expected = eager.dump();
+        fill(map, true);
+        EXPECT_EQ(map.size(), eager.size());
+        EXPECT_TRUE(map.has("hnsw"));
+        calls.clear();
+        EXPECT_TRUE(map.dump() == expected);
+        EXPECT_EQ(calls, (std::vector<std::string>{"mtime", "ready", "hnsw", "count"}));
+        calls.clear();
+        const Bytes taken = map.take();
+        ASSERT_EQ(taken.size(), expected.size());
+        EXPECT_TRUE(taken == expected);
+        const std::vector<std::string> order = c.askedWhereMet
+            ? std::vector<std::string>{"mtime", "ready", "hnsw", "count"}
+            : std::vector<std::string>{"ready", "mtime", "hnsw", "count"};
+        EXPECT_EQ(calls, order);
+    }
+
+    struct Refusal {
+        const char* what;
+        bool ready;     // what `ready` answers
+        bool sized;     // whether it gives a size and a writer
+        bool logged;
+    };
+    const Refusal refusals[] = {{"refused", false, true, false}, {"without a size", true, false, true}};
+    for (const uint8_t method : {uint8_t(6), uint8_t(3)}) {
+        for (const Refusal& r : refusals) {
+            SCOPED_TRACE(std::string(r.what) + ", method " + std::to_string(method));
+            LogRecorder log;
+            EXIF target(&log.fw(), log.log());
+            target.setMethod(method);
+            target.setText("filler", std::string(MIB + 1000, 'f'));
+            ASSERT_TRUE(target.setLate("hnsw", [&](uint64_t& size, EXIF::Writer& write) {
+                if (r.sized) {
+                    size = 10;
+                    write = [](const EXIF::Sink& sink) { return sink("0123456789", 10); };
+                }
+                return r.ready;
+            }));
+            EXPECT_TRUE(target.dump().empty());
+            EXPECT_TRUE(target.take().empty());
+            EXPECT_EQ(log.has("EXIF: Metadata cannot be written", orvik::Log::ERROR), r.logged) << log.text();
+            if (!r.logged) EXPECT_TRUE(log.empty()) << log.text();
+        }
+    }
+    EXPECT_FALSE(map.setLate("", [](uint64_t&, EXIF::Writer&) { return true; }));
+    EXPECT_FALSE(map.setLate("hnsw", nullptr));
+    EXPECT_TRUE(rec.empty()) << rec.text();
+}
+
 TEST_F(EXIFTest, DumpCompressesOnlyWhenSmaller) {
     map.setMethod(6);
     // Three entries of 4 + 3 * 20 = 64 bytes: too small to compress.

@@ -351,30 +351,37 @@ bool Veltra::pack() {
     // map's payload are made.
     platform::returnFreedMemory();
     if (interrupted()) return false;
-    // The settings hold the index, the only record that needs the graph:
-    // they come last (the map orders its records by key), so the node
-    // records above were written while the graph was still being built.
-    // A pack that failed already does not wait for it.
+    // The settings hold the index, the only record that needs the graph,
+    // so the node records above were written while the graph was still
+    // being built; the map's encoder, too, takes the records that come
+    // before the index (the map orders its records by key) while it is, and
+    // waits for the graph only when it comes to the index. A pack that
+    // failed already does not wait for it.
     std::optional<KeptSettings> kept;
     bool recorded = false;
     {
         std::shared_lock<std::shared_mutex> lock(access, std::defer_lock);
-        if (!abort) {
+        auto graphDone = [&] {
             if (!graphReady(*this)) return false;
             // The build's threads let go of their scratch, and the graph of
             // what only additions use: those pages go back before the
-            // map's encoder takes its own.
+            // graph's bytes are encoded.
             platform::returnFreedMemory();
             lock.lock();
-            writeSettings(records, true, split);
+            return true;
+        };
+        if (!abort) {
+            std::shared_lock<std::shared_mutex> settings(access);
+            writeSettings(records, true, split, graphDone);
         }
         kept.emplace(records);
         // The "hnsw" record is written here, from the tree's parents and the
-        // graph, straight into the map's encoder: `access` stays held from
-        // the settings on, so no change of the tree or the graph comes
-        // between its size and its bytes.
+        // graph, straight into the map's encoder: `access` is held from its
+        // size on, so no change of the tree or the graph comes between its
+        // size and its bytes.
         std::vector<char> dumped = records.take();
         if (lock.owns_lock()) lock.unlock();
+        if (interrupted()) return false;
         // A map that could not be made is no container: without its
         // records it would open as an empty tree.
         recorded = !dumped.empty();
