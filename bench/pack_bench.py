@@ -12,12 +12,16 @@
 #                       [--zstd | --method CODE] [--library-defaults]
 #   bench/pack_bench.py --before BUILD --after BUILD --million [--methods 12,3]
 #                       [--million-sets tiny100k,tiny1M]
+#   bench/pack_bench.py --before BUILD --after BUILD --tail [--reps 3]
 #   bench/pack_bench.py --make-build DIR REV     (worktree of REV + build-bench)
 #
 # A set "tinyN" is N files of 12 bytes, 100 to a folder (N with k or M:
 # tiny200k, tiny1M); --million packs tiny10k and tiny1M (--million-sets)
 # once each side and method (--methods: container codes, 12 by content,
 # 3 Zstandard, ...), and opens each container once, pinned to --cpus2.
+# --tail packs tiny100k under `perf record` (sides alternating) and gives
+# the wall and main-thread CPU time after the last sample of the search
+# graph's threads: the stretch the pack runs alone after its graph.
 # BUILD is a build tree (build-bench of a worktree). Both sides pack with
 # this tree's bench/pack_tool.cpp, built against each build's library
 # (bench/pack_tool/CMakeLists.txt), so they pack with the same settings:
@@ -308,6 +312,56 @@ def million(args, tools, scratch):
     sys.stdout.flush()
 
 
+def tail_of(perf_data):
+    """From `perf script` of a pack sampled per thread: (wall s, main-thread cpu s) after the
+    last sample of the search graph's threads (those with a fifth of the main thread's
+    samples or more), the stretch a pack runs alone after its graph."""
+    text = subprocess.check_output(["perf", "script", "-i", perf_data, "-F", "tid,time"], text=True,
+                                   stderr=subprocess.DEVNULL)
+    rows = []
+    for line in text.splitlines():
+        parts = line.split()
+        if len(parts) >= 2:
+            rows.append((int(parts[0]), float(parts[1].rstrip(":"))))
+    first, counts = {}, {}
+    for tid, stamp in rows:
+        first.setdefault(tid, stamp)
+        counts[tid] = counts.get(tid, 0) + 1
+    main = min(first, key=lambda tid: first[tid])
+    graph = [tid for tid in counts if tid != main and counts[tid] > counts[main] / 5]
+    graph_end = max(stamp for tid, stamp in rows if tid in graph)
+    main_rows = [stamp for tid, stamp in rows if tid == main]
+    return main_rows[-1] - graph_end, sum(1 for stamp in main_rows if stamp > graph_end) / TAIL_HZ
+
+
+TAIL_HZ = 997
+
+
+def tails(args, tools, scratch):
+    """The 100k tiny pack (by content, 2 threads) under perf, sides alternating: the tail after the graph."""
+    cpus = cpu_set(args.cpus2)
+    tree = make_set("tiny100k", scratch)
+    results = {side: [] for side in tools}
+    for rep in range(args.reps):
+        sides = list(tools)
+        for side in sides[rep % len(sides):] + sides[:rep % len(sides)]:
+            out = os.path.join(scratch, "out")
+            clean(out)
+            data = os.path.join(scratch, "perf.data")
+            argv = ["perf", "record", "-q", "-F", str(TAIL_HZ), "-o", data, "--"] + \
+                pack_argv(tools[side], args, tree, out, 2)
+            ok, wall, _, _ = run_measured(argv, cpus)
+            if not ok:
+                sys.exit("%s failed under perf" % side)
+            results[side].append((wall,) + tail_of(data))
+    print("tiny100k, 2 threads on cpus %s, %d reps, load %s: the stretch after the graph's last sample" % (
+        sorted(cpus), args.reps, load_text()))
+    for side, rows in results.items():
+        print("  %-7s pack %s s; after the graph: wall %s s, main-thread cpu %s s" % (
+            side, " ".join("%.2f" % r[0] for r in rows), " ".join("%.3f" % r[1] for r in rows),
+            " ".join("%.3f" % r[2] for r in rows)))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--before", help="build tree of the commit before the change")
@@ -320,6 +374,8 @@ def main():
     parser.add_argument("--cpus2", default="6,7", help="cores of the runs at 2 threads")
     parser.add_argument("--cpus8", default="0-7", help="cores of the runs at more threads")
     parser.add_argument("--million", action="store_true", help="only the 1M tiny files mode")
+    parser.add_argument("--tail", action="store_true",
+                        help="only the tail after the search graph of the 100k tiny pack, under perf")
     parser.add_argument("--no-search", action="store_true", help="skip the search-hits comparison")
     parser.add_argument("--search-threads", type=int, default=2)
     parser.add_argument("--zstd", action="store_true", help="pack with Zstandard instead of by content")
@@ -346,6 +402,9 @@ def main():
         print("load at start %.1f %.1f %.1f" % os.getloadavg())
         if args.million:
             million(args, tools, scratch)
+            return
+        if args.tail:
+            tails(args, tools, scratch)
             return
         if not args.no_search:
             same_search(tools, scratch, args)
