@@ -340,9 +340,9 @@ public:
     // index. `access` held from here until then, so that neither changes.
     // Given `graphDone`, the record is a late one (EXIF::setLate): its size
     // and bytes are asked for only once `graphDone` says the graph is built
-    // and `access` is held again (false: the take fails, unlogged), and the
-    // map's encoder takes the records before it meanwhile; whether there is
-    // an index at all the parents alone say.
+    // (false: the take fails, unlogged), and the map's encoder takes the
+    // records before it meanwhile; whether there is an index at all the
+    // parents alone say.
     bool deferIndexLocked(EXIF& map, const std::function<bool()>& graphDone = {});
     bool loadIndex(const std::vector<char>& value);
     bool loadIndexLocked(const std::vector<char>& value);  // `access` held exclusively

@@ -361,24 +361,26 @@ bool Veltra::pack() {
     bool recorded = false;
     {
         std::shared_lock<std::shared_mutex> lock(access, std::defer_lock);
-        auto graphDone = [&] {
+        auto graphDone = [this] {
             if (!graphReady(*this)) return false;
             // The build's threads let go of their scratch, and the graph of
             // what only additions use: those pages go back before the
             // graph's bytes are encoded.
             platform::returnFreedMemory();
-            lock.lock();
             return true;
         };
+        // `access` is held shared from the settings on, while the graph is
+        // waited for too (its threads never take it): it is taken before
+        // the map's own lock, as where the node records were written.
         if (!abort) {
-            std::shared_lock<std::shared_mutex> settings(access);
+            lock.lock();
             writeSettings(records, true, split, graphDone);
         }
         kept.emplace(records);
         // The "hnsw" record is written here, from the tree's parents and the
-        // graph, straight into the map's encoder: `access` is held from its
-        // size on, so no change of the tree or the graph comes between its
-        // size and its bytes.
+        // graph, straight into the map's encoder: `access` stays held from
+        // the settings on, so no change of the tree or the graph comes
+        // between its size and its bytes.
         std::vector<char> dumped = records.take();
         if (lock.owns_lock()) lock.unlock();
         if (interrupted()) return false;
