@@ -9,7 +9,10 @@
 #
 #   bench/pack_bench.py --before BUILD --after BUILD [--reps 3] [--threads 2,8]
 #                       [--sets include,tiny10k,tiny100k,mixed] [--million]
-#                       [--zstd] [--library-defaults]
+#                       [--zstd | --method CODE] [--library-defaults]
+#   bench/pack_bench.py --before BUILD --after BUILD --million [--methods 12,3]
+#                       [--million-sets tiny100k,tiny1M]
+#   bench/pack_bench.py --before BUILD --after BUILD --tail [--reps 3]
 #   bench/pack_bench.py --make-build DIR REV     (worktree of REV + build-bench)
 #   bench/pack_bench.py --extract --before BUILD --after BUILD [...]
 #
@@ -20,14 +23,19 @@
 # receivers unless --library-defaults) and the peer `zstd -dc | tar -x`.
 #
 # A set "tinyN" is N files of 12 bytes, 100 to a folder (N with k or M:
-# tiny200k, tiny1M); --million packs tiny10k and tiny1M once each side.
+# tiny200k, tiny1M); --million packs tiny10k and tiny1M (--million-sets)
+# once each side and method (--methods: container codes, 12 by content,
+# 3 Zstandard, ...), and opens each container once, pinned to --cpus2.
+# --tail packs tiny100k under `perf record` (sides alternating) and gives
+# the wall and main-thread CPU time after the last sample of the search
+# graph's threads: the stretch the pack runs alone after its graph.
 # BUILD is a build tree (build-bench of a worktree). Both sides pack with
 # this tree's bench/pack_tool.cpp, built against each build's library
 # (bench/pack_tool/CMakeLists.txt), so they pack with the same settings:
 # the application's for a new container (by content, the core's 10 MB part
 # size, the settings' limits, progress receivers; `pack_tool` without
 # arguments says exactly), Zstandard with --zstd, the store as constructed
-# with --library-defaults. Peaks are the maximum over the reps; each row
+# with --library-defaults, any container code with --method. Peaks are the maximum over the reps; each row
 # gives the load average before and after it.
 
 import argparse
@@ -109,9 +117,16 @@ def pack_tool(build, scratch):
     return os.path.join(side, "pack_tool")
 
 
-def pack_argv(tool, args, tree, out, threads):
-    flags = (["--zstd"] if args.zstd else []) + (["--library-defaults"] if args.library_defaults else [])
+def pack_argv(tool, args, tree, out, threads, method=None):
+    if method is None:
+        method = args.method if args.method is not None else (3 if args.zstd else None)
+    flags = (["--method", str(method)] if method is not None else []) + \
+        (["--library-defaults"] if args.library_defaults else [])
     return [tool, "pack"] + flags + [tree, out, "box", str(threads)]
+
+
+METHOD_NAMES = {0: "none (map: Brotli)", 1: "LZ4", 2: "LZMA", 3: "Zstandard", 4: "GZip", 5: "Bzip2", 6: "Brotli",
+                8: "Snappy", 9: "Deflate", 11: "Zlib", 12: "by content"}
 
 
 def load_text():
@@ -322,26 +337,92 @@ def same_search(tools, scratch, args):
 
 
 def million(args, tools, scratch):
-    """1M tiny files: pack and open peaks, time per file against 10k."""
+    """Tiny-file trees: pack and open peaks per method, time per file against the smallest set."""
     cpus = cpu_set(args.cpus2)
-    for side, tool in tools.items():
-        per_file = {}
-        for name, count in (("tiny10k", 10000), ("tiny1M", 1000000)):
-            tree = make_set(name, scratch)
+    sets = args.million_sets.split(",")
+    methods = [int(m) for m in args.methods.split(",")]
+    peaks = {}
+    for method in methods:
+        for side, tool in tools.items():
+            per_file = {}
+            for name in sets:
+                count = int(name[4:].replace("k", "000").replace("M", "000000"))
+                tree = make_set(name, scratch)
+                out = os.path.join(scratch, "out")
+                clean(out)
+                load_before = load_text()
+                ok, wall, cpu, peak = run_measured(pack_argv(tool, args, tree, out, 2, method), cpus)
+                if not ok:
+                    sys.exit("%s failed on %s with method %d" % (side, name, method))
+                size = sum(os.path.getsize(os.path.join(out, f)) for f in os.listdir(out)) / 1048576.0
+                ok, open_wall, _, open_peak = run_measured([tool, "open", os.path.join(out, "box.sbx"), "2"], cpus)
+                per_file[name] = wall / count
+                peaks[(name, method, side)] = (peak, open_peak)
+                print("%s %s method %d (%s): pack %.2f s (%.1f us a file, cpu/wall %.2f), pack peak %.1f MiB, "
+                      "%.1f MiB written; open %.2f s, open peak %.1f MiB%s; load before %s, after %s" % (
+                          side, name, method, METHOD_NAMES.get(method, "?"), wall, wall / count * 1e6, cpu / wall,
+                          peak, size, open_wall, open_peak, "" if ok else " (open failed)", load_before,
+                          load_text()))
+                sys.stdout.flush()
+            if len(sets) > 1:
+                print("%s method %d: time a file at %s / at %s = %.2f" % (
+                    side, method, sets[-1], sets[0], per_file[sets[-1]] / per_file[sets[0]]))
+    print("\npeaks (MiB), pack / open, on cpus %s with 2 threads:" % sorted(cpus))
+    for name in sets:
+        for method in methods:
+            print("  %-9s %-11s %s" % (name, METHOD_NAMES.get(method, str(method)), "   ".join(
+                "%s %7.1f / %7.1f" % ((side,) + peaks[(name, method, side)]) for side in tools)))
+    sys.stdout.flush()
+
+
+def tail_of(perf_data):
+    """From `perf script` of a pack sampled per thread: (wall s, main-thread cpu s) after the
+    last sample of the search graph's threads (those with a fifth of the main thread's
+    samples or more), the stretch a pack runs alone after its graph."""
+    text = subprocess.check_output(["perf", "script", "-i", perf_data, "-F", "tid,time"], text=True,
+                                   stderr=subprocess.DEVNULL)
+    rows = []
+    for line in text.splitlines():
+        parts = line.split()
+        if len(parts) >= 2:
+            rows.append((int(parts[0]), float(parts[1].rstrip(":"))))
+    first, counts = {}, {}
+    for tid, stamp in rows:
+        first.setdefault(tid, stamp)
+        counts[tid] = counts.get(tid, 0) + 1
+    main = min(first, key=lambda tid: first[tid])
+    graph = [tid for tid in counts if tid != main and counts[tid] > counts[main] / 5]
+    graph_end = max(stamp for tid, stamp in rows if tid in graph)
+    main_rows = [stamp for tid, stamp in rows if tid == main]
+    return main_rows[-1] - graph_end, sum(1 for stamp in main_rows if stamp > graph_end) / TAIL_HZ
+
+
+TAIL_HZ = 997
+
+
+def tails(args, tools, scratch):
+    """The 100k tiny pack (by content, 2 threads) under perf, sides alternating: the tail after the graph."""
+    cpus = cpu_set(args.cpus2)
+    tree = make_set("tiny100k", scratch)
+    results = {side: [] for side in tools}
+    for rep in range(args.reps):
+        sides = list(tools)
+        for side in sides[rep % len(sides):] + sides[:rep % len(sides)]:
             out = os.path.join(scratch, "out")
             clean(out)
-            load_before = load_text()
-            ok, wall, cpu, peak = run_measured(pack_argv(tool, args, tree, out, 2), cpus)
+            data = os.path.join(scratch, "perf.data")
+            argv = ["perf", "record", "-q", "-F", str(TAIL_HZ), "-o", data, "--"] + \
+                pack_argv(tools[side], args, tree, out, 2)
+            ok, wall, _, _ = run_measured(argv, cpus)
             if not ok:
-                sys.exit("%s failed on %s" % (side, name))
-            ok, open_wall, _, open_peak = run_measured([tool, "open", os.path.join(out, "box.sbx"), "2"], cpus)
-            per_file[name] = wall / count
-            print("%s %s: pack %.2f s (%.1f us a file, cpu/wall %.2f), pack peak %.1f MiB; open %.2f s, "
-                  "open peak %.1f MiB%s; load before %s, after %s" % (
-                      side, name, wall, wall / count * 1e6, cpu / wall, peak, open_wall, open_peak,
-                      "" if ok else " (open failed)", load_before, load_text()))
-        print("%s: time a file at 1M / at 10k = %.2f" % (side, per_file["tiny1M"] / per_file["tiny10k"]))
-        sys.stdout.flush()
+                sys.exit("%s failed under perf" % side)
+            results[side].append((wall,) + tail_of(data))
+    print("tiny100k, 2 threads on cpus %s, %d reps, load %s: the stretch after the graph's last sample" % (
+        sorted(cpus), args.reps, load_text()))
+    for side, rows in results.items():
+        print("  %-7s pack %s s; after the graph: wall %s s, main-thread cpu %s s" % (
+            side, " ".join("%.2f" % r[0] for r in rows), " ".join("%.3f" % r[1] for r in rows),
+            " ".join("%.3f" % r[2] for r in rows)))
 
 
 def main():
@@ -358,9 +439,14 @@ def main():
     parser.add_argument("--million", action="store_true", help="only the 1M tiny files mode")
     parser.add_argument("--extract", action="store_true",
                         help="measure the extraction of the packed trees instead of the pack")
+    parser.add_argument("--tail", action="store_true",
+                        help="only the tail after the search graph of the 100k tiny pack, under perf")
     parser.add_argument("--no-search", action="store_true", help="skip the search-hits comparison")
     parser.add_argument("--search-threads", type=int, default=2)
     parser.add_argument("--zstd", action="store_true", help="pack with Zstandard instead of by content")
+    parser.add_argument("--method", type=int, help="pack with this container code (12 by content, 3 Zstandard, ...)")
+    parser.add_argument("--methods", default="12", help="container codes of the --million runs, in turn")
+    parser.add_argument("--million-sets", default="tiny10k,tiny1M", help="tiny-file sets of the --million runs")
     parser.add_argument("--library-defaults", action="store_true",
                         help="pack with the store as constructed (no application settings, no receivers)")
     parser.add_argument("--scratch", help="where trees and outputs go (removed after)")
@@ -384,6 +470,9 @@ def main():
             return
         if args.extract:
             compare_extract(args, tools, scratch, args.sets.split(","), [int(t) for t in args.threads.split(",")])
+            return
+        if args.tail:
+            tails(args, tools, scratch)
             return
         if not args.no_search:
             same_search(tools, scratch, args)

@@ -6,7 +6,7 @@
 // compared (bench/pack_tool/CMakeLists.txt builds it against an older
 // library), so it calls only what the store has long had.
 //
-//   pack_tool pack [--library-defaults] [--zstd] SOURCE WORKDIR NAME THREADS
+//   pack_tool pack [--library-defaults] [--zstd | --method CODE] SOURCE WORKDIR NAME THREADS
 //   pack_tool open CONTAINER THREADS [QUERY...]   one line per hit: query, path
 //   pack_tool extract [--library-defaults] CONTAINER DESTINATION THREADS
 //
@@ -26,7 +26,7 @@ namespace {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: pack_tool pack [--library-defaults] [--zstd] SOURCE WORKDIR NAME THREADS\n"
+                 "usage: pack_tool pack [--library-defaults] [--zstd | --method CODE] SOURCE WORKDIR NAME THREADS\n"
                  "       pack_tool open CONTAINER THREADS [QUERY...]\n"
                  "       pack_tool extract [--library-defaults] CONTAINER DESTINATION THREADS\n"
                  "\n"
@@ -38,6 +38,11 @@ int usage() {
                  "of progress, nodes, buffers and stats that count what they are told\n"
                  "(the core's relays, without a window).\n"
                  "  --zstd              compress with Zstandard instead of by content\n"
+                 "  --method CODE       compress with the container code CODE (0-12:\n"
+                 "                      1 LZ4, 2 LZMA, 3 Zstandard, 4 GZip, 5 Bzip2,\n"
+                 "                      6 Brotli, 8 Snappy, 9 Deflate, 11 Zlib, 12 by\n"
+                 "                      content); the map takes the same code, 0 and 12\n"
+                 "                      giving it Brotli\n"
                  "  --library-defaults  set nothing but the method and the threads: the\n"
                  "                      store as constructed, no receivers\n"
                  "open opens CONTAINER and prints, for each QUERY, one line per hit:\n"
@@ -122,19 +127,28 @@ int main(int argc, char** argv) {
     log.setTargets({});
     orvik::Veltra store(&fw, &log);
     if (mode == "pack") {
-        bool libraryDefaults = false, zstd = false;
+        bool libraryDefaults = false;
+        long method = orvik::Pyxa::AUTO;
         int at = 2;
         for (; at < argc && std::strncmp(argv[at], "--", 2) == 0; ++at) {
-            if (std::strcmp(argv[at], "--library-defaults") == 0) libraryDefaults = true;
-            else if (std::strcmp(argv[at], "--zstd") == 0) zstd = true;
-            else return usage();
+            if (std::strcmp(argv[at], "--library-defaults") == 0) {
+                libraryDefaults = true;
+            } else if (std::strcmp(argv[at], "--zstd") == 0) {
+                method = orvik::Pyxa::ZSTD;
+            } else if (std::strcmp(argv[at], "--method") == 0 && at + 1 < argc) {
+                char* end = nullptr;
+                method = std::strtol(argv[++at], &end, 10);
+                if (*end != 0 || method < 0 || method > orvik::Pyxa::AUTO) return usage();
+            } else {
+                return usage();
+            }
         }
         if (argc - at != 4) return usage();
         const uint16_t threads = threadCount(argv[at + 3]);
         if (threads == 0) return usage();
         Told told;
         if (!libraryDefaults) applicationSettings(store, told);
-        store.method = zstd ? orvik::Pyxa::ZSTD : orvik::Pyxa::AUTO;
+        store.method = uint8_t(method);
         store.setThreadCount(threads);
         return pack(store, argv[at], argv[at + 1], argv[at + 2]);
     }

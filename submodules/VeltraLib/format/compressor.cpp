@@ -211,6 +211,65 @@ bool compressor::decompress(const void* data, uint64_t size, uint8_t method, std
     return dispatch(*this, log_, data, size, method, DECOMPRESS, out, effectiveLimit(limit));
 }
 
+compressor::feed_t::feed_t(const compressor& owner, uint8_t method, uint64_t size) : log_(owner.log_) {
+    // Inputs a one-shot call refuses are not fed either; no piece is ever
+    // larger than the whole, so the 32-bit sizes of some libraries hold.
+    if (size == 0 || size > MAX_OUTPUT || !available(method) || !checkInputSize(size, method)) return;
+    const int32_t level = owner.level(method);
+    const uint16_t bits = owner.windowBits(method);
+    try {
+        switch (method) {
+            case LZ4: state_ = oneshot::lz4Feed(level, size, log_); break;
+            case LZMA: state_ = oneshot::lzmaFeed(level, size, log_); break;
+            case ZSTD: state_ = oneshot::zstdFeed(level, size, log_); break;
+            case GZIP: state_ = oneshot::gzipFeed(level, bits, size, log_); break;
+            case ZLIB: state_ = oneshot::zlibFeed(level, bits, size, log_); break;
+            case DEFLATE: state_ = oneshot::deflateFeed(level, bits, size, log_); break;
+            case BZIP2: state_ = oneshot::bzip2Feed(level, size, log_); break;
+            case BROTLI: state_ = oneshot::brotliFeed(level, size, log_); break;
+            case SNAPPY: state_ = oneshot::snappyFeed(size, log_); break;
+            default: break;
+        }
+    } catch (const std::exception&) {
+        state_.reset();  // no room for the encoder: the caller takes the one-shot road
+    }
+    if (state_) state_->expected = size;
+}
+
+compressor::feed_t::~feed_t() = default;
+
+bool compressor::feed_t::add(const char* data, size_t size, bool last, std::vector<char>& out) {
+    if (!state_ || state_->failed) return false;
+    state_t& state = *state_;
+    if (size == 0 && !last) return true;
+    // Pieces past the announced size, or a last piece that leaves some of
+    // it out, would make another input than the encoder was set up for.
+    const bool fits = size <= state.expected - state.given &&
+                      (last ? size != 0 && state.given + size == state.expected : state.given + size < state.expected);
+    bool ok = fits;
+    if (ok) {
+        try {
+            ok = state.add(data, size, last, out);
+        } catch (const std::exception& e) {
+            report(log_, "Compressor: %s", e.what(), true);
+            ok = false;
+        }
+    } else {
+        report(log_, "Compressor: %s", COMPRESS_ERROR);
+    }
+    state.given += size;
+    state.failed = !ok;
+    return ok;
+}
+
+bool compressor::feed_t::growable() const { return state_ && !state_->failed && state_->growable(); }
+
+bool compressor::feed_t::extend(uint64_t size) {
+    if (!growable() || size < state_->expected || size > MAX_OUTPUT) return false;
+    state_->expected = size;
+    return true;
+}
+
 compressor::stream_t compressor::coder(uint8_t method, uint8_t direction, uint64_t limit) const {
     return coder(method, direction, limit, 1);
 }

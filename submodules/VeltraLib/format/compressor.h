@@ -88,10 +88,15 @@ public:
                   uint32_t workers) const;
 
     // compress() of an input handed over in pieces, for a caller that never
-    // holds the whole input at once (the metadata map of a large tree): the
-    // output is byte for byte the one compress() gives for the same bytes.
-    // Brotli only; for any other method fed() is false. The whole input's
-    // size is given first; the last piece comes with `last` and is not empty.
+    // holds the whole input at once (the metadata map of a large tree). The
+    // output is byte for byte the one compress() gives for the same bytes,
+    // except LZ4's: its one block can only be made from the whole input, so
+    // the blocks made piece by piece are joined into one block that decodes
+    // to the same bytes. Every method with a one-shot form is fed at the
+    // levels the presets give it; for any other (store, an absent method,
+    // Brotli below quality 2, LZ4 high compression) fed() is false. The
+    // whole input's size is given first; the last piece comes with `last`
+    // and is not empty.
     class feed_t {
     public:
         feed_t(const compressor& owner, uint8_t method, uint64_t size);
@@ -99,12 +104,26 @@ public:
         feed_t(const feed_t&) = delete;
         feed_t& operator=(const feed_t&) = delete;
         bool fed() const { return state_ != nullptr; }
-        // Appends the output the piece gives to `out`; false (logged) when
-        // the encoder fails, after which nothing more is taken.
+        // Appends the output the piece gives to `out`, which must be the
+        // same vector at every call (a method may complete a head it wrote
+        // there before); false (logged) when the encoder fails, after which
+        // nothing more is taken. Also false, not logged, when LZMA's output
+        // outgrows the input: the one-shot form stores such an input
+        // uncompressed in LZMA2's own chunks.
         bool add(const char* data, size_t size, bool last, std::vector<char>& out);
+        // Whether the whole input may still turn out larger than announced
+        // with the output unchanged: Brotli's, announced at a megabyte or
+        // more (its encoder looks at the size only to choose its hasher,
+        // the same one from a megabyte on).
+        bool growable() const;
+        // The whole input is `size` bytes after all; false (nothing changed)
+        // unless growable() and `size` is no smaller than announced.
+        bool extend(uint64_t size);
+
+        // The method's encoder (format/compressor_methods.h).
+        struct state_t;
 
     private:
-        struct state_t;
         std::unique_ptr<state_t> state_;
         Log* log_;
     };
@@ -112,6 +131,19 @@ public:
     // One-shot decompression, output bounded by effectiveLimit(limit).
     bool decompress(const void* data, uint64_t size, uint8_t method, std::vector<char>& out,
                     uint64_t limit) const;
+
+    // One-shot decompression into room the caller holds (address space
+    // reserved ahead and backed only where it is written, such as the
+    // metadata map's payload): nothing grows or is copied into a larger
+    // buffer, and only the bytes written are touched. The output must fit
+    // `capacity` bytes (at most 1 GiB + 1); more fails as over the limit.
+    // Store and the absent methods are refused (false, logged).
+    bool decompress(const void* data, uint64_t size, uint8_t method, char* room, uint64_t capacity,
+                    uint64_t& produced) const;
+    // The size compressed data says it holds: the content sizes of
+    // Zstandard's frames, Snappy's length; 0 where it says none (or is not
+    // such data).
+    static uint64_t declaredSize(const void* data, uint64_t size, uint8_t method);
 
     // Builds a streaming coder from the current settings; an empty handle for
     // methods without a streaming form (store, Snappy, Density, unknown) and for

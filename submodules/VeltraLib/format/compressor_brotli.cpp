@@ -171,58 +171,60 @@ void brotli(const char* data, uint64_t size, int32_t level, uint8_t direction, b
         [&] { return decompress(data, size, out, log, limit); });
 }
 
-}  // namespace orvik::oneshot
-
-namespace orvik {
+namespace {
 
 // The fastest two qualities cut their input by what each call is given, so
 // their output would depend on the pieces: they are never fed.
-struct compressor::feed_t::state_t {
-    BrotliEncoderState* encoder = nullptr;
-    bool failed = false;
-    ~state_t() { BrotliEncoderDestroyInstance(encoder); }
-};
+class brotli_feed_t final : public feed_state_t {
+public:
+    explicit brotli_feed_t(BrotliEncoderState* encoder, Log* log) : encoder_(encoder), log_(log) {}
+    ~brotli_feed_t() override { BrotliEncoderDestroyInstance(encoder_); }
 
-compressor::feed_t::feed_t(const compressor& owner, uint8_t method, uint64_t size) : log_(owner.log_) {
-    const int32_t level = owner.level(BROTLI);
-    if (method != BROTLI || size == 0 || size > (uint64_t(1) << 30) || (level >= 0 && level < 2)) return;
-    auto state = std::make_unique<state_t>();
-    state->encoder = BrotliEncoderCreateInstance(nullptr, nullptr, nullptr);
-    if (state->encoder == nullptr) return;
-    oneshot::setUp(state->encoder, level, size);
-    state_ = std::move(state);
-}
-
-compressor::feed_t::~feed_t() = default;
-
-bool compressor::feed_t::add(const char* data, size_t size, bool last, std::vector<char>& out) {
-    if (!state_ || state_->failed) return false;
-    BrotliEncoderState* encoder = state_->encoder;
-    // The encoder takes the input into blocks of its own and encodes a
-    // block once it is full, as it does with the whole input at once; the
-    // output is taken from the encoder's own buffer.
-    const BrotliEncoderOperation op = last ? BROTLI_OPERATION_FINISH : BROTLI_OPERATION_PROCESS;
-    const uint8_t* next_in = reinterpret_cast<const uint8_t*>(data);
-    size_t avail_in = size;
-    for (;;) {
-        size_t avail_out = 0;
-        if (!BrotliEncoderCompressStream(encoder, op, &avail_in, &next_in, &avail_out, nullptr, nullptr)) {
-            state_->failed = true;
-            codec_detail::report(log_, oneshot::PREFIX, codec_detail::COMPRESS_ERROR);
-            return false;
-        }
-        size_t produced = 0;
-        const uint8_t* bytes = BrotliEncoderTakeOutput(encoder, &produced);
-        if (produced != 0) out.insert(out.end(), reinterpret_cast<const char*>(bytes),
-                                      reinterpret_cast<const char*>(bytes) + produced);
-        if (BrotliEncoderHasMoreOutput(encoder)) continue;
-        if (last ? BrotliEncoderIsFinished(encoder) : avail_in == 0) return true;
-        if (produced == 0) {
-            state_->failed = true;
-            codec_detail::report(log_, oneshot::PREFIX, codec_detail::COMPRESS_ERROR);
-            return false;
+    bool add(const char* data, size_t size, bool last, std::vector<char>& out) override {
+        // The encoder takes the input into blocks of its own and encodes a
+        // block once it is full, as it does with the whole input at once;
+        // the output is taken from the encoder's own buffer.
+        const BrotliEncoderOperation op = last ? BROTLI_OPERATION_FINISH : BROTLI_OPERATION_PROCESS;
+        const uint8_t* next_in = reinterpret_cast<const uint8_t*>(data);
+        size_t avail_in = size;
+        for (;;) {
+            size_t avail_out = 0;
+            if (!BrotliEncoderCompressStream(encoder_, op, &avail_in, &next_in, &avail_out, nullptr, nullptr)) {
+                report(log_, PREFIX, COMPRESS_ERROR);
+                return false;
+            }
+            size_t produced = 0;
+            const uint8_t* bytes = BrotliEncoderTakeOutput(encoder_, &produced);
+            if (produced != 0)
+                out.insert(out.end(), reinterpret_cast<const char*>(bytes),
+                           reinterpret_cast<const char*>(bytes) + produced);
+            if (BrotliEncoderHasMoreOutput(encoder_)) continue;
+            if (last ? BrotliEncoderIsFinished(encoder_) : avail_in == 0) return true;
+            if (produced == 0) {
+                report(log_, PREFIX, COMPRESS_ERROR);
+                return false;
+            }
         }
     }
+
+    // The encoder takes a hasher of its own for inputs of a megabyte or
+    // more, and looks at the size for nothing else.
+    bool growable() const override { return expected >= (uint64_t(1) << 20); }
+
+private:
+    BrotliEncoderState* encoder_;
+    Log* log_;
+};
+
+}  // namespace
+
+std::unique_ptr<feed_state_t> brotliFeed(int32_t level, uint64_t size, Log* log) {
+    if (level >= 0 && level < 2) return nullptr;
+    BrotliEncoderState* encoder = BrotliEncoderCreateInstance(nullptr, nullptr, nullptr);
+    if (encoder == nullptr) return nullptr;
+    setUp(encoder, level, size);
+    return std::make_unique<brotli_feed_t>(encoder, log);
 }
 
-}  // namespace orvik
+}  // namespace orvik::oneshot
+

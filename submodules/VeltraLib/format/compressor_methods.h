@@ -36,7 +36,43 @@ void bzip2(const char* data, uint64_t size, int32_t level, uint8_t direction, bu
 void brotli(const char* data, uint64_t size, int32_t level, uint8_t direction, buffer_t& out, Log* log, uint64_t limit);
 void snappy(const char* data, uint64_t size, uint8_t direction, buffer_t& out, Log* log, uint64_t limit);
 
+// The encoders of compressor::feed_t, one per method, each beside its
+// one-shot function and set up as it is. `size` is the whole input's size;
+// null when the method or its level is not fed (or its library refuses).
+using feed_state_t = compressor::feed_t::state_t;
+std::unique_ptr<feed_state_t> lz4Feed(int32_t level, uint64_t size, Log* log);
+std::unique_ptr<feed_state_t> lzmaFeed(int32_t level, uint64_t size, Log* log);
+std::unique_ptr<feed_state_t> zstdFeed(int32_t level, uint64_t size, Log* log);
+std::unique_ptr<feed_state_t> gzipFeed(int32_t level, uint16_t bits, uint64_t size, Log* log);
+std::unique_ptr<feed_state_t> zlibFeed(int32_t level, uint16_t bits, uint64_t size, Log* log);
+std::unique_ptr<feed_state_t> deflateFeed(int32_t level, uint16_t bits, uint64_t size, Log* log);
+std::unique_ptr<feed_state_t> bzip2Feed(int32_t level, uint64_t size, Log* log);
+std::unique_ptr<feed_state_t> brotliFeed(int32_t level, uint64_t size, Log* log);
+std::unique_ptr<feed_state_t> snappyFeed(uint64_t size, Log* log);
+
+// Decoders into caller room (compressor::decompress with a room) of the
+// methods whose one call decodes straight into a flat output, and what the
+// data of two of them says it holds (0: nothing).
+bool zstdInto(const char* data, uint64_t size, char* room, uint64_t capacity, uint64_t& produced, Log* log);
+bool lz4Into(const char* data, uint64_t size, char* room, uint64_t capacity, uint64_t& produced, Log* log);
+bool snappyInto(const char* data, uint64_t size, char* room, uint64_t capacity, uint64_t& produced, Log* log);
+uint64_t zstdDeclared(const char* data, uint64_t size);
+uint64_t snappyDeclared(const char* data, uint64_t size);
+
 }  // namespace oneshot
+
+// One method's encoder fed in pieces: add() appends what the piece gives to
+// `out` (the same vector every call). compressor::feed_t counts the bytes
+// and stops taking any once add() failed.
+struct compressor::feed_t::state_t {
+    virtual ~state_t() = default;
+    virtual bool add(const char* data, size_t size, bool last, std::vector<char>& out) = 0;
+    // compressor::feed_t::growable, for the size announced.
+    virtual bool growable() const { return false; }
+    uint64_t expected = 0;  // the whole input's size
+    uint64_t given = 0;     // bytes handed over so far
+    bool failed = false;
+};
 
 namespace codec_detail {
 

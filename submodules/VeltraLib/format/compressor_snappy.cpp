@@ -1,8 +1,12 @@
-// Snappy raw-format one-shot functions.
+// Snappy raw-format one-shot functions, and the one-shot compression fed in
+// pieces (compressor::feed_t). Rule: the library compresses its input in
+// blocks of 64 KiB, each on its own; the fed form compresses the same
+// blocks one by one, so their output is the same.
 
 #include <snappy-sinksource.h>
 #include <snappy.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "format/compressor_methods.h"
@@ -83,10 +87,100 @@ bool decompress(const char* data, uint64_t size, std::vector<char>& out, Log* lo
 
 }  // namespace
 
+uint64_t snappyDeclared(const char* data, uint64_t size) {
+    size_t declared = 0;
+    return snappy::GetUncompressedLength(data, size, &declared) ? declared : 0;
+}
+
+bool snappyInto(const char* data, uint64_t size, char* room, uint64_t capacity, uint64_t& produced, Log* log) {
+    size_t declared = 0;
+    if (!snappy::GetUncompressedLength(data, size, &declared)) {
+        report(log, PREFIX, DECOMPRESS_ERROR);
+        return false;
+    }
+    if (declared > capacity) {
+        reportOverLimit(log, "Snappy");
+        return false;
+    }
+    if (declared > MAX_RATIO * size) {
+        report(log, PREFIX, "Declared length exceeds the format compression ratio");
+        return false;
+    }
+    if (!snappy::RawUncompress(data, size, room)) {
+        report(log, PREFIX, "Error during data processing");
+        return false;
+    }
+    produced = declared;
+    return true;
+}
+
 void snappy(const char* data, uint64_t size, uint8_t direction, buffer_t& out, Log* log, uint64_t limit) {
     codec_detail::runOneShot(
         data, size, direction, out, [&] { return compress(data, size, out, log); },
         [&] { return decompress(data, size, out, log, limit); });
 }
+
+namespace {
+
+// The library's block: each is compressed with a table of its own.
+constexpr size_t SNAPPY_BLOCK = 65536;
+
+void putVarint(std::vector<char>& out, uint64_t value) {
+    while (value >= 128) {
+        out.push_back(char(uint8_t(value | 128)));
+        value >>= 7;
+    }
+    out.push_back(char(uint8_t(value)));
+}
+
+class snappy_feed_t final : public feed_state_t {
+public:
+    snappy_feed_t(uint64_t size, Log* log) : total_(size), log_(log) {
+        block_.reserve(SNAPPY_BLOCK);
+        compressed_.resize(snappy::MaxCompressedLength(SNAPPY_BLOCK));
+    }
+
+    bool add(const char* data, size_t size, bool last, std::vector<char>& out) override {
+        if (!begun_) {
+            putVarint(out, total_);  // the whole length opens the stream
+            begun_ = true;
+        }
+        while (size != 0) {
+            const size_t n = std::min(size, SNAPPY_BLOCK - block_.size());
+            block_.insert(block_.end(), data, data + n);
+            data += n;
+            size -= n;
+            if (block_.size() == SNAPPY_BLOCK && !compressBlock(out)) return false;
+        }
+        return !last || block_.empty() || compressBlock(out);
+    }
+
+private:
+    // A block compressed alone carries its own length in front: the rest is
+    // what the stream holds for it.
+    bool compressBlock(std::vector<char>& out) {
+        size_t length = 0;
+        snappy::RawCompress(block_.data(), block_.size(), compressed_.data(), &length);
+        size_t head = 0;
+        while (head < length && (uint8_t(compressed_[head]) & 128) != 0) ++head;
+        if (head >= length) {
+            report(log_, PREFIX, "Error during data processing");
+            return false;
+        }
+        out.insert(out.end(), compressed_.data() + head + 1, compressed_.data() + length);
+        block_.clear();
+        return true;
+    }
+
+    uint64_t total_;
+    Log* log_;
+    bool begun_ = false;
+    std::vector<char> block_;
+    std::vector<char> compressed_;
+};
+
+}  // namespace
+
+std::unique_ptr<feed_state_t> snappyFeed(uint64_t size, Log* log) { return std::make_unique<snappy_feed_t>(size, log); }
 
 }  // namespace orvik::oneshot

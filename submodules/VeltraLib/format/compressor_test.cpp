@@ -74,6 +74,83 @@ TEST_F(CompressorTest, RoundTripsEveryMethodAtTheLimitAndFailsOneByteShort) {
     }
 }
 
+// The one-shot compression fed in pieces of uneven sizes (empty ones too)
+// gives the one-shot output byte for byte, whatever the pieces, at sizes
+// around each method's blocks and windows (Snappy's 64 KiB, Zstandard's
+// 128 KiB blocks and 2 MiB window, LZ4's 4 MiB blocks). LZ4's one block
+// is made of blocks joined past 4 MiB: it decodes to the input, and below
+// that it is the one-shot block.
+TEST_F(CompressorTest, FedCompressionIsTheOneShotOutputForEveryMethod) {
+    constexpr size_t MIB = size_t(1) << 20;
+    const size_t sizes[] = {1, 5000, 65536, 65537, 128 * 1024 + 1, MIB + 3, 4 * MIB, 4 * MIB + 1, 6 * MIB + 12345};
+    // Past a megabyte only the methods whose blocks or windows lie there:
+    // the others take seconds a megabyte.
+    auto large = [](uint8_t method) {
+        return method == compressor::LZ4 || method == compressor::ZSTD || method == compressor::SNAPPY ||
+               method == compressor::BROTLI;
+    };
+    samples::random_t random(11);
+    for (uint8_t method : ALL_AVAILABLE) {
+        for (size_t size : sizes) {
+            for (int kind = 0; kind < 2; ++kind) {
+                if ((kind == 1 && size > MIB) || (size > MIB + 3 && !large(method)) ||
+                    (method == compressor::LZMA && size > MIB))
+                    continue;
+                SCOPED_TRACE(std::string(compressor::name(method)) + " size " + std::to_string(size) +
+                             (kind == 0 ? " text" : " noise"));
+                capture.clear();
+                const bytes input = kind == 0 ? samples::text(size) : samples::noise(size);
+                bytes whole;
+                ASSERT_TRUE(codec.compress(input.data(), input.size(), method, whole));
+                compressor::feed_t feed(codec, method, input.size());
+                ASSERT_TRUE(feed.fed());
+                bytes fed{'x'};  // the feed appends behind what the vector holds
+                bool refused = false;
+                for (size_t at = 0; at < input.size() && !refused;) {
+                    const size_t n = std::min<size_t>(input.size() - at, random.below(3) == 0 ? 0 : random.below(300000));
+                    const bool last = at + n == input.size();
+                    if (n == 0 && last) continue;
+                    refused = !feed.add(input.data() + at, n, last, fed);
+                    at += n;
+                }
+                // LZMA alone may give up on noise, where its one-shot form
+                // stores the input in chunks made from it again; it says
+                // nothing, as this is no failure.
+                if (refused) {
+                    ASSERT_TRUE(method == compressor::LZMA && kind == 1);
+                    EXPECT_TRUE(capture.texts().empty()) << capture.texts().front();
+                    continue;
+                }
+                ASSERT_EQ(fed.front(), 'x');
+                fed.erase(fed.begin());
+                if (method != compressor::LZ4 || size <= 4 * MIB) {
+                    ASSERT_EQ(fed.size(), whole.size());
+                    EXPECT_TRUE(fed == whole);
+                }
+                bytes unpacked;
+                ASSERT_TRUE(codec.decompress(fed.data(), fed.size(), method, unpacked, input.size()));
+                EXPECT_TRUE(unpacked == input);
+                // Nothing is taken past the end.
+                EXPECT_FALSE(feed.add(input.data(), 1, true, fed));
+            }
+        }
+    }
+    // Pieces that do not add up to the announced size fail the feed.
+    const bytes input = samples::text(1000);
+    for (uint8_t method : ALL_AVAILABLE) {
+        SCOPED_TRACE(compressor::name(method));
+        compressor::feed_t shorter(codec, method, input.size());
+        bytes out;
+        EXPECT_FALSE(shorter.add(input.data(), input.size() - 1, true, out));
+        compressor::feed_t longer(codec, method, input.size() - 1);
+        EXPECT_FALSE(longer.add(input.data(), input.size(), false, out));
+        EXPECT_FALSE(longer.add(input.data(), 1, true, out));
+    }
+    // Store and the absent methods are not fed.
+    for (uint8_t method : {compressor::STORE, compressor::LIZARD, compressor::DENSITY})
+        EXPECT_FALSE(compressor::feed_t(codec, method, 100).fed());
+}
+
 // Frames that do not declare their size (a container's streamed frames)
 // with the caller's limit as the only size: met exactly, loose, one byte
 // short, and two such frames joined, whose first does not hold them both.

@@ -1,11 +1,23 @@
-// Zstandard one-shot functions on per-thread contexts.
+// Zstandard one-shot functions on per-thread contexts, and the one-shot
+// compression fed in pieces (compressor::feed_t). Rule: the fed encoder
+// sees its input as one buffer, as the one-shot call does, cut into the
+// same blocks, so their frames are the same.
 
+// The buffer-less calls (ZSTD_compressBegin_advanced, ZSTD_compressContinue)
+// are the only ones that encode a buffer handed over in parts exactly as
+// the one-call form encodes it whole: the streaming form keeps a ring of
+// its own and encodes across its seam otherwise.
+#define ZSTD_STATIC_LINKING_ONLY
+#define ZSTD_DISABLE_DEPRECATE_WARNINGS
 #include <zstd.h>
+#include <zstd_errors.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "format/compressor_methods.h"
+#include "runtime/platform/SlidingRoom.h"
 
 namespace orvik::oneshot {
 
@@ -166,6 +178,35 @@ bool decompress(const char* data, uint64_t size, std::vector<char>& out, Log* lo
 
 }  // namespace
 
+uint64_t zstdDeclared(const char* data, uint64_t size) {
+    const unsigned long long declared = ZSTD_findDecompressedSize(data, size);
+    if (declared == ZSTD_CONTENTSIZE_UNKNOWN || declared == ZSTD_CONTENTSIZE_ERROR) return 0;
+    return declared;
+}
+
+// Every frame in one call, straight into the room: the output is flat, so
+// the decoder keeps no window of its own.
+bool zstdInto(const char* data, uint64_t size, char* room, uint64_t capacity, uint64_t& produced, Log* log) {
+    if (contexts.decompression == nullptr) contexts.decompression = ZSTD_createDCtx();
+    ZSTD_DCtx* context = contexts.decompression;
+    if (context == nullptr) {
+        report(log, PREFIX, DECOMPRESS_ERROR);
+        return false;
+    }
+    ZSTD_DCtx_reset(context, ZSTD_reset_session_and_parameters);
+    ZSTD_DCtx_setParameter(context, ZSTD_d_windowLogMax, MAX_WINDOW_LOG);
+    const size_t result = ZSTD_decompressDCtx(context, room, size_t(capacity), data, size);
+    if (ZSTD_isError(result)) {
+        contexts.dropDecompression();
+        if (ZSTD_getErrorCode(result) == ZSTD_error_dstSize_tooSmall) reportOverLimit(log, "Zstandard");
+        else report(log, PREFIX, ZSTD_getErrorName(result));
+        return false;
+    }
+    if (ZSTD_sizeof_DCtx(context) > KEEP_CONTEXT_BYTES) contexts.dropDecompression();
+    produced = result;
+    return true;
+}
+
 void zstd(const char* data, uint64_t size, int32_t level, uint8_t direction, buffer_t& out, Log* log,
           uint64_t limit, uint32_t workers) {
     auto compressAny = [&] {
@@ -176,6 +217,75 @@ void zstd(const char* data, uint64_t size, int32_t level, uint8_t direction, buf
     codec_detail::runOneShot(
         data, size, direction, out, compressAny,
         [&] { return decompress(data, size, out, log, limit); });
+}
+
+namespace {
+
+// The input is copied into room of its whole size, reserved as address
+// space: the encoder reads it as the one buffer it is, and the pages behind
+// the window it may still reach are given back, so only the window and a
+// piece or two are ever held. Every call but the last encodes whole blocks
+// and keeps at least one byte back, so the last block is the one-shot
+// call's last block (the end of the frame) and every block begins where the
+// one-shot call begins one.
+class zstd_feed_t final : public feed_state_t {
+public:
+    zstd_feed_t(ZSTD_CCtx* context, uint64_t size, size_t window, Log* log)
+        : context_(context), room_(size_t(size)), window_(window), log_(log) {}
+    ~zstd_feed_t() override { ZSTD_freeCCtx(context_); }
+    bool ready() const { return room_.data() != nullptr; }
+
+    bool add(const char* data, size_t size, bool last, std::vector<char>& out) override {
+        std::memcpy(room_.data() + written_, data, size);
+        written_ += size;
+        const size_t upto = last ? written_ : (written_ - 1) / ZSTD_BLOCKSIZE_MAX * ZSTD_BLOCKSIZE_MAX;
+        if (upto <= done_ && !last) return true;
+        const size_t length = upto - done_;
+        scratch_.resize(ZSTD_compressBound(length) + ZSTD_FRAMEHEADERSIZE_MAX);
+        const char* from = room_.data() + done_;
+        const size_t result = last ? ZSTD_compressEnd(context_, scratch_.data(), scratch_.size(), from, length)
+                                   : ZSTD_compressContinue(context_, scratch_.data(), scratch_.size(), from, length);
+        if (ZSTD_isError(result)) {
+            report(log_, PREFIX, ZSTD_getErrorName(result));
+            return false;
+        }
+        out.insert(out.end(), scratch_.data(), scratch_.data() + result);
+        done_ = upto;
+        // Matches reach a window back from the end of the block being
+        // encoded; two blocks more are kept for good measure.
+        const size_t reach = window_ + 2 * ZSTD_BLOCKSIZE_MAX;
+        if (done_ > reach) room_.releaseBefore(done_ - reach);
+        return true;
+    }
+
+private:
+    ZSTD_CCtx* context_;
+    platform::SlidingRoom room_;
+    size_t window_;
+    Log* log_;
+    size_t written_ = 0;  // input bytes copied into the room
+    size_t done_ = 0;     // input bytes encoded
+    std::vector<char> scratch_;
+};
+
+}  // namespace
+
+std::unique_ptr<feed_state_t> zstdFeed(int32_t level, uint64_t size, Log* log) {
+    // Levels below 1 (the fast ones) are left to the one-shot call.
+    const int effective = level == -1 ? 3 : level;
+    if (effective < 1) return nullptr;
+    ZSTD_CCtx* context = ZSTD_createCCtx();
+    if (context == nullptr) return nullptr;
+    // The parameters and frame settings the one-call form derives from the
+    // level and the input's size, content size in the frame header included.
+    const ZSTD_parameters parameters = ZSTD_getParams(effective, size, 0);
+    if (ZSTD_isError(ZSTD_compressBegin_advanced(context, nullptr, 0, parameters, size))) {
+        ZSTD_freeCCtx(context);
+        return nullptr;
+    }
+    auto feed = std::make_unique<zstd_feed_t>(context, size, size_t(1) << parameters.cParams.windowLog, log);
+    if (!feed->ready()) return nullptr;
+    return feed;
 }
 
 }  // namespace orvik::oneshot

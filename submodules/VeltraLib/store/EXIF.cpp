@@ -7,6 +7,7 @@
 #include <exception>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 #include <brotli/decode.h>
@@ -286,6 +287,44 @@ void EXIF::Faults::failSink(const std::string& key, uint64_t after) {
 
 void EXIF::Faults::clear() { faultySink = 0; }
 
+bool EXIF::setLate(const std::string& key, Late ready) {
+    const uint64_t h = hash(key);
+    if (!h || !ready) return false;
+    try {
+        std::unique_lock lock(mutex_);
+        Slot* slot = loaded(h);
+        const auto changed = overlay_.find(h);
+        const auto later = deferred_.find(h);
+        const bool present = changed != overlay_.end() || (slot && !erased(slot)) || later != deferred_.end();
+        if (changed != overlay_.end()) overlay_.erase(changed);
+        if (slot) mark(slot, true);
+        deferred_[h] = Deferred{0, {}, h, std::move(ready)};
+        if (!present) ++size_;
+        return true;
+    } catch (const std::exception& e) {
+        report(e.what());
+        return false;
+    }
+}
+
+namespace {
+
+// A late value's `ready` said no: the caller says why, the map does not.
+struct LateRefused {};
+
+}  // namespace
+
+void EXIF::resolve(Deferred& deferred) {
+    if (!deferred.late) return;
+    uint64_t size = 0;
+    Writer write;
+    if (!deferred.late(size, write)) throw LateRefused{};
+    if (size == 0 || !write) throw std::runtime_error("Metadata cannot be written");
+    deferred.size = size;
+    deferred.write = std::move(write);
+    deferred.late = nullptr;
+}
+
 void EXIF::writeDeferred(const Deferred& deferred, const Sink& sink) const {
     uint64_t handed = 0;
     const bool faulty = deferred.key != 0 && deferred.key == faultySink.load();
@@ -436,13 +475,18 @@ std::vector<char> EXIF::payloadLocked(bool release, uint8_t& method) {
     writeLE(payload, 0, COUNT_SIZE);
     const uint32_t count = entriesLocked(ordered, release, [&](uint64_t key, const char* value, size_t size,
                                                                const Deferred* deferred) {
-        writeLE(payload, key, 8);
-        writeLE(payload, size, 8);
         if (!deferred) {
+            writeLE(payload, key, 8);
+            writeLE(payload, size, 8);
             payload.insert(payload.end(), value, value + size);
             return;
         }
-        writeDeferred(*deferred, [&payload](const char* data, size_t length) {
+        // A late value is asked here; a dump leaves the map as it was.
+        Deferred known = *deferred;
+        resolve(known);
+        writeLE(payload, key, 8);
+        writeLE(payload, known.size, 8);
+        writeDeferred(known, [&payload](const char* data, size_t length) {
             payload.insert(payload.end(), data, data + length);
             return true;
         });
@@ -459,11 +503,25 @@ std::vector<char> EXIF::fedLocked() {
     // The count and the size of the payload come first: the count opens it,
     // and the encoder is set up for its size, as for the payload whole.
     uint64_t size = COUNT_SIZE;
-    const uint32_t count = entriesLocked(
-        appended_, false, [&](uint64_t, const char*, size_t length, const Deferred*) { size += ENTRY_HEAD + length; });
-    if (size <= SMALL_PAYLOAD) return {};
-    compressor::feed_t feed(codec_.compressor(codec_t::NORMAL), codec_t::method(method_), size);
-    if (!feed.fed()) return {};
+    bool late = false;
+    const uint32_t count =
+        entriesLocked(appended_, false, [&](uint64_t, const char*, size_t length, const Deferred* deferred) {
+            size += ENTRY_HEAD + length;
+            late = late || (deferred && deferred->late);
+        });
+    std::optional<compressor::feed_t> feed;
+    feed.emplace(codec_.compressor(codec_t::NORMAL), codec_t::method(method_), size);
+    // A late value is waited for where the encoder comes to it only if the
+    // encoder does not need the whole size first; else it is asked now.
+    if (late && !feed->growable()) {
+        size = COUNT_SIZE;
+        for (auto& [key, deferred] : deferred_) resolve(deferred);
+        entriesLocked(appended_, false,
+                      [&](uint64_t, const char*, size_t length, const Deferred*) { size += ENTRY_HEAD + length; });
+        late = false;
+        feed.emplace(codec_.compressor(codec_t::NORMAL), codec_t::method(method_), size);
+    }
+    if (size <= SMALL_PAYLOAD || !feed->fed()) return {};
     // The payload goes to the encoder a piece at a time; the last piece is
     // kept back for the end, so that it is never empty.
     constexpr size_t PIECE = size_t(1) << 20;
@@ -474,9 +532,11 @@ std::vector<char> EXIF::fedLocked() {
     // is stored as it is): only the pages it writes take memory, and no
     // second copy of its output (tens of megabytes for a large tree) is made
     // at the end.
+    // A late value's size is not known yet: room for the largest payload,
+    // address space that is never touched beyond what is written.
     std::vector<char> blob;
     try {
-        blob.reserve(size_t(size) + 1);
+        blob.reserve(size_t(late ? MAX_PAYLOAD : size) + 1);
     } catch (const std::bad_alloc&) {
         return {};  // no room to spare: the old road
     }
@@ -484,7 +544,7 @@ std::vector<char> EXIF::fedLocked() {
     uint64_t given = 0;
     bool ok = true;
     auto give = [&](bool last) {
-        ok = ok && feed.add(piece.data(), piece.size(), last, blob);
+        ok = ok && feed->add(piece.data(), piece.size(), last, blob);
         given += piece.size();
         piece.clear();
     };
@@ -505,6 +565,14 @@ std::vector<char> EXIF::fedLocked() {
     writeLE(head, count, COUNT_SIZE);
     put(head.data(), head.size());
     entriesLocked(appended_, false, [&](uint64_t key, const char* value, size_t length, const Deferred* deferred) {
+        if (deferred && deferred->late) {
+            // The values before it went to the encoder while `ready` waited.
+            Deferred& waited = deferred_.at(key);
+            resolve(waited);
+            length = size_t(waited.size);
+            size += waited.size;
+            ok = ok && feed->extend(size);
+        }
         head.clear();
         writeLE(head, key, 8);
         writeLE(head, length, 8);
@@ -553,6 +621,8 @@ std::vector<char> EXIF::dump() const {
         std::vector<char> payload = const_cast<EXIF*>(this)->payloadLocked(false, method);
         lock.unlock();
         return pack(std::move(payload), method);
+    } catch (const LateRefused&) {
+        return {};
     } catch (const std::exception& e) {
         report(e.what());
         return {};
@@ -577,6 +647,8 @@ std::vector<char> EXIF::take() {
         // The values were many small blocks; the encoder's buffers come next.
         platform::returnFreedMemory();
         return pack(std::move(payload), method);
+    } catch (const LateRefused&) {
+        return {};
     } catch (const std::exception& e) {
         report(e.what());
         return {};
@@ -639,7 +711,8 @@ void EXIF::index() {
 // room zero-filled before the decoder overwrites it. Its failures are
 // reported as the codec reports them.
 EXIF::Decoded EXIF::decodeInPlace(const char* data, size_t size, uint8_t method, uint64_t bound) {
-    if (codec_t::method(method) != compressor::BROTLI || size == 0) return Decoded::DEFERRED;
+    if (size == 0) return Decoded::DEFERRED;
+    if (codec_t::method(method) != compressor::BROTLI) return decodeOthersInPlace(data, size, method, bound);
     // One byte past the bound tells a payload that exceeds it.
     const size_t cap = size_t(bound) + 1;
     if (!payload_.reserve(cap)) return Decoded::DEFERRED;
@@ -671,6 +744,34 @@ EXIF::Decoded EXIF::decodeInPlace(const char* data, size_t size, uint8_t method,
     return Decoded::DONE;
 }
 
+// Every other method decodes into room as large as the blob says its
+// payload is (a Zstandard frame's content size), or as the bound where it
+// says nothing: room that is only address space, so no guess has to grow
+// and be copied, and only what is decoded takes memory.
+EXIF::Decoded EXIF::decodeOthersInPlace(const char* data, size_t size, uint8_t method, uint64_t bound) {
+    const uint8_t decoder = codec_t::method(method);
+    // Unknown codes and absent methods: the codec says why.
+    if (decoder == compressor::STORE || !compressor::available(decoder)) return Decoded::DEFERRED;
+    const uint64_t declared = compressor::declaredSize(data, size, decoder);
+    if (declared > bound) {
+        codec_detail::reportOverLimit(log_, compressor::name(decoder));
+        return Decoded::FAILED;
+    }
+    // One byte past the bound tells a payload that exceeds it.
+    const uint64_t cap = declared != 0 ? declared : bound + 1;
+    if (!payload_.reserve(size_t(cap))) return Decoded::DEFERRED;
+    uint64_t produced = 0;
+    if (!codec_.compressor(codec_t::NORMAL).decompress(data, size, decoder, payload_.data(), cap, produced))
+        return Decoded::FAILED;
+    if (produced > bound) {
+        codec_detail::reportOverLimit(log_, compressor::name(decoder));
+        return Decoded::FAILED;
+    }
+    if (produced == 0) return Decoded::FAILED;
+    payload_.commit(size_t(produced));
+    return Decoded::DONE;
+}
+
 void EXIF::load(const std::vector<char>& blob, uint64_t limit) { loadBlob(blob, nullptr, limit); }
 
 void EXIF::load(std::vector<char>&& blob, uint64_t limit) { loadBlob(blob, &blob, limit); }
@@ -687,15 +788,9 @@ void EXIF::loadBlob(const std::vector<char>& blob, std::vector<char>* owned, uin
             const uint64_t bound = limit && limit < MAX_PAYLOAD ? limit : MAX_PAYLOAD;
             Decoded decoded = decodeInPlace(blob.data() + 1, blob.size() - 1, method, bound);
             if (decoded == Decoded::DEFERRED) {
-                // The decoder doubles its output as it goes; room reserved for
-                // a generous ratio up front spares copying tens of megabytes
-                // into each larger buffer (untouched room costs no memory).
-                // Only a hint: without it the decoder grows the buffer itself.
+                // Codes no decoder takes, or no room to be had: the codec's
+                // own road.
                 std::vector<char> unpacked;
-                try {
-                    unpacked.reserve(size_t(std::min<uint64_t>(bound + 1, uint64_t(blob.size()) * 16 + (64 << 10))));
-                } catch (const std::bad_alloc&) {
-                }
                 const bool ok = codec_.decompress(blob.data() + 1, blob.size() - 1, method, unpacked, bound) &&
                                 unpacked.size() <= bound;
                 if (ok) payload_.adopt(std::move(unpacked));

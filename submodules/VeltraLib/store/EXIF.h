@@ -103,6 +103,19 @@ public:
     using Sink = ByteSink;
     using Writer = std::function<bool(const Sink& sink)>;
     bool setDeferred(const std::string& key, uint64_t size, Writer write);
+    // A deferred value whose size and writer are known only later (a
+    // pack's search graph, still being built when its map is taken): `ready`
+    // gives them (a size above 0), waiting for them as long as it must. It
+    // is called when the payload is made up to the key (once by take, every
+    // time by dump), so the values before it are made, and encoded where
+    // the encoder's output does not depend on the payload's whole size
+    // (Brotli, a megabyte or more without the value), meanwhile; a take
+    // whose encoder needs the whole size first calls it first. A `ready`
+    // that returns false fails the dump or take without a word of its own
+    // (the caller says why); one that gives no size or no writer fails it
+    // as a writer does. `ready` must not call the map.
+    using Late = std::function<bool(uint64_t& size, Writer& write)>;
+    bool setLate(const std::string& key, Late ready);
 
     // Failures made on purpose, for tests of the error paths: in every map,
     // the sink of the deferred value of `key` refuses its bytes once it has
@@ -223,7 +236,10 @@ private:
         uint64_t size;
         Writer write;
         uint64_t key = 0;  // its hash, for Faults
+        Late late;  // set until the size and writer are known
     };
+    // Gives a late value its size and writer; throws when it cannot.
+    static void resolve(Deferred& deferred);
     using Emit = std::function<void(uint64_t key, const char* value, size_t size, const Deferred* deferred)>;
     // The deferred value's bytes through `sink`; throws when its writer
     // fails or hands another count than it announced.
@@ -239,9 +255,10 @@ private:
     std::vector<char> fedLocked();
     std::vector<char> pack(std::vector<char> payload, uint8_t method) const;
     // Decodes a compressed payload straight into payload_; DEFERRED when
-    // this method is left to the codec.
+    // the codec is left to say why it cannot.
     enum class Decoded { DONE, FAILED, DEFERRED };
     Decoded decodeInPlace(const char* data, size_t size, uint8_t method, uint64_t bound);
+    Decoded decodeOthersInPlace(const char* data, size_t size, uint8_t method, uint64_t bound);
     void index();
     void reset();
     void report(const char* message) const;

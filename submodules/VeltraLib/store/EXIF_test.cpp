@@ -40,6 +40,9 @@ Bytes blob(uint64_t count, const std::vector<Entry>& entries) {
     return out;
 }
 
+// Every code a store's map may be given that this build compresses with.
+constexpr uint8_t MAP_METHODS[] = {1, 2, 3, 4, 5, 6, 8, 9, 11};
+
 class EXIFTest : public ::testing::Test {
 protected:
     LogRecorder rec;
@@ -200,10 +203,15 @@ TEST_F(EXIFTest, ATakenMapIsItsDumpByteForByteAtEverySize) {
         {"noise", MIB + 777, true},
     };
     std::mt19937 random(43);
+    for (const uint8_t method : MAP_METHODS)
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+        // Past a piece, LZMA and Bzip2 take seconds: their output never
+        // depends on the pieces (the compressor's tests show it).
+        if ((method == 2 || method == 5) && c.payload > MIB + 1) continue;
+        SCOPED_TRACE(std::string(c.what) + ", method " + std::to_string(method));
+        map.clear();
         auto fill = [&](EXIF& target) {
-            target.setMethod(6);
+            target.setMethod(method);
             target.setText("loaded", "from the load");
             target.setText("erased", "goes");
             target.load(target.dump());
@@ -230,11 +238,14 @@ TEST_F(EXIFTest, ATakenMapIsItsDumpByteForByteAtEverySize) {
         dumping.appendNew(false);
         map.appendNew(false);
         const Bytes dumped = dumping.dump();
-        EXPECT_EQ(dumped[0], c.noise ? 0 : 6);
+        if (!c.noise) EXPECT_EQ(dumped[0], method);
         const Bytes taken = map.take();
         ASSERT_EQ(taken.size(), dumped.size());
         EXPECT_TRUE(taken == dumped);
         EXPECT_TRUE(map.empty());
+        EXIF reader(&rec.fw(), rec.log());
+        reader.load(taken);
+        EXPECT_EQ(reader.text("filler"), filler);
     }
     EXPECT_TRUE(rec.empty());
 }
@@ -369,6 +380,108 @@ TEST_F(EXIFTest, ADeferredValueOfAnotherSizeOrAFailedWriterFailsTheBlob) {
     EXPECT_TRUE(rec.empty());
 }
 
+// A late value (its size and writer known only when asked) is taken and
+// dumped as the same value set as bytes. It is asked for only when the
+// payload is made up to it: the values before it ("mtime" lies below
+// "hnsw" in key order, "count" above) are written first, into the encoder
+// where it needs no whole size first (Brotli, a megabyte or more without
+// the value). A take whose encoder needs the whole size asks first. A
+// refusal fails the blob without a log line; a late value without size or
+// writer fails it as a writer does.
+TEST_F(EXIFTest, ALateValueIsAskedForWhereTheEncoderComesToIt) {
+    ASSERT_LT(EXIF::hash("mtime"), EXIF::hash("hnsw"));
+    ASSERT_LT(EXIF::hash("hnsw"), EXIF::hash("count"));
+    constexpr size_t MIB = size_t(1) << 20;
+    struct Case {
+        uint8_t method;
+        size_t others;  // bytes of the values beside the late one
+        bool askedWhereMet;
+    };
+    const Case cases[] = {
+        {6, MIB + 1000, true}, {6, 200000, false}, {3, MIB + 1000, false}, {1, MIB + 1000, false},
+        {0, MIB + 1000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("method " + std::to_string(c.method) + ", " + std::to_string(c.others) + " bytes beside");
+        std::string value(300000, '\0');
+        for (size_t i = 0; i < value.size(); ++i) value[i] = char("late graph"[(i * 3 + i / 101) % 10]);
+        const std::string filler(c.others, 'f');
+        std::vector<std::string> calls;
+        auto fill = [&](EXIF& target, bool late) {
+            target.setMethod(c.method);
+            target.setText("filler", filler);
+            for (const char* key : {"mtime", "count"}) {
+                const std::string text = std::string(key) + " value";
+                target.setDeferred(key, text.size(), [&calls, key, text](const EXIF::Sink& sink) {
+                    calls.push_back(key);
+                    return sink(text.data(), text.size());
+                });
+            }
+            if (!late) {
+                target.setText("hnsw", value);
+                return;
+            }
+            ASSERT_TRUE(target.setLate("hnsw", [&](uint64_t& size, EXIF::Writer& write) {
+                calls.push_back("ready");
+                size = value.size();
+                write = [&](const EXIF::Sink& sink) {
+                    calls.push_back("hnsw");
+                    return sink(value.data(), value.size());
+                };
+                return true;
+            }));
+        };
+        EXIF eager(&rec.fw(), rec.log());
+        fill(eager, false);
+        const Bytes expected = eager.dump();
+        fill(map, true);
+        EXPECT_EQ(map.size(), eager.size());
+        EXPECT_TRUE(map.has("hnsw"));
+        calls.clear();
+        EXPECT_TRUE(map.dump() == expected);
+        EXPECT_EQ(calls, (std::vector<std::string>{"mtime", "ready", "hnsw", "count"}));
+        calls.clear();
+        const Bytes taken = map.take();
+        ASSERT_EQ(taken.size(), expected.size());
+        EXPECT_TRUE(taken == expected);
+        const std::vector<std::string> order = c.askedWhereMet
+            ? std::vector<std::string>{"mtime", "ready", "hnsw", "count"}
+            : std::vector<std::string>{"ready", "mtime", "hnsw", "count"};
+        EXPECT_EQ(calls, order);
+    }
+
+    struct Refusal {
+        const char* what;
+        bool ready;     // what `ready` answers
+        bool sized;     // whether it gives a size and a writer
+        bool logged;
+    };
+    const Refusal refusals[] = {{"refused", false, true, false}, {"without a size", true, false, true}};
+    for (const uint8_t method : {uint8_t(6), uint8_t(3)}) {
+        for (const Refusal& r : refusals) {
+            SCOPED_TRACE(std::string(r.what) + ", method " + std::to_string(method));
+            LogRecorder log;
+            EXIF target(&log.fw(), log.log());
+            target.setMethod(method);
+            target.setText("filler", std::string(MIB + 1000, 'f'));
+            ASSERT_TRUE(target.setLate("hnsw", [&](uint64_t& size, EXIF::Writer& write) {
+                if (r.sized) {
+                    size = 10;
+                    write = [](const EXIF::Sink& sink) { return sink("0123456789", 10); };
+                }
+                return r.ready;
+            }));
+            EXPECT_TRUE(target.dump().empty());
+            EXPECT_TRUE(target.take().empty());
+            EXPECT_EQ(log.has("EXIF: Metadata cannot be written", orvik::Log::ERROR), r.logged) << log.text();
+            if (!r.logged) EXPECT_TRUE(log.empty()) << log.text();
+        }
+    }
+    EXPECT_FALSE(map.setLate("", [](uint64_t&, EXIF::Writer&) { return true; }));
+    EXPECT_FALSE(map.setLate("hnsw", nullptr));
+    EXPECT_TRUE(rec.empty()) << rec.text();
+}
+
 TEST_F(EXIFTest, DumpCompressesOnlyWhenSmaller) {
     map.setMethod(6);
     // Three entries of 4 + 3 * 20 = 64 bytes: too small to compress.
@@ -462,40 +575,81 @@ TEST_F(EXIFTest, DecompressionIsBounded) {
     EXPECT_EQ(copy.size(), 1u);
 }
 
-// The payload is decoded into room one byte past the bound: a payload of
-// exactly the bound loads, one byte more is refused, and a stream cut short
-// is refused whatever room is left.
+// The payload is decoded into room one byte past the bound (or, for a
+// Zstandard frame, as large as the frame says it holds), whatever the
+// method: a payload of exactly the bound loads, one byte more is refused,
+// and a stream cut short is refused whatever room is left.
 TEST_F(EXIFTest, DecodedPayloadMeetsTheBoundExactly) {
-    map.setMethod(6);
-    map.setText("big", std::string(100000, 'z'));
-    const Bytes packed = map.dump();
-    ASSERT_EQ(packed[0], 6);
-    const uint64_t payload = 4 + 16 + 100000;
-    const Bytes truncated(packed.begin(), packed.begin() + std::ptrdiff_t(packed.size() / 2));
-    struct Case {
-        const char* name;
-        const Bytes& input;
-        uint64_t limit;
-        const char* codecMessage;  // null: loads
-    };
-    const Case cases[] = {
-        {"payload of the bound", packed, payload, nullptr},
-        {"one byte over the bound", packed, payload - 1, "Brotli: Decompressed data exceeds the allowed limit"},
-        {"stream cut short", truncated, 0, "Brotli: Error during data decompression"},
-    };
-    for (const Case& c : cases) {
-        rec.clear();
-        EXIF copy(&rec.fw(), rec.log());
-        copy.load(c.input, c.limit);
-        if (!c.codecMessage) {
-            EXPECT_EQ(copy.text("big"), std::string(100000, 'z')) << c.name;
-            EXPECT_TRUE(rec.empty()) << c.name;
-            continue;
+    const char* names[] = {"", "LZ4", "LZMA", "Zstandard", "GZip", "Bzip2", "Brotli", "", "Snappy", "Deflate", "",
+                           "Zlib"};
+    for (const uint8_t method : MAP_METHODS) {
+        map.clear();
+        map.setMethod(method);
+        map.setText("big", std::string(100000, 'z'));
+        const Bytes packed = map.dump();
+        ASSERT_EQ(packed[0], method);
+        const uint64_t payload = 4 + 16 + 100000;
+        const Bytes truncated(packed.begin(), packed.begin() + std::ptrdiff_t(packed.size() / 2));
+        const std::string name = names[method];
+        const std::string over = name + ": Decompressed data exceeds the allowed limit";
+        struct Case {
+            const char* name;
+            const Bytes& input;
+            uint64_t limit;
+            bool loads;
+        };
+        const Case cases[] = {
+            {"payload of the bound", packed, payload, true},
+            {"one byte over the bound", packed, payload - 1, false},
+            {"stream cut short", truncated, 0, false},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(name + ", " + c.name);
+            rec.clear();
+            EXIF copy(&rec.fw(), rec.log());
+            copy.load(c.input, c.limit);
+            if (c.loads) {
+                EXPECT_EQ(copy.text("big"), std::string(100000, 'z'));
+                EXPECT_TRUE(rec.empty()) << rec.text();
+                continue;
+            }
+            EXPECT_TRUE(copy.empty());
+            if (c.limit != 0) EXPECT_TRUE(rec.has(over)) << rec.text();
+            EXPECT_TRUE(rec.has("EXIF: Metadata cannot be decompressed", orvik::Log::ERROR)) << rec.text();
         }
-        EXPECT_TRUE(copy.empty()) << c.name;
-        EXPECT_TRUE(rec.has(c.codecMessage)) << c.name;
-        EXPECT_TRUE(rec.has("EXIF: Metadata cannot be decompressed", orvik::Log::ERROR)) << c.name;
     }
+}
+
+// Whatever the method, the payload is decoded into room of its own, never
+// into a buffer that grows (and is copied) as a guess of its size falls
+// short: the pages of a value given back read as zeros afterwards, which
+// only such room does.
+TEST_F(EXIFTest, EveryMethodDecodesIntoRoomOfItsOwn) {
+    std::mt19937 random(5);
+    std::string large(1 << 20, '\0');
+    for (char& c : large) c = char('a' + random() % 4);
+    for (const uint8_t method : MAP_METHODS) {
+        SCOPED_TRACE("method " + std::to_string(method));
+        EXIF source(&rec.fw(), rec.log());
+        source.setMethod(method);
+        source.setText("large", large);
+        source.setText("small", "kept");
+        const Bytes blob = source.dump();
+        ASSERT_EQ(blob[0], method);
+        map.load(blob);
+        ASSERT_EQ(map.text("large"), large);
+        {
+            const EXIF::View view(map);
+            view.discard(view.find(EXIF::hash("large")), 0);
+            const EXIF::Value value = view.find(EXIF::hash("large"));
+            ASSERT_TRUE(value);
+            // The whole pages inside the value are zeros now.
+            EXPECT_GE(std::count(value.data, value.data + value.size, '\0'), ptrdiff_t(large.size() - 8192))
+                << "pages that read as zeros: none is room of its own";
+        }
+        EXPECT_EQ(map.text("small"), "kept");
+    }
+    EXPECT_TRUE(rec.empty()) << rec.text();
 }
 
 // A stream of many blocks: the decoder makes and drops the tables of each

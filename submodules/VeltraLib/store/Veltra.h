@@ -294,8 +294,9 @@ public:
     // "hnsw" and "embedding" included, "count" left to the caller, which
     // alone knows how many nodes it wrote. Caller holds `access`; packing,
     // until `map` is taken or dumped: its "hnsw" record is then written
-    // from the tree's parents and the graph (deferIndexLocked).
-    void writeSettings(EXIF& map, bool packing, bool split);
+    // from the tree's parents and the graph (deferIndexLocked), or, given
+    // `graphDone`, left for the take to ask for when it comes to it.
+    void writeSettings(EXIF& map, bool packing, bool split, const std::function<bool()>& graphDone = {});
     // What opening takes from the settings records: owner and id counter.
     void readSettings(const EXIF& map);
     // Compression code of the metadata map of a new container: the store's
@@ -337,7 +338,12 @@ public:
     // taken or dumped, straight from `parents` and the graph, so that the
     // graph's bytes are never held whole; false (nothing set) for an empty
     // index. `access` held from here until then, so that neither changes.
-    bool deferIndexLocked(EXIF& map);
+    // Given `graphDone`, the record is a late one (EXIF::setLate): its size
+    // and bytes are asked for only once `graphDone` says the graph is built
+    // (false: the take fails, unlogged), and the map's encoder takes the
+    // records before it meanwhile; whether there is an index at all the
+    // parents alone say.
+    bool deferIndexLocked(EXIF& map, const std::function<bool()>& graphDone = {});
     bool loadIndex(const std::vector<char>& value);
     bool loadIndexLocked(const std::vector<char>& value);  // `access` held exclusively
     // Rebuilds `parents`, `byId` and the search graph from the tree (every

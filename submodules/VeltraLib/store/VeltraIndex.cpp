@@ -34,7 +34,18 @@ std::vector<char> Veltra::dumpIndexLocked() {
     return searchIndexOf(*this).dump();
 }
 
-bool Veltra::deferIndexLocked(EXIF& map) {
+bool Veltra::deferIndexLocked(EXIF& map, const std::function<bool()>& graphDone) {
+    if (graphDone) {
+        // The record's size needs the whole graph; whether there is one
+        // does not (an index without parents writes nothing).
+        if (parents.empty()) return false;
+        return map.setLate("hnsw", [this, graphDone](uint64_t& size, EXIF::Writer& write) {
+            if (!graphDone()) return false;
+            size = searchIndexOf(*this).dumpSize();
+            write = [this](const EXIF::Sink& sink) { return searchIndexOf(*this).dump(sink); };
+            return true;
+        });
+    }
     const uint64_t size = searchIndexOf(*this).dumpSize();
     if (size == 0) return false;
     return map.setDeferred("hnsw", size, [this](const EXIF::Sink& sink) { return searchIndexOf(*this).dump(sink); });

@@ -351,22 +351,30 @@ bool Veltra::pack() {
     // map's payload are made.
     platform::returnFreedMemory();
     if (interrupted()) return false;
-    // The settings hold the index, the only record that needs the graph:
-    // they come last (the map orders its records by key), so the node
-    // records above were written while the graph was still being built.
-    // A pack that failed already does not wait for it.
+    // The settings hold the index, the only record that needs the graph,
+    // so the node records above were written while the graph was still
+    // being built; the map's encoder, too, takes the records that come
+    // before the index (the map orders its records by key) while it is, and
+    // waits for the graph only when it comes to the index. A pack that
+    // failed already does not wait for it.
     std::optional<KeptSettings> kept;
     bool recorded = false;
     {
         std::shared_lock<std::shared_mutex> lock(access, std::defer_lock);
-        if (!abort) {
+        auto graphDone = [this] {
             if (!graphReady(*this)) return false;
             // The build's threads let go of their scratch, and the graph of
             // what only additions use: those pages go back before the
-            // map's encoder takes its own.
+            // graph's bytes are encoded.
             platform::returnFreedMemory();
+            return true;
+        };
+        // `access` is held shared from the settings on, while the graph is
+        // waited for too (its threads never take it): it is taken before
+        // the map's own lock, as where the node records were written.
+        if (!abort) {
             lock.lock();
-            writeSettings(records, true, split);
+            writeSettings(records, true, split, graphDone);
         }
         kept.emplace(records);
         // The "hnsw" record is written here, from the tree's parents and the
@@ -375,6 +383,7 @@ bool Veltra::pack() {
         // between its size and its bytes.
         std::vector<char> dumped = records.take();
         if (lock.owns_lock()) lock.unlock();
+        if (interrupted()) return false;
         // A map that could not be made is no container: without its
         // records it would open as an empty tree.
         recorded = !dumped.empty();

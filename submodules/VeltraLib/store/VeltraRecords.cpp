@@ -183,7 +183,7 @@ bool Veltra::readAttrs(const std::string& blob, std::pair<uint32_t, uint32_t>& i
     return true;
 }
 
-void Veltra::writeSettings(EXIF& map, bool packing, bool split) {
+void Veltra::writeSettings(EXIF& map, bool packing, bool split, const std::function<bool()>& graphDone) {
     if (packing || !map.has("os")) {
         map.setByte("os", Framework::os());
         map.setByte("mtime", 1);
@@ -200,7 +200,7 @@ void Veltra::writeSettings(EXIF& map, bool packing, bool split) {
     // large tree) never stand beside the graph.
     bool indexed = false;
     if (packing) {
-        indexed = deferIndexLocked(map);
+        indexed = deferIndexLocked(map, graphDone);
     } else {
         std::vector<char> index = dumpIndexLocked();
         indexed = !index.empty();
