@@ -249,6 +249,20 @@ public:
     // always replaces it.
     void setReplaceExisting(bool replace);
     void setInfo(const info_t& info);
+    // A part file of a container, read or rewritten for it: each time the
+    // file is opened its header must name this uid (16 bytes; an all-zero uid
+    // on either side matches any, as the scan of parts has it) and part
+    // number, and a frame is read only from that very file (device and inode)
+    // while its header still names both. Anything else is another container's
+    // part at the name: the open or the read fails, "Partition %u of container
+    // \"%s\" belongs to another archive" is logged naming `container`, and no
+    // byte of that file is handed out. A missing file is never started anew.
+    void expectPart(const std::string& uid, uint32_t part, const std::string& container);
+    // Removes the file at `path` when it is this container's part `part`
+    // (its header names this object's uid and that number), a regular file
+    // reached without a link that no writer holds; false, and it stays,
+    // otherwise (the header is read from the file that is then removed).
+    bool removePart(const std::string& path, uint32_t part);
     // Replaces the file layer (tests); null restores the system one.
     void setFileLayer(std::shared_ptr<PyxaFile> layer);
 
@@ -408,6 +422,12 @@ private:
     bool decodeOneShot(const frame_t& entry, const std::string& file, std::vector<char>& out);
     bool decodeStreamed(const frame_t& entry, const std::string& file, std::vector<char>& out);
     void frameError(uint64_t id, const std::string& file, const char* text);
+    // For a part file (expectPart): whether a header names the expected
+    // container and part; whether the file at the path now is another
+    // container's part (logged once).
+    bool namesExpectedPart(const std::string& head) const;
+    bool foreignPart();
+    void refuseForeign();
     // The handle a frame of `file` is read through; under the shared lock.
     std::shared_ptr<PyxaFile::Handle> frameReader(const std::string& file);
 
@@ -419,8 +439,10 @@ private:
     bool beginWrite(bool inPlace);
     // Takes the container's lock for an in-place write and makes sure it is
     // still the file this object opened or last wrote; false, logged, when
-    // another program holds it or changed it.
-    bool claimContainer(std::unique_ptr<PyxaFile::Handle>& handle);
+    // another program holds it or changed it. True with no handle when the
+    // file cannot be opened for writing; `error` then gets the system's
+    // reason when it is known (0 otherwise).
+    bool claimContainer(std::unique_ptr<PyxaFile::Handle>& handle, int& error);
     bool refuseChanged(bool busy);
     // After a failed frame read: whether the container is no longer the file
     // this object opened (logged once); under the shared lock.
@@ -528,6 +550,15 @@ private:
     std::mutex checkingLock_;  // held through one frame's check
     std::mutex checkedLock_;
     std::unordered_map<uint64_t, checked_t> checked_;  // checkedLock_
+    // What expectPart asks of the file (set before it is opened).
+    struct expected_t {
+        bool set = false;
+        std::string uid;
+        uint32_t part = 0;
+        std::string container;
+    };
+    expected_t expected_;
+    std::atomic<bool> foreignLogged_{false};
     Framework* framework_;
     Log* log_;
 };

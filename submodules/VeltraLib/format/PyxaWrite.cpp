@@ -27,6 +27,7 @@
 #include "runtime/CityHash.h"
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
+#include "runtime/platform/File.h"
 
 namespace orvik {
 
@@ -159,13 +160,14 @@ bool Pyxa::refuseChanged(bool busy) {
     return false;
 }
 
-bool Pyxa::claimContainer(std::unique_ptr<PyxaFile::Handle>& handle) {
+bool Pyxa::claimContainer(std::unique_ptr<PyxaFile::Handle>& handle, int& error) {
+    error = 0;
     if (changedElsewhere_) return refuseChanged(false);
     PyxaFile::Claim claim = files_->claim(path_, HEADER_SIZE);
     switch (claim.result) {
         case PyxaFile::claim_t::UNSUPPORTED: handle = files_->openWrite(path_); return true;
         case PyxaFile::claim_t::BUSY: return refuseChanged(true);
-        case PyxaFile::claim_t::FAILED: return true;  // no handle: reported as before
+        case PyxaFile::claim_t::FAILED: error = claim.error; return true;  // no handle: the caller reports it
         case PyxaFile::claim_t::TAKEN: break;
     }
     // A file this object never saw (one opened while another program wrote
@@ -182,7 +184,8 @@ bool Pyxa::holdUnchanged(std::unique_ptr<PyxaFile::Hold>& hold) {
     hold.reset();
     if (state_ != STATE_OPEN || write_.writing) return true;
     std::unique_ptr<PyxaFile::Handle> handle;
-    if (!claimContainer(handle)) return false;
+    int error = 0;
+    if (!claimContainer(handle, error)) return false;
     hold = std::move(containerHold_);
     return true;
 }
@@ -215,8 +218,16 @@ bool Pyxa::beginWrite(bool inPlace) {
     if (part_ == 0) removeStaleTemporaries();
     if (inPlace) {
         std::unique_ptr<PyxaFile::Handle> handle;
-        if (!claimContainer(handle)) return false;
+        int error = 0;
+        if (!claimContainer(handle, error)) return false;
         const uint64_t size = handle ? handle->size() : UINT64_MAX;
+        // A file the system will not open for writing is not damaged: its
+        // reason (permission denied, a read-only disk) is what the user needs.
+        if (!handle && error != 0) {
+            log_->print("PYXA: Container file [%s] cannot be written: %s", Log::ERROR, path_.c_str(),
+                        platform::errorText(error).c_str());
+            return false;
+        }
         if (!handle || size == UINT64_MAX || size < HEADER_SIZE) {
             log_->print("PYXA: Container file [%s] is damaged", Log::ERROR, path_.c_str());
             containerHold_.reset();

@@ -172,6 +172,25 @@ TEST_F(SaveElsewhere, AReadAfterAnotherProgramRepackedTheContainerSaysItChanged)
     EXPECT_TRUE(box().changedElsewhere());
 }
 
+// A file read once (its frames, stored as they are, checked against their
+// checksums) and read again after another program's repack moved a new file
+// over the name: the second read says the container changed and hands out
+// nothing, never the bytes the new file holds at the old places.
+TEST_F(SaveElsewhere, AFileReadAgainAfterAnotherProgramsRepackIsNotTakenFromTheNewFile) {
+    ASSERT_TRUE(read("small.bin") == noise(300000, 4));
+    auto second = opened(container());
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(edit(**second, REMOVE_BIG, ""));
+    ASSERT_TRUE((*second)->save());
+    ASSERT_LT(std::filesystem::file_size(container()), 2500000u) << "the other save did not repack";
+    const std::string again = read("small.bin");
+    EXPECT_TRUE(again.empty()) << again.size() << " bytes";
+    std::vector<char> range;
+    EXPECT_FALSE(box().read(id("small.bin"), 70000, 1000, range));
+    EXPECT_TRUE(range.empty());
+    EXPECT_TRUE(logged(CHANGED)) << store->recorder.text();
+}
+
 // The system's file layer, with a step run once, after the first read of
 // the container's bytes through a handle it gave once armed (opened by name
 // or kept open for a pass).
