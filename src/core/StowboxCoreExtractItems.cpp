@@ -210,6 +210,9 @@ void StowboxCore::runExtractFiles(bool isDrop, quint64 generation) {
     const QString destination = _path;
     warnOfStagingLeft(*_log, platform::libraryPath(_path));
     _storeInterruptible = true;
+    // Every item is read from the container as it was when the first began:
+    // another program's repack midway changes nothing of what comes out.
+    const orvik::Veltra::ReadingPass pass(*_veltra);
     while (!_extractQueue.isEmpty()) {
         const quint64 id = _extractQueue.takeFirst();
         quint16 step;

@@ -376,8 +376,10 @@ public:
     // open between them, once it is found to be the file this object opened:
     // every frame of the pass comes from that file, whatever another program
     // puts at its name meanwhile (its next write is refused all the same).
-    // Nested passes count; the last end closes the file. Outside a pass each
-    // read opens the file by its name.
+    // An open object takes the file when the pass begins, so that is the
+    // file its frames come from even when the first is read later. Nested
+    // passes count; the last end closes the file. Outside a pass each read
+    // opens the file by its name.
     void beginReading();
     void endReading();
 

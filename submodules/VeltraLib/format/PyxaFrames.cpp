@@ -264,8 +264,20 @@ void Pyxa::frameError(uint64_t id, const std::string& file, const char* text) {
 }
 
 void Pyxa::beginReading() {
-    std::lock_guard<std::mutex> guard(heldLock_);
-    ++readingPasses_;
+    {
+        std::lock_guard<std::mutex> guard(heldLock_);
+        ++readingPasses_;
+    }
+    // Taken now: a file at the name before the first frame is read may be
+    // another program's already.
+    try {
+        std::lock_guard<std::recursive_mutex> guard(mutex_);
+        if (state_ != STATE_OPEN) return;
+        std::shared_lock<std::shared_mutex> lock(lock_);
+        frameReader(path_);
+    } catch (const std::exception&) {
+        // Then the first frame read takes it, as before.
+    }
 }
 
 void Pyxa::endReading() {

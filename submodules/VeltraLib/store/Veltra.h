@@ -383,6 +383,21 @@ public:
     // VeltraAttributes.cpp, VeltraRelease.cpp)
     struct ExtractionRun;  // state of one run: refused names, file locks
     bool extract(uint64_t id);
+    // While one lives, every extraction reads every frame of the container
+    // from the file open when it began (Pyxa::beginReading), whatever
+    // another program puts at its name meanwhile (a repack of its own): the
+    // extractions of several chosen items read one container, as one whole
+    // extraction does. On the thread that runs the extractions.
+    class ReadingPass {
+    public:
+        explicit ReadingPass(Veltra& store) : store_(store) { store_.pyxa.beginReading(); }
+        ~ReadingPass() { store_.pyxa.endReading(); }
+        ReadingPass(const ReadingPass&) = delete;
+        ReadingPass& operator=(const ReadingPass&) = delete;
+
+    private:
+        Veltra& store_;
+    };
     void extractBatch(std::deque<const Node*> batch, uint64_t total);
     bool extractNode(const Node* node, Pyxa& source, const std::string& target, uint64_t total);
     bool writeData(const Node* node, const std::string& target, const char* data, uint64_t size,
