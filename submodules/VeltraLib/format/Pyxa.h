@@ -257,6 +257,7 @@ public:
     // part at the name: the open or the read fails, "Partition %u of container
     // \"%s\" belongs to another archive" is logged naming `container`, and no
     // byte of that file is handed out. A missing file is never started anew.
+    // Set after setFile, which forgets it.
     void expectPart(const std::string& uid, uint32_t part, const std::string& container);
     // Removes the file at `path` when it is this container's part `part`
     // (its header names this object's uid and that number), a regular file
@@ -552,7 +553,7 @@ private:
     std::mutex checkingLock_;  // held through one frame's check
     std::mutex checkedLock_;
     std::unordered_map<uint64_t, checked_t> checked_;  // checkedLock_
-    // What expectPart asks of the file (set before it is opened).
+    // What expectPart asks of the file (set after setFile, before it opens).
     struct expected_t {
         bool set = false;
         std::string uid;

@@ -50,6 +50,8 @@ void Pyxa::setFile(const std::string& path) {
     clear();
     info_ = info_t();
     path_ = path;
+    std::unique_lock<std::shared_mutex> lock(lock_);
+    expected_ = expected_t();  // another file: what it must be is asked again
 }
 
 void Pyxa::setCallback(callback_t callback) { callback_ = std::move(callback); }

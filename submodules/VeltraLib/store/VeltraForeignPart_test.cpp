@@ -210,6 +210,24 @@ TEST_F(ForeignPart, APartReplacedByAnotherContainersIsNeverReadAsItsOwn) {
     }
 }
 
+// An add into the split container writes into its last part while there is
+// room: with another container's part copied over that part, nothing is
+// written into it and the add fails, naming the reason.
+TEST_F(ForeignPart, AnAddNeverWritesIntoAnotherContainersPartAtTheLastPartsName) {
+    const std::string last = store->partName(store->lastPart());
+    const std::string foreignBytes = testing::readFile(theirs / fs::path(last).filename().string());
+    testing::writeFile(last, foreignBytes);
+    testing::TempDir more;
+    testing::writeFile(more / "n.txt", "new");
+    const uint64_t directory = store->mkdir("d", 0, false);
+    ASSERT_NE(directory, 0u);
+    ASSERT_TRUE(store->add(more.path(), directory));
+    store.recorder.clear();
+    EXPECT_FALSE(store->apply(directory, 1, 1, 0));
+    EXPECT_TRUE(store.recorder.has("belongs to another archive", Log::ERROR)) << store.recorder.text();
+    EXPECT_TRUE(testing::readFile(last) == foreignBytes);
+}
+
 // Nothing replaced: the store reads every part, extracts the container and
 // then releases each part, as a split container always did.
 TEST_F(ForeignPart, TheContainersOwnPartsStillReadAndRelease) {
