@@ -262,6 +262,20 @@ TEST_F(Apply, AnAddIntoAReadOnlyLastPartFailsWithTheSystemsReasonAndLeavesNothin
     EXPECT_EQ(listing(), expected);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(read("old" + std::to_string(i) + ".bin"), noise(40000, i));
     EXPECT_EQ(box().diagnostic(), 100);
+
+    // The part writable again, the add goes, and a save that records every
+    // node writes the search record the next open takes as it is.
+    const uint64_t again = id("d");
+    ASSERT_TRUE(box().add(more / "d", again));
+    ASSERT_TRUE(box().apply(again, 1, 1, 1)) << store->recorder.text();
+    reopen();
+    EXPECT_EQ(read("d/n.txt"), "new bytes");
+    EXPECT_FALSE(logged("Search index will be rebuilt"));
+    Pyxa file(&store->recorder.fw(), store->recorder.log());
+    file.setFile(container());
+    EXIF map(&store->recorder.fw(), store->recorder.log());
+    map.load(file.meta());
+    EXPECT_TRUE(map.has("hnsw"));
 }
 
 // A link made by the link command goes where its target's data lies: into
