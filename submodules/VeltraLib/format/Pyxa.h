@@ -442,10 +442,8 @@ private:
     bool beginWrite(bool inPlace);
     // Takes the container's lock for an in-place write and makes sure it is
     // still the file this object opened or last wrote; false, logged, when
-    // another program holds it or changed it. True with no handle when the
-    // file cannot be opened for writing; `error` then gets the system's
-    // reason when it is known (0 otherwise).
-    bool claimContainer(std::unique_ptr<PyxaFile::Handle>& handle, int& error);
+    // another program holds it or changed it.
+    bool claimContainer(std::unique_ptr<PyxaFile::Handle>& handle);
     bool refuseChanged(bool busy);
     // After a failed frame read: whether the container is no longer the file
     // this object opened (logged once); under the shared lock.
@@ -499,6 +497,11 @@ private:
     // The container's own lock while an in-place write (a repack's move of
     // its temporary file over the container included) is in progress.
     std::unique_ptr<PyxaFile::Hold> containerHold_;
+    // Why the last claim found no file it could open for writing (the
+    // system's error code), 0 when it is not known or the file is gone.
+    int claimError_ = 0;
+    // Logs that reason for the file: false.
+    bool refuseUnwritable();
     // The container as this object opened it or last wrote it, and the
     // header bytes the loaded header was read from.
     PyxaFile::seen_t opened_;

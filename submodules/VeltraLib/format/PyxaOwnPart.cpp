@@ -8,6 +8,7 @@
 
 #include "format/Pyxa.h"
 #include "runtime/Log.h"
+#include "runtime/platform/File.h"
 
 namespace orvik {
 
@@ -70,6 +71,14 @@ bool Pyxa::removePart(const std::string& path, uint32_t part) {
     }
     return files_->removeUnheld(path, HEADER_SIZE,
                                 [&](const char* data, size_t size) { return namesPart(data, size, uid, part); });
+}
+
+// A file the system will not open for writing (a read-only last part an add
+// appends to, say) is not damaged: what the user needs is the system's reason.
+bool Pyxa::refuseUnwritable() {
+    log_->print("PYXA: Container file [%s] cannot be written: %s", Log::ERROR, path_.c_str(),
+                platform::errorText(claimError_).c_str());
+    return false;
 }
 
 }  // namespace orvik

@@ -27,7 +27,6 @@
 #include "runtime/CityHash.h"
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
-#include "runtime/platform/File.h"
 
 namespace orvik {
 
@@ -160,14 +159,15 @@ bool Pyxa::refuseChanged(bool busy) {
     return false;
 }
 
-bool Pyxa::claimContainer(std::unique_ptr<PyxaFile::Handle>& handle, int& error) {
-    error = 0;
+bool Pyxa::claimContainer(std::unique_ptr<PyxaFile::Handle>& handle) {
     if (changedElsewhere_) return refuseChanged(false);
     PyxaFile::Claim claim = files_->claim(path_, HEADER_SIZE);
+    // A file that is gone has no reason of the system's to tell.
+    claimError_ = claim.result == PyxaFile::claim_t::FAILED && files_->exists(path_) ? claim.error : 0;
     switch (claim.result) {
         case PyxaFile::claim_t::UNSUPPORTED: handle = files_->openWrite(path_); return true;
         case PyxaFile::claim_t::BUSY: return refuseChanged(true);
-        case PyxaFile::claim_t::FAILED: error = claim.error; return true;  // no handle: the caller reports it
+        case PyxaFile::claim_t::FAILED: return true;  // no handle: reported as before
         case PyxaFile::claim_t::TAKEN: break;
     }
     // A file this object never saw (one opened while another program wrote
@@ -184,8 +184,7 @@ bool Pyxa::holdUnchanged(std::unique_ptr<PyxaFile::Hold>& hold) {
     hold.reset();
     if (state_ != STATE_OPEN || write_.writing) return true;
     std::unique_ptr<PyxaFile::Handle> handle;
-    int error = 0;
-    if (!claimContainer(handle, error)) return false;
+    if (!claimContainer(handle)) return false;
     hold = std::move(containerHold_);
     return true;
 }
@@ -218,16 +217,11 @@ bool Pyxa::beginWrite(bool inPlace) {
     if (part_ == 0) removeStaleTemporaries();
     if (inPlace) {
         std::unique_ptr<PyxaFile::Handle> handle;
-        int error = 0;
-        if (!claimContainer(handle, error)) return false;
+        if (!claimContainer(handle)) return false;
         const uint64_t size = handle ? handle->size() : UINT64_MAX;
         // A file the system will not open for writing is not damaged: its
         // reason (permission denied, a read-only disk) is what the user needs.
-        if (!handle && error != 0) {
-            log_->print("PYXA: Container file [%s] cannot be written: %s", Log::ERROR, path_.c_str(),
-                        platform::errorText(error).c_str());
-            return false;
-        }
+        if (!handle && claimError_ != 0) return refuseUnwritable();
         if (!handle || size == UINT64_MAX || size < HEADER_SIZE) {
             log_->print("PYXA: Container file [%s] is damaged", Log::ERROR, path_.c_str());
             containerHold_.reset();
