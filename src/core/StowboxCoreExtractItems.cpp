@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "core/StagedPlacement.h"
@@ -212,7 +213,8 @@ void StowboxCore::runExtractFiles(bool isDrop, quint64 generation) {
     _storeInterruptible = true;
     // Every item is read from the container as it was when the first began:
     // another program's repack midway changes nothing of what comes out.
-    const orvik::Veltra::ReadingPass pass(*_veltra);
+    std::optional<orvik::Veltra::ReadingPass> pass;
+    pass.emplace(*_veltra);
     while (!_extractQueue.isEmpty()) {
         const quint64 id = _extractQueue.takeFirst();
         quint16 step;
@@ -231,6 +233,8 @@ void StowboxCore::runExtractFiles(bool isDrop, quint64 generation) {
         emitItemStep(step, count, written);
         result.insert(written, extractItem(id, written));
     }
+    // The container the items came from is let go before the end is told.
+    pass.reset();
     _storeInterruptible = false;
     finish(generation, [&] { emit extractFilesFinished(result, destination, isDrop); });
 }
