@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "core/StagedPlacement.h"
@@ -218,6 +219,10 @@ void StowboxCore::runExtractFiles(bool isDrop, quint64 generation) {
     // meanwhile: held from the first look on (the first item may make it).
     platform::FolderWatch destinationHeld;
     _storeInterruptible = true;
+    // Every item is read from the container as it was when the first began:
+    // another program's repack midway changes nothing of what comes out.
+    std::optional<orvik::Veltra::ReadingPass> pass;
+    pass.emplace(*_veltra);
     while (!_extractQueue.isEmpty()) {
         destinationHeld.hold(destination);
         const quint64 id = _extractQueue.takeFirst();
@@ -238,6 +243,8 @@ void StowboxCore::runExtractFiles(bool isDrop, quint64 generation) {
         result.insert(written, extractItem(id, written));
         destinationHeld.hold(destination);
     }
+    // The container the items came from is let go before the end is told.
+    pass.reset();
     _storeInterruptible = false;
     const QString movedTo = destinationHeld.movedFrom(destination);
     // Let go before the window hears of the end: nothing below the

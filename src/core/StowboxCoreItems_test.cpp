@@ -358,6 +358,70 @@ private slots:
         QCOMPARE(core.state(), StowboxCore::Unchanged);
     }
 
+    // Another program repacks the container (removes its large file and
+    // saves) while the second of several chosen items is staged: every item
+    // is still extracted whole, from the container as it was when the
+    // extraction began, and nothing says the container changed.
+    void itemsAfterAnotherProgramsRepackComeFromTheContainerTheExtractionBegan() {
+        const QString dir = _dir.filePath(QStringLiteral("repacked"));
+        QMap<QString, QByteArray> files;
+        for (int i = 0; i < 4; ++i) {
+            QByteArray bytes(i == 1 ? 2500000 : 200000, Qt::Uninitialized);
+            quint32 state = 7u + quint32(i);
+            for (char& c : bytes) c = char((state = state * 1103515245u + 12345u) >> 24);
+            files.insert(QStringLiteral("f%1.bin").arg(i), bytes);
+        }
+        for (auto file = files.cbegin(); file != files.cend(); ++file)
+            QVERIFY(fixtures::writeFile(dir + "/src/" + file.key(), file.value()));
+        orvik::Framework framework;
+        orvik::Log log(&framework, std::string());
+        log.setTargets({});
+        {
+            // Frames of 64 KiB: the large file's frames hold nothing else, so
+            // its removal leaves them as garbage and the save repacks.
+            orvik::Veltra packer(&framework, &log);
+            packer.setLimits(0, 64 * 1024, 0, 0);
+            packer.setPath(dir.toStdString(), "box");
+            QVERIFY(packer.add((dir + "/src").toStdString(), 0));
+            QVERIFY(packer.pack());
+        }
+        const QString container = dir + "/box.sbx";
+        StowboxCore core;
+        QVERIFY(open(core, container));
+        QList<QStandardItem*> items;
+        for (auto file = files.cbegin(); file != files.cend(); ++file) items.append(row(core, file.key()));
+        QVERIFY(!items.contains(nullptr));
+
+        bool repacked = false;
+        auto repack = [&] {
+            orvik::Veltra other(&framework, &log);
+            other.setPath(dir.toStdString(), "");
+            if (!other.open(container.toStdString())) return;
+            for (const orvik::Veltra::Node* child : other.children(0))
+                if (child->fullName() == "f1.bin") {
+                    repacked = other.apply(child->id, 2, 1, 0) && other.save();
+                    break;
+                }
+        };
+        using orvik::platform::faults::Step;
+        orvik::platform::faults::afterNamed(Step::MKDIR, "~TMP-", [&] {
+            orvik::platform::faults::afterNamed(Step::MKDIR, "~TMP-", repack);
+        });
+        const QString dest = freshDir();
+        Reported out;
+        const bool finished = extract(core, dest, items, out);
+        orvik::platform::faults::clear();
+        QVERIFY(finished);
+        QVERIFY(repacked);
+        QVERIFY(QFileInfo(container).size() < 2500000);
+        for (auto file = files.cbegin(); file != files.cend(); ++file) {
+            QVERIFY2(out.result.value(file.key()), qPrintable(file.key()));
+            QVERIFY2(contents(dest + "/" + file.key()) == file.value(), qPrintable(file.key()));
+        }
+        QVERIFY(!logged(core, QStringLiteral("changed by another program")));
+        QCOMPARE(stagingLeft(dest), QStringList());
+    }
+
     // A file of the container never takes the place of a user's folder that
     // holds anything, at the top or inside a merge: the item fails, saying
     // which folder, and the folder keeps all it held.

@@ -249,6 +249,21 @@ public:
     // always replaces it.
     void setReplaceExisting(bool replace);
     void setInfo(const info_t& info);
+    // A part file of a container, read or rewritten for it: each time the
+    // file is opened its header must name this uid (16 bytes; an all-zero uid
+    // on either side matches any, as the scan of parts has it) and part
+    // number, and a frame is read only from that very file (device and inode)
+    // while its header still names both. Anything else is another container's
+    // part at the name: the open or the read fails, "Partition %u of container
+    // \"%s\" belongs to another archive" is logged naming `container`, and no
+    // byte of that file is handed out. A missing file is never started anew.
+    // Set after setFile, which forgets it.
+    void expectPart(const std::string& uid, uint32_t part, const std::string& container);
+    // Removes the file at `path` when it is this container's part `part`
+    // (its header names this object's uid and that number), a regular file
+    // reached without a link that no writer holds; false, and it stays,
+    // otherwise (the header is read from the file that is then removed).
+    bool removePart(const std::string& path, uint32_t part);
     // Replaces the file layer (tests); null restores the system one.
     void setFileLayer(std::shared_ptr<PyxaFile> layer);
 
@@ -362,8 +377,10 @@ public:
     // open between them, once it is found to be the file this object opened:
     // every frame of the pass comes from that file, whatever another program
     // puts at its name meanwhile (its next write is refused all the same).
-    // Nested passes count; the last end closes the file. Outside a pass each
-    // read opens the file by its name.
+    // An open object takes the file when the pass begins, so that is the
+    // file its frames come from even when the first is read later. Nested
+    // passes count; the last end closes the file. Outside a pass each read
+    // opens the file by its name.
     void beginReading();
     void endReading();
 
@@ -408,6 +425,12 @@ private:
     bool decodeOneShot(const frame_t& entry, const std::string& file, std::vector<char>& out);
     bool decodeStreamed(const frame_t& entry, const std::string& file, std::vector<char>& out);
     void frameError(uint64_t id, const std::string& file, const char* text);
+    // For a part file (expectPart): whether a header names the expected
+    // container and part; whether the file at the path now is another
+    // container's part (logged once).
+    bool namesExpectedPart(const std::string& head) const;
+    bool foreignPart();
+    void refuseForeign();
     // The handle a frame of `file` is read through; under the shared lock.
     std::shared_ptr<PyxaFile::Handle> frameReader(const std::string& file);
 
@@ -479,6 +502,11 @@ private:
     // The container's own lock while an in-place write (a repack's move of
     // its temporary file over the container included) is in progress.
     std::unique_ptr<PyxaFile::Hold> containerHold_;
+    // Why the last claim found no file it could open for writing (the
+    // system's error code), 0 when it is not known or the file is gone.
+    int claimError_ = 0;
+    // Logs that reason for the file: false.
+    bool refuseUnwritable();
     // The container as this object opened it or last wrote it, and the
     // header bytes the loaded header was read from.
     PyxaFile::seen_t opened_;
@@ -533,6 +561,15 @@ private:
     std::mutex checkingLock_;  // held through one frame's check
     std::mutex checkedLock_;
     std::unordered_map<uint64_t, checked_t> checked_;  // checkedLock_
+    // What expectPart asks of the file (set after setFile, before it opens).
+    struct expected_t {
+        bool set = false;
+        std::string uid;
+        uint32_t part = 0;
+        std::string container;
+    };
+    expected_t expected_;
+    std::atomic<bool> foreignLogged_{false};
     Framework* framework_;
     Log* log_;
 };

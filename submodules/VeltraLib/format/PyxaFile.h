@@ -151,6 +151,7 @@ public:
     };
     struct Claim {
         claim_t result = claim_t::UNSUPPORTED;
+        int error = 0;  // FAILED: the system's reason (an errno value), 0 when not known
         std::unique_ptr<Hold> hold;
         std::unique_ptr<Handle> handle;
         seen_t now;

@@ -255,7 +255,10 @@ public:
         Claim out;
         out.result = claim_t::FAILED;
         platform::Descriptor file(platform::open(path, platform::Access::READ_WRITE, false, true));
-        if (!file.valid()) return out;
+        if (!file.valid()) {
+            out.error = platform::lastError();
+            return out;
+        }
         if (!platform::tryLockFile(file.get())) {
             const int error = platform::lastError();
             if (error == EWOULDBLOCK || error == EAGAIN) {

@@ -259,13 +259,25 @@ int Pyxa::buildStreamed(Plan& plan, compressor::stream_t* coder) {
 // it was opened (a repack of its own put other bytes at every offset) is
 // reported as that, the one reason the user can act on.
 void Pyxa::frameError(uint64_t id, const std::string& file, const char* text) {
-    if (file == path_ && changedSinceOpened()) return;
+    if (file == path_ && (foreignPart() || changedSinceOpened())) return;
     log_->print("PYXA: Frame [%llu] of container [%s] %s", Log::ERROR, (unsigned long long)id, file.c_str(), text);
 }
 
 void Pyxa::beginReading() {
-    std::lock_guard<std::mutex> guard(heldLock_);
-    ++readingPasses_;
+    {
+        std::lock_guard<std::mutex> guard(heldLock_);
+        ++readingPasses_;
+    }
+    // Taken now: a file at the name before the first frame is read may be
+    // another program's already.
+    try {
+        std::lock_guard<std::recursive_mutex> guard(mutex_);
+        if (state_ != STATE_OPEN) return;
+        std::shared_lock<std::shared_mutex> lock(lock_);
+        frameReader(path_);
+    } catch (const std::exception&) {
+        // Then the first frame read takes it, as before.
+    }
 }
 
 void Pyxa::endReading() {
@@ -275,33 +287,50 @@ void Pyxa::endReading() {
     if (readingPasses_ == 0) closing = std::move(held_);
 }
 
-// Outside a pass, a file being written, or a container this object could
-// not tell apart from another when it opened it: a handle opened by name
-// for this read, as always. In a pass, the one kept open, opened once and
-// taken only when it is the very file opened_ names; another file at the
-// name gives none (the read fails and says the container changed), since
-// this object's index tells nothing of its bytes.
+// A file being written, or a container this object could not tell apart
+// from another when it opened it: a handle opened by name, as always.
+// Otherwise only the very file opened_ names is read (no link followed): in
+// a pass the one kept open, opened once, else one opened for this read.
+// Another file at the name gives none (the read fails and says why), since
+// this object's index tells nothing of its bytes; so does a part whose
+// header no longer names its container and number (one copied over it).
 std::shared_ptr<PyxaFile::Handle> Pyxa::frameReader(const std::string& file) {
     const bool identified = opened_.known && (opened_.device != 0 || opened_.inode != 0);
-    if (file == path_ && !write_.writing && identified) {
+    if (file != path_ || write_.writing || !identified) return files_->openRead(file);
+    auto same = [&](const PyxaFile::seen_t& which) {
+        return which.device == opened_.device && which.inode == opened_.inode;
+    };
+    std::shared_ptr<PyxaFile::Handle> handle;
+    {
         std::lock_guard<std::mutex> guard(heldLock_);
         if (readingPasses_ != 0) {
-            if (!held_ || heldLayer_ != files_.get() || heldFile_.device != opened_.device ||
-                heldFile_.inode != opened_.inode) {
+            if (!held_ || heldLayer_ != files_.get() || !same(heldFile_)) {
                 held_.reset();
                 PyxaFile::seen_t which;
-                std::unique_ptr<PyxaFile::Handle> handle = files_->openHeld(file, which);
-                if (handle && which.known) {
-                    if (which.device != opened_.device || which.inode != opened_.inode) return nullptr;
-                    held_ = std::move(handle);
+                std::unique_ptr<PyxaFile::Handle> opened = files_->openHeld(file, which);
+                if (opened && which.known) {
+                    if (!same(which)) return nullptr;
+                    held_ = std::move(opened);
                     heldFile_ = which;
                     heldLayer_ = files_.get();
                 }
             }
-            if (held_) return held_;
+            handle = held_;
         }
     }
-    return files_->openRead(file);
+    if (!handle) {
+        PyxaFile::seen_t which;
+        // Gone, or a link standing at the name: nothing to read.
+        std::unique_ptr<PyxaFile::Handle> opened = files_->openHeld(file, which);
+        if (!opened || (which.known && !same(which))) return nullptr;
+        handle = std::move(opened);
+    }
+    if (expected_.set) {
+        std::vector<char> head;
+        if (!handle->read(0, HEADER_SIZE, head) || !namesExpectedPart(std::string(head.begin(), head.end())))
+            return nullptr;
+    }
+    return handle;
 }
 
 // Decodes a frame from the file (no cache, no event); under the shared lock.

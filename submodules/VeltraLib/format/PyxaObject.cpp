@@ -50,6 +50,8 @@ void Pyxa::setFile(const std::string& path) {
     clear();
     info_ = info_t();
     path_ = path;
+    std::unique_lock<std::shared_mutex> lock(lock_);
+    expected_ = expected_t();  // another file: what it must be is asked again
 }
 
 void Pyxa::setCallback(callback_t callback) { callback_ = std::move(callback); }
@@ -162,8 +164,19 @@ bool Pyxa::open() {
 }
 
 bool Pyxa::openLocked() {
-    if (path_.empty() || !files_->isFile(path_)) return startNew();
+    if (path_.empty() || !files_->isFile(path_)) {
+        // A part is read or rewritten, never made by such an object: one
+        // gone has no records, and an empty new one must not take its name.
+        if (!expected_.set) return startNew();
+        state_ = STATE_FAILED;
+        return false;
+    }
     if (!loadHeader()) {
+        state_ = STATE_FAILED;
+        return false;
+    }
+    if (!namesExpectedPart(headerBytes_)) {
+        refuseForeign();
         state_ = STATE_FAILED;
         return false;
     }
@@ -195,6 +208,18 @@ bool Pyxa::openLocked() {
     if (opened_.known && opened_.head != headerBytes_) {
         opened_ = PyxaFile::seen_t();
         opened_.known = true;
+        // A part must be read from the file its header was checked in; the
+        // index read after it may already be another file's.
+        if (expected_.set) {
+            if (!foreignPart())
+                log_->print("PYXA: Container [%s] was changed by another program while it was opened", Log::ERROR,
+                            path_.c_str());
+            meta_.clear();
+            frames_.clear();
+            slices_.clear();
+            state_ = STATE_FAILED;
+            return false;
+        }
     }
     state_ = STATE_OPEN;
     return true;
@@ -245,6 +270,7 @@ void Pyxa::clearLocked() {
     headerBytes_.clear();
     opened_ = PyxaFile::seen_t();
     changedElsewhere_ = false;
+    foreignLogged_ = false;
     modified_ = false;
     encrypted_ = false;
     loadedReadOnly_ = false;

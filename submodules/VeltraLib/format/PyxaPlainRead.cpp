@@ -36,7 +36,7 @@ Pyxa::plain_t Pyxa::readPlain(uint64_t frameId, uint64_t at, uint64_t size, std:
     // A frame decoded already (by an extraction, say) is served from memory.
     if (cache_.get(frameId)) return NOT_PLAIN;
     const std::string& file = write_.writing ? write_.path : path_;
-    auto handle = files_->openRead(file);
+    auto handle = frameReader(file);
     if (!handle) {
         frameError(entry.id, file, "cannot be read");
         return PLAIN_FAILED;

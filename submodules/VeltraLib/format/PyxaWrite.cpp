@@ -187,6 +187,8 @@ bool Pyxa::refuseHeld() {
 bool Pyxa::claimContainer(std::unique_ptr<PyxaFile::Handle>& handle) {
     if (changedElsewhere_) return refuseChanged(false);
     PyxaFile::Claim claim = files_->claim(path_, HEADER_SIZE);
+    // A file that is gone has no reason of the system's to tell.
+    claimError_ = claim.result == PyxaFile::claim_t::FAILED && files_->exists(path_) ? claim.error : 0;
     switch (claim.result) {
         case PyxaFile::claim_t::UNSUPPORTED: handle = files_->openWrite(path_); return true;
         case PyxaFile::claim_t::BUSY: return refuseChanged(true);
@@ -243,6 +245,9 @@ bool Pyxa::beginWrite(bool inPlace) {
         std::unique_ptr<PyxaFile::Handle> handle;
         if (!claimContainer(handle)) return false;
         const uint64_t size = handle ? handle->size() : UINT64_MAX;
+        // A file the system will not open for writing is not damaged: its
+        // reason (permission denied, a read-only disk) is what the user needs.
+        if (!handle && claimError_ != 0) return refuseUnwritable();
         if (!handle || size == UINT64_MAX || size < HEADER_SIZE) {
             // A file deleted or moved away since it was opened is gone, not
             // damaged: the user looks for it rather than repairing it.

@@ -389,6 +389,21 @@ public:
     // VeltraAttributes.cpp, VeltraRelease.cpp)
     struct ExtractionRun;  // state of one run: refused names, file locks
     bool extract(uint64_t id);
+    // While one lives, every extraction reads every frame of the container
+    // from the file open when it began (Pyxa::beginReading), whatever
+    // another program puts at its name meanwhile (a repack of its own): the
+    // extractions of several chosen items read one container, as one whole
+    // extraction does. On the thread that runs the extractions.
+    class ReadingPass {
+    public:
+        explicit ReadingPass(Veltra& store) : store_(store) { store_.pyxa.beginReading(); }
+        ~ReadingPass() { store_.pyxa.endReading(); }
+        ReadingPass(const ReadingPass&) = delete;
+        ReadingPass& operator=(const ReadingPass&) = delete;
+
+    private:
+        Veltra& store_;
+    };
     void extractBatch(std::deque<const Node*> batch, uint64_t total);
     bool extractNode(const Node* node, Pyxa& source, const std::string& target, uint64_t total);
     bool writeData(const Node* node, const std::string& target, const char* data, uint64_t size,
@@ -508,11 +523,18 @@ public:
     // The file holding a place-3 node's data: its address, or, when its part
     // was missing at open, the part's path as it is found now ("" if none).
     std::string partFile(const Node& node);
-    // A format object for a part file, set up like the store's own.
-    void setupPart(Pyxa& object, const std::string& path);
+    // A format object for a part file, set up like the store's own, that
+    // reads and rewrites the file only while it is this container's part
+    // `part` (Pyxa::expectPart).
+    void setupPart(Pyxa& object, const std::string& path, uint32_t part);
     // Kept format objects of part files (range reads): one is dropped when
-    // its part is rewritten or released, all when the container changes.
-    std::shared_ptr<Pyxa> partReader(const std::string& path);
+    // its part is rewritten or released, or a read through it fails, all
+    // when the container changes.
+    std::shared_ptr<Pyxa> partReader(const std::string& path, uint32_t part);
+    // Deletes a part file only when it is this container's part `part`
+    // (its header says so, read from the file deleted); logs the reason
+    // when it stays. Called with the container's lock held.
+    bool removePart(const std::string& path, uint32_t part);
     void dropPartReader(const std::string& path);
     void dropPartReaders();
 
@@ -654,7 +676,8 @@ public:
     std::map<uint64_t, std::vector<char>> links;   // linksLock
     std::map<uint64_t, std::vector<char>> memory;  // memoryLock
     std::map<uint64_t, std::string> secrets;
-    std::map<std::string, std::list<uint64_t>> partEdits;
+    // (part file, its number) -> records removals erased from it (cleanParts)
+    std::map<std::pair<std::string, uint32_t>, std::list<uint64_t>> partEdits;
     std::unordered_map<uint64_t, std::string> attrLists{8};
     std::map<uint64_t, std::map<uint64_t, Node>> tree;
     std::map<std::pair<uint64_t, uint64_t>, uint64_t> identities;

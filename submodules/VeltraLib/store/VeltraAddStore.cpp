@@ -173,11 +173,7 @@ bool Veltra::store(const Node* node, Pyxa& target, PackReads* reads) {
                 return false;
             }
             Pyxa part(fw, log);
-            part.setMethod(method);
-            part.setCallback([this](uint64_t bytes, Pyxa::event_t event) { onBuffer(bytes, event); });
-            part.setPassword(password, salt, keyBits);
-            part.setLimits(maxBox, maxFrame, minFrame, cacheCapacity());
-            part.setFile(partPath(node->part));
+            setupPart(part, partPath(node->part), node->part);
             GateHold gate(this->gate, Gate::READ);
             part.read(node->id, data);
             break;

@@ -33,12 +33,14 @@ bool addPreparedLink(Veltra& store, uint64_t id, bool& stored) {
     }
     std::string address;
     uint8_t place = 0;
+    uint32_t number = 0;
     {
         std::shared_lock<std::shared_mutex> guard(store.access);
         const Veltra::Node* link = store.nodeLocked(id).second;
         if (!link) return false;
         address = link->address;
         place = link->place;
+        number = link->part;
     }
     bool added = false;
     if (place == Veltra::IN_CONTAINER) {
@@ -52,7 +54,7 @@ bool addPreparedLink(Veltra& store, uint64_t id, bool& stored) {
         std::unique_lock<std::shared_mutex> guard(store.access);
         store.dropPartReader(address);
         Pyxa part(store.fw, store.log);
-        store.setupPart(part, address);
+        store.setupPart(part, address, number);
         part.setInfo(store.pyxa.info());
         added = part.add(id, record, 0) && part.save();
     }

@@ -30,7 +30,7 @@ bool dropDataLocked(Veltra& store, const Veltra::Node& node) {
                 store.log->print("\"%s\" container does not exist", Log::ERROR, node.address.c_str());
                 return false;
             }
-            store.partEdits[node.address].push_back(node.id);
+            store.partEdits[{node.address, node.part}].push_back(node.id);
             return true;
         default:
             return false;  // data held in memory stays with its node

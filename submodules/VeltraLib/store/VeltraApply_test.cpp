@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <set>
 
+#include <unistd.h>
+
 #include "store/testsupport/OpenedContainer.h"
 
 namespace orvik {
@@ -215,6 +217,65 @@ TEST_F(Apply, SplitContainerBatchesNewDataByShare) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(read("d/n" + std::to_string(i) + ".bin"), noise(40000, 20 + i));
     EXPECT_EQ(read("old1.bin"), noise(40000, 1));
     EXPECT_EQ(box().diagnostic(), 100);
+}
+
+// A split container whose last part the system will not let this process
+// write (its mode is read-only): an add into that part fails naming the
+// system's reason, not a damaged file, and leaves nothing behind that the
+// next save would write: that save commits the container as it was, and it
+// opens again whole, its search record included.
+TEST_F(Apply, AnAddIntoAReadOnlyLastPartFailsWithTheSystemsReasonAndLeavesNothing) {
+    for (int i = 0; i < 3; ++i) put("old" + std::to_string(i) + ".bin", noise(40000, i));
+    packAndOpen("100KB", 2);
+    ASSERT_TRUE(box().isSplit());
+    const std::string last = box().partName(box().lastPart());
+    ASSERT_TRUE(testing::exists(last));
+    const Strings before = listing();
+    // Small enough for the last part's room: the add writes into that part.
+    const uint64_t directory = addDirectory({{"n.txt", "new bytes"}});
+    namespace fs = std::filesystem;
+    fs::permissions(last, fs::perms(0444));
+    // Root writes any file: the add runs as nobody, who may read everything
+    // on the way but write nothing of root's.
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        for (const std::string& dir : {src.path(), out.path(), more.path(), more / "d"})
+            fs::permissions(dir, fs::perms(0755));
+        ASSERT_EQ(::seteuid(65534), 0);
+    }
+    store->recorder.clear();
+    const bool added = box().apply(directory, 1, 1, 0);
+    if (root) ASSERT_EQ(::seteuid(0), 0);
+    fs::permissions(last, fs::perms(0644));
+    EXPECT_FALSE(added);
+    EXPECT_TRUE(logged("Container file [" + last + "] cannot be written: Permission denied")) << store->recorder.text();
+    EXPECT_FALSE(logged("is damaged"));
+
+    store->recorder.clear();
+    ASSERT_TRUE(box().save()) << store->recorder.text();
+    reopen();
+    EXPECT_FALSE(logged("broken")) << store->recorder.text();
+    EXPECT_FALSE(logged("Search index will be rebuilt"));
+    Strings expected = before;
+    expected.push_back("d/");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(listing(), expected);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(read("old" + std::to_string(i) + ".bin"), noise(40000, i));
+    EXPECT_EQ(box().diagnostic(), 100);
+
+    // The part writable again, the add goes, and a save that records every
+    // node writes the search record the next open takes as it is.
+    const uint64_t again = id("d");
+    ASSERT_TRUE(box().add(more / "d", again));
+    ASSERT_TRUE(box().apply(again, 1, 1, 1)) << store->recorder.text();
+    reopen();
+    EXPECT_EQ(read("d/n.txt"), "new bytes");
+    EXPECT_FALSE(logged("Search index will be rebuilt"));
+    Pyxa file(&store->recorder.fw(), store->recorder.log());
+    file.setFile(container());
+    EXIF map(&store->recorder.fw(), store->recorder.log());
+    map.load(file.meta());
+    EXPECT_TRUE(map.has("hnsw"));
 }
 
 // A link made by the link command goes where its target's data lies: into

@@ -23,11 +23,11 @@ uint8_t Veltra::diagnostic() {
 
     // Format objects of the part files met in this run, opened once each.
     std::map<std::string, std::unique_ptr<Pyxa>> partCache;
-    auto partObject = [&](const std::string& file) -> Pyxa& {
+    auto partObject = [&](const std::string& file, uint32_t part) -> Pyxa& {
         auto found = partCache.find(file);
         if (found != partCache.end()) return *found->second;
         auto object = std::make_unique<Pyxa>(fw, log);
-        setupPart(*object, file);
+        setupPart(*object, file, part);
         return *partCache.emplace(file, std::move(object)).first->second;
     };
 
@@ -65,7 +65,7 @@ uint8_t Veltra::diagnostic() {
                 case IN_PART: {
                     const std::string file = partFile(*node);
                     if (!file.empty() && fs.type(file, false) == Filesystem::REGULAR)
-                        partObject(file).read(id, data);
+                        partObject(file, node->part).read(id, data);
                     else
                         log->print("\"%s\" container does not exist", Log::ERROR,
                                    (file.empty() ? partName(node->part) : file).c_str());

@@ -509,7 +509,8 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
     for (const auto& [part, nodes] : partGroups) {
         if (interrupted()) return;
         Pyxa object(fw, log);
-        setupPart(object, part);
+        // The nodes of one part file share its number.
+        setupPart(object, part, nodes.front()->part);
         // The part stays open for all its nodes; the object goes with the group.
         object.beginReading();
         // The frame cache needs no more room than the part's largest frame.

@@ -490,7 +490,11 @@ TEST_F(Extract, ReleaseNeedsEveryNodeOfAPart) {
     box.seal();
     for (uint32_t part : {2u, 3u, 4u}) {
         box->parts[part] = box.sandbox / ("part" + std::to_string(part));
-        testing::writeFile(box->parts[part], "part");
+        // A part of this container: a release deletes nothing else.
+        Pyxa writer(box->parts[part], &box.recorder().fw(), box.recorder().log());
+        writer.setUid(ExtractSandbox::UID);
+        writer.setPart(part, 4);
+        ASSERT_TRUE(writer.add(999, "x", 1) && writer.save());
     }
     std::set<uint64_t> ids;
     for (const auto& [id, part] : placed) {

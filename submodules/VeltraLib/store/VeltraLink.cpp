@@ -95,7 +95,7 @@ uint64_t Veltra::followLocked(uint64_t id) {
                                    (part.empty() ? node->address.str() : part).c_str());
                         return 0;
                     }
-                    target = recordTarget(*this, partReader(part)->get(id));
+                    target = recordTarget(*this, partReader(part, node->part)->get(id));
                     break;
                 }
                 case IN_SOURCE: target = sourceTarget(*this, *node); break;

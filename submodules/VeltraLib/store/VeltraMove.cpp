@@ -26,6 +26,7 @@ constexpr const char* CORRUPTED = "File system schema is corrupted or the cache 
 struct partLink_t {
     uint64_t id = 0;
     std::string part;
+    uint32_t number = 0;  // the part's
     std::vector<char> record;
 };
 
@@ -154,7 +155,7 @@ bool Veltra::move(uint64_t id, uint64_t target) {
                     break;
                 case IN_PART:
                     if (fs.type(link->address, false) == Filesystem::REGULAR)
-                        partLinks.push_back({linkId, link->address, std::move(bytes)});
+                        partLinks.push_back({linkId, link->address, link->part, std::move(bytes)});
                     break;
                 default:
                     break;
@@ -167,7 +168,7 @@ bool Veltra::move(uint64_t id, uint64_t target) {
         if (interrupted()) return false;
         std::unique_lock<std::shared_mutex> guard(access);
         Pyxa part(fw, log);
-        setupPart(part, entry.part);
+        setupPart(part, entry.part, entry.number);
         part.setInfo(pyxa.info());
         result = part.add(entry.id, entry.record, 0) && part.save();
         dropPartReader(entry.part);

@@ -172,9 +172,16 @@ void Veltra::packParts(std::vector<Node*> queue, uint32_t part, uint64_t bytes) 
                 partBytes = 0;
             }
         }
-        object.setFile(partFileName);
-        object.setUid(uid);
-        object.setPart(part, 0);
+        // A part that is there already takes more only when it is this
+        // container's: another container's part of that name is never
+        // written into (its open fails).
+        auto usePart = [&] {
+            object.setFile(partFileName);
+            if (fs.type(partFileName, false) == Filesystem::REGULAR) object.expectPart(uid, part, file);
+            object.setUid(uid);
+            object.setPart(part, 0);
+        };
+        usePart();
 
         PartRollback rollback(*this);
         uint64_t placed = 0;  // nodes placed in the current part
@@ -212,9 +219,7 @@ void Veltra::packParts(std::vector<Node*> queue, uint32_t part, uint64_t bytes) 
             if (full) {
                 part = uint32_t(++partCounter);
                 partFileName = partName(part);
-                object.setFile(partFileName);
-                object.setUid(uid);
-                object.setPart(part, 0);
+                usePart();
                 partBytes = 0;
                 full = false;
             }

@@ -55,15 +55,18 @@ std::string Veltra::partFile(const Node& node) {
     return node.place == IN_PART ? partPath(node.part) : std::string();
 }
 
-void Veltra::setupPart(Pyxa& object, const std::string& partPathText) {
+void Veltra::setupPart(Pyxa& object, const std::string& partPathText, uint32_t part) {
     object.setMethod(method);
     object.setCallback([this](uint64_t bytes, Pyxa::event_t event) { onBuffer(bytes, event); });
     object.setPassword(password, salt, keyBits);
     object.setLimits(maxBox, maxFrame, minFrame, cacheCapacity());
     object.setFile(partPathText);
+    // Another program may have put another container's part at the name
+    // since the parts were scanned, or put it there while it is read.
+    object.expectPart(uid, part, file);
 }
 
-std::shared_ptr<Pyxa> Veltra::partReader(const std::string& partPathText) {
+std::shared_ptr<Pyxa> Veltra::partReader(const std::string& partPathText, uint32_t part) {
     std::lock_guard<std::mutex> guard(partReadersLock);
     for (auto entry = partReaders.begin(); entry != partReaders.end(); ++entry) {
         if (entry->first != partPathText) continue;
@@ -71,7 +74,7 @@ std::shared_ptr<Pyxa> Veltra::partReader(const std::string& partPathText) {
         return partReaders.front().second;
     }
     auto object = std::make_shared<Pyxa>(fw, log);
-    setupPart(*object, partPathText);
+    setupPart(*object, partPathText, part);
     partReaders.emplace_front(partPathText, object);
     // A reader still in use elsewhere stays alive through its shared pointer.
     while (partReaders.size() > KEPT_PART_READERS) partReaders.pop_back();

@@ -60,11 +60,12 @@ bool readChunk(Veltra& store, const Veltra::Node& chunk, uint64_t local, uint64_
                                  (file.empty() ? store.partName(chunk.part) : file).c_str());
                 return false;
             }
-            std::shared_ptr<Pyxa> reader = store.partReader(file);
+            std::shared_ptr<Pyxa> reader = store.partReader(file, chunk.part);
             if (reader->readRange(chunk.id, local, take, out)) return true;
-            // A reader that failed to open (a part replaced meanwhile, a
-            // wrong password) is not kept failing.
-            if (reader->state() == Pyxa::STATE_FAILED) store.dropPartReader(file);
+            // A reader that failed (a part replaced meanwhile, a wrong
+            // password) is not kept failing: the next read opens the part
+            // again and checks it afresh.
+            store.dropPartReader(file);
             return false;
         }
         case Veltra::IN_MEMORY: {
@@ -184,7 +185,7 @@ std::vector<char> Veltra::read(uint64_t id) {
                                    (file.empty() ? partName(node.part) : file).c_str());
                         return {};
                     }
-                    target = linkTarget(*this, partReader(file)->get(id));
+                    target = linkTarget(*this, partReader(file, node.part)->get(id));
                     break;
                 }
                 default: return {};

@@ -2,6 +2,8 @@
 // extracted is deleted, so the disk space comes back while a large split
 // container is unpacked. Parts go only under the container's lock and while it
 // is the file this store opened: another program may have put nodes into them.
+// A part file goes only when its header names this container and its number:
+// another container's part put at its name is never deleted.
 
 #include <shared_mutex>
 
@@ -9,6 +11,27 @@
 #include "store/Veltra.h"
 
 namespace orvik {
+
+bool Veltra::removePart(const std::string& partPath, uint32_t part) {
+    if (pyxa.removePart(partPath, part)) return true;
+    uint32_t number = 0, count = 0;
+    std::string partUid;
+    bool read = false;
+    {
+        Log::Mute quiet;  // the reason is told below, once
+        Pyxa probe(fw, log);
+        read = probe.part(partPath, number, count, partUid);
+    }
+    // An all-zero uid matches any, as the scan of the parts has it.
+    const bool anyUid =
+        partUid.find_first_not_of('\0') == std::string::npos || uid.find_first_not_of('\0') == std::string::npos;
+    if (read && (number != part || (!anyUid && partUid != uid)))
+        log->print("Partition %u of container \"%s\" belongs to another archive: it is not deleted", Log::WARNING,
+                   part, file.c_str());
+    else
+        log->print("Partition \"%s\" cannot be deleted", Log::WARNING, partPath.c_str());
+    return false;
+}
 
 void Veltra::releaseParts(const std::set<uint64_t>& ids) {
     std::map<uint32_t, std::string> released;
@@ -42,10 +65,8 @@ void Veltra::releaseParts(const std::set<uint64_t>& ids) {
     }
     for (const auto& [part, partPath] : released) {
         dropPartReader(partPath);
-        if (fs.remove(partPath))
+        if (removePart(partPath, part))
             log->print("Partition %u of container \"%s\" is released", Log::INFO, part, file.c_str());
-        else
-            log->print("Partition \"%s\" cannot be deleted", Log::WARNING, partPath.c_str());
     }
 }
 

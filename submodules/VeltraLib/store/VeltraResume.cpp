@@ -85,7 +85,7 @@ std::vector<Pyxa::stored_t> storedSlicesOf(Veltra& store, const Veltra::Node& no
     if (node.place != Veltra::IN_PART) return {};
     const std::string part = store.partFile(node);
     if (part.empty() || store.fs.type(part, false) != Filesystem::REGULAR) return {};
-    return store.partReader(part)->storedSlices(node.id);
+    return store.partReader(part, node.part)->storedSlices(node.id);
 }
 
 // Whether the `size` bytes at `offset` of the file, read without following a

@@ -46,6 +46,12 @@ std::vector<uint64_t> Placements::restoreLocked(Veltra& store) const {
         auto found = store.byId.find(entry.id);
         if (found == store.byId.end() || !found->second) continue;
         Veltra::Node& node = *found->second;
+        // Only a node placed since it was saved holds an entry of `written`
+        // for that placement: one never placed (its store failed), or put
+        // back already (by a part worker's roll-back inside an apply), must
+        // not take the entry another change gave it (a folder's mkdir).
+        if (node.place == entry.place && node.part == entry.part && node.address == addresses_[entry.address])
+            continue;
         node.place = entry.place;
         node.part = entry.part;
         node.address = addresses_[entry.address];

@@ -30,7 +30,8 @@ public:
     void clear();
     // Puts the saved placements back on the nodes that are still in the
     // tree (looked up in `byId`, so a removed node is never touched); gives
-    // the ids that were put back. Caller holds `access` exclusively.
+    // the ids that were put back, those placed elsewhere since they were
+    // saved. Caller holds `access` exclusively.
     std::vector<uint64_t> restoreLocked(Veltra& store) const;
 
 private:

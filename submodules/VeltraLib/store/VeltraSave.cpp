@@ -190,6 +190,12 @@ bool Veltra::saveRecords() {
         FrameBuild frames(pyxa);
         const uint64_t count = rewriteNodeRecordsLocked(*this);
         writeSettings(meta, false, isSplit());
+        // Nodes the tree holds and this save does not record (data still
+        // on disk after an add that failed or was never applied, a link
+        // record not stored yet) are in the search graph: a record naming
+        // them would not match the container the next open reads, which
+        // then builds the index from what it finds.
+        if (count != byId.size()) meta.erase("hnsw");
         meta.setNumber("count", count);
         // The attribute records join the queue: never while it is packed.
         saved = frames.join();

@@ -200,6 +200,25 @@ TEST_F(SaveElsewhere, AReadAfterAnotherProgramRepackedTheContainerSaysItChanged)
     EXPECT_TRUE(box().changedElsewhere());
 }
 
+// A file read once (its frames, stored as they are, checked against their
+// checksums) and read again after another program's repack moved a new file
+// over the name: the second read says the container changed and hands out
+// nothing, never the bytes the new file holds at the old places.
+TEST_F(SaveElsewhere, AFileReadAgainAfterAnotherProgramsRepackIsNotTakenFromTheNewFile) {
+    ASSERT_TRUE(read("small.bin") == noise(300000, 4));
+    auto second = opened(container());
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(edit(**second, REMOVE_BIG, ""));
+    ASSERT_TRUE((*second)->save());
+    ASSERT_LT(std::filesystem::file_size(container()), 2500000u) << "the other save did not repack";
+    const std::string again = read("small.bin");
+    EXPECT_TRUE(again.empty()) << again.size() << " bytes";
+    std::vector<char> range;
+    EXPECT_FALSE(box().read(id("small.bin"), 70000, 1000, range));
+    EXPECT_TRUE(range.empty());
+    EXPECT_TRUE(logged(CHANGED)) << store->recorder.text();
+}
+
 // The system's file layer, with a step run once, after the first read of
 // the container's bytes through a handle it gave once armed (opened by name
 // or kept open for a pass).
@@ -309,6 +328,44 @@ TEST_F(SaveElsewhere, AnExtractionReadsTheFileItBeganWithAndASaveAfterAnotherPro
         EXPECT_FALSE(box().save());
         EXPECT_TRUE(logged(CHANGED)) << store->recorder.text();
         EXPECT_EQ(bytesOf(container()), theirs);
+    }
+}
+
+// Extractions of chosen items, one after another, while a reading pass is
+// held (the application's item extraction holds one across its items): each
+// reads every frame from the container as it was when the pass began, also
+// when another program's repack moved a new file over the name between two
+// items, or after the pass began and before its first frame was read; once
+// the pass ends, the next extraction finds the other file.
+TEST_F(SaveElsewhere, ItemsExtractedInOnePassReadTheContainerThePassBeganWith) {
+    const std::vector<std::pair<std::string, std::string>> items = {{"small.bin", noise(300000, 4)},
+                                                                    {"big.bin", noise(2500000, 3)}};
+    for (size_t repackBefore : {size_t(0), size_t(1)}) {
+        SCOPED_TRACE("repacked before item " + std::to_string(repackBefore));
+        restore();
+        testing::TempDir dest;
+        {
+            const Veltra::ReadingPass pass(box());
+            for (size_t i = 0; i < items.size(); ++i) {
+                SCOPED_TRACE(items[i].first);
+                if (i == repackBefore) {
+                    auto other = opened(container());
+                    ASSERT_TRUE(other);
+                    ASSERT_TRUE(edit(**other, REMOVE_BIG, ""));
+                    ASSERT_TRUE((*other)->save());
+                    ASSERT_LT(std::filesystem::file_size(container()), 2500000u) << "the other save did not repack";
+                }
+                const Veltra::Node* item = childNamed(box(), items[i].first);
+                ASSERT_NE(item, nullptr);
+                box().setPath(dest / std::to_string(i), "");
+                EXPECT_TRUE(box().extract(item->id)) << store->recorder.text();
+                EXPECT_TRUE(foundBytes(dest / std::to_string(i), items[i].first) == items[i].second);
+            }
+            EXPECT_FALSE(logged(CHANGED)) << store->recorder.text();
+        }
+        box().setPath(dest / "after", "");
+        EXPECT_FALSE(box().extract(childNamed(box(), "big.bin")->id));
+        EXPECT_TRUE(logged(CHANGED)) << store->recorder.text();
     }
 }
 
