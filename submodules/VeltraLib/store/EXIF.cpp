@@ -251,9 +251,8 @@ bool EXIF::place(uint64_t hash, const char* bytes, uint64_t length, std::vector<
     }
 }
 
-bool EXIF::setDeferred(const std::string& key, uint64_t size, Writer write) {
-    const uint64_t h = hash(key);
-    if (!h || !size || !write) return false;
+bool EXIF::defer(Deferred value) {
+    const uint64_t h = value.key;
     try {
         std::unique_lock lock(mutex_);
         Slot* slot = loaded(h);
@@ -264,13 +263,19 @@ bool EXIF::setDeferred(const std::string& key, uint64_t size, Writer write) {
         // dumped beside it.
         if (changed != overlay_.end()) overlay_.erase(changed);
         if (slot) mark(slot, true);
-        deferred_[h] = Deferred{size, std::move(write), h};
+        deferred_[h] = std::move(value);
         if (!present) ++size_;
         return true;
     } catch (const std::exception& e) {
         report(e.what());
         return false;
     }
+}
+
+bool EXIF::setDeferred(const std::string& key, uint64_t size, Writer write) {
+    const uint64_t h = hash(key);
+    if (!h || !size || !write) return false;
+    return defer(Deferred{size, std::move(write), h, {}});
 }
 
 namespace {
@@ -290,21 +295,7 @@ void EXIF::Faults::clear() { faultySink = 0; }
 bool EXIF::setLate(const std::string& key, Late ready) {
     const uint64_t h = hash(key);
     if (!h || !ready) return false;
-    try {
-        std::unique_lock lock(mutex_);
-        Slot* slot = loaded(h);
-        const auto changed = overlay_.find(h);
-        const auto later = deferred_.find(h);
-        const bool present = changed != overlay_.end() || (slot && !erased(slot)) || later != deferred_.end();
-        if (changed != overlay_.end()) overlay_.erase(changed);
-        if (slot) mark(slot, true);
-        deferred_[h] = Deferred{0, {}, h, std::move(ready)};
-        if (!present) ++size_;
-        return true;
-    } catch (const std::exception& e) {
-        report(e.what());
-        return false;
-    }
+    return defer(Deferred{0, {}, h, std::move(ready)});
 }
 
 namespace {

@@ -238,6 +238,9 @@ private:
         uint64_t key = 0;  // its hash, for Faults
         Late late;  // set until the size and writer are known
     };
+    // setDeferred and setLate: `value` takes its key's place (value.key),
+    // whatever of the key was loaded or changed before.
+    bool defer(Deferred value);
     // Gives a late value its size and writer; throws when it cannot.
     static void resolve(Deferred& deferred);
     using Emit = std::function<void(uint64_t key, const char* value, size_t size, const Deferred* deferred)>;
