@@ -113,15 +113,29 @@ uint64_t declaredSize(const char* data, uint64_t size) {
     return declared;
 }
 
-bool decompress(const char* data, uint64_t size, std::vector<char>& out, Log* log, uint64_t limit) {
+// A context starts each frame with nothing of the last call and the window
+// cap set again (a reset of the parameters drops it).
+void resetDecompression(ZSTD_DCtx* context) {
+    ZSTD_DCtx_reset(context, ZSTD_reset_session_and_parameters);
+    ZSTD_DCtx_setParameter(context, ZSTD_d_windowLogMax, MAX_WINDOW_LOG);
+}
+
+// The thread's decompression context, reset; null (reported) when none can
+// be made.
+ZSTD_DCtx* decompressionContext(Log* log) {
     if (contexts.decompression == nullptr) contexts.decompression = ZSTD_createDCtx();
     ZSTD_DCtx* context = contexts.decompression;
     if (context == nullptr) {
         report(log, PREFIX, DECOMPRESS_ERROR);
-        return false;
+        return nullptr;
     }
-    ZSTD_DCtx_reset(context, ZSTD_reset_session_and_parameters);
-    ZSTD_DCtx_setParameter(context, ZSTD_d_windowLogMax, MAX_WINDOW_LOG);
+    resetDecompression(context);
+    return context;
+}
+
+bool decompress(const char* data, uint64_t size, std::vector<char>& out, Log* log, uint64_t limit) {
+    ZSTD_DCtx* context = decompressionContext(log);
+    if (context == nullptr) return false;
 
     const uint64_t declared = declaredSize(data, size);
     const uint64_t first = initialRoom(size, limit, declared);
@@ -141,8 +155,7 @@ bool decompress(const char* data, uint64_t size, std::vector<char>& out, Log* lo
             if (ZSTD_sizeof_DCtx(context) > KEEP_CONTEXT_BYTES) contexts.dropDecompression();
             return true;
         }
-        ZSTD_DCtx_reset(context, ZSTD_reset_session_and_parameters);
-        ZSTD_DCtx_setParameter(context, ZSTD_d_windowLogMax, MAX_WINDOW_LOG);
+        resetDecompression(context);
     }
     output_window window(out, limit, first);
     auto fail = [&](const char* text) {
@@ -187,14 +200,8 @@ uint64_t zstdDeclared(const char* data, uint64_t size) {
 // Every frame in one call, straight into the room: the output is flat, so
 // the decoder keeps no window of its own.
 bool zstdInto(const char* data, uint64_t size, char* room, uint64_t capacity, uint64_t& produced, Log* log) {
-    if (contexts.decompression == nullptr) contexts.decompression = ZSTD_createDCtx();
-    ZSTD_DCtx* context = contexts.decompression;
-    if (context == nullptr) {
-        report(log, PREFIX, DECOMPRESS_ERROR);
-        return false;
-    }
-    ZSTD_DCtx_reset(context, ZSTD_reset_session_and_parameters);
-    ZSTD_DCtx_setParameter(context, ZSTD_d_windowLogMax, MAX_WINDOW_LOG);
+    ZSTD_DCtx* context = decompressionContext(log);
+    if (context == nullptr) return false;
     const size_t result = ZSTD_decompressDCtx(context, room, size_t(capacity), data, size);
     if (ZSTD_isError(result)) {
         contexts.dropDecompression();
