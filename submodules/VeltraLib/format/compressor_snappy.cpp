@@ -63,13 +63,15 @@ bool compress(const char* data, uint64_t size, std::vector<char>& out, Log* log)
     return true;
 }
 
-bool decompress(const char* data, uint64_t size, std::vector<char>& out, Log* log, uint64_t limit) {
-    size_t declared = 0;
+// The length the header declares, when it fits `bound` and what Snappy can
+// expand `size` bytes to; false (reported) otherwise, before anything is
+// allocated or written.
+bool declaredWithin(const char* data, uint64_t size, uint64_t bound, size_t& declared, Log* log) {
     if (!snappy::GetUncompressedLength(data, size, &declared)) {
         report(log, PREFIX, DECOMPRESS_ERROR);
         return false;
     }
-    if (declared > limit) {
+    if (declared > bound) {
         reportOverLimit(log, "Snappy");
         return false;
     }
@@ -77,12 +79,23 @@ bool decompress(const char* data, uint64_t size, std::vector<char>& out, Log* lo
         report(log, PREFIX, "Declared length exceeds the format compression ratio");
         return false;
     }
-    out.resize(declared);
-    if (!snappy::RawUncompress(data, size, out.data())) {
+    return true;
+}
+
+// The declared length's bytes into `room`, which holds them.
+bool uncompressInto(const char* data, uint64_t size, char* room, Log* log) {
+    if (!snappy::RawUncompress(data, size, room)) {
         report(log, PREFIX, "Error during data processing");
         return false;
     }
     return true;
+}
+
+bool decompress(const char* data, uint64_t size, std::vector<char>& out, Log* log, uint64_t limit) {
+    size_t declared = 0;
+    if (!declaredWithin(data, size, limit, declared, log)) return false;
+    out.resize(declared);
+    return uncompressInto(data, size, out.data(), log);
 }
 
 }  // namespace
@@ -94,22 +107,8 @@ uint64_t snappyDeclared(const char* data, uint64_t size) {
 
 bool snappyInto(const char* data, uint64_t size, char* room, uint64_t capacity, uint64_t& produced, Log* log) {
     size_t declared = 0;
-    if (!snappy::GetUncompressedLength(data, size, &declared)) {
-        report(log, PREFIX, DECOMPRESS_ERROR);
-        return false;
-    }
-    if (declared > capacity) {
-        reportOverLimit(log, "Snappy");
-        return false;
-    }
-    if (declared > MAX_RATIO * size) {
-        report(log, PREFIX, "Declared length exceeds the format compression ratio");
-        return false;
-    }
-    if (!snappy::RawUncompress(data, size, room)) {
-        report(log, PREFIX, "Error during data processing");
-        return false;
-    }
+    if (!declaredWithin(data, size, capacity, declared, log)) return false;
+    if (!uncompressInto(data, size, room, log)) return false;
     produced = declared;
     return true;
 }
