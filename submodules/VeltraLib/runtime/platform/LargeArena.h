@@ -14,6 +14,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "runtime/platform/LargePages.h"
+
 namespace orvik::platform {
 
 class LargeArena {
@@ -23,7 +25,6 @@ public:
     explicit LargeArena(size_t room);
     LargeArena(const LargeArena&) = delete;
     LargeArena& operator=(const LargeArena&) = delete;
-    ~LargeArena();
 
     // `bytes` aligned to `align` (a power of two up to a page), or null
     // when the rest of the room is too small. Threads may allocate at the
@@ -41,8 +42,7 @@ public:
     }
 
 private:
-    char* data_ = nullptr;
-    size_t room_ = 0;
+    LargeRoom room_;
     std::atomic<size_t> used_{0};
 };
 

@@ -49,6 +49,17 @@ void* mapLargeRoom(size_t room) {
     return start + head;
 }
 
+LargeRoom::LargeRoom(size_t room) {
+    if (room == 0) return;
+    room = (room + LARGE_PAGE - 1) / LARGE_PAGE * LARGE_PAGE;
+    data_ = static_cast<char*>(mapLargeRoom(room));
+    if (data_) size_ = room;
+}
+
+LargeRoom::~LargeRoom() {
+    if (data_) ::munmap(data_, size_);
+}
+
 void returnFreedMemory() {
 #if defined(__GLIBC__)
     ::malloc_trim(0);

@@ -34,6 +34,23 @@ constexpr size_t LARGE_PAGE = size_t(2) << 20;
 // owns the mapping and gives it back with munmap (in parts, if it likes).
 void* mapLargeRoom(size_t room);
 
+// A mapLargeRoom of `room` bytes rounded up to whole large pages, given back
+// as a whole when it goes; data() is null when it cannot be had.
+class LargeRoom {
+public:
+    explicit LargeRoom(size_t room);
+    LargeRoom(const LargeRoom&) = delete;
+    LargeRoom& operator=(const LargeRoom&) = delete;
+    ~LargeRoom();
+
+    char* data() const { return data_; }
+    size_t size() const { return size_; }  // 0 when data() is null
+
+private:
+    char* data_ = nullptr;
+    size_t size_ = 0;
+};
+
 // reserve(items), and the hint for the reserved room when it is new.
 template <class T>
 void reserveLarge(std::vector<T>& buffer, size_t items) {

@@ -1,4 +1,4 @@
-// The sliding room is one mapping of large-page room (mapLargeRoom): the
+// The sliding room is one mapping of large-page room (LargeRoom): the
 // pages behind go back with madvise in whole large pages, so none of them
 // is split. Windows builds would decommit with VirtualFree here.
 
@@ -6,27 +6,16 @@
 
 #include <sys/mman.h>
 
-#include "runtime/platform/LargePages.h"
-
 namespace orvik::platform {
 
-SlidingRoom::SlidingRoom(size_t room) {
-    if (room == 0) return;
-    room = (room + LARGE_PAGE - 1) / LARGE_PAGE * LARGE_PAGE;
-    data_ = static_cast<char*>(mapLargeRoom(room));
-    if (data_) room_ = room;
-}
-
-SlidingRoom::~SlidingRoom() {
-    if (data_) ::munmap(data_, room_);
-}
+SlidingRoom::SlidingRoom(size_t room) : room_(room) {}
 
 void SlidingRoom::releaseBefore(size_t offset) {
-    if (!data_) return;
-    if (offset > room_) offset = room_;
+    if (!room_.data()) return;
+    if (offset > room_.size()) offset = room_.size();
     const size_t end = offset / LARGE_PAGE * LARGE_PAGE;
     if (end <= released_) return;
-    ::madvise(data_ + released_, end - released_, MADV_DONTNEED);
+    ::madvise(room_.data() + released_, end - released_, MADV_DONTNEED);
     released_ = end;
 }
 

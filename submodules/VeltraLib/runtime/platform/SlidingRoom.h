@@ -9,6 +9,8 @@
 
 #include <cstddef>
 
+#include "runtime/platform/LargePages.h"
+
 namespace orvik::platform {
 
 class SlidingRoom {
@@ -17,16 +19,14 @@ public:
     explicit SlidingRoom(size_t room);
     SlidingRoom(const SlidingRoom&) = delete;
     SlidingRoom& operator=(const SlidingRoom&) = delete;
-    ~SlidingRoom();
 
-    char* data() const { return data_; }
-    size_t room() const { return room_; }
+    char* data() const { return room_.data(); }
+    size_t room() const { return room_.size(); }
     // Gives back the whole large pages that lie before `offset`.
     void releaseBefore(size_t offset);
 
 private:
-    char* data_ = nullptr;
-    size_t room_ = 0;
+    LargeRoom room_;
     size_t released_ = 0;  // bytes from the start already given back
 };
 
