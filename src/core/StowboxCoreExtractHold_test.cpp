@@ -60,12 +60,6 @@ private:
     fixtures::Container _plain;
     int _serial = 0;
 
-    bool open(StowboxCore& core, const QString& path) {
-        CoreSignals signals_(&core);
-        core.loadStowbox(path);
-        return signals_.waitFinished() && signals_.finished.first().result;
-    }
-
     static QStandardItem* topRow(StowboxCore& core, const QString& name) {
         FilesModel* model = core.filesModel().data();
         for (int r = 0; r < model->rowCount(); ++r)
@@ -98,7 +92,7 @@ private slots:
                      std::strerror(errno));
 
         StowboxCore core;
-        QVERIFY(open(core, _plain.path));
+        QVERIFY(openContainer(core, _plain.path));
         QStandardItem* docs = topRow(core, QStringLiteral("docs"));
         QVERIFY(docs);
         if (End(end) == End::Cancel)

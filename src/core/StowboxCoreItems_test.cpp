@@ -75,12 +75,6 @@ private:
 
     QString freshDir() { return _dir.filePath(QStringLiteral("out-%1").arg(++_serial)); }
 
-    bool open(StowboxCore& core, const QString& path) {
-        CoreSignals signals_(&core);
-        core.loadStowbox(path);
-        return signals_.waitFinished() && signals_.finished.first().result;
-    }
-
     // The loaded row of a "/"-joined path, loading the directories on the way.
     static QStandardItem* row(StowboxCore& core, const QString& path) {
         FilesModel* model = core.filesModel().data();
@@ -146,7 +140,7 @@ private slots:
         QFETCH(QStringList, selected);
         QFETCH(QStringList, keys);
         StowboxCore core;
-        QVERIFY(open(core, _plain.path));
+        QVERIFY(openContainer(core, _plain.path));
         QList<QStandardItem*> items;
         QList<quint64> ids;
         for (const QString& path : selected) {
@@ -200,7 +194,7 @@ private slots:
         const fixtures::Container box = fixtures::makeContainer(freshDir(), Kind::Plain);
         QVERIFY(!box.path.isEmpty());
         StowboxCore core;
-        QVERIFY(open(core, box.path));
+        QVERIFY(openContainer(core, box.path));
         QStandardItem* item = row(core, removed);
         QVERIFY(item != nullptr);
         if (fromSearch) {
@@ -232,13 +226,13 @@ private slots:
         QVERIFY(signals_.finished.last().result);
         QCOMPARE(shownSize("docs"), qulonglong(7000));
         StowboxCore again;
-        QVERIFY(open(again, box.path));
+        QVERIFY(openContainer(again, box.path));
         QCOMPARE(again.veltra()->size(row(again, "docs")->data(nodeRole).toULongLong()), 7000ull);
     }
 
     void removeOfSearchHitsTakesTheirRows() {
         StowboxCore core;
-        QVERIFY(open(core, _plain.path));
+        QVERIFY(openContainer(core, _plain.path));
         core.search(QStringLiteral("txt"));
         SearchFilesModel* hits = core.searchFilesModel().data();
         QList<QStandardItem*> items;
@@ -263,7 +257,7 @@ private slots:
 
     void interruptReportsTheRestFailed() {
         StowboxCore core;
-        QVERIFY(open(core, _plain.path));
+        QVERIFY(openContainer(core, _plain.path));
         QList<QStandardItem*> items{row(core, "top.bin"), row(core, "empty.txt"), row(core, "docs/a.txt")};
         QList<quint64> ids;
         for (QStandardItem* item : items) ids.append(item->data(nodeRole).toULongLong());
@@ -327,7 +321,7 @@ private slots:
         QVERIFY(fixtures::writeFile(dest + "/~TMP/mine.txt", "mine"));
 
         StowboxCore core;
-        QVERIFY(open(core, _plain.path));
+        QVERIFY(openContainer(core, _plain.path));
         Reported out;
         QVERIFY(extract(core, dest, {row(core, item)}, out));
         QCOMPARE(out.result.keys(), QStringList{key});
@@ -387,7 +381,7 @@ private slots:
         }
         const QString container = dir + "/box.sbx";
         StowboxCore core;
-        QVERIFY(open(core, container));
+        QVERIFY(openContainer(core, container));
         QList<QStandardItem*> items;
         for (auto file = files.cbegin(); file != files.cend(); ++file) items.append(row(core, file.key()));
         QVERIFY(!items.contains(nullptr));
@@ -442,7 +436,7 @@ private slots:
         const QString dest = freshDir();
         for (const QString& file : files) QVERIFY(fixtures::writeFile(dest + "/" + file, "mine " + file.toUtf8()));
         StowboxCore core;
-        QVERIFY(open(core, _plain.path));
+        QVERIFY(openContainer(core, _plain.path));
         Reported out;
         QVERIFY(extract(core, dest, {row(core, item)}, out));
         QCOMPARE(out.result.value(key, true), false);
@@ -476,7 +470,7 @@ private slots:
         const QString dest = freshDir();
         QVERIFY(QDir().mkpath(dest));
         StowboxCore core;
-        QVERIFY(open(core, _plain.path));
+        QVERIFY(openContainer(core, _plain.path));
         Reported out;
         if (Step(step) == Step::MOVE) orvik::platform::faults::failNamed(Step::MOVE, "top.bin", error);
         else orvik::platform::faults::failNext(Step(step), error);
@@ -499,7 +493,7 @@ private slots:
         QVERIFY(fixtures::writeFile(dest + "/~TMP-mine/keep.txt", "mine"));
         QVERIFY(fixtures::writeFile(dest + "/~TMP-Zz99Yy", "a file of that shape"));
         StowboxCore core;
-        QVERIFY(open(core, _plain.path));
+        QVERIFY(openContainer(core, _plain.path));
         Reported out;
         QVERIFY(extract(core, dest, {row(core, "top.bin"), row(core, "empty.txt")}, out));
         QCOMPARE(out.result.value("top.bin"), true);
@@ -529,7 +523,7 @@ private slots:
     void directoriesKeepTheirRecordedTimes() {
         QFETCH(QString, road);
         StowboxCore core;
-        QVERIFY(open(core, _plain.path));
+        QVERIFY(openContainer(core, _plain.path));
         QMap<QString, qint64> recorded;
         for (const QString& path : {QStringLiteral("docs"), QStringLiteral("docs/inner")}) {
             QStandardItem* item = row(core, path);
@@ -587,7 +581,7 @@ private slots:
         const double given = double(QFileInfo(container).size()) / (150.0 * 20000.0);
 
         StowboxCore core;
-        QVERIFY(open(core, container));
+        QVERIFY(openContainer(core, container));
         // Each frame read holds the worker past the statistics' throttle, so
         // statistics leave while a frame is only partly written.
         connect(
@@ -622,7 +616,7 @@ private slots:
         QVERIFY(QFile::link(outside, dest + "/docs"));
 
         StowboxCore core;
-        QVERIFY(open(core, _plain.path));
+        QVERIFY(openContainer(core, _plain.path));
         Reported out;
         QVERIFY(extract(core, dest, {row(core, "docs")}, out));
         QCOMPARE(out.result.value("docs"), true);
@@ -665,7 +659,7 @@ private slots:
         if (existing) QVERIFY(QDir().mkpath(dest + "/empty"));
 
         StowboxCore core;
-        QVERIFY(open(core, box + "/folders.sbx"));
+        QVERIFY(openContainer(core, box + "/folders.sbx"));
         QStandardItem* folder = row(core, item);
         QVERIFY(folder);
         Reported out;
@@ -693,7 +687,7 @@ private slots:
         const QString dest = freshDir();
         QVERIFY(fixtures::writeFile(dest + "/" + old, "old"));
         StowboxCore core;
-        QVERIFY(open(core, _plain.path));
+        QVERIFY(openContainer(core, _plain.path));
         Reported out;
         {
             FailingPlacement failing(QFileInfo(old).fileName());
@@ -706,7 +700,7 @@ private slots:
 
     void aLinkIsWrittenOnceUnderItsLinkName() {
         StowboxCore core;
-        QVERIFY(open(core, _plain.path));
+        QVERIFY(openContainer(core, _plain.path));
         QStandardItem* target = row(core, "docs/a.txt");
         QVERIFY(target);
         const quint64 link = core.createLink(QStringLiteral("to-a"), target);
@@ -724,7 +718,7 @@ private slots:
 
     void dropExtractionSaysSo() {
         StowboxCore core;
-        QVERIFY(open(core, _plain.path));
+        QVERIFY(openContainer(core, _plain.path));
         const QString dest = freshDir();
         Reported out;
         QVERIFY(extract(core, dest, {row(core, "top.bin"), row(core, "docs/b.txt")}, out, true));
@@ -737,7 +731,7 @@ private slots:
 
     void interruptedExtractionReportsTheRestFailed() {
         StowboxCore core;
-        QVERIFY(open(core, _plain.path));
+        QVERIFY(openContainer(core, _plain.path));
         connect(&core, &StowboxCore::progressChanged, &core,
                 [&core](short, const QString& text, ushort step) {
                     // The second item's step: the first one is in place by then.
@@ -756,7 +750,7 @@ private slots:
         const fixtures::Container vault = fixtures::makeContainer(_dir.filePath("vault"), Kind::Vault);
         QVERIFY(!vault.path.isEmpty());
         StowboxCore core;
-        QVERIFY(open(core, vault.path));
+        QVERIFY(openContainer(core, vault.path));
         const QString dest = freshDir();
         Reported out;
         QVERIFY(extract(core, dest, {row(core, "docs/a.txt")}, out));
@@ -783,7 +777,7 @@ private slots:
 
     void aFailedSaveKeepsTheChangesPending() {
         StowboxCore core;
-        QVERIFY(open(core, _plain.path));
+        QVERIFY(openContainer(core, _plain.path));
         QVERIFY(core.createFold(QStringLiteral("fresh")));
         QCOMPARE(core.state(), StowboxCore::Modified);
         QVERIFY(QMetaObject::invokeMethod(&core, "onSaveStowboxFinished", Q_ARG(bool, false)));
@@ -803,7 +797,7 @@ private slots:
         QVERIFY(fixtures::writeFile(added, "appended to a split container"));
         {
             StowboxCore core;
-            QVERIFY(open(core, split.path));
+            QVERIFY(openContainer(core, split.path));
             CoreSignals signals_(&core);
             QVERIFY(core.removeFiles({row(core, "notes.txt")}));
             QVERIFY(signals_.waitFinished());
@@ -817,7 +811,7 @@ private slots:
             QVERIFY(core.updateNodes().isEmpty());
         }
         StowboxCore again;
-        QVERIFY(open(again, split.path));
+        QVERIFY(openContainer(again, split.path));
         QVERIFY(again.findChild(0, "notes.txt") == nullptr);
         const orvik::Veltra::Node* node = again.findChild(0, "new.txt");
         QVERIFY(node != nullptr);

@@ -59,3 +59,9 @@ void CoreSignals::clear() {
     searches.clear();
     progress = buffers = stats = 0;
 }
+
+bool openContainer(StowboxCore& core, const QString& path) {
+    CoreSignals signals_(&core);
+    core.loadStowbox(path);
+    return signals_.waitFinished() && signals_.finished.first().result;
+}

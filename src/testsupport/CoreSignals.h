@@ -1,7 +1,8 @@
 #pragma once
 
 // Records the core's finished signals on the GUI thread (queued, as a window
-// gets them), so a test can wait for one and check that it came exactly once.
+// gets them), so a test can wait for one and check that it came exactly once
+// (openContainer waits so for a load).
 // Rule: the recorder lives on the GUI thread; nothing is appended elsewhere.
 
 #include <QList>
@@ -35,3 +36,7 @@ public:
     int count(const QString& signal) const;
     void clear();
 };
+
+// Loads the container at `path` into the core and waits for the load; true
+// when it finished and succeeded.
+bool openContainer(StowboxCore& core, const QString& path);
