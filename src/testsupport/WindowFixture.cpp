@@ -13,6 +13,26 @@
 #include <QDir>
 #include <QtTest>
 
+void WindowFixture::initTestCase()
+{
+    QVERIFY(startRun());
+}
+
+void WindowFixture::cleanupTestCase()
+{
+    endRun();
+}
+
+void WindowFixture::init()
+{
+    QVERIFY(openWindow());
+}
+
+void WindowFixture::cleanup()
+{
+    closeWindow();
+}
+
 bool WindowFixture::startRun()
 {
     if (!_dir.isValid())

@@ -5,6 +5,7 @@
 // shown window for each case. Rule: the parts are put away in the reverse order of
 // their making, the window first, so none outlives what it talks to.
 
+#include <QObject>
 #include <QTemporaryDir>
 
 class Actions;
@@ -12,10 +13,18 @@ class AppSettings;
 class MainWindow;
 class StowboxCore;
 
-// A test class takes it as a second base beside QObject and calls it from its slots:
-// startRun from initTestCase, endRun from cleanupTestCase, openWindow from init and
-// closeWindow from cleanup.
-class WindowFixture {
+// A test class derives from it and gets the four slots: initTestCase starts the run,
+// cleanupTestCase ends it, init opens a window and cleanup closes it. A class that
+// needs more declares its own slot of the same name (Qt Test calls the most derived
+// one) and calls the parts below from it.
+class WindowFixture : public QObject {
+    Q_OBJECT
+protected slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
 protected:
     // False when the temporary folder could not be made.
     bool startRun();

@@ -69,11 +69,10 @@ QString reasonOf(const QString& informative)
 
 } // namespace
 
-class FailureBoxesTest : public QObject, protected WindowFixture
+class FailureBoxesTest : public WindowFixture
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void cleanupTestCase();
     void init();
     void cleanup();
@@ -91,11 +90,6 @@ private:
 
     int _serial = 0;
 };
-
-void FailureBoxesTest::initTestCase()
-{
-    QVERIFY(startRun());
-}
 
 void FailureBoxesTest::cleanupTestCase()
 {

@@ -172,15 +172,10 @@ QString containerId(const QString& path)
 
 } // namespace
 
-class MainWindowCommandsTest : public QObject, protected WindowFixture
+class MainWindowCommandsTest : public WindowFixture
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void aFolderBecomesAnEncryptedSplitAuthoredContainer();
     void aNameWithoutTheSuffixGetsIt();
     void anExistingTargetSurvivesAFailedCreate();
@@ -226,26 +221,6 @@ private:
     QMap<int, fixtures::Container> _boxes;
     int _serial = 0;
 };
-
-void MainWindowCommandsTest::initTestCase()
-{
-    QVERIFY(startRun());
-}
-
-void MainWindowCommandsTest::cleanupTestCase()
-{
-    endRun();
-}
-
-void MainWindowCommandsTest::init()
-{
-    QVERIFY(openWindow());
-}
-
-void MainWindowCommandsTest::cleanup()
-{
-    closeWindow();
-}
 
 fixtures::Container MainWindowCommandsTest::box(Kind kind)
 {

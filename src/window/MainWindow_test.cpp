@@ -83,15 +83,10 @@ QStringList topNames()
 
 } // namespace
 
-class MainWindowTest : public QObject, protected WindowFixture
+class MainWindowTest : public WindowFixture
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void containerPathPicksTheContainer_data();
     void containerPathPicksTheContainer();
     void dropsAreTakenOrRefused_data();
@@ -135,26 +130,6 @@ private:
 
     QMap<int, fixtures::Container> _boxes;
 };
-
-void MainWindowTest::initTestCase()
-{
-    QVERIFY(startRun());
-}
-
-void MainWindowTest::cleanupTestCase()
-{
-    endRun();
-}
-
-void MainWindowTest::init()
-{
-    QVERIFY(openWindow());
-}
-
-void MainWindowTest::cleanup()
-{
-    closeWindow();
-}
 
 fixtures::Container MainWindowTest::box(Kind kind)
 {
