@@ -16,16 +16,15 @@
 
 #include "browser/FileManager.h"
 #include "browser/TreeView.h"
-#include "core/AppSettings.h"
 #include "core/StowboxCore.h"
 #include "preview/MediaAudioPage.h"
 #include "preview/MediaFixtures_test.h"
 #include "preview/MediaView.h"
 #include "preview/MediaViewInstance.h"
-#include "preview/PreviewGeneration.h"
 #include "preview/PreviewSession.h"
 #include "preview/TextViewFixture_test.h"
 #include "testsupport/CoreSignals.h"
+#include "testsupport/PreviewRun.h"
 #include "window/Actions.h"
 #include "window/MainWindow.h"
 
@@ -48,11 +47,8 @@ QStringList filesBelow(const QString& dir) {
 
 }  // namespace
 
-class MediaEndToEndTest : public QObject {
+class MediaEndToEndTest : public QObject, protected PreviewRun {
   Q_OBJECT
-  QTemporaryDir dir;
-  AppSettings* settings = nullptr;
-  StowboxCore* core = nullptr;
   Actions* actions = nullptr;
   MainWindow* window = nullptr;
 
@@ -80,11 +76,8 @@ class MediaEndToEndTest : public QObject {
 private slots:
   void initTestCase() {
     if (!mediatest::haveFfmpeg()) QSKIP("ffmpeg is not installed");
-    if (!qEnvironmentVariableIsSet("GST_REGISTRY"))
-      qputenv("GST_REGISTRY", QFile::encodeName(QCoreApplication::applicationDirPath() + "/gst-registry.bin"));
-    settings = new AppSettings();
-    core = new StowboxCore();
-    PreviewGeneration::instance();
+    mediatest::keepPluginRegistry();
+    startRun();
     const QString made = dir.filePath("made");
     QDir().mkpath(made);
     using namespace mediatest;
@@ -111,8 +104,7 @@ private slots:
     if (mediaViewInstance) delete mediaViewInstance;
     delete window;
     delete actions;
-    delete core;
-    delete settings;
+    endRun();
   }
 
   void aVideoPlaysSeeksStepsGoesFullScreenAndHandsOverToATone() {

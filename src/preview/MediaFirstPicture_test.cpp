@@ -22,13 +22,11 @@
 #include <thread>
 #include <vector>
 
-#include "core/AppSettings.h"
-#include "core/StowboxCore.h"
 #include "preview/ContainerMediaDevice.h"
 #include "preview/MediaFixtures_test.h"
 #include "preview/MediaView.h"
 #include "preview/PreviewFixture_test.h"
-#include "preview/PreviewGeneration.h"
+#include "testsupport/PreviewRun.h"
 
 namespace {
 
@@ -104,21 +102,15 @@ private:
 
 }  // namespace
 
-class MediaFirstPictureTest : public QObject {
+class MediaFirstPictureTest : public QObject, protected PreviewRun {
   Q_OBJECT
-  QTemporaryDir dir;
-  StowboxCore* core = nullptr;
-  AppSettings* settings = nullptr;
   QMap<QString, QImage> references;
 
 private slots:
   void initTestCase() {
     if (!mediatest::haveFfmpeg()) QSKIP("ffmpeg is not installed");
-    if (!qEnvironmentVariableIsSet("GST_REGISTRY"))
-      qputenv("GST_REGISTRY", QFile::encodeName(QCoreApplication::applicationDirPath() + "/gst-registry.bin"));
-    settings = new AppSettings();
-    core = new StowboxCore();
-    PreviewGeneration::instance();
+    mediatest::keepPluginRegistry();
+    startRun();
     const QString d = dir.path();
     const QString source = QStringLiteral("testsrc2=size=%1x%2:rate=25").arg(width).arg(height);
     QMap<QString, QByteArray> files;
@@ -147,10 +139,7 @@ private slots:
     warmUp.show();
     runUntil([&] { return warmUp.player()->position() >= 1500 || warmUp.currentPage() == MediaView::MessagePage; });
   }
-  void cleanupTestCase() {
-    delete core;
-    delete settings;
-  }
+  void cleanupTestCase() { endRun(); }
 
   void everyOpenShowsTheFirstPictureWhole_data() {
     QTest::addColumn<QString>("name");

@@ -1,9 +1,11 @@
 // Media files for the media tests, made at test time with ffmpeg's lavfi test
-// sources (a picture pattern and a sine tone). Rule: tests only; an absent
-// ffmpeg makes the caller skip, it never fails a test.
+// sources (a picture pattern and a sine tone), and the GStreamer registry they
+// share. Rule: tests only; an absent ffmpeg makes the caller skip, it never
+// fails a test.
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
@@ -12,6 +14,13 @@
 #include <QStringList>
 
 namespace mediatest {
+
+// Every test home is new: GStreamer's plugin registry is kept beside the test
+// executable (unless the caller names one), or each run scans every plugin again.
+inline void keepPluginRegistry() {
+  if (!qEnvironmentVariableIsSet("GST_REGISTRY"))
+    qputenv("GST_REGISTRY", QFile::encodeName(QCoreApplication::applicationDirPath() + "/gst-registry.bin"));
+}
 
 inline bool haveFfmpeg() { return !QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty(); }
 

@@ -25,7 +25,6 @@
 
 #include "core/AppSettings.h"
 #include "core/Appearance.h"
-#include "core/StowboxCore.h"
 #include "preview/ClickSlider.h"
 #include "preview/AudioTap.h"
 #include "preview/ContainerMediaDevice.h"
@@ -36,9 +35,9 @@
 #include "preview/MediaViewRules.h"
 #include "preview/MediaViewTester_test.h"
 #include "preview/PreviewFixture_test.h"
-#include "preview/PreviewGeneration.h"
 #include "preview/PreviewSession.h"
 #include "preview/Visualizer.h"
+#include "testsupport/PreviewRun.h"
 
 // The levels a visualizer was last given.
 class VisualizerTester {
@@ -83,11 +82,8 @@ void sendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button) {
 
 }  // namespace
 
-class MediaViewTest : public QObject {
+class MediaViewTest : public QObject, protected PreviewRun {
   Q_OBJECT
-  QTemporaryDir dir;
-  StowboxCore* core = nullptr;
-  AppSettings* settings = nullptr;
   QMap<QString, QByteArray> files;
   // Where the media log stood when the current test began, and what the
   // failed ones wrote: a run's output is often seen only by its end, so the
@@ -150,13 +146,8 @@ private slots:
 
 void MediaViewTest::initTestCase() {
   if (!mediatest::haveFfmpeg()) QSKIP("ffmpeg is not installed");
-  // Every test home is new: keep GStreamer's plugin registry beside the test
-  // executable, or each run scans every plugin again.
-  if (!qEnvironmentVariableIsSet("GST_REGISTRY"))
-    qputenv("GST_REGISTRY", QFile::encodeName(QCoreApplication::applicationDirPath() + "/gst-registry.bin"));
-  settings = new AppSettings();
-  core = new StowboxCore();
-  PreviewGeneration::instance();
+  mediatest::keepPluginRegistry();
+  startRun();
   const QString d = dir.path();
   using namespace mediatest;
   files["clip.mp4"] = ffmpeg(d, "clip.mp4", videoArguments(30, true));
@@ -195,8 +186,7 @@ void MediaViewTest::initTestCase() {
 }
 
 void MediaViewTest::cleanupTestCase() {
-  delete core;
-  delete settings;
+  endRun();
   if (failures.isEmpty()) return;
   qWarning().noquote() << "Failed here, with the media window's log of each:\n" + failures.join('\n');
 }
