@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "runtime/CityHash.h"
@@ -183,9 +184,13 @@ uint64_t Veltra::SourcePaths::find(const std::string& path) const {
     return entry == FREE ? 0 : state_->entries[entry].id;
 }
 
-void Veltra::SourcePaths::clear() {
-    std::lock_guard<std::mutex> guard(mutex_);
-    state_ = std::make_unique<State>();
+void Veltra::SourcePaths::clear(Teardown* teardown) {
+    std::unique_ptr<State> old;
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        old = std::exchange(state_, std::make_unique<State>());
+    }
+    if (teardown) teardown->hand(std::move(old));
 }
 
 }  // namespace orvik

@@ -40,6 +40,7 @@
 #include "store/HNSWEmbedding.h"
 #include "store/SourceFiles.h"
 #include "store/SharedPath.h"
+#include "store/Teardown.h"
 #include "store/VeltraCallback.h"
 
 namespace orvik {
@@ -164,7 +165,9 @@ public:
         void set(uint64_t id, const std::string& path);
         std::string get(uint64_t id) const;
         uint64_t find(const std::string& path) const;
-        void clear();
+        // Forgets every path; what they took is freed by `teardown` when
+        // one is given, off the caller's road.
+        void clear(Teardown* teardown = nullptr);
         static uint64_t hash(const std::string& path);
 
     private:
@@ -713,6 +716,9 @@ public:
     // Packing, opening and reading: kept part readers, most recent first.
     std::mutex partReadersLock;
     std::list<std::pair<std::string, std::shared_ptr<Pyxa>>> partReaders;  // partReadersLock
+    // Destroys what a pack leaves behind off the caller's return. Declared
+    // last, so it is joined before any other member goes.
+    Teardown teardown;
 };
 
 }  // namespace orvik

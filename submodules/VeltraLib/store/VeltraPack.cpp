@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -238,7 +239,12 @@ bool Veltra::pack() {
     // only for a pack into the container itself (the part workers have their
     // own), so no directory stays open for it otherwise.
     std::optional<PackReads> reads;
-    Pyxa container(fw, log);
+    // Held apart so that a saved container, with its index of every frame
+    // and the map it wrote, can go to the teardown rather than be freed on
+    // the caller's return; an unsaved one is dropped here, with its
+    // temporary file, before the pack returns.
+    auto owned = std::make_unique<Pyxa>(fw, log);
+    Pyxa& container = *owned;
     container.setUid(uid);
     container.setPart(0, 0);
     container.setFile(target);
@@ -408,9 +414,13 @@ bool Veltra::pack() {
             kept->into(meta);
             searchRecordHollow = false;
         }
+        // The save let go of the container's file and locks and nothing
+        // queued is left, so what remains touches nothing of the store.
+        flusher.join();
+        teardown.hand(std::move(owned));
         // Every node lies in the new container now: no source path or place
         // is read again, and a rollback needs them no more.
-        sources.clear();
+        sources.clear(&teardown);
         sourceFiles.clear();
         scanParts();  // the sweep removed the parts of the container's previous version
     }
