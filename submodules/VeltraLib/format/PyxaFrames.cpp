@@ -294,11 +294,14 @@ void Pyxa::endReading() {
 // Another file at the name gives none (the read fails and says why), since
 // this object's index tells nothing of its bytes; so does a part whose
 // header no longer names its container and number (one copied over it).
+// A part is the exception to the first rule: one put back at its name (a
+// copy restored after it went missing) is a new file, and is read when its
+// header names this container and this part, as the open takes parts.
 std::shared_ptr<PyxaFile::Handle> Pyxa::frameReader(const std::string& file) {
     const bool identified = opened_.known && (opened_.device != 0 || opened_.inode != 0);
     if (file != path_ || write_.writing || !identified) return files_->openRead(file);
     auto same = [&](const PyxaFile::seen_t& which) {
-        return which.device == opened_.device && which.inode == opened_.inode;
+        return expected_.set || (which.device == opened_.device && which.inode == opened_.inode);
     };
     std::shared_ptr<PyxaFile::Handle> handle;
     {

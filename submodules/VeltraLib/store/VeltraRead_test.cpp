@@ -151,6 +151,10 @@ TEST_F(Reads, AMissingPartFailsItsChunksAndIsFoundAgainWhenBack) {
     const std::string saved = testing::readFile(part);
     std::vector<char> out;
     ASSERT_TRUE(store->read(10, 0, 8, out));  // the part's reader is kept now
+    // The copy put back is made while the part still stands, so it is
+    // another file for certain (a freed inode may be handed out again).
+    const std::string copy = part + ".copy";
+    testing::writeFile(copy, saved);
     std::filesystem::remove(part);
 
     EXPECT_TRUE(store->read(10).empty());
@@ -165,7 +169,7 @@ TEST_F(Reads, AMissingPartFailsItsChunksAndIsFoundAgainWhenBack) {
     EXPECT_TRUE(store.recorder.has("\"" + part + "\" container does not exist", Log::ERROR));
     EXPECT_TRUE(store.recorder.has("\"\\parted\" damaged node", Log::ERROR));
 
-    testing::writeFile(part, saved);
+    std::filesystem::rename(copy, part);
     ASSERT_TRUE(store->read(10, 2, 4, out));
     EXPECT_EQ(text(out), "PPQQ");
 }
