@@ -327,10 +327,6 @@ private:
     // A split container keeps nothing pending: tasks 6 and 7 save it at their
     // end (StowboxCoreRemove.cpp). Worker thread, `_mutex` held.
     void saveSplitChanges();
-    // False (the library logs why) when the open container is split and is no
-    // longer the file this store opened, or another program is writing it:
-    // tasks 6 and 7 then apply nothing. Worker thread, `_mutex` held.
-    bool splitChangeAllowed();
     // GUI thread: drops the pending changes the split save wrote, or shows
     // them as unsaved when it failed.
     void settleSplitSave();

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QStandardItem>
 
+#include <optional>
+
 #include "browser/FilesModel.h"
 #include "core/StowboxCoreNames.h"
 #include "core/UiHelpers.h"
@@ -68,7 +70,11 @@ void StowboxCore::runAddFiles(bool append, quint64 generation) {
     const qsizetype count = _addQueue.size();
     bool addedAny = false;
     _splitSave = -1;
-    const bool allowed = !append || splitChangeAllowed();
+    // An add to a split container is written at once: checked before anything
+    // is applied, the container locked until its save is written (see runRemove).
+    std::optional<orvik::Veltra::SplitChange> splitChange;
+    if (append) splitChange.emplace(*_veltra);
+    const bool allowed = !splitChange || splitChange->allowed();
     while (!_addQueue.isEmpty()) {
         const AddItem entry = _addQueue.takeFirst();
         if (!allowed) {
@@ -109,6 +115,7 @@ void StowboxCore::runAddFiles(bool append, quint64 generation) {
     }
     _appendApplied = append && addedAny;
     if (append && addedAny) saveSplitChanges();
+    splitChange.reset();
     finish(generation, [&] {
         if (append)
             emit appendFilesFinished(result);

@@ -10,7 +10,6 @@
 
 #include "browser/FilesModel.h"
 #include "core/UiHelpers.h"
-#include "format/PyxaFile.h"
 
 namespace {
 
@@ -59,50 +58,46 @@ bool StowboxCore::removeFiles(const QList<QStandardItem*>& items) {
 void StowboxCore::runRemove(quint64 generation) {
     QMap<NodePair, bool> result;
     const qsizetype count = _removeQueue.size();
-    bool removedAny = false;
     _splitSave = -1;
-    const bool allowed = splitChangeAllowed();
-    while (!_removeQueue.isEmpty()) {
-        const quint64 id = _removeQueue.takeFirst();
-        quint16 step;
-        {
-            std::lock_guard<std::mutex> guard(_relayLock);
-            step = ++_step;
+    {
+        // A split container's delete is written at once, and a save refused
+        // after the apply would leave the tree without what the container
+        // still holds: the change is checked before anything is applied, and
+        // the container stays locked until its save is written. The library
+        // logs why a change is refused.
+        const orvik::Veltra::SplitChange splitChange(*_veltra);
+        bool removedAny = false;
+        while (!_removeQueue.isEmpty()) {
+            const quint64 id = _removeQueue.takeFirst();
+            quint16 step;
+            {
+                std::lock_guard<std::mutex> guard(_relayLock);
+                step = ++_step;
+            }
+            const NodePair pair{nodePath(_veltra.get(), id, true), id};
+            const QString directory = nodePath(_veltra.get(), id, false);
+            const QString fileName = nodeFileName(_veltra.get(), id);
+            if (_interrupted || _abandon || !splitChange.allowed()) {
+                result.insert(pair, false);
+                continue;
+            }
+            emitItemStep(step, count, pair.path);
+            const bool done = _veltra->apply(id, 2, 1, 0);
+            qDebug() << "nodePair.id" << id;
+            result.insert(pair, done);
+            if (!done) continue;
+            removedAny = true;
+            UpdateNode change;
+            change.type = UpdateNode::Removed;
+            change.sourcePath = directory;
+            change.sourceName = fileName;
+            change.targetPath = directory;
+            change.targetName = fileName;
+            appendUpdate(change);
         }
-        const NodePair pair{nodePath(_veltra.get(), id, true), id};
-        const QString directory = nodePath(_veltra.get(), id, false);
-        const QString fileName = nodeFileName(_veltra.get(), id);
-        if (_interrupted || _abandon || !allowed) {
-            result.insert(pair, false);
-            continue;
-        }
-        emitItemStep(step, count, pair.path);
-        const bool done = _veltra->apply(id, 2, 1, 0);
-        qDebug() << "nodePair.id" << id;
-        result.insert(pair, done);
-        if (!done) continue;
-        removedAny = true;
-        UpdateNode change;
-        change.type = UpdateNode::Removed;
-        change.sourcePath = directory;
-        change.sourceName = fileName;
-        change.targetPath = directory;
-        change.targetName = fileName;
-        appendUpdate(change);
+        if (removedAny) saveSplitChanges();
     }
-    if (removedAny) saveSplitChanges();
     finish(generation, [&] { emit removeFilesFinishedPrivate(result); });
-}
-
-bool StowboxCore::splitChangeAllowed() {
-    // A split container's change is written at once, and a save refused after
-    // the apply would leave the tree without what the container still holds
-    // (and an added file's frames referenced by nothing): when the container
-    // is no longer the file this store opened, or another program is writing
-    // it, nothing is applied. The library logs why.
-    if (!_veltra->isSplit()) return true;
-    std::unique_ptr<orvik::PyxaFile::Hold> hold;
-    return _veltra->pyxa.holdUnchanged(hold);
 }
 
 void StowboxCore::saveSplitChanges() {

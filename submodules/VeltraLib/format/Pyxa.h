@@ -315,6 +315,12 @@ public:
     // logged, when another program holds it or changed it; true with no hold
     // when there is nothing to check (no container open, a fake disk).
     bool holdUnchanged(std::unique_ptr<PyxaFile::Hold>& hold);
+    // The same check for a change of several steps (applies written at once
+    // and the save that commits them), whose lock stays with this object
+    // until endChange: its writes and checks meanwhile go through that lock,
+    // so no other program writes between the check and the last write.
+    bool beginChange();
+    void endChange();
     info_t info();
     version_t version();
     bool isLoaded();
@@ -502,6 +508,11 @@ private:
     // The container's own lock while an in-place write (a repack's move of
     // its temporary file over the container included) is in progress.
     std::unique_ptr<PyxaFile::Hold> containerHold_;
+    // The container's lock from beginChange to endChange.
+    std::unique_ptr<PyxaFile::Hold> changeHold_;
+    // The lock the file at the container's name is held by: the write's or
+    // the change's; null when neither is held.
+    PyxaFile::Hold* heldContainer() const { return containerHold_ ? containerHold_.get() : changeHold_.get(); }
     // Why the last claim found no file it could open for writing (the
     // system's error code), 0 when it is not known or the file is gone.
     int claimError_ = 0;

@@ -161,6 +161,17 @@ public:
         (void)headSize;
         return {};
     }
+    // The same for a container whose lock `held` (a hold a claim gave)
+    // already holds, as across a change of several writes: TAKEN, without a
+    // hold of its own, with a handle that writes the held file and what that
+    // file is now; `now` is not known when the name leads elsewhere.
+    // UNSUPPORTED from a layer whose holds are not its own.
+    virtual Claim claimHeld(Hold& held, const std::string& path, size_t headSize) {
+        (void)held;
+        (void)path;
+        (void)headSize;
+        return {};
+    }
 
     // The names in a directory ("." and ".." left out); empty when it
     // cannot be listed.

@@ -144,6 +144,7 @@ public:
     explicit SystemHold(platform::Descriptor file) : file_(std::move(file)) {}
 
     PyxaFile::seen_t seen(size_t headSize) override { return seenOf(file_.get(), headSize); }
+    int descriptor() const { return file_.get(); }
 
 private:
     platform::Descriptor file_;
@@ -267,16 +268,17 @@ public:
             }
             // A file system without these locks: the check below still holds.
         }
-        out.now = seenOf(file.get(), headSize);
-        platform::Status locked, named;
-        if (!platform::statusOf(file.get(), locked) || !platform::status(path, named, false) ||
-            !platform::sameEntry(locked, named))
-            out.now = seen_t();
-        const int writer = platform::duplicateFile(file.get());
-        if (writer == platform::INVALID_FILE) return out;
-        out.handle = std::make_unique<SystemHandle>(fs_, path, writer);
+        if (!writeLocked(file.get(), path, headSize, out)) return out;
         out.hold = std::make_unique<SystemHold>(std::move(file));
-        out.result = claim_t::TAKEN;
+        return out;
+    }
+
+    Claim claimHeld(Hold& held, const std::string& path, size_t headSize) override {
+        Claim out;
+        auto* own = dynamic_cast<SystemHold*>(&held);
+        if (!own) return out;
+        out.result = claim_t::FAILED;
+        writeLocked(own->descriptor(), path, headSize, out);
         return out;
     }
 
@@ -315,6 +317,21 @@ public:
     }
 
 private:
+    // The handle and the state of a locked file: what it is now (not known
+    // when the name leads elsewhere) and a descriptor of its own to write it.
+    bool writeLocked(int file, const std::string& path, size_t headSize, Claim& out) {
+        out.now = seenOf(file, headSize);
+        platform::Status locked, named;
+        if (!platform::statusOf(file, locked) || !platform::status(path, named, false) ||
+            !platform::sameEntry(locked, named))
+            out.now = seen_t();
+        const int writer = platform::duplicateFile(file);
+        if (writer == platform::INVALID_FILE) return false;
+        out.handle = std::make_unique<SystemHandle>(fs_, path, writer);
+        out.result = claim_t::TAKEN;
+        return true;
+    }
+
     Filesystem fs_;
 };
 

@@ -88,7 +88,7 @@ void Pyxa::undoInPlaceSave() {
     }
     // Bytes that could not be cut back are this object's own: the next save
     // must not take them for another program's.
-    if (containerHold_) opened_ = containerHold_->seen(HEADER_SIZE);
+    if (PyxaFile::Hold* held = heldContainer()) opened_ = held->seen(HEADER_SIZE);
     // The whole write is abandoned: the next save begins it again.
     writeHandle_.reset();
     containerHold_.reset();
@@ -186,7 +186,12 @@ bool Pyxa::refuseHeld() {
 
 bool Pyxa::claimContainer(std::unique_ptr<PyxaFile::Handle>& handle) {
     if (changedElsewhere_) return refuseChanged(false);
-    PyxaFile::Claim claim = files_->claim(path_, HEADER_SIZE);
+    PyxaFile::Claim claim;
+    if (changeHold_) claim = files_->claimHeld(*changeHold_, path_, HEADER_SIZE);
+    // A repack of the change itself put a new file at the name, which no
+    // one holds yet: it is claimed as any other.
+    if (!changeHold_ || (claim.result == PyxaFile::claim_t::TAKEN && !claim.now.known))
+        claim = files_->claim(path_, HEADER_SIZE);
     // A file that is gone has no reason of the system's to tell.
     claimError_ = claim.result == PyxaFile::claim_t::FAILED && files_->exists(path_) ? claim.error : 0;
     switch (claim.result) {
@@ -213,6 +218,14 @@ bool Pyxa::holdUnchanged(std::unique_ptr<PyxaFile::Hold>& hold) {
     if (!claimContainer(handle)) return false;
     hold = std::move(containerHold_);
     return true;
+}
+
+bool Pyxa::beginChange() { return holdUnchanged(changeHold_); }
+
+void Pyxa::endChange() {
+    std::lock_guard<std::recursive_mutex> guard(mutex_);
+    std::unique_lock<std::shared_mutex> lock(lock_);
+    changeHold_.reset();
 }
 
 bool Pyxa::changedSinceOpened() {
@@ -419,7 +432,7 @@ bool Pyxa::commit() {
     info_ = std::move(info);
     // Remembered before any lock goes: until then no other writer can have
     // changed the file this write left at the name.
-    PyxaFile::Hold* left = write_.inPlace ? containerHold_.get() : writeHold_.get();
+    PyxaFile::Hold* left = write_.inPlace ? heldContainer() : writeHold_.get();
     opened_ = left ? left->seen(HEADER_SIZE) : files_->seen(path_, HEADER_SIZE);
     writeHandle_.reset();
     writeHold_.reset();

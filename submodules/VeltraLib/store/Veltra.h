@@ -576,6 +576,26 @@ public:
     bool saveRecords();
     // One change into the open container: action 1 add, 2 remove.
     bool apply(uint64_t id, uint8_t action, uint8_t recursive, uint8_t save);
+    // A split container's change is written at once: its applies and the
+    // save after them run while one of these lives, on the thread that
+    // makes them. It checks that the container is still the file this store
+    // opened or last wrote and that nobody writes it, and holds its lock
+    // until it ends, so another program's save comes before the check (the
+    // change is refused: `allowed` false, the reason logged) or after the
+    // change is written. Any other container: allowed, nothing held.
+    class SplitChange {
+    public:
+        explicit SplitChange(Veltra& store)
+            : store_(store), allowed_(!store.isSplit() || store.pyxa.beginChange()) {}
+        ~SplitChange() { store_.pyxa.endChange(); }
+        SplitChange(const SplitChange&) = delete;
+        SplitChange& operator=(const SplitChange&) = delete;
+        bool allowed() const { return allowed_; }
+
+    private:
+        Veltra& store_;
+        const bool allowed_;
+    };
     // Hands a removed file's data to one of its hard links; true when done.
     bool promote(uint64_t id);
     // After a save: rewrites or deletes the part files removals touched.

@@ -242,6 +242,9 @@ public:
     std::unique_ptr<Hold> hold(const std::string& path) override { return inner_->hold(path); }
     seen_t seen(const std::string& path, size_t headSize) override { return inner_->seen(path, headSize); }
     Claim claim(const std::string& path, size_t headSize) override { return inner_->claim(path, headSize); }
+    Claim claimHeld(Hold& held, const std::string& path, size_t headSize) override {
+        return inner_->claimHeld(held, path, headSize);
+    }
     std::vector<std::string> names(const std::string& directory) override { return inner_->names(directory); }
     bool removeUnheld(const std::string& path, size_t headSize, const head_t& ours) override {
         return inner_->removeUnheld(path, headSize, ours);
@@ -396,6 +399,86 @@ TEST_F(SplitElsewhere, PartsStayWhenAnotherStoreSavedTheContainerSinceItWasOpene
     reopen();
     box().releaseParts(allIds());
     EXPECT_TRUE(partFiles().empty()) << store->recorder.text();
+}
+
+// A split container's change is written at once: between the check that
+// lets it begin and its save, another store's save of the same container
+// is refused (it is being changed), and after it that save finds another
+// file; a save before the check refuses the change itself.
+class SplitChangeElsewhere : public OpenedContainer {
+protected:
+    // A fresh split container of four files in parts of their own.
+    void packSplit() {
+        for (const auto& entry : std::filesystem::directory_iterator(out.path())) std::filesystem::remove(entry);
+        for (int i = 0; i < 4; ++i) put("f" + std::to_string(i) + ".bin", noise(40000, i));
+        packAndOpen("64KB", 2);
+        ASSERT_TRUE(box().isSplit());
+    }
+    testing::TempDir more;
+};
+
+TEST_F(SplitChangeElsewhere, AnotherStoresSaveComesBeforeTheCheckOrAfterTheChangeIsWritten) {
+    struct case_t {
+        const char* what;
+        std::function<bool()> change;
+        std::vector<std::string> shown;  // the root's names after the change
+    };
+    const case_t cases[] = {
+        {"delete a file", [this] { return box().apply(id("f0.bin"), 2, 1, 0); },
+         {"f1.bin", "f2.bin", "f3.bin"}},
+        {"add a folder",
+         [this] {
+             const uint64_t folder = box().mkdir("mine", 0, true);
+             return folder != 0 && box().apply(folder, 1, 0, 0);
+         },
+         {"f0.bin", "f1.bin", "f2.bin", "f3.bin", "mine/"}},
+        {"add a file",
+         [this] {
+             testing::writeFile(more / "new.bin", noise(30000, 9));
+             return box().add(more / "new.bin", 0) && box().apply(id("new.bin"), 1, 1, 0);
+         },
+         {"f0.bin", "f1.bin", "f2.bin", "f3.bin", "new.bin"}},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        packSplit();
+        auto theirs = opened(container());
+        ASSERT_TRUE(theirs);
+        ASSERT_TRUE(edit(**theirs, MAKE_FOLDER, "theirs"));
+        {
+            const Veltra::SplitChange change(box());
+            ASSERT_TRUE(change.allowed()) << store->recorder.text();
+            ASSERT_TRUE(c.change()) << store->recorder.text();
+            // Their save lands between our check and our write.
+            EXPECT_FALSE((*theirs)->save());
+            EXPECT_TRUE(theirs->recorder.has(BUSY)) << theirs->recorder.text();
+            EXPECT_TRUE(box().save()) << store->recorder.text();
+        }
+        EXPECT_FALSE(logged("not cleaned")) << store->recorder.text();
+        EXPECT_FALSE(box().changedElsewhere());
+        // Tried again after our change was written, it finds another file.
+        theirs->recorder.clear();
+        EXPECT_FALSE((*theirs)->save());
+        EXPECT_TRUE(theirs->recorder.has(CHANGED)) << theirs->recorder.text();
+        theirs.reset();
+        reopen();
+        EXPECT_EQ(listing(), c.shown);
+        EXPECT_EQ(box().diagnostic(), 100);
+    }
+
+    // Their save before the check: nothing of ours is applied or written.
+    packSplit();
+    auto theirs = opened(container());
+    ASSERT_TRUE(theirs);
+    ASSERT_TRUE(edit(**theirs, MAKE_FOLDER, "theirs"));
+    ASSERT_TRUE((*theirs)->save());
+    const std::string saved = bytesOf(container());
+    {
+        const Veltra::SplitChange change(box());
+        EXPECT_FALSE(change.allowed());
+        EXPECT_TRUE(logged(CHANGED)) << store->recorder.text();
+    }
+    EXPECT_EQ(bytesOf(container()), saved);
 }
 
 // One child: opens the container, makes its edit, tells the parent it is
