@@ -119,6 +119,10 @@ void TreeViewTest::clickingASelectedNameOpensTheEditor()
 // first click lands on a selected row, and the editor it would open later must
 // not outlive the double click, whether the owner opens a window at once or
 // runs a modal dialog (the "Open with" chooser) while the wait would end.
+// The toolkit ends its own wait only when the double click reaches its edit
+// step, after the owner returned: an owner that opens a window in passing does
+// not outlive it, so that row guards the view's own wait, and the modal one
+// is where the toolkit's wait would run out.
 void TreeViewTest::aDoubleClickOnASelectedRowLeavesNoEditor_data()
 {
     QTest::addColumn<bool>("modal");

@@ -7,8 +7,11 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include "browser/FileManager.h"
 #include "browser/TreeView.h"
@@ -16,6 +19,7 @@
 #include "core/StowboxCore.h"
 #include "preview/CodeEdit.h"
 #include "preview/ImageView.h"
+#include "preview/OpenWithDialog.h"
 #include "preview/PreviewGeneration.h"
 #include "preview/TextView.h"
 #include "preview/TextViewFixture_test.h"
@@ -95,6 +99,15 @@ class PreviewEndToEndTest : public QObject {
     return false;
   }
 
+  // The names of the rows the browser shows, in their order.
+  QStringList rowNames() const {
+    TreeView* tree = window->fileManager()->treeView();
+    QStringList names;
+    for (int r = 0; r < tree->model()->rowCount(tree->rootIndex()); ++r)
+      names << tree->model()->index(r, 0, tree->rootIndex()).data().toString();
+    return names;
+  }
+
 private slots:
   void initTestCase() {
     settings = new AppSettings();
@@ -103,6 +116,7 @@ private slots:
     QVERIFY(textviewtest::openContainer(dir.path(), "first",
                                         {{"docs/a.png", png(picture(40, 30, Qt::red))},
                                          {"docs/notes.txt", "first line\nsecond line\n"},
+                                         {"docs/data.qqq", "of no kind the viewers know\n"},
                                          {"docs/b.png", png(picture(64, 48, Qt::green))},
                                          {"docs/c.png", png(picture(20, 10, Qt::blue))},
                                          {"top.txt", "at the top\n"}}));
@@ -168,6 +182,81 @@ private slots:
       QCOMPARE(view->windowTitle(), name);
       QCOMPARE(view->editor()->toPlainText(), text);
     }
+  }
+
+  // A row clicked once and, after a pause longer than a double click, double-
+  // clicked: the double click's first press lands on a selected row, the rename
+  // gesture. Whether the viewer opens at once or the "Open with" chooser runs
+  // while that gesture's wait would end, no name editor is left behind, and what
+  // the user types in the window afterwards renames nothing.
+  void aDoubleClickAfterAPauseLeavesNoEditorAndTypingRenamesNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("chooser");
+    QTest::newRow("a text opens at once") << "notes.txt" << false;
+    QTest::newRow("a file of no known kind asks first") << "data.qqq" << true;
+  }
+  void aDoubleClickAfterAPauseLeavesNoEditorAndTypingRenamesNothing() {
+    QFETCH(QString, name);
+    QFETCH(bool, chooser);
+    FileManager* browser = window->fileManager();
+    if (browser->rootIndex().data().toString() != QLatin1String("docs")) {
+      QVERIFY(!browser->rootIndex().isValid());
+      QVERIFY(doubleClick(QStringLiteral("docs")));
+      QTRY_COMPARE_WITH_TIMEOUT(browser->rootIndex().data().toString(), QString("docs"), kSlow);
+    }
+    TreeView* tree = browser->treeView();
+    const QStringList before = rowNames();
+    QVERIFY(before.contains(name));
+    const QModelIndex cell = tree->model()->index(int(before.indexOf(name)), 0, tree->rootIndex());
+    tree->scrollTo(cell);
+    const int interval = QApplication::doubleClickInterval();
+    // The user reads the chooser for longer than a double click takes, then
+    // cancels it.
+    QElapsedTimer reading;
+    int choosers = 0;
+    ModalAnswerer answerer([&](QWidget* modal) {
+      auto* dialog = qobject_cast<OpenWithDialog*>(modal);
+      if (!dialog) {
+        modal->close();
+        return;
+      }
+      if (!reading.isValid()) {
+        ++choosers;
+        reading.start();
+      }
+      if (reading.elapsed() > interval + 200) dialog->reject();
+    });
+    // Through the window, as the system delivers clicks, so that the toolkit
+    // itself makes the double click of the second pair of presses. The first
+    // click selects the row (an earlier row may have left it selected, and a
+    // click on a selected row is the rename gesture).
+    QWindow* handle = window->windowHandle();
+    const QPoint point = tree->viewport()->mapTo(window, tree->visualRect(cell).center());
+    tree->clearSelection();
+    QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, point);
+    QVERIFY(tree->selectionModel()->isRowSelected(cell.row(), cell.parent()));
+    QTest::qWait(interval + 100);
+    QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, point);
+    if (chooser) {
+      QCOMPARE(choosers, 1);
+      QVERIFY(shown<TextView>().isEmpty());
+    } else {
+      QTRY_COMPARE_WITH_TIMEOUT(shown<TextView>().size(), 1, kSlow);
+      QCOMPARE(shown<TextView>().first()->windowTitle(), name);
+    }
+    QTest::qWait(interval + 200);
+    QVERIFY(!tree->viewport()->findChild<QLineEdit*>());
+
+    // Back in the window, the user types and presses Enter.
+    closeAll();
+    window->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), kSlow);
+    QWidget* typed = QApplication::focusWidget() ? QApplication::focusWidget() : tree;
+    QTest::keyClicks(typed, QStringLiteral("renamed"));
+    QTest::keyClick(typed, Qt::Key_Return);
+    QTest::qWait(200);  // a rename's relayed steps, had one begun
+    QCOMPARE(rowNames(), before);
+    QCOMPARE(core->state(), StowboxCore::Unchanged);
   }
 
   // Runs last: it opens the second container through the window.
