@@ -189,9 +189,10 @@ bool Pyxa::claimContainer(std::unique_ptr<PyxaFile::Handle>& handle) {
     PyxaFile::Claim claim;
     if (changeHold_) claim = files_->claimHeld(*changeHold_, path_, HEADER_SIZE);
     // A repack of the change itself put a new file at the name, which no
-    // one holds yet: it is claimed as any other.
-    if (!changeHold_ || (claim.result == PyxaFile::claim_t::TAKEN && !claim.now.known))
-        claim = files_->claim(path_, HEADER_SIZE);
+    // one holds yet: it is claimed as any other, and the change holds it
+    // from then on.
+    const bool moved = changeHold_ && claim.result == PyxaFile::claim_t::TAKEN && !claim.now.known;
+    if (!changeHold_ || moved) claim = files_->claim(path_, HEADER_SIZE);
     // A file that is gone has no reason of the system's to tell.
     claimError_ = claim.result == PyxaFile::claim_t::FAILED && files_->exists(path_) ? claim.error : 0;
     switch (claim.result) {
@@ -205,7 +206,8 @@ bool Pyxa::claimContainer(std::unique_ptr<PyxaFile::Handle>& handle) {
     // it) is refused as well: what it knows of it may be another file's.
     if (!opened_.known || !claim.now.known || claim.now != opened_) return refuseChanged(false);
     handle = std::move(claim.handle);
-    containerHold_ = std::move(claim.hold);
+    if (moved && claim.hold) changeHold_ = std::move(claim.hold);
+    else containerHold_ = std::move(claim.hold);
     return true;
 }
 

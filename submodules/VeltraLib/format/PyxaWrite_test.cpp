@@ -335,6 +335,61 @@ TEST(PyxaWrite, GarbageAboveBothThresholdsRepacks) {
     }
 }
 
+// A change of several saves keeps the container's lock from its check to its
+// end: every save of its own goes, one of another object on the same file is
+// refused meanwhile (and finds another file afterwards), and a repack inside
+// the change leaves the new file at the name for the change's next write.
+TEST(PyxaWrite, AChangeKeepsTheLockAcrossItsSavesARepackIncluded) {
+    const auto bytes = [](const std::string& text) { return std::vector<char>(text.begin(), text.end()); };
+    Env env;
+    TempDir dir;
+    const std::string path = dir / "c.sbx";
+    {
+        Pyxa pyxa(path, &env.framework, &env.log);
+        pyxa.setLimits(0, 32u << 20, 0, 0);
+        ASSERT_TRUE(pyxa.add(1, noiseBytes(2u << 20, 1)));
+        ASSERT_TRUE(pyxa.add(2, noiseBytes(200000, 2), Pyxa::LZ4));
+        ASSERT_TRUE(pyxa.save());
+    }
+    Pyxa ours(path, &env.framework, &env.log);
+    Pyxa theirs(path, &env.framework, &env.log);
+    ASSERT_TRUE(ours.has(2));
+    ASSERT_TRUE(theirs.has(2));
+    ASSERT_TRUE(theirs.add(4, bytes("theirs")));
+    ASSERT_TRUE(ours.beginChange());
+
+    // Their save between our check and our first write.
+    EXPECT_FALSE(theirs.save());
+    EXPECT_TRUE(env.logged("is being changed by another program"));
+    ASSERT_TRUE(ours.add(3, bytes("in place")));
+    EXPECT_TRUE(ours.save());
+    // The garbage of record 1 makes this save move a new file over the name.
+    const uint64_t before = readFile(path).size();
+    ASSERT_TRUE(ours.erase(1));
+    EXPECT_TRUE(ours.save());
+    EXPECT_LT(readFile(path).size(), before);
+    {
+        // As the release of parts after a save checks (and holds while it works).
+        std::unique_ptr<PyxaFile::Hold> hold;
+        EXPECT_TRUE(ours.holdUnchanged(hold));
+    }
+    EXPECT_FALSE(theirs.save());
+    ASSERT_TRUE(ours.add(5, bytes("after the repack")));
+    EXPECT_TRUE(ours.save());
+    EXPECT_FALSE(ours.changedElsewhere());
+    ours.endChange();
+
+    env.forget();
+    EXPECT_FALSE(theirs.save());
+    EXPECT_TRUE(env.logged("was changed by another program since it was opened"));
+    Pyxa again(path, &env.framework, &env.log);
+    EXPECT_FALSE(again.has(1));
+    EXPECT_EQ(again.get(2), noiseBytes(200000, 2));
+    EXPECT_EQ(again.get(3), bytes("in place"));
+    EXPECT_FALSE(again.has(4));
+    EXPECT_EQ(again.get(5), bytes("after the repack"));
+}
+
 TEST(PyxaWrite, FailedThirdFrameRollsTheWholePackBack) {
     Env env;
     TempDir dir;
