@@ -295,6 +295,16 @@ TEST(PyxaWrite, TheSweepRemovesOnlyAStaleTemporaryOfOurs) {
     }
 }
 
+// A container of record 1, 2 MiB that become garbage once it is erased, and
+// record 2 of `kept` bytes, which stays.
+void packWithGarbageToBe(const std::string& path, Env& env, uint64_t kept) {
+    Pyxa pyxa(path, &env.framework, &env.log);
+    pyxa.setLimits(0, 32u << 20, 0, 0);
+    ASSERT_TRUE(pyxa.add(1, noiseBytes(2u << 20, 1)));
+    ASSERT_TRUE(pyxa.add(2, noiseBytes(kept, 2), Pyxa::LZ4));
+    ASSERT_TRUE(pyxa.save());
+}
+
 TEST(PyxaWrite, GarbageAboveBothThresholdsRepacks) {
     struct Case {
         uint64_t kept;  // bytes of the record that stays
@@ -307,13 +317,7 @@ TEST(PyxaWrite, GarbageAboveBothThresholdsRepacks) {
         Env env;
         TempDir dir;
         const std::string path = dir / "g.sbx";
-        {
-            Pyxa pyxa(path, &env.framework, &env.log);
-            pyxa.setLimits(0, 32u << 20, 0, 0);
-            ASSERT_TRUE(pyxa.add(1, noiseBytes(2u << 20, 1)));
-            ASSERT_TRUE(pyxa.add(2, noiseBytes(test.kept, 2), Pyxa::LZ4));
-            ASSERT_TRUE(pyxa.save());
-        }
+        ASSERT_NO_FATAL_FAILURE(packWithGarbageToBe(path, env, test.kept));
         const uint64_t before = readFile(path).size();
         {
             Pyxa pyxa(path, &env.framework, &env.log);
@@ -344,13 +348,7 @@ TEST(PyxaWrite, AChangeKeepsTheLockAcrossItsSavesARepackIncluded) {
     Env env;
     TempDir dir;
     const std::string path = dir / "c.sbx";
-    {
-        Pyxa pyxa(path, &env.framework, &env.log);
-        pyxa.setLimits(0, 32u << 20, 0, 0);
-        ASSERT_TRUE(pyxa.add(1, noiseBytes(2u << 20, 1)));
-        ASSERT_TRUE(pyxa.add(2, noiseBytes(200000, 2), Pyxa::LZ4));
-        ASSERT_TRUE(pyxa.save());
-    }
+    ASSERT_NO_FATAL_FAILURE(packWithGarbageToBe(path, env, 200000));
     Pyxa ours(path, &env.framework, &env.log);
     Pyxa theirs(path, &env.framework, &env.log);
     ASSERT_TRUE(ours.has(2));
