@@ -8,6 +8,8 @@
 #include <QDebug>
 #include <QStandardItem>
 
+#include <optional>
+
 #include "browser/FilesModel.h"
 #include "core/UiHelpers.h"
 
@@ -58,45 +60,45 @@ bool StowboxCore::removeFiles(const QList<QStandardItem*>& items) {
 void StowboxCore::runRemove(quint64 generation) {
     QMap<NodePair, bool> result;
     const qsizetype count = _removeQueue.size();
+    bool removedAny = false;
     _splitSave = -1;
-    {
-        // A split container's delete is written at once, and a save refused
-        // after the apply would leave the tree without what the container
-        // still holds: the change is checked before anything is applied, and
-        // the container stays locked until its save is written. The library
-        // logs why a change is refused.
-        const orvik::Veltra::SplitChange splitChange(*_veltra);
-        bool removedAny = false;
-        while (!_removeQueue.isEmpty()) {
-            const quint64 id = _removeQueue.takeFirst();
-            quint16 step;
-            {
-                std::lock_guard<std::mutex> guard(_relayLock);
-                step = ++_step;
-            }
-            const NodePair pair{nodePath(_veltra.get(), id, true), id};
-            const QString directory = nodePath(_veltra.get(), id, false);
-            const QString fileName = nodeFileName(_veltra.get(), id);
-            if (_interrupted || _abandon || !splitChange.allowed()) {
-                result.insert(pair, false);
-                continue;
-            }
-            emitItemStep(step, count, pair.path);
-            const bool done = _veltra->apply(id, 2, 1, 0);
-            qDebug() << "nodePair.id" << id;
-            result.insert(pair, done);
-            if (!done) continue;
-            removedAny = true;
-            UpdateNode change;
-            change.type = UpdateNode::Removed;
-            change.sourcePath = directory;
-            change.sourceName = fileName;
-            change.targetPath = directory;
-            change.targetName = fileName;
-            appendUpdate(change);
+    // A split container's delete is written at once, and a save refused after
+    // the apply would leave the tree without what the container still holds:
+    // the change is checked before anything is applied, and the container
+    // stays locked until its save is written. The library logs why a change
+    // is refused.
+    std::optional<orvik::Veltra::SplitChange> splitChange(std::in_place, *_veltra);
+    const bool allowed = splitChange->allowed();
+    while (!_removeQueue.isEmpty()) {
+        const quint64 id = _removeQueue.takeFirst();
+        quint16 step;
+        {
+            std::lock_guard<std::mutex> guard(_relayLock);
+            step = ++_step;
         }
-        if (removedAny) saveSplitChanges();
+        const NodePair pair{nodePath(_veltra.get(), id, true), id};
+        const QString directory = nodePath(_veltra.get(), id, false);
+        const QString fileName = nodeFileName(_veltra.get(), id);
+        if (_interrupted || _abandon || !allowed) {
+            result.insert(pair, false);
+            continue;
+        }
+        emitItemStep(step, count, pair.path);
+        const bool done = _veltra->apply(id, 2, 1, 0);
+        qDebug() << "nodePair.id" << id;
+        result.insert(pair, done);
+        if (!done) continue;
+        removedAny = true;
+        UpdateNode change;
+        change.type = UpdateNode::Removed;
+        change.sourcePath = directory;
+        change.sourceName = fileName;
+        change.targetPath = directory;
+        change.targetName = fileName;
+        appendUpdate(change);
     }
+    if (removedAny) saveSplitChanges();
+    splitChange.reset();
     finish(generation, [&] { emit removeFilesFinishedPrivate(result); });
 }
 
