@@ -487,12 +487,19 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
                     ok = extractNode(node, pyxa, target, runTotal);
                     break;
                 }
+                // A part is looked at when its first node joins the batch:
+                // all of its nodes are read from it after this pass anyway,
+                // and its reading finds it gone if it went meanwhile.
                 const std::string part = partFile(*node);
-                if (part.empty() || fs.type(part, false) != Filesystem::REGULAR) {
-                    log->print("\"%s\" container does not exist", Log::ERROR, part.c_str());
-                    break;
+                auto group = partGroups.find(part);
+                if (group == partGroups.end()) {
+                    if (part.empty() || fs.type(part, false) != Filesystem::REGULAR) {
+                        log->print("\"%s\" container does not exist", Log::ERROR, part.c_str());
+                        break;
+                    }
+                    group = partGroups.emplace(part, std::vector<const Node*>()).first;
                 }
-                partGroups[part].push_back(node);
+                group->second.push_back(node);
                 continue;
             }
             default:

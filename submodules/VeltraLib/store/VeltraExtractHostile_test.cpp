@@ -1,7 +1,8 @@
 // Hostile containers: names and links meant to leave the destination, names
 // that collide, and links planted in the destination. Whatever the case,
 // nothing lands outside the destination, nothing that was there is lost, the
-// run fails and the log names what was refused, and the rest is extracted.
+// run fails and the log names what was refused, and the rest is extracted,
+// on the calling thread as well as in batches on worker threads.
 
 #include <gtest/gtest.h>
 
@@ -90,36 +91,39 @@ const std::vector<hostile_t>& cases() {
 }
 
 TEST(ExtractHostile, NothingLeavesTheDestinationAndNothingThereIsLost) {
-    for (const hostile_t& c : cases()) {
-        SCOPED_TRACE(c.what);
-        ExtractSandbox b;
-        c.build(b);
-        b.file(0, "good", "txt", "good bytes");
-        b.seal();
-        testing::makeDir(b.dest + "/mine");
-        testing::writeFile(b.dest + "/mine/kept.txt", "kept");
-        if (c.plant) c.plant(b);
-        const Snapshot before = ExtractSandbox::snapshot(b.dest);
+    for (const uint16_t threads : {1, 2}) {
+        for (const hostile_t& c : cases()) {
+            SCOPED_TRACE(std::string(c.what) + (threads > 1 ? ", in batches on worker threads" : ""));
+            ExtractSandbox b;
+            c.build(b);
+            b.file(0, "good", "txt", "good bytes");
+            b.seal();
+            b.onThreads(threads);
+            testing::makeDir(b.dest + "/mine");
+            testing::writeFile(b.dest + "/mine/kept.txt", "kept");
+            if (c.plant) c.plant(b);
+            const Snapshot before = ExtractSandbox::snapshot(b.dest);
 
-        EXPECT_FALSE(b->extract(0));
+            EXPECT_FALSE(b->extract(0));
 
-        EXPECT_EQ(ExtractSandbox::snapshot(b.outside), (Snapshot{{"keep.txt", "outside"}}));
-        const Snapshot after = ExtractSandbox::snapshot(b.dest);
-        for (const auto& [path, content] : before) {
-            auto found = after.find(path);
-            EXPECT_TRUE(found != after.end() && found->second == content) << path;
+            EXPECT_EQ(ExtractSandbox::snapshot(b.outside), (Snapshot{{"keep.txt", "outside"}}));
+            const Snapshot after = ExtractSandbox::snapshot(b.dest);
+            for (const auto& [path, content] : before) {
+                auto found = after.find(path);
+                EXPECT_TRUE(found != after.end() && found->second == content) << path;
+            }
+            EXPECT_EQ(after.at("good.txt"), "good bytes");
+            for (const std::string& path : c.absent) EXPECT_EQ(after.count(path), 0u) << path;
+            std::set<std::string> top;
+            for (const auto& entry : std::filesystem::directory_iterator(b.sandbox.path()))
+                top.insert(entry.path().filename().string());
+            EXPECT_EQ(top, (std::set<std::string>{"box.sbx", "dest", "outside"}));
+            for (const std::string& message : c.messages)
+                EXPECT_TRUE(b.recorder().has(message, Log::ERROR)) << message;
+            EXPECT_TRUE(b.recorder().has("is not extracted", Log::ERROR));
+            // A refusal is told as one, never as a file operation that failed.
+            EXPECT_FALSE(b.recorder().has("Failed to", Log::ERROR)) << b.recorder().text();
         }
-        EXPECT_EQ(after.at("good.txt"), "good bytes");
-        for (const std::string& path : c.absent) EXPECT_EQ(after.count(path), 0u) << path;
-        std::set<std::string> top;
-        for (const auto& entry : std::filesystem::directory_iterator(b.sandbox.path()))
-            top.insert(entry.path().filename().string());
-        EXPECT_EQ(top, (std::set<std::string>{"box.sbx", "dest", "outside"}));
-        for (const std::string& message : c.messages)
-            EXPECT_TRUE(b.recorder().has(message, Log::ERROR)) << message;
-        EXPECT_TRUE(b.recorder().has("is not extracted", Log::ERROR));
-        // A refusal is told as one, never as a file operation that failed.
-        EXPECT_FALSE(b.recorder().has("Failed to", Log::ERROR)) << b.recorder().text();
     }
 }
 

@@ -1,6 +1,7 @@
 // A second thread exchanges a directory of the destination with a symbolic
 // link to a directory outside, in a tight loop, while a container of about
-// 2,000 files extracts, continues from its resume file, or starts over.
+// 2,000 files extracts, continues from its resume file, or starts over, on
+// the calling thread or in batches on two threads, as a split container is.
 // Whatever the timing, nothing outside the destination changes, and every
 // run either completes or reports what it refused. Another thread exchanges
 // a chunked file being extracted with a hard link of a file outside, while
@@ -21,6 +22,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include "runtime/Log.h"
@@ -108,19 +111,36 @@ TEST(ExtractRace, ADirectorySwappedForALinkNeverLeadsOutside) {
         {"start over", [](Veltra& s) { return s.discardResume(); }},
         {"single directory", [](Veltra& s) { return s.extract(1); }},
     };
+    struct road_t {
+        const char* what;
+        uint16_t threads;
+    };
+    // Two batch threads each keep the folders they reached open while the
+    // other works elsewhere.
+    const road_t roads[] = {{"one thread", 1}, {"two batch threads", 2}};
     for (int round = 0; round < rounds(); ++round) {
-        RaceBox race;
-        Swapper swapper(race.box.dest);
-        for (const step_t& step : steps) {
-            SCOPED_TRACE(std::string(step.what) + ", round " + std::to_string(round));
-            const bool ok = step.run(*race.box);
-            // Start over answers by its result alone.
-            if (std::string(step.what) != "start over") race.expectReported(ok);
+        for (const road_t& road : roads) {
+            RaceBox race;
+            race.box.onThreads(road.threads);
+            std::mutex writersLock;
+            std::set<std::thread::id> writers;
+            race.box->callbacks.set<Veltra::NodesFn>("nodes", [&](const std::string&) {
+                std::lock_guard<std::mutex> guard(writersLock);
+                writers.insert(std::this_thread::get_id());
+            });
+            Swapper swapper(race.box.dest);
+            for (const step_t& step : steps) {
+                SCOPED_TRACE(std::string(step.what) + ", " + road.what + ", round " + std::to_string(round));
+                const bool ok = step.run(*race.box);
+                // Start over answers by its result alone.
+                if (std::string(step.what) != "start over") race.expectReported(ok);
+                race.expectOutsideUntouched();
+            }
+            swapper.finish();
+            EXPECT_GT(swapper.swaps.load(), 0u);
+            EXPECT_EQ(writers.size() > 1, road.threads > 1) << road.what;
             race.expectOutsideUntouched();
         }
-        swapper.finish();
-        EXPECT_GT(swapper.swaps.load(), 0u);
-        race.expectOutsideUntouched();
     }
 }
 
@@ -212,13 +232,18 @@ TEST(ExtractRace, AHardLinkSwappedInForAChunkedFileIsNeverWrittenThrough) {
     struct case_t {
         const char* what;
         phase_t phase;
+        uint16_t threads;
     };
-    const case_t cases[] = {{"during the data", phase_t::DATA}, {"during the attributes", phase_t::ATTRIBUTES}};
+    // On two threads the chunks of the file are written by both.
+    const case_t cases[] = {{"during the data", phase_t::DATA, 1},
+                            {"during the data, on two batch threads", phase_t::DATA, 2},
+                            {"during the attributes", phase_t::ATTRIBUTES, 1}};
     for (const case_t& c : cases) {
         int refused = 0;
         for (int round = 0; round < rounds(); ++round) {
             SCOPED_TRACE(std::string(c.what) + ", round " + std::to_string(round));
             LinkRaceBox race;
+            race.box.onThreads(c.threads);
             const Outside outside(race.box.outside + "/keep.txt");
             LinkSwapper swapper(race.box.dest);
             // The exchanges begin after the first piece of the chunked file,

@@ -263,46 +263,67 @@ bool Veltra::resumeCheck(const Node* node, const std::string& target) {
 
 void Veltra::resumeAccumulate(const Node* node, const char* data, uint64_t size, uint64_t offset) {
     if (!node || !data || node->length == 0) return;
+    const bool whole = offset == 0 && size == node->length;
     uint32_t crc = 0;
     {
         std::lock_guard<std::mutex> guard(resumeLock);
         if (!resumeActive) return;
-        uint32_t& runningCrc = running[node->id];
-        runningCrc = crcOf(runningCrc, data, size);
-        if (offset + size < node->length) return;
-        crc = runningCrc;
-        running.erase(node->id);
+        if (!whole) {
+            uint32_t& runningCrc = running[node->id];
+            runningCrc = crcOf(runningCrc, data, size);
+            if (offset + size < node->length) return;
+            crc = runningCrc;
+            running.erase(node->id);
+        }
     }
+    // The sum of a node written in one piece (most are) is taken outside the
+    // lock, which the other batch threads want meanwhile for their own lines.
+    if (whole) crc = crcOf(0, data, size);
     resumeWrite(node->id, node->length, crc);
 }
 
 bool Veltra::resumeWrite(uint64_t id, uint64_t size, uint32_t crc) {
     if (id == 0) return false;
     const std::string line = fw->format("%llu\t%llu\t%u\n", (unsigned long long)id, (unsigned long long)size, crc);
-    std::lock_guard<std::mutex> guard(resumeLock);
-    if (!resumeActive) return false;
-    if (resumeEntries.count(id)) return true;
-    // Appended below the destination's descriptor, never through a link;
-    // a run opens the file once for all its lines.
     ExtractionRun* run = extraction.get();
-    int file = run ? run->resumeFile : platform::INVALID_FILE;
-    uint64_t end = run ? run->resumeEnd : 0;
-    if (file < 0) {
-        auto disk = extraction::disk(*this);
-        file = disk ? disk->openFile(extraction::RESUME_NAME, platform::Access::WRITE) : platform::INVALID_FILE;
-        if (file < 0) return false;
-        if (!platform::fileSize(file, end)) {
-            platform::close(file);
-            return false;
+    int file = platform::INVALID_FILE;
+    uint64_t end = 0;
+    {
+        std::lock_guard<std::mutex> guard(resumeLock);
+        if (!resumeActive) return false;
+        if (resumeEntries.count(id)) return true;
+        // Appended below the destination's descriptor, never through a link;
+        // a run opens the file once for all its lines.
+        file = run ? run->resumeFile : platform::INVALID_FILE;
+        end = run ? run->resumeEnd : 0;
+        if (file < 0) {
+            auto disk = extraction::disk(*this);
+            file = disk ? disk->openFile(extraction::RESUME_NAME, platform::Access::WRITE) : platform::INVALID_FILE;
+            if (file < 0) return false;
+            if (!platform::fileSize(file, end)) {
+                platform::close(file);
+                return false;
+            }
+            if (run) run->resumeFile = file;
         }
-        if (run) run->resumeFile = file;
+        if (!run) {
+            const bool appended = platform::writeAt(file, line.data(), line.size(), end);
+            platform::close(file);
+            if (appended) resumeEntries[id] = {size, crc};
+            return appended;
+        }
+        // The line's place is taken here and the line written after the
+        // lock: the batch threads of a split extraction finish nodes at the
+        // same time, and none waits for another's line to reach the disk.
+        run->resumeEnd = end + line.size();
+        resumeEntries[id] = {size, crc};
     }
-    const bool appended = platform::writeAt(file, line.data(), line.size(), end);
-    if (!run) platform::close(file);
-    if (!appended) return false;
-    if (run) run->resumeEnd = end + line.size();
-    resumeEntries[id] = {size, crc};
-    return true;
+    if (platform::writeAt(file, line.data(), line.size(), end)) return true;
+    // The place stays a gap that no line can be read from (a continued run
+    // writes this node again, and the one whose line follows the gap).
+    std::lock_guard<std::mutex> guard(resumeLock);
+    resumeEntries.erase(id);
+    return false;
 }
 
 void Veltra::resumeHide() {

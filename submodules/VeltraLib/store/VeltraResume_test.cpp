@@ -81,6 +81,35 @@ TEST_F(Resume, AFailedRunKeepsOneLinePerFinishedNode) {
                                                    std::to_string(zero) + "\t0\t0\n");
 }
 
+// Batch threads that finish nodes at the same moment each add their whole
+// line: none is lost, torn or written over another.
+TEST_F(Resume, BatchThreadsKeepOneWholeLinePerFinishedNode) {
+    constexpr int FILES = 400;
+    std::map<uint64_t, std::string> lines;
+    for (int i = 0; i < FILES; ++i) {
+        const std::string bytes = "file " + std::to_string(i);
+        const uint64_t id = box.file(0, "f" + std::to_string(i), "txt", bytes);
+        lines[id] = std::to_string(id) + "\t" + std::to_string(bytes.size()) + "\t" + std::to_string(crcOf(bytes));
+    }
+    const uint64_t lost = box.file(0, "lost", "txt", "");
+    box.seal();
+    box->byId[lost]->place = Veltra::IN_MEMORY;  // fails, so the file stays
+    box->byId[lost]->length = box->byId[lost]->size = 3;
+    box.onThreads(4);
+
+    EXPECT_FALSE(box->extract(0));
+    const std::string content = testing::readFile(resumeFile());
+    EXPECT_EQ(content.find('\0'), std::string::npos);
+    std::multiset<std::string> found;
+    size_t start = content.find('\n') + 1;
+    for (size_t end; (end = content.find('\n', start)) != std::string::npos; start = end + 1)
+        found.insert(content.substr(start, end - start));
+    EXPECT_EQ(start, content.size()) << "a line without its end";
+    std::multiset<std::string> expected;
+    for (const auto& [id, line] : lines) expected.insert(line);
+    EXPECT_EQ(found, expected);
+}
+
 TEST_F(Resume, AnInterruptedRunContinuesWithOnlyTheRest) {
     build();
     stopAfter(3000);

@@ -18,6 +18,7 @@
 #include <atomic>
 #include <cerrno>
 #include <mutex>
+#include <thread>
 #include <tuple>
 
 #include "runtime/platform/Path.h"
@@ -214,11 +215,48 @@ void clear() {
 // The deepest directories of the way that stay open; the shallower ones are
 // opened again (one call from the root) when the way climbs back to them.
 constexpr size_t KEPT_DIRECTORIES = 32;
+// Ways kept at once, one a thread: threads that fill different parts of the
+// tree at the same time (the batches of a split extraction) would otherwise
+// cut each other's way back to the root at every call. A thread beyond
+// these takes over the way used least recently.
+constexpr size_t KEPT_WAYS = 8;
 
 struct Beneath::Way {
+    struct Chain {
+        std::mutex lock;                                // held while the way is walked
+        std::vector<std::string> names;                 // from the root; lock
+        std::vector<std::shared_ptr<Descriptor>> open;  // one a name, null where let go; lock
+        std::thread::id owner;                          // Way::lock
+        uint64_t used = 0;                              // Way::lock
+    };
     std::mutex lock;
-    std::vector<std::string> names;                 // from the root; lock
-    std::vector<std::shared_ptr<Descriptor>> open;  // one a name, null where let go; lock
+    std::vector<std::unique_ptr<Chain>> chains;  // lock
+    uint64_t uses = 0;                           // lock
+
+    // The calling thread's way, locked. One taken over from another thread
+    // is still a true way from the root, only not where this one goes.
+    Chain& mine(std::unique_lock<std::mutex>& held) {
+        const std::thread::id self = std::this_thread::get_id();
+        Chain* chain = nullptr;
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            for (const auto& candidate : chains)
+                if (candidate->owner == self) chain = candidate.get();
+            if (!chain && chains.size() < KEPT_WAYS) {
+                chains.push_back(std::make_unique<Chain>());
+                chain = chains.back().get();
+                chain->owner = self;
+            }
+            if (!chain) {
+                for (const auto& candidate : chains)
+                    if (!chain || candidate->used < chain->used) chain = candidate.get();
+                chain->owner = self;
+            }
+            chain->used = ++uses;
+        }
+        held = std::unique_lock<std::mutex>(chain->lock);
+        return *chain;
+    }
 };
 
 Beneath::Beneath(int descriptor, std::string root)
@@ -231,8 +269,11 @@ void Beneath::rememberWay() {
 void Beneath::forgetWay() const {
     if (!way_) return;
     std::lock_guard<std::mutex> guard(way_->lock);
-    way_->names.clear();
-    way_->open.clear();
+    for (const auto& chain : way_->chains) {
+        std::lock_guard<std::mutex> walked(chain->lock);
+        chain->names.clear();
+        chain->open.clear();
+    }
 }
 
 std::shared_ptr<Descriptor> Beneath::reach(const std::vector<std::string>& parts, size_t count, bool make) const {
@@ -240,9 +281,10 @@ std::shared_ptr<Descriptor> Beneath::reach(const std::vector<std::string>& parts
         const int directory = walk(descriptor_, parts, count, make);
         return directory < 0 ? nullptr : std::make_shared<Descriptor>(directory);
     }
-    std::lock_guard<std::mutex> guard(way_->lock);
-    std::vector<std::string>& names = way_->names;
-    std::vector<std::shared_ptr<Descriptor>>& open = way_->open;
+    std::unique_lock<std::mutex> guard;
+    Way::Chain& chain = way_->mine(guard);
+    std::vector<std::string>& names = chain.names;
+    std::vector<std::shared_ptr<Descriptor>>& open = chain.open;
     size_t common = 0;
     while (common < count && common < names.size() && names[common] == parts[common]) ++common;
     names.resize(common);

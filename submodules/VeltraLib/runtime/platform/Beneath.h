@@ -41,7 +41,9 @@ public:
     // From now on the directories on the way to the last one reached are
     // kept open (the deepest few of them), so the next call below the same
     // directory starts there instead of at the root: filling a tree costs
-    // one lookup a new directory, however deep. A kept directory is used
+    // one lookup a new directory, however deep. Each thread keeps its own
+    // way (up to a few threads), so threads filling different parts of the
+    // tree at once do not undo each other's. A kept directory is used
     // as it was opened, links refused, even when another process renames
     // it meanwhile. forgetWay() drops them; call it whenever this process
     // itself may have moved or removed directories below the root.

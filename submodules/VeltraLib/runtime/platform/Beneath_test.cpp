@@ -2,7 +2,8 @@
 // directory is never opened as one, an exchange swaps two entries of any
 // kind, a move to a taken name is refused whatever holds it, and a removal
 // takes a tree with its links but nothing a link points at, and a file is
-// removed only while its name shows the one looked at.
+// removed only while its name shows the one looked at. Threads filling
+// different folders below one root each keep their own way there.
 
 #include "runtime/platform/Beneath.h"
 
@@ -15,8 +16,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <condition_variable>
 #include <fstream>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "runtime/platform/File.h"
@@ -202,6 +208,88 @@ TEST_F(BeneathSteps, AFileIsRemovedOnlyWhileTheNameShowsTheOneLookedAt) {
     ASSERT_TRUE(Beneath::list(top, names));
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"box.sbx", "link.sbx"}));
+}
+
+// A thread of its own that runs each step it is given to the end before
+// the call returns, so that two threads' steps interleave as the test says.
+class StepThread {
+public:
+    StepThread() : thread([this] { serve(); }) {}
+    ~StepThread() {
+        run(nullptr);
+        thread.join();
+    }
+    void run(std::function<void()> step) {
+        std::unique_lock<std::mutex> guard(lock);
+        const bool last = !step;
+        next = std::move(step);
+        given = true;
+        changed.notify_all();
+        if (!last) changed.wait(guard, [this] { return !given; });
+    }
+
+private:
+    void serve() {
+        for (;;) {
+            std::unique_lock<std::mutex> guard(lock);
+            changed.wait(guard, [this] { return given; });
+            if (!next) return;
+            next();
+            given = false;
+            changed.notify_all();
+        }
+    }
+    std::mutex lock;
+    std::condition_variable changed;
+    std::function<void()> next;  // lock; null: stop
+    bool given = false;          // lock
+    std::thread thread;
+};
+
+// Two threads fill two folders by turns: each next file goes into the folder
+// its thread reached before, through the descriptor kept of it (a folder
+// another process renamed meanwhile still gets it), not by a walk from the
+// root that the other thread's last call forced.
+TEST_F(BeneathSteps, EachThreadGoesOnFromTheFolderItReachedLast) {
+    struct case_t {
+        const char* what;
+        std::function<bool(const Beneath&)> elsewhere;  // the other thread, between
+    };
+    const case_t cases[] = {
+        {"a file made in another folder",
+         [](const Beneath& disk) {
+             const int file = disk.create("b/y/two");
+             ::close(file);
+             return file >= 0;
+         }},
+        {"folders made elsewhere", [](const Beneath& disk) { return disk.makeDirectories("c/d/e"); }},
+        {"a look at another folder's entry",
+         [](const Beneath& disk) {
+             Status seen;
+             return disk.status("b/y", seen) && seen.kind == Kind::DIRECTORY;
+         }},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::system(("rm -rf '" + base + "/top/'*").c_str());
+        for (const char* folder : {"top/a", "top/a/x", "top/b", "top/b/y"}) makeDirectory(folder);
+        std::unique_ptr<Beneath> disk = Beneath::open(base + "/top");
+        ASSERT_TRUE(disk);
+        disk->rememberWay();
+        StepThread other;
+        const int one = disk->create("a/x/one");
+        ASSERT_GE(one, 0);
+        ::close(one);
+        bool done = false;
+        other.run([&] { done = c.elsewhere(*disk); });
+        ASSERT_TRUE(done);
+        ASSERT_EQ(::rename((base + "/top/a").c_str(), (base + "/top/moved").c_str()), 0);
+        const int three = disk->create("a/x/three");
+        EXPECT_GE(three, 0) << "the folder was looked up again from the root";
+        ::close(three);
+        EXPECT_TRUE(exists("top/moved/x/three"));
+        EXPECT_FALSE(exists("top/a"));
+    }
 }
 
 }  // namespace

@@ -102,6 +102,15 @@ public:
         tree->uid = UID;
     }
 
+    // Batches on `threads` threads, as a split container whose data exceeds
+    // a part is extracted; below 2, all on the calling thread as before.
+    void onThreads(uint16_t threads) {
+        if (threads < 2) return;
+        tree->meta.setByte("segmentation", 1);
+        tree->partSize = 1;
+        tree->setThreadCount(threads);
+    }
+
     // Relative path -> content ("<dir>" for a directory, "<symlink>" for a
     // symbolic link, never followed).
     static std::map<std::string, std::string> snapshot(const std::string& root) {
