@@ -10,7 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # container library dependencies
   libssl-dev zlib1g-dev libzstd-dev libbrotli-dev libbz2-dev liblzma-dev
-  liblz4-dev libsnappy-dev libpcre2-dev libhnswlib-dev libqrcodegencpp-dev
+  liblz4-dev libsnappy-dev libpcre2-dev libhnswlib-dev libqrcodegencpp-dev libdeflate-dev
   # application toolkit
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-tools-dev
   qt6-tools-dev-tools qt6-l10n-tools qt6-image-formats-plugins libqt6svgwidgets6

@@ -10,9 +10,10 @@
 // still have the recorded checksum and, where the container keeps a checksum
 // of the very bytes (a frame stored as it is), that one too.
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <algorithm>
+#include <charconv>
 #include <exception>
 #include <shared_mutex>
 
@@ -53,14 +54,11 @@ std::vector<std::string> split(const std::string& text, char cut) {
     }
 }
 
+// The CRC-32 of gzip, the one the lines of every earlier run hold; taken of
+// every byte a run writes, on the writing thread, so at the speed of the
+// processor's carry-less multiply rather than of a table.
 uint32_t crcOf(uint32_t crc, const char* data, uint64_t size) {
-    while (size > 0) {
-        const uInt step = uInt(std::min<uint64_t>(size, 1u << 30));
-        crc = uint32_t(crc32(crc, reinterpret_cast<const Bytef*>(data), step));
-        data += step;
-        size -= step;
-    }
-    return crc;
+    return libdeflate_crc32(crc, data, size_t(size));
 }
 
 // The whole file when it is a regular file (not a symbolic link) of at most
@@ -129,6 +127,20 @@ bool holdsRecorded(const platform::Beneath& disk, const std::string& relative, u
     }
     platform::close(file);
     return same && running == crc;
+}
+
+// "id\tsize\tcrc\n" in decimal, one for each finished node of a run: made
+// without a format string's parse, which cost more than the write of it.
+std::string lineOf(uint64_t id, uint64_t size, uint32_t crc) {
+    char text[64];
+    char* end = text + sizeof text;
+    char* at = std::to_chars(text, end, id).ptr;
+    *at++ = '\t';
+    at = std::to_chars(at, end, size).ptr;
+    *at++ = '\t';
+    at = std::to_chars(at, end, crc).ptr;
+    *at++ = '\n';
+    return std::string(text, at);
 }
 
 bool isRegular(const platform::Beneath& disk, const std::string& relative) {
@@ -278,7 +290,7 @@ void Veltra::resumeAccumulate(const Node* node, const char* data, uint64_t size,
 
 bool Veltra::resumeWrite(uint64_t id, uint64_t size, uint32_t crc) {
     if (id == 0) return false;
-    const std::string line = fw->format("%llu\t%llu\t%u\n", (unsigned long long)id, (unsigned long long)size, crc);
+    const std::string line = lineOf(id, size, crc);
     std::lock_guard<std::mutex> guard(resumeLock);
     if (!resumeActive) return false;
     if (resumeEntries.count(id)) return true;
