@@ -105,6 +105,11 @@ void holdDirectory(Veltra& store, uint64_t id, int directory) {
 
 bool covered(Veltra& store, const Veltra::Node& node) {
     if (node.kind != Veltra::NODE_FILE) return true;
+    // A file of one piece that holds all of it is its own only chunk
+    // (Veltra::chunksLocked): nothing to gather, sort or remember.
+    if ((node.first == 0 || node.first == node.id) && node.index == 0 && node.count <= 1 && node.offset == 0 &&
+        node.length == node.size)
+        return true;
     const uint64_t head = node.first != 0 ? node.first : node.id;
     Veltra::ExtractionRun* run = store.extraction.get();
     if (run && run->coverage(head) >= 0) return run->coverage(head) == 1;
