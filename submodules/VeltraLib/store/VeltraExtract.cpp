@@ -89,9 +89,12 @@ class FirstFrame {
 public:
     FirstFrame(Veltra& store, const std::vector<const Node*>& nodes) : pyxa(store.pyxa) {
         if (store.threads < 2 || store.isSplit() || store.resumeContinue) return;
+        // The first node the batch reads from the container: a link's
+        // record lies in a frame too, an empty file reads nothing.
         for (const Node* node : nodes) {
-            if (node->kind != Veltra::NODE_FILE || store.excluded(*node) || store.hardLinks.count(node->id)) continue;
-            if (node->place != Veltra::IN_CONTAINER || node->length == 0) continue;
+            if (node->kind != Veltra::NODE_FILE && node->kind != Veltra::NODE_LINK) continue;
+            if (store.excluded(*node) || store.hardLinks.count(node->id)) continue;
+            if (node->place != Veltra::IN_CONTAINER || (node->kind == Veltra::NODE_FILE && node->length == 0)) continue;
             const std::vector<uint64_t> frames = pyxa.recordFrames(node->id);
             if (frames.empty()) return;
             frame = frames.front();
