@@ -7,6 +7,7 @@
 #include <cmath>
 #include <shared_mutex>
 #include <system_error>
+#include <thread>
 
 #include "format/FrameBuffers.h"
 #include "format/Pyxa.h"
@@ -75,6 +76,50 @@ struct NarrowCache {
     Pyxa& pyxa;
     uint64_t kept = 0;
     bool narrowed = false;
+};
+
+// The first frame the run's batch reads, decoded on a thread of its own while
+// the run makes its folders, so the writer finds it decoded instead of
+// beginning with a decode of its own while the second core waits for the
+// batch's helpers to start. Only where the batch reads ahead itself (an
+// unsplit container, two threads or more) and would read that frame first;
+// what it decodes is taken as any frame decoded ahead (Pyxa::decodeAhead),
+// and let go when the run did not take it.
+class FirstFrame {
+public:
+    FirstFrame(Veltra& store, const std::vector<const Node*>& nodes) : pyxa(store.pyxa) {
+        if (store.threads < 2 || store.isSplit() || store.resumeContinue) return;
+        // The first node the batch reads from the container: a link's
+        // record lies in a frame too, an empty file reads nothing.
+        for (const Node* node : nodes) {
+            if (node->kind != Veltra::NODE_FILE && node->kind != Veltra::NODE_LINK) continue;
+            if (store.excluded(*node) || store.hardLinks.count(node->id)) continue;
+            if (node->place != Veltra::IN_CONTAINER || (node->kind == Veltra::NODE_FILE && node->length == 0)) continue;
+            const std::vector<uint64_t> frames = pyxa.recordFrames(node->id);
+            if (frames.empty()) return;
+            frame = frames.front();
+            break;
+        }
+        if (frame == 0) return;
+        try {
+            helper = std::thread([this] { pyxa.decodeAhead(frame); });
+        } catch (const std::system_error&) {
+            frame = 0;  // the writer decodes it, as it would have
+        }
+    }
+    ~FirstFrame() { join(); }
+    FirstFrame(const FirstFrame&) = delete;
+    FirstFrame& operator=(const FirstFrame&) = delete;
+    void join() {
+        if (!helper.joinable()) return;
+        helper.join();
+        pyxa.dropAhead(frame);
+    }
+
+private:
+    Pyxa& pyxa;
+    uint64_t frame = 0;
+    std::thread helper;
 };
 
 void makeRoot(Veltra& store) {
@@ -354,6 +399,7 @@ bool Veltra::extract(uint64_t id) {
             }
         }
         uint64_t records = 0;
+        FirstFrame first(*this, nodes);
         makeRoot(*this);
         for (const Node* node : nodes) {
             if (interrupted()) return false;
@@ -366,6 +412,7 @@ bool Veltra::extract(uint64_t id) {
         }
         resumeBegin(records, total);
         distribute(*this, nodes, total);
+        first.join();
         if (interrupted()) return false;
         restoreHardLinks(all);
         if (!restoreAll(*this, all, apply)) return false;

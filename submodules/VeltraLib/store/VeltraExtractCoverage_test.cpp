@@ -46,6 +46,12 @@ TEST(ExtractCoverage, ChunksThatDoNotCoverTheirFileAreRefused) {
              nodeOf(b, id).size = uint64_t(1) << 40;
          },
          "Data of file \"\\huge.bin\" is incomplete", "huge.bin"},
+        {"one piece that starts past its file's start",
+         [](ExtractSandbox& b) { nodeOf(b, b.file(0, "late", "bin", "sixsix")).offset = 2; },
+         "Data of file \"\\late.bin\" is incomplete", "late.bin"},
+        {"one piece longer than its file",
+         [](ExtractSandbox& b) { nodeOf(b, b.file(0, "short", "bin", "sixsix")).size = 4; },
+         "Data of file \"\\short.bin\" is incomplete", "short.bin"},
         {"chunk with another file size",
          [](ExtractSandbox& b) {
              const uint64_t head = b.chunked(0, "big", "abcdefghijklm", 5);

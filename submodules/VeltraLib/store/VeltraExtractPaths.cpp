@@ -105,6 +105,11 @@ void holdDirectory(Veltra& store, uint64_t id, int directory) {
 
 bool covered(Veltra& store, const Veltra::Node& node) {
     if (node.kind != Veltra::NODE_FILE) return true;
+    // A file of one piece that holds all of it is its own only chunk
+    // (Veltra::chunksLocked): nothing to gather, sort or remember.
+    if ((node.first == 0 || node.first == node.id) && node.index == 0 && node.count <= 1 && node.offset == 0 &&
+        node.length == node.size)
+        return true;
     const uint64_t head = node.first != 0 ? node.first : node.id;
     Veltra::ExtractionRun* run = store.extraction.get();
     if (run && run->coverage(head) >= 0) return run->coverage(head) == 1;
@@ -213,6 +218,9 @@ std::string relativePath(Veltra& store, uint64_t id, bool full, bool useOverride
     std::string result;
     bool directory = false;
     Veltra::ExtractionRun* run = store.extraction.get();
+    // The parent folder met on the walk up and its path, when worth keeping.
+    uint64_t parent = 0;
+    std::string parentPath;
     {
         std::shared_lock<std::shared_mutex> guard(store.access);
         auto entry = store.byId.find(id);
@@ -271,14 +279,24 @@ std::string relativePath(Veltra& store, uint64_t id, bool full, bool useOverride
                     }
                 }
                 const bool own = (*node)->id == id && (*node)->kind != Veltra::NODE_DIRECTORY;
-                if (!full && !own && (*node)->address.empty()) continue;
+                if (!full && !own && (*node)->address.empty()) {
+                    if (chain.size() >= 2 && *node == chain[1]) parentPath = result;
+                    continue;
+                }
                 if (!Veltra::nameAllowed((*node)->name, (*node)->extension)) {
                     refusals.emplace_back((*node)->id, unsafeReason(store, **node));
                     break;
                 }
                 result += platform::separator;
                 result += (*node)->fullName();
+                // The parent's own path, as it would answer for itself.
+                if (chain.size() >= 2 && *node == chain[1]) parentPath = result;
             }
+            // The files of a folder come one after another (by id) with no
+            // question for the folder itself between them: the first of them
+            // leaves the folder's path for the others, so each of them costs
+            // one name however deep the folder lies.
+            if (chain.size() >= 2 && chain[1]->kind == Veltra::NODE_DIRECTORY) parent = chain[1]->id;
         }
     }
     if (refusals.empty()) {
@@ -287,6 +305,10 @@ std::string relativePath(Veltra& store, uint64_t id, bool full, bool useOverride
             std::lock_guard<std::mutex> memo(run->pathLock);
             run->pathId = id;
             run->pathText = result;
+        } else if (run && !full && parent != 0 && !parentPath.empty()) {
+            std::lock_guard<std::mutex> memo(run->pathLock);
+            run->pathId = parent;
+            run->pathText = std::move(parentPath);
         }
         return result;
     }

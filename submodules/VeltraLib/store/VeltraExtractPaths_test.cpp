@@ -56,5 +56,55 @@ TEST(ExtractPaths, DirectoryForANodeAndDiskPathsByName) {
     EXPECT_EQ(extraction::components("\\a//b\\\\c/"), (std::vector<std::string>{"a", "b", "c"}));
 }
 
+// A run keeps the path of the folder asked for last, and of a file's folder,
+// so the next node of that folder costs one name: whatever order the nodes
+// are asked in, each gets the path it gets on its own, and a refused folder
+// or one with no place on disk lends nothing to the nodes below it.
+TEST(ExtractPaths, ARunsKeptFolderPathsGiveEveryNodeItsOwnPathInAnyOrder) {
+    VeltraTree store;
+    const uint64_t d = store.directory(0, "d");
+    const uint64_t e = store.directory(d, "e");
+    const uint64_t placeless = store.directory(e, "nowhere", Veltra::NODE_DIRECTORY, "");
+    const uint64_t bad = store.directory(d, "x\\..");
+    std::vector<uint64_t> ids = {d, e, placeless, bad};
+    for (const uint64_t folder : {uint64_t(0), d, e, placeless, bad})
+        for (const char* name : {"a", "b"}) ids.push_back(store.file(folder, name, "txt", 1));
+    const uint64_t f = ids.back();
+    ids.push_back(store.file(f, "below", "txt", 1));  // a damaged tree: a node below a file
+    ids.push_back(store.file(store.directory(placeless, "deeper"), "c", "txt", 1));
+    ids.push_back(store.directory(e, "f"));
+    ids.push_back(store.file(ids.back(), "g", "txt", 1));
+    store->workDir = "/dest";
+
+    // Each node alone, with no run to keep anything.
+    std::map<uint64_t, std::string> alone;
+    for (uint64_t id : ids) alone[id] = extraction::relativePath(*store, id, false);
+    ASSERT_EQ(alone[ids[6]], "/d/a.txt");
+    ASSERT_EQ(alone[ids[9]], "/d/e/b.txt");
+    ASSERT_EQ(alone[ids[10]], "/d/e/a.txt");  // the placeless folder adds no name
+    ASSERT_EQ(alone[ids[12]], "");            // below the refused folder
+
+    const std::vector<std::pair<const char*, std::vector<uint64_t>>> orders = {
+        {"ascending", ids},
+        {"descending", std::vector<uint64_t>(ids.rbegin(), ids.rend())},
+        {"files first", [&] {
+             std::vector<uint64_t> out(ids.begin() + 4, ids.end());
+             out.insert(out.end(), ids.begin(), ids.begin() + 4);
+             return out;
+         }()},
+        {"each twice, folders between", [&] {
+             std::vector<uint64_t> out;
+             for (uint64_t id : ids) out.insert(out.end(), {id, ids[size_t(id) % 4], id});
+             return out;
+         }()},
+    };
+    for (const auto& [name, order] : orders) {
+        store->extraction = std::make_shared<Veltra::ExtractionRun>();
+        extraction::findRefusedNames(*store, *store->extraction);
+        for (uint64_t id : order) EXPECT_EQ(extraction::relativePath(*store, id, false), alone[id]) << name << " " << id;
+        store->extraction.reset();
+    }
+}
+
 }  // namespace
 }  // namespace orvik

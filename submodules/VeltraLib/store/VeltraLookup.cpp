@@ -1,6 +1,7 @@
 // Lookups on the node tree: a node by id, children, container paths with
 // their cache, ancestor tests, part files and the part-size setting.
 
+#include <algorithm>
 #include <random>
 
 #include "runtime/Framework.h"
@@ -197,6 +198,13 @@ std::set<uint32_t> Veltra::missingParts(uint64_t id) {
     std::set<uint32_t> needed;
     {
         std::shared_lock<std::shared_mutex> guard(access);
+        // A tree with no data in part files needs none, whatever is asked
+        // for: one pass over the nodes instead of collecting the subtree and
+        // looking each member up again.
+        const bool anyInPart = std::any_of(byId.begin(), byId.end(), [](const auto& entry) {
+            return entry.second && entry.second->place == IN_PART;
+        });
+        if (!anyInPart) return {};
         for (uint64_t member : collectLocked(id)) {
             auto entry = byId.find(member);
             if (entry != byId.end() && entry->second && entry->second->place == IN_PART)

@@ -13,6 +13,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <charconv>
 #include <exception>
 #include <shared_mutex>
 
@@ -53,6 +54,7 @@ std::vector<std::string> split(const std::string& text, char cut) {
     }
 }
 
+// The CRC-32 of gzip, the one the lines of every earlier run hold.
 uint32_t crcOf(uint32_t crc, const char* data, uint64_t size) {
     while (size > 0) {
         const uInt step = uInt(std::min<uint64_t>(size, 1u << 30));
@@ -129,6 +131,20 @@ bool holdsRecorded(const platform::Beneath& disk, const std::string& relative, u
     }
     platform::close(file);
     return same && running == crc;
+}
+
+// "id\tsize\tcrc\n" in decimal, one for each finished node of a run: made
+// without a format string's parse, which cost more than the write of it.
+std::string lineOf(uint64_t id, uint64_t size, uint32_t crc) {
+    char text[64];
+    char* end = text + sizeof text;
+    char* at = std::to_chars(text, end, id).ptr;
+    *at++ = '\t';
+    at = std::to_chars(at, end, size).ptr;
+    *at++ = '\t';
+    at = std::to_chars(at, end, crc).ptr;
+    *at++ = '\n';
+    return std::string(text, at);
 }
 
 bool isRegular(const platform::Beneath& disk, const std::string& relative) {
@@ -284,7 +300,7 @@ void Veltra::resumeAccumulate(const Node* node, const char* data, uint64_t size,
 
 bool Veltra::resumeWrite(uint64_t id, uint64_t size, uint32_t crc) {
     if (id == 0) return false;
-    const std::string line = fw->format("%llu\t%llu\t%u\n", (unsigned long long)id, (unsigned long long)size, crc);
+    const std::string line = lineOf(id, size, crc);
     ExtractionRun* run = extraction.get();
     int file = platform::INVALID_FILE;
     uint64_t end = 0;

@@ -110,6 +110,46 @@ TEST_F(Resume, BatchThreadsKeepOneWholeLinePerFinishedNode) {
     EXPECT_EQ(found, expected);
 }
 
+// A line's CRC is the gzip CRC-32 of its node's bytes however long they are
+// and in however many pieces they arrive (slices of a record, chunks of a
+// file): the lines of earlier runs are read with it, and a continued run
+// that got it wrong would write every file again or take a wrong one.
+TEST_F(Resume, LinesHoldTheGzipCrcOfTheirDataOfAnyLengthAndPieces) {
+    auto bytes = [](uint64_t size, uint32_t seed) {
+        std::string out(size, '\0');
+        for (char& c : out) c = char((seed = seed * 1103515245u + 12345u) >> 24);
+        return out;
+    };
+    const uint64_t sizes[] = {1, 3, 15, 16, 17, 63, 64, 65, 255, 4097, Pyxa::PIECE_SIZE - 1, Pyxa::PIECE_SIZE + 3,
+                              2 * Pyxa::PIECE_SIZE + 4093};
+    std::map<uint64_t, std::string> expected;  // node id -> its data
+    uint32_t seed = 7;
+    for (uint64_t size : sizes) {
+        const std::string data = bytes(size, ++seed);
+        expected[box.file(0, "f" + std::to_string(size), "bin", data)] = data;
+    }
+    const std::string chunkedData = bytes(3 * 70001 + 5, 99);
+    const uint64_t head = box.chunked(0, "chunked", chunkedData, 70001);
+    for (uint64_t id : box->chunks(head)) {
+        const Veltra::Node* chunk = box->node(id).second;
+        expected[id] = chunkedData.substr(chunk->offset, chunk->length);
+    }
+    // A node that fails keeps the resume file after the run.
+    const uint64_t lost = box.file(0, "lost", "txt", "");
+    box.seal();
+    box->byId[lost]->place = Veltra::IN_MEMORY;
+    box->byId[lost]->length = box->byId[lost]->size = 3;
+
+    EXPECT_FALSE(box->extract(0));
+    const std::string lines = testing::readFile(resumeFile());
+    for (const auto& [id, data] : expected) {
+        SCOPED_TRACE(data.size());
+        const std::string line = "\n" + std::to_string(id) + "\t" + std::to_string(data.size()) + "\t" +
+                                 std::to_string(crcOf(data)) + "\n";
+        EXPECT_NE(lines.find(line), std::string::npos) << lines;
+    }
+}
+
 TEST_F(Resume, AnInterruptedRunContinuesWithOnlyTheRest) {
     build();
     stopAfter(3000);
