@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QMediaPlayer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -131,13 +132,9 @@ private slots:
     const QByteArray ten = mediatest::ffmpeg(d, "ten.mp4", mediatest::videoArguments(10, true));
     QVERIFY(!ten.isEmpty());
     files["cut.mp4"] = ten.left(ten.size() * 9 / 10);
+    // No open before the counted ones: the first open of the process is the
+    // one whose picture path is new.
     QVERIFY(previewtest::openFixture(d, "media", files));
-    // Not counted: on a display, the first video window of a process readies
-    // its picture's GL context while it already plays, and this Qt then swaps
-    // the pipeline's video sink, which can fail that one playback.
-    MediaView warmUp(previewtest::topLevelId("one-key.mp4"), nullptr);
-    warmUp.show();
-    runUntil([&] { return warmUp.player()->position() >= 1500 || warmUp.currentPage() == MediaView::MessagePage; });
   }
   void cleanupTestCase() { endRun(); }
 
@@ -153,26 +150,39 @@ private slots:
     const BusyMachine busy;
     QStringList bad;
     for (int open = 0; open < opens; ++open) {
+      // Kept as it comes and turned into an image once the open is judged:
+      // this Qt's video sink hands each frame to the GUI thread and waits
+      // 300 ms for the hand-off, and a hand-off still running then fails the
+      // pipeline ("Internal data stream error"). On a display a frame's first
+      // conversion draws through GL, seconds on a software renderer. Made
+      // before the window, whose closing hands over an empty frame.
+      QVideoFrame firstFrame;
+      QString error;
       MediaView view(previewtest::topLevelId(name), nullptr);
-      QImage first;
-      qint64 firstTime = -1;
       connect(view.videoWidget()->videoSink(), &QVideoSink::videoFrameChanged, &view,
               [&](const QVideoFrame& frame) {
-                if (!first.isNull() || !frame.isValid()) return;
-                first = frame.toImage();
-                firstTime = frame.startTime();
+                if (!firstFrame.isValid() && frame.isValid()) firstFrame = frame;
               });
+      // The window plays on after a player error, from an open again: the
+      // error still means this open did not show the file's start as it is.
+      connect(view.player(), &QMediaPlayer::errorOccurred, &view, [&](QMediaPlayer::Error code, const QString& text) {
+        if (code != QMediaPlayer::NoError && error.isEmpty()) error = text;
+      });
       view.show();
       // Past the first frame for a while: a false end of the data comes early.
       runUntil([&] {
-        return (!first.isNull() && view.player()->position() >= 1500) || view.currentPage() == MediaView::MessagePage;
+        return (firstFrame.isValid() && view.player()->position() >= 1500) ||
+               view.currentPage() == MediaView::MessagePage;
       });
+      const QImage first = firstFrame.toImage();
+      const qint64 firstTime = firstFrame.isValid() ? firstFrame.startTime() : -1;
       const double difference = first.isNull() ? 255 : meanDifference(first, reference);
-      const QString what = QStringLiteral("open %1: first frame at %2 us differs by %3, page %4 \"%5\"")
-                               .arg(open).arg(firstTime).arg(difference, 0, 'f', 1).arg(view.currentPage())
-                               .arg(view.message());
+      const QString what =
+          QStringLiteral("open %1: first frame at %2 us differs by %3, page %4 \"%5\", player error \"%6\"")
+              .arg(open).arg(firstTime).arg(difference, 0, 'f', 1).arg(view.currentPage())
+              .arg(view.message(), error);
       qInfo().noquote() << what;
-      if (difference > tolerance || view.currentPage() == MediaView::MessagePage) bad << what;
+      if (difference > tolerance || view.currentPage() == MediaView::MessagePage || !error.isEmpty()) bad << what;
     }
     QVERIFY2(bad.isEmpty(), qPrintable(QStringLiteral("%1 of %2 opens:\n").arg(bad.size()).arg(opens) + bad.join('\n')));
   }
