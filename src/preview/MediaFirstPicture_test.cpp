@@ -245,6 +245,8 @@ private slots:
                              .arg(target).arg(landedUs).arg(difference, 0, 'f', 1).arg(view.player()->position())
                              .arg(view.currentPage()).arg(view.message(), error);
     qInfo().noquote() << what;
+    // The bar kept the file's range through the clicks (an open again clears it).
+    QVERIFY2(target > view.durationMs() / 2, qPrintable(what));
     // On the clicked time, not on an earlier click played on from.
     QVERIFY2(landedUs >= (target - 1000) * 1000 && landedUs <= (target + 200) * 1000, qPrintable(what));
     QVERIFY2(difference <= tolerance, qPrintable(what));
