@@ -172,8 +172,8 @@ private slots:
       // this Qt's video sink hands each frame to the GUI thread and waits
       // 300 ms for the hand-off, and a hand-off still running then fails the
       // pipeline ("Internal data stream error"). On a display a frame's first
-      // conversion draws through GL, seconds on a software renderer. Made
-      // before the window, whose closing hands over an empty frame.
+      // conversion draws through GL, longer than that beside playback on busy
+      // cores. Made before the window, whose closing hands over an empty frame.
       QVideoFrame firstFrame;
       QString error;
       MediaView view(previewtest::topLevelId(name), nullptr);
