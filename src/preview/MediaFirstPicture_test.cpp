@@ -1,14 +1,17 @@
 // The first picture of an intact video, opened again and again from a
 // container while the machine is busy: every open shows the file's first frame
-// whole (against ffmpeg's decode of it) and none calls the file damaged; a
-// video cut short says how far it played. Rule: the busy loops run beside the
-// player, never in it; STOWBOX_MEDIA_OPENS sets how many opens each file gets
-// (a few in CI, more by hand).
+// whole (against ffmpeg's decode of it) and none calls the file damaged; quick
+// clicks along the seek bar land on the last one, on a whole picture; a video
+// cut short says how far it played. Rule: the busy loops run beside the
+// player, never in it, and a frame is kept as it comes and looked at later;
+// STOWBOX_MEDIA_OPENS sets how many opens each file gets (a few in CI, more by
+// hand).
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QMediaPlayer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -22,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "preview/ClickSlider.h"
 #include "preview/ContainerMediaDevice.h"
 #include "preview/MediaFixtures_test.h"
 #include "preview/MediaView.h"
@@ -41,10 +45,11 @@ constexpr int loadTimeout = 30000;
 // without its key frame, grey with smeared blocks, differs by far more.
 constexpr double tolerance = 25;
 
-// ffmpeg's decode of the file's first frame, as RGB.
-QImage referenceFrame(const QString& path) {
+// ffmpeg's decode of the file's first frame at or after `atUs`, as RGB.
+QImage referenceFrame(const QString& path, qint64 atUs = 0) {
   QProcess process;
-  process.start("ffmpeg", {"-v", "error", "-i", path, "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "rgb24", "-"});
+  process.start("ffmpeg", {"-v", "error", "-ss", QString::number(atUs / 1e6, 'f', 6), "-i", path, "-frames:v", "1",
+                           "-f", "rawvideo", "-pix_fmt", "rgb24", "-"});
   if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
   const QByteArray bytes = process.readAllStandardOutput();
   if (bytes.size() != width * height * 3) return {};
@@ -62,6 +67,15 @@ double meanDifference(const QImage& shown, const QImage& reference) {
     for (int x = 0; x < a.width() * 3; ++x) sum += qAbs(int(p[x]) - int(q[x]));
   }
   return double(sum) / (a.width() * a.height() * 3);
+}
+
+// Keeps the text of the player's first error in `error`: the window plays on
+// after one, opening the file again, so the page alone does not show it.
+void keepFirstError(MediaView& view, QString& error) {
+  QObject::connect(view.player(), &QMediaPlayer::errorOccurred, &view,
+                   [&error](QMediaPlayer::Error code, const QString& text) {
+                     if (code != QMediaPlayer::NoError && error.isEmpty()) error = text;
+                   });
 }
 
 // Runs the event loop as the program does until `done` or the load timeout.
@@ -127,17 +141,18 @@ private slots:
       references[it.key()] = referenceFrame(d + "/" + it.key());
       QVERIFY2(!references[it.key()].isNull(), qPrintable(it.key()));
     }
+    // Key frames every second, no frames decoded out of order, the index at the end.
+    files["seek.mp4"] = mediatest::ffmpeg(d, "seek.mp4",
+                                          {"-f", "lavfi", "-i", source, "-t", "10", "-c:v", "libx264", "-g", "25",
+                                           "-bf", "0", "-pix_fmt", "yuv420p"});
+    QVERIFY(!files["seek.mp4"].isEmpty());
     // Ten seconds of picture and sound, index first, whose last tenth is missing.
     const QByteArray ten = mediatest::ffmpeg(d, "ten.mp4", mediatest::videoArguments(10, true));
     QVERIFY(!ten.isEmpty());
     files["cut.mp4"] = ten.left(ten.size() * 9 / 10);
+    // No open before the counted ones: the first open of the process is the
+    // one whose picture path is new.
     QVERIFY(previewtest::openFixture(d, "media", files));
-    // Not counted: on a display, the first video window of a process readies
-    // its picture's GL context while it already plays, and this Qt then swaps
-    // the pipeline's video sink, which can fail that one playback.
-    MediaView warmUp(previewtest::topLevelId("one-key.mp4"), nullptr);
-    warmUp.show();
-    runUntil([&] { return warmUp.player()->position() >= 1500 || warmUp.currentPage() == MediaView::MessagePage; });
   }
   void cleanupTestCase() { endRun(); }
 
@@ -153,28 +168,89 @@ private slots:
     const BusyMachine busy;
     QStringList bad;
     for (int open = 0; open < opens; ++open) {
+      // Kept as it comes and turned into an image once the open is judged:
+      // this Qt's video sink hands each frame to the GUI thread and waits
+      // 300 ms for the hand-off, and a hand-off still running then fails the
+      // pipeline ("Internal data stream error"). On a display a frame's first
+      // conversion draws through GL, longer than that beside playback on busy
+      // cores. Made before the window, whose closing hands over an empty frame.
+      QVideoFrame firstFrame;
+      QString error;
       MediaView view(previewtest::topLevelId(name), nullptr);
-      QImage first;
-      qint64 firstTime = -1;
       connect(view.videoWidget()->videoSink(), &QVideoSink::videoFrameChanged, &view,
               [&](const QVideoFrame& frame) {
-                if (!first.isNull() || !frame.isValid()) return;
-                first = frame.toImage();
-                firstTime = frame.startTime();
+                if (!firstFrame.isValid() && frame.isValid()) firstFrame = frame;
               });
+      // An error means this open did not show the file's start as it is,
+      // whatever the open again then shows.
+      keepFirstError(view, error);
       view.show();
       // Past the first frame for a while: a false end of the data comes early.
       runUntil([&] {
-        return (!first.isNull() && view.player()->position() >= 1500) || view.currentPage() == MediaView::MessagePage;
+        return (firstFrame.isValid() && view.player()->position() >= 1500) ||
+               view.currentPage() == MediaView::MessagePage;
       });
+      const QImage first = firstFrame.toImage();
+      const qint64 firstTime = firstFrame.isValid() ? firstFrame.startTime() : -1;
       const double difference = first.isNull() ? 255 : meanDifference(first, reference);
-      const QString what = QStringLiteral("open %1: first frame at %2 us differs by %3, page %4 \"%5\"")
-                               .arg(open).arg(firstTime).arg(difference, 0, 'f', 1).arg(view.currentPage())
-                               .arg(view.message());
+      const QString what =
+          QStringLiteral("open %1: first frame at %2 us differs by %3, page %4 \"%5\", player error \"%6\"")
+              .arg(open).arg(firstTime).arg(difference, 0, 'f', 1).arg(view.currentPage())
+              .arg(view.message(), error);
       qInfo().noquote() << what;
-      if (difference > tolerance || view.currentPage() == MediaView::MessagePage) bad << what;
+      if (difference > tolerance || view.currentPage() == MediaView::MessagePage || !error.isEmpty()) bad << what;
     }
     QVERIFY2(bad.isEmpty(), qPrintable(QStringLiteral("%1 of %2 opens:\n").arg(bad.size()).arg(opens) + bad.join('\n')));
+  }
+
+  void quickClicksAlongTheBarLandOnTheLastOneWhole() {
+    const BusyMachine busy;
+    QVideoFrame landed;
+    qint64 acceptFromUs = -1;
+    QString error;
+    MediaView view(previewtest::topLevelId("seek.mp4"), nullptr);
+    connect(view.videoWidget()->videoSink(), &QVideoSink::videoFrameChanged, &view, [&](const QVideoFrame& frame) {
+      if (acceptFromUs >= 0 && !landed.isValid() && frame.isValid() && frame.startTime() >= acceptFromUs)
+        landed = frame;
+    });
+    keepFirstError(view, error);
+    view.show();
+    runUntil([&] { return view.player()->position() >= 300 || view.currentPage() == MediaView::MessagePage; });
+    QCOMPARE(view.currentPage(), int(MediaView::VideoPage));
+    ClickSlider* bar = view.positionSlider();
+    const auto xOf = [&](double share) { return int(bar->width() * share); };
+    // Along the first half of the bar, then once far beyond: no frame of the
+    // earlier clicks plays on that far.
+    for (int click = 0; click < 29; ++click) {
+      QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(xOf(0.05 + click * 0.015), bar->height() / 2));
+      runUntil([] { return false; }, 30);
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(xOf(0.8), bar->height() / 2));
+    const qint64 target = bar->value();
+    // The first frame of that stretch (before the click: the key frame it
+    // decodes from is at most a second back).
+    acceptFromUs = (target - 1500) * 1000;
+    runUntil([&] {
+      return (landed.isValid() && view.player()->position() >= target + 500) ||
+             view.currentPage() == MediaView::MessagePage;
+    });
+    const qint64 landedUs = landed.isValid() ? landed.startTime() : -1;
+    const QImage shown = landed.toImage();
+    // The frame shown holds the clicked time: ffmpeg's frame from its start.
+    const qint64 frameUs = 1000000 / 25;
+    const QImage reference = referenceFrame(dir.path() + "/seek.mp4", landedUs / frameUs * frameUs);
+    const double difference = shown.isNull() || reference.isNull() ? 255 : meanDifference(shown, reference);
+    const QString what = QStringLiteral("clicked %1 ms, landed at %2 us differing by %3, position %4, page %5 \"%6\", "
+                                        "player error \"%7\"")
+                             .arg(target).arg(landedUs).arg(difference, 0, 'f', 1).arg(view.player()->position())
+                             .arg(view.currentPage()).arg(view.message(), error);
+    qInfo().noquote() << what;
+    // The bar kept the file's range through the clicks (an open again clears it).
+    QVERIFY2(target > view.durationMs() / 2, qPrintable(what));
+    // On the clicked time, not on an earlier click played on from.
+    QVERIFY2(landedUs >= (target - 1000) * 1000 && landedUs <= (target + 200) * 1000, qPrintable(what));
+    QVERIFY2(difference <= tolerance, qPrintable(what));
+    QVERIFY2(view.currentPage() == MediaView::VideoPage && error.isEmpty(), qPrintable(what));
   }
 
   void aCutVideoSaysHowFarItPlayed() {

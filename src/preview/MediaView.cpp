@@ -245,6 +245,8 @@ void MediaView::connectPlayer() {
   connect(_player, &QMediaPlayer::seekableChanged, this, &MediaView::updateSeekEnabled);
   connect(_player, &QMediaPlayer::errorOccurred, this, &MediaView::onPlayerError);
   // The sink may report from the player's own thread: the time comes over queued.
+  // From the GUI thread this runs inside the sink's hand-off of the frame,
+  // which this Qt gives 300 ms before it fails the pipeline: only the time here.
   connect(_videoWidget->videoSink(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
     if (frame.isValid() && frame.startTime() >= 0) onVideoFrameTime(frame.startTime() / 1000);
   });
