@@ -1,20 +1,20 @@
 // The part of a pack's map take that runs after the search graph is done,
 // for bench/pack_bench.py --map-tail: the map of a packed container is set up
 // as a pack leaves it for its take (the records, the search record given
-// late, the container's map method), and take() is timed from the moment the
-// search record is ready. Beside it, the encoder's own time over the bytes
+// late, the container's map method), and take() is timed (the thread's CPU
+// time) from the moment the search record is ready. Beside it, the encoder's own time over the bytes
 // from the search record's entry on, fed alone: the least that tail can cost
 // with this method and payload. Rule: the record reaches the map in the
 // pieces a pack's writer hands it (pairs, then the graph's head, its nodes in
 // one run, then each node's links), so both sides take the road a pack takes.
 //
-//   map_tail CONTAINER REPS     one line a rep: take after ready, floor (s)
+//   map_tail CONTAINER REPS     one line a rep: take after ready, floor (CPU s)
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -27,8 +27,12 @@
 
 namespace {
 
+// The calling thread's CPU time: on a shared machine another process taking
+// the core now and then would weigh more in wall time than what is measured.
 double now() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    timespec spent{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return double(spent.tv_sec) + double(spent.tv_nsec) * 1e-9;
 }
 
 uint64_t readU64(const char* at) {
@@ -151,7 +155,7 @@ int main(int argc, char** argv) {
                          out.size());
             return 6;
         }
-        std::printf("take after ready %.3f s, encoder alone %.3f s, blob %zu bytes\n", taken - ready, end - start,
+        std::printf("take after ready %.3f s, encoder alone %.3f s (CPU), blob %zu bytes\n", taken - ready, end - start,
                     blob.size());
         std::fflush(stdout);
     }

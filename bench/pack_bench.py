@@ -32,8 +32,8 @@
 # graph's threads: the stretch the pack runs alone after its graph.
 # --map-tail packs tiny100k once (the after side) and then, sides
 # alternating, runs each build's bench/map_tail on that container, pinned to
-# --cpus2: the map's take as a pack makes it, timed inside the process from
-# the moment the search record is ready to the blob (the map's part of the
+# --cpus2: the map's take as a pack makes it, timed inside the process (the
+# thread's CPU time) from the moment the search record is ready to the blob (the map's part of the
 # tail, which --tail cannot tell from the save's and the exit's), beside the
 # encoder's own time over the same bytes, the floor of that part. The one
 # timing inside a process here; each side's blob is checked to be the
@@ -435,7 +435,7 @@ def map_tails(args, tools, scratch):
             shape = lines[0]
             words = lines[1].split()
             results[side].append((float(words[3]), float(words[7])))
-    print("tiny100k's map (%s), on cpus %s, %d reps, load %s: the take after the search record is ready" % (
+    print("tiny100k's map (%s), on cpus %s, %d reps, load %s: the take after the search record is ready, CPU s" % (
         shape, sorted(cpus), args.reps, load_text()))
     for side, rows in results.items():
         print("  %-7s take %s s (median %.3f); the encoder alone over the same bytes %s s (median %.3f)" % (
