@@ -5,7 +5,7 @@
 # per tree and thread count, the median of the per-pair time ratios with
 # their range, CPU/wall and the peak resident size of each side.
 # Rule: the trees are made at run time under --scratch and removed after;
-# nothing here times anything inside a process.
+# apart from --map-tail (below) nothing here times anything inside a process.
 #
 #   bench/pack_bench.py --before BUILD --after BUILD [--reps 3] [--threads 2,8]
 #                       [--sets include,tiny10k,tiny100k,mixed] [--million]
@@ -13,6 +13,7 @@
 #   bench/pack_bench.py --before BUILD --after BUILD --million [--methods 12,3]
 #                       [--million-sets tiny100k,tiny1M]
 #   bench/pack_bench.py --before BUILD --after BUILD --tail [--reps 3]
+#   bench/pack_bench.py --before BUILD --after BUILD --map-tail [--reps 5]
 #   bench/pack_bench.py --make-build DIR REV     (worktree of REV + build-bench)
 #   bench/pack_bench.py --extract --before BUILD --after BUILD [...]
 #
@@ -29,6 +30,14 @@
 # --tail packs tiny100k under `perf record` (sides alternating) and gives
 # the wall and main-thread CPU time after the last sample of the search
 # graph's threads: the stretch the pack runs alone after its graph.
+# --map-tail packs tiny100k once (the after side) and then, sides
+# alternating, runs each build's bench/map_tail on that container, pinned to
+# --cpus2: the map's take as a pack makes it, timed inside the process (the
+# thread's CPU time) from the moment the search record is ready to the blob (the map's part of the
+# tail, which --tail cannot tell from the save's and the exit's), beside the
+# encoder's own time over the same bytes, the floor of that part. The one
+# timing inside a process here; each side's blob is checked to be the
+# encoder's, byte for byte.
 # BUILD is a build tree (build-bench of a worktree). Both sides pack with
 # this tree's bench/pack_tool.cpp, built against each build's library
 # (bench/pack_tool/CMakeLists.txt), so they pack with the same settings:
@@ -400,6 +409,40 @@ def tail_of(perf_data):
 TAIL_HZ = 997
 
 
+def map_tails(args, tools, scratch):
+    """The map's take of the 100k tiny pack after its search record is ready, each side's build, alternating."""
+    cpus = cpu_set(args.cpus2)
+    tree = make_set("tiny100k", scratch)
+    out = os.path.join(scratch, "out")
+    clean(out)
+    ok, _, _, _ = run_measured(pack_argv(tools["after" if "after" in tools else "before"], args, tree, out, 2), cpus)
+    if not ok:
+        sys.exit("the pack failed")
+    container = os.path.join(out, "box.sbx")
+    programs = {}
+    for side, tool in tools.items():
+        side_dir = os.path.dirname(tool)
+        subprocess.check_call(["cmake", "--build", side_dir, "--target", "map_tail"], stdout=subprocess.DEVNULL)
+        programs[side] = os.path.join(side_dir, "map_tail")
+    results = {side: [] for side in tools}
+    shape = ""
+    for rep in range(args.reps):
+        sides = list(tools)
+        for side in sides[rep % len(sides):] + sides[:rep % len(sides)]:
+            text = subprocess.check_output(["taskset", "-c", ",".join(str(c) for c in sorted(cpus)), programs[side],
+                                            container, "1"], text=True)
+            lines = text.splitlines()
+            shape = lines[0]
+            words = lines[1].split()
+            results[side].append((float(words[3]), float(words[7])))
+    print("tiny100k's map (%s), on cpus %s, %d reps, load %s: the take after the search record is ready, CPU s" % (
+        shape, sorted(cpus), args.reps, load_text()))
+    for side, rows in results.items():
+        print("  %-7s take %s s (median %.3f); the encoder alone over the same bytes %s s (median %.3f)" % (
+            side, " ".join("%.3f" % r[0] for r in rows), statistics.median(r[0] for r in rows),
+            " ".join("%.3f" % r[1] for r in rows), statistics.median(r[1] for r in rows)))
+
+
 def tails(args, tools, scratch):
     """The 100k tiny pack (by content, 2 threads) under perf, sides alternating: the tail after the graph."""
     cpus = cpu_set(args.cpus2)
@@ -441,6 +484,8 @@ def main():
                         help="measure the extraction of the packed trees instead of the pack")
     parser.add_argument("--tail", action="store_true",
                         help="only the tail after the search graph of the 100k tiny pack, under perf")
+    parser.add_argument("--map-tail", action="store_true",
+                        help="only the map's take of the 100k tiny pack after its search record is ready")
     parser.add_argument("--no-search", action="store_true", help="skip the search-hits comparison")
     parser.add_argument("--search-threads", type=int, default=2)
     parser.add_argument("--zstd", action="store_true", help="pack with Zstandard instead of by content")
@@ -473,6 +518,9 @@ def main():
             return
         if args.tail:
             tails(args, tools, scratch)
+            return
+        if args.map_tail:
+            map_tails(args, tools, scratch)
             return
         if not args.no_search:
             same_search(tools, scratch, args)

@@ -534,13 +534,23 @@ std::vector<char> EXIF::fedLocked() {
     blob.push_back(char(method_));
     uint64_t given = 0;
     bool ok = true;
-    auto give = [&](bool last) {
-        ok = ok && feed->add(piece.data(), piece.size(), last, blob);
-        given += piece.size();
+    auto give = [&](const char* bytes, size_t length, bool last) {
+        ok = ok && feed->add(bytes, length, last, blob);
+        given += length;
+    };
+    auto givePiece = [&](bool last) {
+        give(piece.data(), piece.size(), last);
         piece.clear();
     };
     auto put = [&](const char* bytes, size_t length) {
         while (length != 0 && ok) {
+            // A run of a piece or more that the payload goes on after (the
+            // search graph's nodes, tens of megabytes in one run) is handed
+            // from where it lies: the encoder copies its input anyway.
+            if (piece.empty() && length >= PIECE && given + length < size) {
+                give(bytes, length, false);
+                break;
+            }
             const size_t n = std::min(PIECE - std::min(PIECE, piece.size()), length);
             if (n == 0) {  // more bytes than the first pass counted
                 ok = false;
@@ -549,7 +559,7 @@ std::vector<char> EXIF::fedLocked() {
             piece.insert(piece.end(), bytes, bytes + n);
             bytes += n;
             length -= n;
-            if (piece.size() >= PIECE && given + piece.size() < size) give(false);
+            if (piece.size() >= PIECE && given + piece.size() < size) givePiece(false);
         }
     };
     std::vector<char> head;
@@ -557,7 +567,11 @@ std::vector<char> EXIF::fedLocked() {
     put(head.data(), head.size());
     entriesLocked(appended_, false, [&](uint64_t key, const char* value, size_t length, const Deferred* deferred) {
         if (deferred && deferred->late) {
-            // The values before it went to the encoder while `ready` waited.
+            // The values before it go to the encoder while `ready` waits,
+            // the piece begun too: what is left then is only what comes
+            // after it (its own entry head at least, so this is never the
+            // payload's last piece).
+            if (!piece.empty() && given + piece.size() < size) givePiece(false);
             Deferred& waited = deferred_.at(key);
             resolve(waited);
             length = size_t(waited.size);
@@ -576,7 +590,7 @@ std::vector<char> EXIF::fedLocked() {
             return true;
         });
     });
-    if (ok) give(true);
+    if (ok) givePiece(true);
     ok = ok && given == size;
     // Not smaller, or failed: the payload is stored as it is, as pack() does.
     if (!ok || blob.size() - 1 >= size) return {};

@@ -192,6 +192,7 @@ TEST_F(EXIFTest, ATakenMapIsItsDumpByteForByteAtEverySize) {
         const char* what;
         size_t payload;  // bytes of the payload, count and heads included
         bool noise;      // random bytes, which do not shrink
+        bool last = false;  // the large value is the payload's last entry
     };
     const Case cases[] = {
         {"less than a piece", 2100, false},
@@ -200,6 +201,7 @@ TEST_F(EXIFTest, ATakenMapIsItsDumpByteForByteAtEverySize) {
         {"one piece and a byte", MIB + 1, false},
         {"two pieces exactly", 2 * MIB, false},
         {"some pieces", 3 * MIB + 12345, false},
+        {"some pieces, last", 3 * MIB + 12345, false, true},
         {"noise", MIB + 777, true},
     };
     std::mt19937 random(43);
@@ -233,8 +235,15 @@ TEST_F(EXIFTest, ATakenMapIsItsDumpByteForByteAtEverySize) {
         std::string filler(c.payload - size - 16, '\0');
         for (size_t i = 0; i < filler.size(); ++i)
             filler[i] = c.noise ? char(random()) : char("stowbox packs the map"[(i * 7 + i / 97) % 21]);
-        dumping.setText("filler", filler);
-        map.setText("filler", filler);
+        // Its key: one that sorts after every other, or one with others
+        // after it.
+        uint64_t highest = 0;
+        for (const char* key : {"loaded", "changed"}) highest = std::max(highest, EXIF::hash(key));
+        for (int i = 0; i < 50; ++i) highest = std::max(highest, EXIF::hash("name_" + std::to_string(i)));
+        std::string key = "filler";
+        for (int i = 0; (EXIF::hash(key) > highest) != c.last; ++i) key = "filler_" + std::to_string(i);
+        dumping.setText(key, filler);
+        map.setText(key, filler);
         dumping.appendNew(false);
         map.appendNew(false);
         const Bytes dumped = dumping.dump();
@@ -245,9 +254,9 @@ TEST_F(EXIFTest, ATakenMapIsItsDumpByteForByteAtEverySize) {
         EXPECT_TRUE(map.empty());
         EXIF reader(&rec.fw(), rec.log());
         reader.load(taken);
-        EXPECT_EQ(reader.text("filler"), filler);
+        EXPECT_EQ(reader.text(key), filler);
     }
-    EXPECT_TRUE(rec.empty());
+    EXPECT_TRUE(rec.empty()) << rec.text();
 }
 
 // A value written only when the map is dumped or taken gives the blob the
