@@ -150,6 +150,105 @@ TEST_F(Resume, LinesHoldTheGzipCrcOfTheirDataOfAnyLengthAndPieces) {
     }
 }
 
+// With helpers decoding the frames ahead, the writer takes the sums of the
+// slices they took and joins a node's from them: a node in a frame shared
+// with others, one spread over slices of two frames or of many, a file's
+// chunks across frames. Each line must still be the CRC of its bytes.
+TEST_F(Resume, LinesHoldTheSameCrcWhenHelpersSumTheSlicesAhead) {
+    constexpr uint32_t FRAME = 65536;
+    struct case_t {
+        const char* name;
+        std::vector<uint64_t> sizes;
+        uint64_t chunked;  // bytes of a chunked file after the others (0: none)
+        uint64_t chunk;
+    };
+    const std::vector<case_t> cases = {
+        {"small files sharing frames", {1, 17, 100, 4097, 20000, 30000, 7}, 0, 0},
+        {"a file over slices of two frames", {50000, 50000, 50000, 3}, 0, 0},
+        {"a file over many frames", {10, 5 * FRAME + 123, 10}, 0, 0},
+        {"chunks across frames", {40000}, 3 * 70001 + 5, 70001},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExtractSandbox run;
+        std::map<uint64_t, std::string> expected;
+        uint32_t seed = 11;
+        auto bytes = [&seed](uint64_t size) {
+            std::string out(size, '\0');
+            for (char& ch : out) ch = char((seed = seed * 1103515245u + 12345u) >> 24);
+            return out;
+        };
+        for (size_t i = 0; i < c.sizes.size(); ++i) {
+            const std::string data = bytes(c.sizes[i]);
+            expected[run.file(0, "f" + std::to_string(i), "bin", data)] = data;
+        }
+        if (c.chunked != 0) {
+            const std::string data = bytes(c.chunked);
+            for (uint64_t id : run->chunks(run.chunked(0, "chunked", data, c.chunk))) {
+                const Veltra::Node* chunk = run->node(id).second;
+                expected[id] = data.substr(chunk->offset, chunk->length);
+            }
+        }
+        const uint64_t lost = run.file(0, "lost", "txt", "");
+        run.seal(false, FRAME);
+        run->byId[lost]->place = Veltra::IN_MEMORY;  // fails, so the resume file stays
+        run->byId[lost]->length = run->byId[lost]->size = 3;
+        run->setThreadCount(2);  // unsplit: one batch here, helpers reading ahead
+        size_t spread = 0;
+        for (const auto& [id, data] : expected) {
+            const std::vector<uint64_t> frames = run->pyxa.recordFrames(id);
+            spread += std::set<uint64_t>(frames.begin(), frames.end()).size() > 1;
+        }
+        if (c.sizes.size() < 5) EXPECT_GT(spread, 0u) << "no node lies in two frames";
+
+        EXPECT_FALSE(run->extract(0));
+        const std::string lines = testing::readFile(run.dest + "/.veltra-extract");
+        for (const auto& [id, data] : expected) {
+            SCOPED_TRACE(data.size());
+            const std::string line = "\n" + std::to_string(id) + "\t" + std::to_string(data.size()) + "\t" +
+                                     std::to_string(crcOf(data)) + "\n";
+            EXPECT_NE(lines.find(line), std::string::npos) << lines;
+        }
+    }
+}
+
+// The pieces of a node arrive with their sums taken elsewhere, without, or
+// some with and some without: the line holds the CRC of the node's bytes
+// in every mix.
+TEST_F(Resume, PiecesSummedElsewhereJoinToTheCrcOfTheirNode) {
+    std::string data(10000, '\0');
+    uint32_t seed = 5;
+    for (char& ch : data) ch = char((seed = seed * 1103515245u + 12345u) >> 24);
+    struct case_t {
+        const char* name;
+        std::vector<std::pair<uint64_t, bool>> pieces;  // size, summed elsewhere
+    };
+    const std::vector<case_t> cases = {
+        {"one piece summed", {{10000, true}}},
+        {"every piece summed", {{1, true}, {4095, true}, {5904, true}}},
+        {"summed after one that is not", {{3000, false}, {7000, true}}},
+        {"alternating", {{2500, true}, {2500, false}, {2500, true}, {2500, false}}},
+        {"none summed", {{6000, false}, {4000, false}}},
+    };
+    const uint64_t id = box.file(0, "f", "bin", data);
+    box.seal();
+    const Veltra::Node* node = box->node(id).second;
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(box->resumeBegin(1, data.size()));
+        uint64_t offset = 0;
+        for (const auto& [size, summed] : c.pieces) {
+            const uint32_t crc = crcOf(data.substr(offset, size));
+            box->resumeAccumulate(node, data.data() + offset, size, offset,
+                                  summed ? std::optional<uint32_t>(crc) : std::nullopt);
+            offset += size;
+        }
+        EXPECT_EQ(testing::readFile(resumeFile()), "VELTRA-EXTRACT\t1\t" + HEX + "\t1\t10000\n" +
+                                                       std::to_string(id) + "\t10000\t" +
+                                                       std::to_string(crcOf(data)) + "\n");
+    }
+}
+
 TEST_F(Resume, AnInterruptedRunContinuesWithOnlyTheRest) {
     build();
     stopAfter(3000);
