@@ -28,6 +28,17 @@ uint32_t crcOf(const std::string& bytes) {
     return uint32_t(crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), uInt(bytes.size())));
 }
 
+// A line in `lines` for each node of `expected` (node id -> its data) with
+// the data's size and CRC-32.
+void expectLineOfEach(const std::string& lines, const std::map<uint64_t, std::string>& expected) {
+    for (const auto& [id, data] : expected) {
+        SCOPED_TRACE(data.size());
+        const std::string line = "\n" + std::to_string(id) + "\t" + std::to_string(data.size()) + "\t" +
+                                 std::to_string(crcOf(data)) + "\n";
+        EXPECT_NE(lines.find(line), std::string::npos) << lines;
+    }
+}
+
 class Resume : public ::testing::Test {
 protected:
     // Ten files of 1000 bytes under \d, a link and an empty file.
@@ -141,13 +152,7 @@ TEST_F(Resume, LinesHoldTheGzipCrcOfTheirDataOfAnyLengthAndPieces) {
     box->byId[lost]->length = box->byId[lost]->size = 3;
 
     EXPECT_FALSE(box->extract(0));
-    const std::string lines = testing::readFile(resumeFile());
-    for (const auto& [id, data] : expected) {
-        SCOPED_TRACE(data.size());
-        const std::string line = "\n" + std::to_string(id) + "\t" + std::to_string(data.size()) + "\t" +
-                                 std::to_string(crcOf(data)) + "\n";
-        EXPECT_NE(lines.find(line), std::string::npos) << lines;
-    }
+    expectLineOfEach(testing::readFile(resumeFile()), expected);
 }
 
 // With helpers decoding the frames ahead, the writer takes the sums of the
@@ -161,12 +166,13 @@ TEST_F(Resume, LinesHoldTheSameCrcWhenHelpersSumTheSlicesAhead) {
         std::vector<uint64_t> sizes;
         uint64_t chunked;  // bytes of a chunked file after the others (0: none)
         uint64_t chunk;
+        bool spread;  // some node lies in two frames or more
     };
     const std::vector<case_t> cases = {
-        {"small files sharing frames", {1, 17, 100, 4097, 20000, 30000, 7}, 0, 0},
-        {"a file over slices of two frames", {50000, 50000, 50000, 3}, 0, 0},
-        {"a file over many frames", {10, 5 * FRAME + 123, 10}, 0, 0},
-        {"chunks across frames", {40000}, 3 * 70001 + 5, 70001},
+        {"small files sharing frames", {1, 17, 100, 4097, 20000, 30000, 7}, 0, 0, false},
+        {"a file over slices of two frames", {50000, 50000, 50000, 3}, 0, 0, true},
+        {"a file over many frames", {10, 5 * FRAME + 123, 10}, 0, 0, true},
+        {"chunks across frames", {40000}, 3 * 70001 + 5, 70001, true},
     };
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.name);
@@ -199,16 +205,10 @@ TEST_F(Resume, LinesHoldTheSameCrcWhenHelpersSumTheSlicesAhead) {
             const std::vector<uint64_t> frames = run->pyxa.recordFrames(id);
             spread += std::set<uint64_t>(frames.begin(), frames.end()).size() > 1;
         }
-        if (c.sizes.size() < 5) EXPECT_GT(spread, 0u) << "no node lies in two frames";
+        EXPECT_EQ(spread != 0, c.spread) << "the fixture does not lay the nodes out as it says";
 
         EXPECT_FALSE(run->extract(0));
-        const std::string lines = testing::readFile(run.dest + "/.veltra-extract");
-        for (const auto& [id, data] : expected) {
-            SCOPED_TRACE(data.size());
-            const std::string line = "\n" + std::to_string(id) + "\t" + std::to_string(data.size()) + "\t" +
-                                     std::to_string(crcOf(data)) + "\n";
-            EXPECT_NE(lines.find(line), std::string::npos) << lines;
-        }
+        expectLineOfEach(testing::readFile(run.dest + "/.veltra-extract"), expected);
     }
 }
 
