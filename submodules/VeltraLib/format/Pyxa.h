@@ -366,15 +366,19 @@ public:
     void buildFrame(Plan& plan);
     buffer_t frame(uint64_t id);
 
-    // Reading ahead: the frames of a record's slices in slice order, and the
-    // decoding of one on a helper thread while another writes. A frame
-    // decoded ahead is held outside the cache until a read takes it (then
-    // it enters the cache and its READ event fires, as if decoded there) or
-    // dropAhead() lets it go (0: all). A failure is silent and keeps nothing: the
-    // read decodes the frame again and reports it. A frame being decoded
-    // ahead is waited for, never decoded twice.
+    // Reading ahead: the slices of a record in slice order (and only their
+    // frames), and the decoding of one frame on a helper thread while another
+    // writes. A frame decoded ahead is held outside the cache until a read
+    // takes it (then it enters the cache and its READ event fires, as if
+    // decoded there) or dropAhead() lets it go (0: all). A failure is silent
+    // and keeps nothing: the read decodes the frame again and reports it. A
+    // frame being decoded ahead is waited for, never decoded twice.
+    // decodeAhead() gives the helper the frame it decoded, or found decoded
+    // already, to read from while it holds it; null when it has none (failed,
+    // or another thread is decoding it now). The bytes are never written to.
+    std::vector<slice_t> recordSlices(uint64_t id);
     std::vector<uint64_t> recordFrames(uint64_t id);
-    void decodeAhead(uint64_t frameId);
+    std::shared_ptr<const std::vector<char>> decodeAhead(uint64_t frameId);
     void dropAhead(uint64_t frameId = 0);
     // The frames a read of `frameId` will push out of the cache go now.
     void makeRoomFor(uint64_t frameId);

@@ -433,37 +433,46 @@ Pyxa::buffer_t Pyxa::frame(uint64_t id) {
     }
 }
 
-std::vector<uint64_t> Pyxa::recordFrames(uint64_t id) {
-    std::vector<uint64_t> out;
+std::vector<Pyxa::slice_t> Pyxa::recordSlices(uint64_t id) {
+    std::vector<slice_t> out;
     try {
         if (id == 0 || !open()) return out;
         std::shared_lock<std::shared_mutex> lock(lock_);
         for (auto range = slices_.equal_range(id); range.first != range.second; ++range.first)
-            out.push_back(range.first->second.frame);
+            out.push_back(range.first->second);
     } catch (const std::exception&) {
         out.clear();  // reading ahead is only a help: the read itself reports
     }
     return out;
 }
 
-void Pyxa::decodeAhead(uint64_t frameId) {
+std::vector<uint64_t> Pyxa::recordFrames(uint64_t id) {
+    std::vector<uint64_t> out;
+    for (const slice_t& slice : recordSlices(id)) out.push_back(slice.frame);
+    return out;
+}
+
+std::shared_ptr<const std::vector<char>> Pyxa::decodeAhead(uint64_t frameId) {
     Log::Mute quiet;
     try {
-        if (frameId == 0 || !open()) return;
+        if (frameId == 0 || !open()) return nullptr;
         std::shared_lock<std::shared_mutex> lock(lock_);
-        if (cache_.get(frameId)) return;
+        if (buffer_t hit = cache_.get(frameId)) return hit;
         {
             std::lock_guard<std::mutex> guard(aheadLock_);
-            if (decoding_.count(frameId) != 0 || ahead_.count(frameId) != 0) return;
+            if (decoding_.count(frameId) != 0) return nullptr;
+            if (auto held = ahead_.find(frameId); held != ahead_.end()) return held->second.frame;
             decoding_.insert(frameId);
         }
         Decoding mark(aheadLock_, aheadDone_, decoding_, frameId);
         uint32_t stored = 0;
         buffer_t out = decodeFrame(frameId, stored);
-        if (!out) return;
+        if (!out) return nullptr;
         std::lock_guard<std::mutex> guard(aheadLock_);
-        ahead_[frameId] = ahead_t{std::move(out), stored};
+        ahead_[frameId] = ahead_t{out, stored};
+        return out;
     } catch (const std::exception&) {
+        return nullptr;
     }
 }
 

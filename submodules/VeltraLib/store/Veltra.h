@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <shared_mutex>
 #include <string>
@@ -426,7 +427,9 @@ public:
     bool resumeLoad();
     bool resumeBegin(uint64_t records, uint64_t bytes);
     bool resumeCheck(const Node* node, const std::string& target);
-    void resumeAccumulate(const Node* node, const char* data, uint64_t size, uint64_t offset);
+    // `crc`: the piece's CRC-32 when it is known already (taken by a helper).
+    void resumeAccumulate(const Node* node, const char* data, uint64_t size, uint64_t offset,
+                          std::optional<uint32_t> crc = std::nullopt);
     bool resumeWrite(uint64_t id, uint64_t size, uint32_t crc);
     void resumeHide();
     bool resumeInfo(resume_t& out);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <exception>
+#include <optional>
 
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
@@ -173,9 +174,10 @@ int openForData(Veltra& store, const Node* node, const std::string& target, bool
 }
 
 // One piece of a file's data; the handle is kept across the pieces of one
-// node so a file is opened once.
+// node so a file is opened once. `crc`: the piece's CRC-32 when a helper
+// took it already.
 bool writePiece(Veltra& store, const Node* node, const std::string& target, const char* data, uint64_t size,
-                uint64_t offset, uint64_t total, Filesystem::handle_t& handle) {
+                uint64_t offset, uint64_t total, Filesystem::handle_t& handle, std::optional<uint32_t> crc) {
     bool written = false;
     try {
         if (!node || target.empty() || !data || size == 0 || store.isVault() || store.inSecrets(node->id)) {
@@ -207,7 +209,7 @@ bool writePiece(Veltra& store, const Node* node, const std::string& target, cons
         const int error = errno;
         if (own && opened) platform::close(file);
         if (written) {
-            store.resumeAccumulate(node, data, size, offset);
+            store.resumeAccumulate(node, data, size, offset, crc);
             store.fireNodes(target);
             store.fireStats(target, size);
         } else if (opened) {
@@ -304,25 +306,38 @@ constexpr uint64_t READ_AHEAD_BYTES = 32ull << 20;
 constexpr uint64_t READ_AHEAD_SMALL = 4ull << 20;
 
 // The reading ahead of a batch's frames in the store's own container, and
-// where each node's frames start in its list; none on one thread.
+// where each node's frames start in its list; none on one thread. While
+// the run keeps its resume file, the helpers also sum the slices the
+// writer writes, so the writer's thread does not read every byte again.
 std::unique_ptr<ReadAhead> readAheadFor(Veltra& store, const std::deque<const Node*>& batch,
                                         std::vector<size_t>& starts) {
     const Veltra::ExtractionRun* run = store.extraction.get();
     if (store.threads < 2 || (run && !run->readAhead)) return nullptr;
+    bool summing = false;
+    {
+        std::lock_guard<std::mutex> guard(store.resumeLock);
+        summing = store.resumeActive;
+    }
     std::vector<uint64_t> frames;
+    ReadAhead::Slices summed;
     starts.reserve(batch.size());
+    if (summing) summed.first.reserve(batch.size() + 1);
     for (const Node* node : batch) {
-        std::vector<uint64_t> own;
+        std::vector<Pyxa::slice_t> own;
         if (node && node->kind == Veltra::NODE_FILE && node->place == Veltra::IN_CONTAINER && node->length != 0)
-            own = store.pyxa.recordFrames(node->id);
+            own = store.pyxa.recordSlices(node->id);
         // A node without frames stays at the last frame listed, so that the
         // frame the next node shares with the one before is kept.
         size_t start = frames.empty() ? 0 : frames.size() - 1;
-        if (!own.empty() && (frames.empty() || frames.back() != own.front())) start = frames.size();
-        for (uint64_t frame : own)
-            if (frames.empty() || frames.back() != frame) frames.push_back(frame);
+        if (!own.empty() && (frames.empty() || frames.back() != own.front().frame)) start = frames.size();
+        if (summing) summed.first.push_back(summed.slices.size());
+        for (const Pyxa::slice_t& slice : own) {
+            if (frames.empty() || frames.back() != slice.frame) frames.push_back(slice.frame);
+            if (summing) summed.slices.push_back({frames.size() - 1, slice.offset, slice.length});
+        }
         starts.push_back(start);
     }
+    if (summing) summed.first.push_back(summed.slices.size());
     if (frames.size() < 2) return nullptr;
     const uint64_t largest = std::max<uint64_t>(store.pyxa.maxFrameSize(), 1);
     const size_t window = size_t(std::max<uint64_t>(2, READ_AHEAD_BYTES / largest));
@@ -339,7 +354,7 @@ std::unique_ptr<ReadAhead> readAheadFor(Veltra& store, const std::deque<const No
     sizes.reserve(frames.size());
     for (uint64_t frame : frames) sizes.push_back(store.pyxa.frameSize(frame));
     const uint64_t budget = std::min<uint64_t>(window * largest, READ_AHEAD_SMALL);
-    return std::make_unique<ReadAhead>(store.pyxa, std::move(frames), sizes, helpers, budget);
+    return std::make_unique<ReadAhead>(store.pyxa, std::move(frames), sizes, helpers, budget, std::move(summed));
 }
 
 }  // namespace
@@ -347,7 +362,7 @@ std::unique_ptr<ReadAhead> readAheadFor(Veltra& store, const std::deque<const No
 bool Veltra::writeData(const Node* node, const std::string& target, const char* data, uint64_t size,
                        uint64_t offset, uint64_t total) {
     Filesystem::handle_t none;
-    return writePiece(*this, node, target, data, size, offset, total, none);
+    return writePiece(*this, node, target, data, size, offset, total, none, std::nullopt);
 }
 
 bool Veltra::extractNode(const Node* node, Pyxa& source, const std::string& target, uint64_t total) {
@@ -389,8 +404,11 @@ bool Veltra::extractNode(const Node* node, Pyxa& source, const std::string& targ
         // A record longer than its node would write past the node's share
         // of the file: refused before a byte of it is written.
         if (i < frames.size()) ahead->took(frames[i]);
+        uint32_t sum = 0;
+        const bool summed = ahead && slices > 0 && ahead->sumOf(i, piece.size, sum);
         ok = piece.data && piece.size != 0 && piece.size <= node->length - written &&
-             writePiece(*this, node, target, piece.data, piece.size, written, total, handle);
+             writePiece(*this, node, target, piece.data, piece.size, written, total, handle,
+                        summed ? std::optional<uint32_t>(sum) : std::nullopt);
         if (ok) written += piece.size;
     }
     if (ok && written == node->length) return true;
@@ -453,7 +471,10 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
     } shown(extraction.get(), ahead.get());
     for (size_t index = 0; !batch.empty(); batch.pop_front(), ++index) {
         const Node* node = batch.front();
-        if (ahead) ahead->reached(starts[index]);
+        if (ahead) {
+            ahead->reached(starts[index]);
+            ahead->writing(index);
+        }
         if (interrupted()) return;
         if (!node || (node->kind != NODE_FILE && node->kind != NODE_LINK)) continue;
         if (excluded(*node) || hardLinks.count(node->id)) continue;

@@ -148,12 +148,18 @@ std::vector<char> Veltra::Link::bytes() const {
 
 // ---- names and paths ----
 
+// Judged on the name and the extension apart, never joined: an extraction
+// asks this for every node it writes, and the dot that would join them is
+// one of the characters a name of only dots and spaces consists of anyway
+// ("." and ".." are such names).
 bool Veltra::nameAllowed(const std::string& nodeName, const std::string& extension) {
     if (nodeName.empty()) return false;
-    const std::string full = extension.empty() ? nodeName : nodeName + "." + extension;
-    if (full == "." || full == "..") return false;
-    if (full.find_first_not_of(". ") == std::string::npos) return false;
-    return full.find_first_of(std::string("\0/:\\", 4)) == std::string::npos;
+    constexpr std::string_view blank = ". ";
+    if (nodeName.find_first_not_of(blank) == std::string::npos &&
+        extension.find_first_not_of(blank) == std::string::npos)
+        return false;
+    constexpr std::string_view banned("\0/:\\", 4);
+    return nodeName.find_first_of(banned) == std::string::npos && extension.find_first_of(banned) == std::string::npos;
 }
 
 bool Veltra::nameFree(const std::string& nodeName, const std::string& extension, uint64_t parent,

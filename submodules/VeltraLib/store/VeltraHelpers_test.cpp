@@ -100,9 +100,14 @@ TEST(VeltraNames, AllowedNames) {
         {".", "", false},        {"..", "", false},       {"", "txt", false},      {". .", "", false},
         {"  ", "", false},       {".", ".", false},       {"a:b", "", false},      {"a/b", "", false},
         {"a\\b", "", false},     {"a", "b:c", false},
+        // Name and extension count as the one name they make.
+        {".", "a", true},        {"..", " x", true},      {"a", "..", true},       {" ", "..", false},
+        {".", " ", false},       {"a", "/", false},       {"a", "b\\", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(Veltra::nameAllowed(c.name, c.extension), c.allowed) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(Veltra::nameAllowed(c.name, c.extension), c.allowed) << c.name << "." << c.extension;
     EXPECT_FALSE(Veltra::nameAllowed(std::string("a\0b", 3), ""));
+    EXPECT_FALSE(Veltra::nameAllowed("a", std::string("b\0c", 3)));
 }
 
 TEST(VeltraNames, ContainmentComparesBytesExactly) {

@@ -3,6 +3,8 @@
 
 #include "store/VeltraReadAhead.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <system_error>
 
@@ -12,11 +14,20 @@
 namespace orvik {
 
 ReadAhead::ReadAhead(Pyxa& source, std::vector<uint64_t> frames, const std::vector<uint64_t>& sizes,
-                     unsigned helpers, uint64_t budget)
-    : source_(source), frames_(std::move(frames)), budget_(budget) {
+                     unsigned helpers, uint64_t budget, Slices summed)
+    : source_(source), frames_(std::move(frames)), budget_(budget), summed_(std::move(summed)) {
     before_.reserve(frames_.size() + 1);
     before_.push_back(0);
     for (size_t i = 0; i < frames_.size(); ++i) before_.push_back(before_.back() + (i < sizes.size() ? sizes[i] : 0));
+    if (!summed_.slices.empty()) {
+        sums_ = std::make_unique<std::atomic<uint64_t>[]>(summed_.slices.size());
+        at_.reserve(frames_.size() + 1);
+        size_t slice = 0;
+        for (size_t position = 0; position <= frames_.size(); ++position) {
+            while (slice < summed_.slices.size() && summed_.slices[slice].position < position) ++slice;
+            at_.push_back(slice);
+        }
+    }
     // Frames let go of while the pass runs lend their buffers to the next.
     orvik::frames::beginKeeping();
     helpers = unsigned(std::min<size_t>(helpers, frames_.size() > 1 ? frames_.size() - 1 : 0));
@@ -101,8 +112,31 @@ void ReadAhead::help() {
             if (stop_) return;
             position = next_++;
         }
-        source_.decodeAhead(frames_[position]);
+        const auto frame = source_.decodeAhead(frames_[position]);
+        if (frame && sums_) sum(position, *frame);
     }
+}
+
+void ReadAhead::sum(size_t position, const std::vector<char>& frame) {
+    for (size_t i = at_[position]; i < at_[position + 1]; ++i) {
+        const Slice& slice = summed_.slices[i];
+        // A slice the frame does not hold is left to the writer, whose read
+        // of it fails and says so.
+        if (slice.offset > frame.size() || slice.length > frame.size() - slice.offset) continue;
+        const uint32_t crc = uint32_t(
+            crc32(0, reinterpret_cast<const Bytef*>(frame.data() + slice.offset), uInt(slice.length)));
+        sums_[i].store((uint64_t(1) << 32) | crc, std::memory_order_release);
+    }
+}
+
+bool ReadAhead::sumOf(uint32_t slice, uint64_t size, uint32_t& crc) const {
+    if (!sums_ || node_ + 1 >= summed_.first.size()) return false;
+    const size_t at = summed_.first[node_] + slice;
+    if (at >= summed_.first[node_ + 1] || summed_.slices[at].length != size) return false;
+    const uint64_t taken = sums_[at].load(std::memory_order_acquire);
+    if (taken == 0) return false;
+    crc = uint32_t(taken);
+    return true;
 }
 
 }  // namespace orvik

@@ -7,11 +7,17 @@
 // writer's frame (and the next one at least), so its memory is bounded by
 // the budget and one frame however the frames are sized; and it changes
 // nothing the writer does or reports: the writer only finds its frames
-// decoded (Pyxa::decodeAhead), in the same order of events.
+// decoded (Pyxa::decodeAhead), in the same order of events. Where it is
+// told the slices the writer writes, the helper that decoded a frame also
+// takes the CRC-32 of each of them, which the writer then need not take: a
+// sum is handed over only once it is complete, and a slice without one
+// (its frame decoded by the writer) is summed by the writer as before.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -22,13 +28,29 @@ class Pyxa;
 
 class ReadAhead {
 public:
+    // One slice the writer writes: the position of its frame in the list
+    // and where it lies in the decoded frame.
+    struct Slice {
+        size_t position = 0;
+        uint64_t offset = 0;
+        uint64_t length = 0;
+    };
+    // The slices of the batch's nodes in the order the writer writes them
+    // (their positions never go back), and where each node's begin: `first`
+    // has one entry per node and one past the last.
+    struct Slices {
+        std::vector<Slice> slices;
+        std::vector<size_t> first;
+    };
+
     // `frames`: the frame ids in the order the writer reads them, each
     // distinct from the one before; `sizes`: their raw sizes, same order.
     // Helpers decode a frame only while the frames between the writer's and
     // it hold at most `budget` bytes, or it is the writer's or the next.
     // No helper thread when `helpers` is 0.
+    // `summed`: the slices whose CRC-32 the helpers take (none: empty).
     ReadAhead(Pyxa& source, std::vector<uint64_t> frames, const std::vector<uint64_t>& sizes, unsigned helpers,
-              uint64_t budget);
+              uint64_t budget, Slices summed = {});
     ~ReadAhead();  // stops and joins the helpers, lets go of what the writer did not take
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
@@ -42,9 +64,16 @@ public:
     void took(uint64_t frameId);
     // Whether a helper may decode the frame at `position` now.
     bool fair(size_t position);
+    // The writer is at the node at `node` of the batch (writer only).
+    void writing(size_t node) { node_ = node; }
+    // The CRC-32 of slice `slice` of the writer's node, when a helper has
+    // taken it and the slice has `size` bytes; never waits.
+    bool sumOf(uint32_t slice, uint64_t size, uint32_t& crc) const;
 
 private:
     void help();
+    // The sums of the slices the writer writes from the frame at `position`.
+    void sum(size_t position, const std::vector<char>& frame);
     // fair() with lock_ held.
     bool within(size_t position) const;
 
@@ -54,6 +83,14 @@ private:
     // frames_), so the bytes between two positions are one subtraction.
     std::vector<uint64_t> before_;
     const uint64_t budget_;
+    const Slices summed_;
+    // Index of the first slice of each position's frame (one more entry than
+    // frames_; empty when nothing is summed).
+    std::vector<size_t> at_;
+    // Per slice: 0 until its helper took the sum, then the sum with bit 32
+    // set; written by that helper alone, once.
+    std::unique_ptr<std::atomic<uint64_t>[]> sums_;
+    size_t node_ = 0;  // the writer's own
     std::mutex lock_;
     std::condition_variable moved_;
     size_t reached_ = 0;  // lock_

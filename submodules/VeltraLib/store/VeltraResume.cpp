@@ -277,25 +277,28 @@ bool Veltra::resumeCheck(const Node* node, const std::string& target) {
     }
 }
 
-void Veltra::resumeAccumulate(const Node* node, const char* data, uint64_t size, uint64_t offset) {
+void Veltra::resumeAccumulate(const Node* node, const char* data, uint64_t size, uint64_t offset,
+                              std::optional<uint32_t> crc) {
     if (!node || !data || node->length == 0) return;
     const bool whole = offset == 0 && size == node->length;
-    uint32_t crc = 0;
+    uint32_t sum = 0;
     {
         std::lock_guard<std::mutex> guard(resumeLock);
         if (!resumeActive) return;
         if (!whole) {
             uint32_t& runningCrc = running[node->id];
-            runningCrc = crcOf(runningCrc, data, size);
+            // A piece summed already is joined on in a few steps whatever its
+            // length; the bytes are not read again.
+            runningCrc = crc ? uint32_t(crc32_combine(runningCrc, *crc, z_off_t(size))) : crcOf(runningCrc, data, size);
             if (offset + size < node->length) return;
-            crc = runningCrc;
+            sum = runningCrc;
             running.erase(node->id);
         }
     }
     // The sum of a node written in one piece (most are) is taken outside the
     // lock, which the other batch threads want meanwhile for their own lines.
-    if (whole) crc = crcOf(0, data, size);
-    resumeWrite(node->id, node->length, crc);
+    if (whole) sum = crc ? *crc : crcOf(0, data, size);
+    resumeWrite(node->id, node->length, sum);
 }
 
 bool Veltra::resumeWrite(uint64_t id, uint64_t size, uint32_t crc) {

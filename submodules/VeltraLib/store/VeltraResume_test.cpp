@@ -28,6 +28,17 @@ uint32_t crcOf(const std::string& bytes) {
     return uint32_t(crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), uInt(bytes.size())));
 }
 
+// A line in `lines` for each node of `expected` (node id -> its data) with
+// the data's size and CRC-32.
+void expectLineOfEach(const std::string& lines, const std::map<uint64_t, std::string>& expected) {
+    for (const auto& [id, data] : expected) {
+        SCOPED_TRACE(data.size());
+        const std::string line = "\n" + std::to_string(id) + "\t" + std::to_string(data.size()) + "\t" +
+                                 std::to_string(crcOf(data)) + "\n";
+        EXPECT_NE(lines.find(line), std::string::npos) << lines;
+    }
+}
+
 class Resume : public ::testing::Test {
 protected:
     // Ten files of 1000 bytes under \d, a link and an empty file.
@@ -141,12 +152,100 @@ TEST_F(Resume, LinesHoldTheGzipCrcOfTheirDataOfAnyLengthAndPieces) {
     box->byId[lost]->length = box->byId[lost]->size = 3;
 
     EXPECT_FALSE(box->extract(0));
-    const std::string lines = testing::readFile(resumeFile());
-    for (const auto& [id, data] : expected) {
-        SCOPED_TRACE(data.size());
-        const std::string line = "\n" + std::to_string(id) + "\t" + std::to_string(data.size()) + "\t" +
-                                 std::to_string(crcOf(data)) + "\n";
-        EXPECT_NE(lines.find(line), std::string::npos) << lines;
+    expectLineOfEach(testing::readFile(resumeFile()), expected);
+}
+
+// With helpers decoding the frames ahead, the writer takes the sums of the
+// slices they took and joins a node's from them: a node in a frame shared
+// with others, one spread over slices of two frames or of many, a file's
+// chunks across frames. Each line must still be the CRC of its bytes.
+TEST_F(Resume, LinesHoldTheSameCrcWhenHelpersSumTheSlicesAhead) {
+    constexpr uint32_t FRAME = 65536;
+    struct case_t {
+        const char* name;
+        std::vector<uint64_t> sizes;
+        uint64_t chunked;  // bytes of a chunked file after the others (0: none)
+        uint64_t chunk;
+        bool spread;  // some node lies in two frames or more
+    };
+    const std::vector<case_t> cases = {
+        {"small files sharing frames", {1, 17, 100, 4097, 20000, 30000, 7}, 0, 0, false},
+        {"a file over slices of two frames", {50000, 50000, 50000, 3}, 0, 0, true},
+        {"a file over many frames", {10, 5 * FRAME + 123, 10}, 0, 0, true},
+        {"chunks across frames", {40000}, 3 * 70001 + 5, 70001, true},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExtractSandbox run;
+        std::map<uint64_t, std::string> expected;
+        uint32_t seed = 11;
+        auto bytes = [&seed](uint64_t size) {
+            std::string out(size, '\0');
+            for (char& ch : out) ch = char((seed = seed * 1103515245u + 12345u) >> 24);
+            return out;
+        };
+        for (size_t i = 0; i < c.sizes.size(); ++i) {
+            const std::string data = bytes(c.sizes[i]);
+            expected[run.file(0, "f" + std::to_string(i), "bin", data)] = data;
+        }
+        if (c.chunked != 0) {
+            const std::string data = bytes(c.chunked);
+            for (uint64_t id : run->chunks(run.chunked(0, "chunked", data, c.chunk))) {
+                const Veltra::Node* chunk = run->node(id).second;
+                expected[id] = data.substr(chunk->offset, chunk->length);
+            }
+        }
+        const uint64_t lost = run.file(0, "lost", "txt", "");
+        run.seal(false, FRAME);
+        run->byId[lost]->place = Veltra::IN_MEMORY;  // fails, so the resume file stays
+        run->byId[lost]->length = run->byId[lost]->size = 3;
+        run->setThreadCount(2);  // unsplit: one batch here, helpers reading ahead
+        size_t spread = 0;
+        for (const auto& [id, data] : expected) {
+            const std::vector<uint64_t> frames = run->pyxa.recordFrames(id);
+            spread += std::set<uint64_t>(frames.begin(), frames.end()).size() > 1;
+        }
+        EXPECT_EQ(spread != 0, c.spread) << "the fixture does not lay the nodes out as it says";
+
+        EXPECT_FALSE(run->extract(0));
+        expectLineOfEach(testing::readFile(run.dest + "/.veltra-extract"), expected);
+    }
+}
+
+// The pieces of a node arrive with their sums taken elsewhere, without, or
+// some with and some without: the line holds the CRC of the node's bytes
+// in every mix.
+TEST_F(Resume, PiecesSummedElsewhereJoinToTheCrcOfTheirNode) {
+    std::string data(10000, '\0');
+    uint32_t seed = 5;
+    for (char& ch : data) ch = char((seed = seed * 1103515245u + 12345u) >> 24);
+    struct case_t {
+        const char* name;
+        std::vector<std::pair<uint64_t, bool>> pieces;  // size, summed elsewhere
+    };
+    const std::vector<case_t> cases = {
+        {"one piece summed", {{10000, true}}},
+        {"every piece summed", {{1, true}, {4095, true}, {5904, true}}},
+        {"summed after one that is not", {{3000, false}, {7000, true}}},
+        {"alternating", {{2500, true}, {2500, false}, {2500, true}, {2500, false}}},
+        {"none summed", {{6000, false}, {4000, false}}},
+    };
+    const uint64_t id = box.file(0, "f", "bin", data);
+    box.seal();
+    const Veltra::Node* node = box->node(id).second;
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(box->resumeBegin(1, data.size()));
+        uint64_t offset = 0;
+        for (const auto& [size, summed] : c.pieces) {
+            const uint32_t crc = crcOf(data.substr(offset, size));
+            box->resumeAccumulate(node, data.data() + offset, size, offset,
+                                  summed ? std::optional<uint32_t>(crc) : std::nullopt);
+            offset += size;
+        }
+        EXPECT_EQ(testing::readFile(resumeFile()), "VELTRA-EXTRACT\t1\t" + HEX + "\t1\t10000\n" +
+                                                       std::to_string(id) + "\t10000\t" +
+                                                       std::to_string(crcOf(data)) + "\n");
     }
 }
 
