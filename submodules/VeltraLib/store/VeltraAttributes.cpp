@@ -56,11 +56,20 @@ void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
     if (!hasAttributes && !readOnly && !timed) return;
     if (inSecrets(node->id)) return;
     if (node->kind == NODE_DIRECTORY && !hasAttributes && datedInHeld(*this, *node)) return;
-    std::string relative = extraction::relativePath(*this, node);
-    // No status walk first: the descriptor walk below refuses a link or a
-    // file anywhere on the way by itself.
-    if (relative.empty()) return;
-    if (node->kind == NODE_LINK) relative = linkPath(relative);
+    // A file whose data arrived under its own path is found by its id: the
+    // path the batch built for it and the record of what it made there.
+    ExtractionRun::made_t known;
+    const std::string* arrived =
+        extraction && node->kind == NODE_FILE ? extraction->madeFor(node->id, known) : nullptr;
+    std::string built;
+    if (!arrived) {
+        built = extraction::relativePath(*this, node);
+        // No status walk first: the descriptor walk below refuses a link or
+        // a file anywhere on the way by itself.
+        if (built.empty()) return;
+        if (node->kind == NODE_LINK) built = linkPath(built);
+    }
+    const std::string& relative = arrived ? *arrived : built;
     auto disk = extraction::disk(*this);
     if (!disk) return;
     // Only a time to set, on a file or a directory: set through the
@@ -81,9 +90,9 @@ void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
                 return false;
             }
             if (kind == platform::Kind::DIRECTORY) return true;
-            ExtractionRun::made_t entry;
+            ExtractionRun::made_t entry = known;
             // Not made whole by this run: its extraction failed and said so.
-            unmade = !extraction || !extraction->made(relative, entry) || !entry.whole();
+            unmade = !extraction || !(arrived || extraction->made(relative, entry)) || !entry.whole();
             foreign = !unmade && !entry.same(status);
             return !unmade && !foreign;
         });

@@ -369,6 +369,8 @@ bool Veltra::extract(uint64_t id) {
                     if (const int folder = disk->openDirectory(self, false); folder >= 0)
                         extraction::holdDirectory(*this, id, folder);
             }
+            // Room for what the run records, taken once.
+            extraction->expect(below.size());
             std::vector<const Node*> all, written;
             for (const auto& [childId, child] : below) {
                 if (interrupted()) return false;
@@ -400,6 +402,8 @@ bool Veltra::extract(uint64_t id) {
         }
         uint64_t records = 0;
         FirstFrame first(*this, nodes);
+        // Room for what the run records, taken once.
+        extraction->expect(nodes.size());
         makeRoot(*this);
         for (const Node* node : nodes) {
             if (interrupted()) return false;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <exception>
 #include <optional>
+#include <shared_mutex>
 
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
@@ -448,13 +449,22 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
         // Escaped: a container path may hold a name with a NUL byte.
         log->print("\"%s\" is not extracted", Log::ERROR, logtext::escape(named).c_str());
     };
+    // A node written under its own path (no destination override for this
+    // batch) is found by its id when its time is set, its path not built
+    // again; one written under another node's path is not.
+    const bool ownPaths = [this] {
+        std::shared_lock<std::shared_mutex> guard(access);
+        return extracted.empty();
+    }();
+    auto arrived = [this, ownPaths](const Node* node, const std::string& target) {
+        extraction->arrive(extraction::below(*this, target), node->length, ownPaths ? node->id : 0);
+    };
     // Links and empty files have no data to check: they are recorded done
     // as soon as they exist. A file's data counts towards the whole file,
     // which stays only once all of it arrived.
-    auto finished = [this](const Node* node, const std::string& target) {
+    auto finished = [this, &arrived](const Node* node, const std::string& target) {
         if (node->kind == NODE_LINK || isEmptyFile(*node)) resumeWrite(node->id, 0, 0);
-        if (node->kind == NODE_FILE && node->length != 0)
-            extraction->arrive(extraction::below(*this, target), node->length);
+        if (node->kind == NODE_FILE && node->length != 0) arrived(node, target);
     };
 
     std::vector<size_t> starts;
@@ -490,8 +500,7 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
         }
         const CheckAtCreate checked(waits ? node : nullptr);
         if (resumeCheck(node, target)) {
-            if (node->kind == NODE_FILE && node->length != 0)
-                extraction->arrive(extraction::below(*this, target), node->length);
+            if (node->kind == NODE_FILE && node->length != 0) arrived(node, target);
             progress(node->length, runTotal);
             continue;
         }

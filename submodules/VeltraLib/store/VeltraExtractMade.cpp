@@ -7,6 +7,7 @@
 // trusted again once the file behind it was made: a descriptor opened by
 // the name is used only while it shows the inode the run recorded.
 
+#include <algorithm>
 #include <mutex>
 
 #include "runtime/Log.h"
@@ -46,10 +47,38 @@ bool Veltra::ExtractionRun::made(const std::string& relative, made_t& out) {
     return true;
 }
 
-void Veltra::ExtractionRun::arrive(const std::string& relative, uint64_t bytes) {
+void Veltra::ExtractionRun::arrive(const std::string& relative, uint64_t bytes, uint64_t id) {
     std::lock_guard<std::mutex> guard(locksLock);
     auto entry = entries.find(relative);
-    if (entry != entries.end()) entry->second.arrived += bytes;
+    if (entry == entries.end()) return;
+    entry->second.arrived += bytes;
+    if (id == 0) return;
+    // An entry of the map keeps its place however the map grows, and none
+    // is ever erased: the pointer holds for the run.
+    if (!byNode.empty() && byNode.back().first >= id) byNodeSorted = false;
+    byNode.emplace_back(id, &*entry);
+}
+
+const std::string* Veltra::ExtractionRun::madeFor(uint64_t id, made_t& out) {
+    std::lock_guard<std::mutex> guard(locksLock);
+    if (!byNodeSorted) {
+        // Stable: of two arrivals of one node (a chunk's file found again),
+        // the first one found below is the first that arrived.
+        std::stable_sort(byNode.begin(), byNode.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        byNodeSorted = true;
+    }
+    auto found = std::lower_bound(byNode.begin(), byNode.end(), id,
+                                  [](const auto& entry, uint64_t wanted) { return entry.first < wanted; });
+    if (found == byNode.end() || found->first != id) return nullptr;
+    out = found->second->second;
+    return &found->second->first;
+}
+
+void Veltra::ExtractionRun::expect(size_t count) {
+    std::lock_guard<std::mutex> guard(locksLock);
+    entries.reserve(entries.size() + count);
+    byNode.reserve(byNode.size() + count);
 }
 
 std::vector<std::pair<std::string, Veltra::ExtractionRun::made_t>> Veltra::ExtractionRun::unfinished() {

@@ -7,8 +7,8 @@
 // a chunked file being extracted with a hard link of a file outside, while
 // its data is written or while its attributes are restored: the outside
 // file keeps its bytes, mode and time. A folder, or a file, swapped for a
-// link between the look at the file and the setting of its time changes
-// nothing outside either.
+// link (symbolic, or a hard link of a file outside) between the look at the
+// file and the setting of its time changes nothing outside either.
 //
 // A few rounds run by default; VELTRA_RACE_RUNS gives more.
 
@@ -286,6 +286,8 @@ TEST(ExtractRace, AnEntrySwappedForALinkWhileItsTimeIsSetNeverLeadsOutside) {
     struct case_t {
         const char* what;
         void (*swap)(const std::string& dest, const std::string& outside);
+        // The entry whose time is being set when the swap happens.
+        const char* during = "keep.txt";
     };
     const case_t cases[] = {
         {"its folder",
@@ -300,6 +302,14 @@ TEST(ExtractRace, AnEntrySwappedForALinkWhileItsTimeIsSetNeverLeadsOutside) {
              ASSERT_EQ(::symlink((outside + "/keep.txt").c_str(), (dest + "/link").c_str()), 0);
              ASSERT_EQ(::rename((dest + "/link").c_str(), (dest + "/sub/keep.txt").c_str()), 0);
          }},
+        // A regular file under the name, but not the one the run made, put
+        // there before the look at it (while its folder's time is set).
+        {"the file itself, for a hard link of the file outside",
+         [](const std::string& dest, const std::string& outside) {
+             ASSERT_EQ(::link((outside + "/keep.txt").c_str(), (dest + "/link").c_str()), 0);
+             ASSERT_EQ(::rename((dest + "/link").c_str(), (dest + "/sub/keep.txt").c_str()), 0);
+         },
+         "sub"},
     };
     constexpr uint64_t TIME = 1500000000000;
     for (const case_t& c : cases) {
@@ -316,7 +326,7 @@ TEST(ExtractRace, AnEntrySwappedForALinkWhileItsTimeIsSetNeverLeadsOutside) {
         ASSERT_EQ(::utimensat(AT_FDCWD, box.outside.c_str(), old, 0), 0);
         const Outside file(box.outside + "/keep.txt"), folder(box.outside);
         const std::string dest = box.dest, outside = box.outside;
-        platform::faults::afterNamed(platform::faults::Step::TIMES, "keep.txt", [&] { c.swap(dest, outside); });
+        platform::faults::afterNamed(platform::faults::Step::TIMES, c.during, [&] { c.swap(dest, outside); });
 
         box->extract(0);
         platform::faults::clear();

@@ -99,7 +99,17 @@ struct Veltra::ExtractionRun {
     bool adopt(const std::string& relative, const platform::Status& status, uint64_t size);
     bool made(const std::string& relative, made_t& out);
     // Counts the bytes of a node that reached the file (or were found there).
-    void arrive(const std::string& relative, uint64_t bytes);
+    // `id`, when not 0, is the node whose own path `relative` is (not one a
+    // destination override gave it): the steps after the data then find the
+    // entry by the node (madeFor) without building its path again.
+    void arrive(const std::string& relative, uint64_t bytes, uint64_t id = 0);
+    // The path of the entry that node `id`'s data arrived at by its own path,
+    // with the entry's record in `out`; null when none did (the caller then
+    // builds the path and asks made()). The text lives as long as the run.
+    const std::string* madeFor(uint64_t id, made_t& out);
+    // Room for the entries of about `count` nodes, taken before the first
+    // is recorded, so the record does not grow again and again on the way.
+    void expect(size_t count);
     // The recorded files whose data did not all arrive.
     std::vector<std::pair<std::string, made_t>> unfinished();
     // The identities of the recorded entries whose data all arrived, and of
@@ -127,6 +137,10 @@ private:
     std::vector<Veltra::identity_t> madeDirectories;  // locksLock
     std::map<std::string, std::shared_ptr<std::mutex>> locks;
     std::unordered_map<std::string, made_t> entries;  // locksLock
+    // The entries by the node whose data arrived there, in the order they
+    // arrived (by id on one thread), sorted when first asked out of order.
+    std::vector<std::pair<uint64_t, const std::pair<const std::string, made_t>*>> byNode;  // locksLock
+    bool byNodeSorted = true;                                                             // locksLock
     std::unordered_map<uint64_t, bool> covering;  // locksLock
 };
 
