@@ -377,7 +377,7 @@ bool Veltra::extract(uint64_t id) {
                 total += child->length;
                 if (child->kind == NODE_DIRECTORY) makeDirectoryFor(*this, childId);
                 all.push_back(child);
-                if (!inSecrets(childId)) written.push_back(child);
+                if (!extraction->secretsInTree || !inSecrets(childId)) written.push_back(child);
             }
             distribute(*this, written, total);
             if (interrupted()) return false;
@@ -394,10 +394,11 @@ bool Veltra::extract(uint64_t id) {
         std::vector<const Node*> nodes, all;
         {
             std::shared_lock<std::shared_mutex> guard(access);
+            const bool secrets = extraction->secretsInTree;
             for (const auto& [nodeId, node] : byId) {
                 if (!node) continue;
                 all.push_back(node);
-                if (!inSecretsLocked(nodeId)) nodes.push_back(node);
+                if (!secrets || !inSecretsLocked(nodeId)) nodes.push_back(node);
             }
         }
         uint64_t records = 0;

@@ -175,11 +175,15 @@ std::string diskName(const Node& node) {
 
 void findRefusedNames(Veltra& store, Veltra::ExtractionRun& run) {
     std::shared_lock<std::shared_mutex> guard(store.access);
+    run.secretsInTree = false;
     for (const auto& [directory, children] : store.tree) {
         // Disk name -> the node (or the file, for chunks) that claimed it.
         std::unordered_map<std::string, uint64_t> claimed;
         for (const auto& [id, child] : children) {
-            if (child.kind == Veltra::NODE_SECRETS) continue;  // never written
+            if (child.kind == Veltra::NODE_SECRETS) {
+                run.secretsInTree = true;
+                continue;  // never written
+            }
             if (!Veltra::nameAllowed(child.name, child.extension)) {
                 run.refused[id] = unsafeReason(store, child);
                 continue;

@@ -61,6 +61,11 @@ struct Veltra::ExtractionRun {
     std::string pathText;
     uint64_t plainDirectory = 0;
 
+    // Whether a secrets node may lie in the tree: false only when the run
+    // found none when it started (findRefusedNames), so no node of it can
+    // be inside one and the run asks nobody's ancestors about it.
+    bool secretsInTree = true;
+
     // Nodes refused for their own name, with the reason logged once.
     std::unordered_map<uint64_t, std::string> refused;
     std::unordered_set<uint64_t> reported;  // runLock
@@ -152,7 +157,8 @@ inline constexpr const char* RESUME_NAME = ".veltra-extract";
 // Finds the nodes whose names the run refuses: unsafe names (separators,
 // "." and "..", empty), later siblings that would land on the same disk
 // name as an earlier one, and, in a whole run, a top-level node named like
-// the resume file. Takes `access` shared.
+// the resume file. Notes too whether the tree holds a secrets node at all.
+// Takes `access` shared.
 void findRefusedNames(Veltra& store, Veltra::ExtractionRun& run);
 
 // The disk path of a node relative to the destination ("/a/b", platform
