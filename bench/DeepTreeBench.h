@@ -65,6 +65,11 @@ inline bool writeDeepTree(const std::string& path, bool chain, uint64_t n, bool 
     return file.save();
 }
 
+// The container of `shape` ("chain" or "wide") with n folders, in dir.
+inline std::string deepTreeContainer(const std::string& dir, const std::string& shape, uint64_t n) {
+    return dir + "/" + shape + std::to_string(n) + ".sbx";
+}
+
 // [--dir DIR] [--rounds R] [--cores LIST] [N ...]
 struct DeepTreeOptions {
     std::string dir, cores = "6,7";

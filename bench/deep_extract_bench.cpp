@@ -46,10 +46,6 @@ namespace fs = std::filesystem;
 using orvik::Veltra;
 using ull = unsigned long long;
 
-std::string container(const std::string& dir, const std::string& shape, uint64_t n) {
-    return dir + "/" + shape + std::to_string(n) + ".sbx";
-}
-
 // The benchmark's containers (DeepTreeBench.h), folder 1 the top of
 // either shape, saved once through the store, which writes the search record
 // a packed container has: no opening builds the search graph beside the run.
@@ -152,7 +148,6 @@ bool runChild(const std::string& self, const std::string& cores, const char* roa
     return run.ok && std::sscanf(run.output.c_str(), "%lf", &out.ms) == 1;
 }
 
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -173,7 +168,7 @@ int main(int argc, char** argv) {
     const char* roads[2] = {"whole", "item"};
     for (const uint64_t n : sizes) {
         for (const char* shape : shapes) {
-            const std::string path = container(dir, shape, n);
+            const std::string path = bench::deepTreeContainer(dir, shape, n);
             if (!fs::exists(path) && !write(path, std::strcmp(shape, "chain") == 0, n)) {
                 std::fprintf(stderr, "cannot write %s\n", path.c_str());
                 return 1;
@@ -185,7 +180,8 @@ int main(int argc, char** argv) {
             for (int round = 0; round < rounds; ++round)
                 for (int side = 0; side < 2; ++side) {
                     Measured measured;
-                    if (!runChild(self, cores, road, container(dir, shapes[side], n), dir + "/out", measured)) {
+                    const std::string path = bench::deepTreeContainer(dir, shapes[side], n);
+                    if (!runChild(self, cores, road, path, dir + "/out", measured)) {
                         std::fprintf(stderr, "the %s extraction of the %s of %llu folders failed\n", road,
                                      shapes[side], ull(n));
                         return 1;

@@ -40,10 +40,6 @@ using bench::Library;
 using bench::load;
 using bench::msSince;
 
-std::string container(const std::string& dir, const std::string& shape, uint64_t n) {
-    return dir + "/" + shape + std::to_string(n) + ".sbx";
-}
-
 // Opening rebuilds the search index, as it does for a container made
 // elsewhere: the containers have no search record.
 bool write(const std::string& path, bool chain, uint64_t n) { return bench::writeDeepTree(path, chain, n); }
@@ -102,7 +98,6 @@ bool runChild(const std::string& self, const std::string& cores, const std::stri
                                  &steps.search) == 4;
 }
 
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,7 +114,7 @@ int main(int argc, char** argv) {
     for (const uint64_t n : sizes) {
         const char* shapes[2] = {"chain", "wide"};
         for (const char* shape : shapes) {
-            const std::string path = container(dir, shape, n);
+            const std::string path = bench::deepTreeContainer(dir, shape, n);
             if (!fs::exists(path) && !write(path, std::strcmp(shape, "chain") == 0, n)) {
                 std::fprintf(stderr, "cannot write %s\n", path.c_str());
                 return 1;
@@ -130,7 +125,7 @@ int main(int argc, char** argv) {
         for (int round = 0; round < rounds; ++round)
             for (int side = 0; side < 2; ++side) {
                 Steps steps;
-                if (!runChild(self, cores, container(dir, shapes[side], n), steps)) {
+                if (!runChild(self, cores, bench::deepTreeContainer(dir, shapes[side], n), steps)) {
                     std::fprintf(stderr, "the %s of %llu nodes failed\n", shapes[side], ull(n));
                     return 1;
                 }
