@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +56,15 @@ inline void writeFile(const std::string& path, const std::string& bytes) {
 inline std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Bytes that no method compresses, the same for the same seed: sizes on
+// disk stay predictable and one seed's bytes are told from another's.
+inline std::string noise(size_t size, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string bytes(size, '\0');
+    for (char& c : bytes) c = char(random() & 0xFF);
+    return bytes;
 }
 
 inline void makeDir(const std::string& path) { std::filesystem::create_directories(path); }

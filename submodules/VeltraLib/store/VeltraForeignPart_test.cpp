@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,15 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using testsupport::VeltraTree;
-
 // Bytes no method compresses: every part holds one file, stored as it is,
 // and read from the file on every read (no decoded frame is kept).
-std::string noise(size_t size, unsigned seed) {
-    std::mt19937 random(seed);
-    std::string bytes(size, '\0');
-    for (char& c : bytes) c = char(random() & 0xFF);
-    return bytes;
-}
+using testing::noise;
 
 const char* const NAMES[] = {"a.bin", "b.bin", "c.bin"};
 

@@ -23,13 +23,7 @@ namespace orvik {
 namespace {
 
 constexpr size_t NEW_FILE = 3 * 1024 * 1024;
-
-std::string noise(size_t size, unsigned seed) {
-    std::mt19937 random(seed);
-    std::string bytes(size, '\0');
-    for (char& c : bytes) c = char(random() & 0xFF);
-    return bytes;
-}
+using testing::noise;
 
 // Runs body in a child; gives its exit code, or -1 when it was killed.
 pid_t startChild(const std::function<int()>& body) {

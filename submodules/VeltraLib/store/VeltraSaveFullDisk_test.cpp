@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include "runtime/FilesystemTestSupport.h"
@@ -26,13 +25,7 @@ namespace orvik {
 namespace {
 
 constexpr int SKIPPED = 77;
-
-std::string noise(size_t size, unsigned seed) {
-    std::mt19937 random(seed);
-    std::string bytes(size, '\0');
-    for (char& c : bytes) c = char(random() & 0xFF);
-    return bytes;
-}
+using testing::noise;
 
 bool writeText(const std::string& path, const std::string& text) {
     const int file = ::open(path.c_str(), O_WRONLY);

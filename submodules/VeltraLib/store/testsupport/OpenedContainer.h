@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -22,13 +21,7 @@ namespace orvik::testsupport {
 
 class OpenedContainer : public ::testing::Test {
 protected:
-    // Bytes that no method compresses, so sizes on disk stay predictable.
-    static std::string noise(size_t size, unsigned seed) {
-        std::mt19937 random(seed);
-        std::string bytes(size, '\0');
-        for (char& c : bytes) c = char(random() & 0xFF);
-        return bytes;
-    }
+    static std::string noise(size_t size, unsigned seed) { return testing::noise(size, seed); }
 
     void put(const std::string& relative, const std::string& bytes) {
         std::filesystem::create_directories(std::filesystem::path(src / relative).parent_path());
