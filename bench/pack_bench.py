@@ -201,6 +201,11 @@ def plain_tree(path):
             seen.add(name.lower())
 
 
+def tiny_count(name):
+    """The file count of a set "tinyN"."""
+    return int(name[4:].replace("k", "000").replace("M", "000000"))
+
+
 def make_set(name, scratch):
     path = os.path.join(scratch, "tree-" + name)
     if os.path.isdir(path):
@@ -209,8 +214,7 @@ def make_set(name, scratch):
         shutil.copytree("/usr/include", path, symlinks=True)
         plain_tree(path)
     elif name.startswith("tiny"):
-        count = int(name[4:].replace("k", "000").replace("M", "000000"))
-        make_tiny(path, count)
+        make_tiny(path, tiny_count(name))
     elif name == "mixed":
         make_mixed(path, 512)
     else:
@@ -227,20 +231,27 @@ def clean(directory):
     os.makedirs(directory)
 
 
+def rotation(sides, rep):
+    """The order of the sides in round rep: rotating, so no side always runs
+    on a warm or cold cache."""
+    return sides[rep % len(sides):] + sides[:rep % len(sides)]
+
+
+def bytes_in(directory):
+    return sum(os.path.getsize(os.path.join(directory, f)) for f in os.listdir(directory))
+
+
 def rotated_runs(args, sides, argv_of, out, cpus, what):
-    """args.reps rounds of every side into a clean out, the order rotating so
-    no side always runs on a warm or cold cache; per side a list of (wall s,
-    cpu s, peak MiB, bytes left in out)."""
+    """args.reps rounds of every side into a clean out, in rotation; per side
+    a list of (wall s, cpu s, peak MiB, bytes left in out)."""
     results = {side: [] for side in sides}
     for rep in range(args.reps):
-        order = sides[rep % len(sides):] + sides[:rep % len(sides)]
-        for side in order:
+        for side in rotation(sides, rep):
             clean(out)
             ok, wall, cpu, peak = run_measured(argv_of(side), cpus)
             if not ok:
                 sys.exit("%s failed %s" % (side, what))
-            size = sum(os.path.getsize(os.path.join(out, f)) for f in os.listdir(out))
-            results[side].append((wall, cpu, peak, size))
+            results[side].append((wall, cpu, peak, bytes_in(out)))
     return results
 
 
@@ -287,6 +298,12 @@ def compare(args, tools, scratch, sets, thread_counts):
         print_sides(tools, sides, results, True)
 
 
+def maker(tools):
+    """The pack_tool that packs the one container every side then reads: the
+    after build's where there is one."""
+    return tools.get("after") or tools["before"]
+
+
 def extract_argv(tool, args, container, out, threads):
     flags = ["--library-defaults"] if args.library_defaults else []
     return [tool, "extract"] + flags + [container, out, str(threads)]
@@ -299,8 +316,7 @@ def compare_extract(args, tools, scratch, sets, thread_counts):
         clean(packed)
         # One container and one tarball serve every side, packed on the
         # same cores as the reps.
-        maker = tools.get("after") or tools["before"]
-        ok, _, _, _ = run_measured(pack_argv(maker, args, tree, packed, threads), cpus)
+        ok, _, _, _ = run_measured(pack_argv(maker(tools), args, tree, packed, threads), cpus)
         tarball = os.path.join(packed, "peer.tar.zst")
         ok = ok and run_measured(["sh", "-c", "tar -cf - -C '%s' . | zstd -q -f -3 -T1 -o '%s'" % (
             tree, tarball)], cpus)[0]
@@ -308,7 +324,7 @@ def compare_extract(args, tools, scratch, sets, thread_counts):
             sys.exit("packing %s at %d threads failed" % (name, threads))
         container = os.path.join(packed, "box.sbx")
         parts = len([f for f in os.listdir(packed) if f.endswith(".sbp")])
-        stored = sum(os.path.getsize(os.path.join(packed, f)) for f in os.listdir(packed) if f != "peer.tar.zst")
+        stored = bytes_in(packed) - os.path.getsize(tarball)
         out = os.path.join(scratch, "out")
 
         def argv_of(side):
@@ -355,7 +371,7 @@ def million(args, tools, scratch):
         for side, tool in tools.items():
             per_file = {}
             for name in sets:
-                count = int(name[4:].replace("k", "000").replace("M", "000000"))
+                count = tiny_count(name)
                 tree = make_set(name, scratch)
                 out = os.path.join(scratch, "out")
                 clean(out)
@@ -363,7 +379,7 @@ def million(args, tools, scratch):
                 ok, wall, cpu, peak = run_measured(pack_argv(tool, args, tree, out, 2, method), cpus)
                 if not ok:
                     sys.exit("%s failed on %s with method %d" % (side, name, method))
-                size = sum(os.path.getsize(os.path.join(out, f)) for f in os.listdir(out)) / 1048576.0
+                size = bytes_in(out) / 1048576.0
                 ok, open_wall, _, open_peak = run_measured([tool, "open", os.path.join(out, "box.sbx"), "2"], cpus)
                 per_file[name] = wall / count
                 peaks[(name, method, side)] = (peak, open_peak)
@@ -415,7 +431,7 @@ def map_tails(args, tools, scratch):
     tree = make_set("tiny100k", scratch)
     out = os.path.join(scratch, "out")
     clean(out)
-    ok, _, _, _ = run_measured(pack_argv(tools["after" if "after" in tools else "before"], args, tree, out, 2), cpus)
+    ok, _, _, _ = run_measured(pack_argv(maker(tools), args, tree, out, 2), cpus)
     if not ok:
         sys.exit("the pack failed")
     container = os.path.join(out, "box.sbx")
@@ -427,8 +443,7 @@ def map_tails(args, tools, scratch):
     results = {side: [] for side in tools}
     shape = ""
     for rep in range(args.reps):
-        sides = list(tools)
-        for side in sides[rep % len(sides):] + sides[:rep % len(sides)]:
+        for side in rotation(list(tools), rep):
             text = subprocess.check_output(["taskset", "-c", ",".join(str(c) for c in sorted(cpus)), programs[side],
                                             container, "1"], text=True)
             lines = text.splitlines()
@@ -449,8 +464,7 @@ def tails(args, tools, scratch):
     tree = make_set("tiny100k", scratch)
     results = {side: [] for side in tools}
     for rep in range(args.reps):
-        sides = list(tools)
-        for side in sides[rep % len(sides):] + sides[:rep % len(sides)]:
+        for side in rotation(list(tools), rep):
             out = os.path.join(scratch, "out")
             clean(out)
             data = os.path.join(scratch, "perf.data")
