@@ -28,6 +28,14 @@ uint32_t crcOf(const std::string& bytes) {
     return uint32_t(crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), uInt(bytes.size())));
 }
 
+// `size` bytes that differ from offset to offset, the sequence going on from
+// `seed`, which is left where it stopped: the next call gives other bytes.
+std::string sequence(uint64_t size, uint32_t& seed) {
+    std::string out(size, '\0');
+    for (char& c : out) c = char((seed = seed * 1103515245u + 12345u) >> 24);
+    return out;
+}
+
 // A line in `lines` for each node of `expected` (node id -> its data) with
 // the data's size and CRC-32.
 void expectLineOfEach(const std::string& lines, const std::map<uint64_t, std::string>& expected) {
@@ -126,11 +134,7 @@ TEST_F(Resume, BatchThreadsKeepOneWholeLinePerFinishedNode) {
 // file): the lines of earlier runs are read with it, and a continued run
 // that got it wrong would write every file again or take a wrong one.
 TEST_F(Resume, LinesHoldTheGzipCrcOfTheirDataOfAnyLengthAndPieces) {
-    auto bytes = [](uint64_t size, uint32_t seed) {
-        std::string out(size, '\0');
-        for (char& c : out) c = char((seed = seed * 1103515245u + 12345u) >> 24);
-        return out;
-    };
+    auto bytes = [](uint64_t size, uint32_t seed) { return sequence(size, seed); };
     const uint64_t sizes[] = {1, 3, 15, 16, 17, 63, 64, 65, 255, 4097, Pyxa::PIECE_SIZE - 1, Pyxa::PIECE_SIZE + 3,
                               2 * Pyxa::PIECE_SIZE + 4093};
     std::map<uint64_t, std::string> expected;  // node id -> its data
@@ -179,11 +183,7 @@ TEST_F(Resume, LinesHoldTheSameCrcWhenHelpersSumTheSlicesAhead) {
         ExtractSandbox run;
         std::map<uint64_t, std::string> expected;
         uint32_t seed = 11;
-        auto bytes = [&seed](uint64_t size) {
-            std::string out(size, '\0');
-            for (char& ch : out) ch = char((seed = seed * 1103515245u + 12345u) >> 24);
-            return out;
-        };
+        auto bytes = [&seed](uint64_t size) { return sequence(size, seed); };
         for (size_t i = 0; i < c.sizes.size(); ++i) {
             const std::string data = bytes(c.sizes[i]);
             expected[run.file(0, "f" + std::to_string(i), "bin", data)] = data;
@@ -216,9 +216,8 @@ TEST_F(Resume, LinesHoldTheSameCrcWhenHelpersSumTheSlicesAhead) {
 // some with and some without: the line holds the CRC of the node's bytes
 // in every mix.
 TEST_F(Resume, PiecesSummedElsewhereJoinToTheCrcOfTheirNode) {
-    std::string data(10000, '\0');
     uint32_t seed = 5;
-    for (char& ch : data) ch = char((seed = seed * 1103515245u + 12345u) >> 24);
+    const std::string data = sequence(10000, seed);
     struct case_t {
         const char* name;
         std::vector<std::pair<uint64_t, bool>> pieces;  // size, summed elsewhere
@@ -359,9 +358,8 @@ TEST_F(Resume, EditedOrStaleLinesNeverPassAWrongFile) {
 TEST_F(Resume, LinesForgedWithTheZerosCrcAreCaughtByTheFramesOwnChecksums) {
     constexpr uint64_t CHUNK = 64 * 1024;
     constexpr int CHUNKS = 32;
-    std::string source(CHUNK * CHUNKS, '\0');
-    uint32_t x = 12345;
-    for (char& c : source) c = char((x = x * 1103515245u + 12345u) >> 24);
+    uint32_t seed = 12345;
+    const std::string source = sequence(CHUNK * CHUNKS, seed);
     const uint64_t head = box.chunked(0, "big", source, CHUNK);
     box.seal(false, uint32_t(CHUNK));
     const std::set<uint64_t> chunks = box->chunks(head);
