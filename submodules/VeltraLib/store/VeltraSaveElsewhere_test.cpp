@@ -78,6 +78,16 @@ bool edit(Veltra& store, const std::string& kind, const std::string& name) {
     return big && store.apply(big->id, 2, 1, 0);
 }
 
+// Another program's repack of `container`: a store of its own removes the
+// large file and saves, so a new file stands at the name.
+void repackElsewhere(const std::string& container) {
+    auto other = opened(container);
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(edit(**other, REMOVE_BIG, ""));
+    ASSERT_TRUE((*other)->save());
+    ASSERT_LT(std::filesystem::file_size(container), 2500000u) << "the other save did not repack";
+}
+
 // A container holding the large file, a small one after it and a folder.
 class SaveElsewhere : public OpenedContainer {
 protected:
@@ -187,11 +197,7 @@ TEST_F(SaveElsewhere, ASaveOfAContainerDeletedWhileOpenSaysItIsMissingNotDamaged
 }
 
 TEST_F(SaveElsewhere, AReadAfterAnotherProgramRepackedTheContainerSaysItChanged) {
-    auto second = opened(container());
-    ASSERT_TRUE(second);
-    ASSERT_TRUE(edit(**second, REMOVE_BIG, ""));
-    ASSERT_TRUE((*second)->save());
-    ASSERT_LT(std::filesystem::file_size(container()), 2500000u) << "the other save did not repack";
+    ASSERT_NO_FATAL_FAILURE(repackElsewhere(container()));
 
     // Its frames are gone from the file now at the name, wherever they were.
     EXPECT_TRUE(read("big.bin").empty());
@@ -206,11 +212,7 @@ TEST_F(SaveElsewhere, AReadAfterAnotherProgramRepackedTheContainerSaysItChanged)
 // nothing, never the bytes the new file holds at the old places.
 TEST_F(SaveElsewhere, AFileReadAgainAfterAnotherProgramsRepackIsNotTakenFromTheNewFile) {
     ASSERT_TRUE(read("small.bin") == noise(300000, 4));
-    auto second = opened(container());
-    ASSERT_TRUE(second);
-    ASSERT_TRUE(edit(**second, REMOVE_BIG, ""));
-    ASSERT_TRUE((*second)->save());
-    ASSERT_LT(std::filesystem::file_size(container()), 2500000u) << "the other save did not repack";
+    ASSERT_NO_FATAL_FAILURE(repackElsewhere(container()));
     const std::string again = read("small.bin");
     EXPECT_TRUE(again.empty()) << again.size() << " bytes";
     std::vector<char> range;
@@ -299,12 +301,7 @@ TEST_F(SaveElsewhere, AnExtractionReadsTheFileItBeganWithAndASaveAfterAnotherPro
         restore();
         auto layer = std::make_shared<AfterFirstRead>(&store->recorder.fw(), store->recorder.log());
         box().pyxa.setFileLayer(layer);
-        auto repack = [this] {
-            auto other = opened(container());
-            ASSERT_TRUE(other);
-            ASSERT_TRUE(edit(**other, REMOVE_BIG, ""));
-            ASSERT_TRUE((*other)->save());
-        };
+        auto repack = [this] { repackElsewhere(container()); };
         if (c.duringTheExtraction) layer->arm(repack);
         else repack();
         testing::TempDir dest;
@@ -352,11 +349,7 @@ TEST_F(SaveElsewhere, ItemsExtractedInOnePassReadTheContainerThePassBeganWith) {
             for (size_t i = 0; i < items.size(); ++i) {
                 SCOPED_TRACE(items[i].first);
                 if (i == repackBefore) {
-                    auto other = opened(container());
-                    ASSERT_TRUE(other);
-                    ASSERT_TRUE(edit(**other, REMOVE_BIG, ""));
-                    ASSERT_TRUE((*other)->save());
-                    ASSERT_LT(std::filesystem::file_size(container()), 2500000u) << "the other save did not repack";
+                    ASSERT_NO_FATAL_FAILURE(repackElsewhere(container()));
                 }
                 const Veltra::Node* item = childNamed(box(), items[i].first);
                 ASSERT_NE(item, nullptr);
