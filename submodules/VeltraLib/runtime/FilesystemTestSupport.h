@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -65,6 +66,15 @@ inline std::string noise(size_t size, unsigned seed) {
     std::string bytes(size, '\0');
     for (char& c : bytes) c = char(random() & 0xFF);
     return bytes;
+}
+
+// The names of the entries in `directory`, sorted.
+inline std::vector<std::string> namesIn(const std::string& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 inline void makeDir(const std::string& path) { std::filesystem::create_directories(path); }

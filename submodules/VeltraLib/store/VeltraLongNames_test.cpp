@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -35,13 +34,6 @@ std::string nameOf(const std::string& character, size_t bytes) {
     while (name.size() + character.size() <= bytes) name += character;
     while (name.size() < bytes) name += 'a';
     return name;
-}
-
-std::vector<std::string> entries(const std::string& directory) {
-    std::vector<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(directory))
-        found.push_back(entry.path().filename().string());
-    return found;
 }
 
 TEST(LongNames, ALinkWhoseFileFitsIsExtractedAndOneThatWouldNotIsRefusedWhenGiven) {
@@ -88,9 +80,7 @@ TEST(LongNames, ALinkWhoseFileFitsIsExtractedAndOneThatWouldNotIsRefusedWhenGive
         EXPECT_TRUE(box->extract(0)) << box.recorder().text();
         const std::string written = Veltra::linkPath(full);
         ASSERT_LE(written.size(), platform::longestName);
-        std::vector<std::string> landed = entries(box.dest);
-        std::sort(landed.begin(), landed.end());
-        EXPECT_EQ(landed, (std::vector<std::string>{"target.txt", written}));
+        EXPECT_EQ(testing::namesIn(box.dest), (std::vector<std::string>{"target.txt", written}));
         EXPECT_TRUE(std::filesystem::is_regular_file(box.dest + "/" + written));
     }
 }
@@ -127,7 +117,7 @@ TEST(LongNames, AContainerWhoseFileNameTakesTheWholeLimitIsPackedOpenedAndSaved)
             }
             ASSERT_TRUE(packer->pack()) << packer.recorder.text();
         }
-        EXPECT_EQ(entries(out.path()), std::vector<std::string>{c.name});
+        EXPECT_EQ(testing::namesIn(out.path()), std::vector<std::string>{c.name});
         // Saved in place, then through a repack: both write temporaries.
         VeltraTree store;
         store->setPath(out.path(), "");
@@ -139,7 +129,7 @@ TEST(LongNames, AContainerWhoseFileNameTakesTheWholeLimitIsPackedOpenedAndSaved)
         ASSERT_TRUE(large && store->apply(large->id, 2, 1, 0)) << store.recorder.text();
         EXPECT_TRUE(store->save()) << store.recorder.text();
         EXPECT_LT(std::filesystem::file_size(out / c.name), big.size()) << "the save did not repack";
-        EXPECT_EQ(entries(out.path()), std::vector<std::string>{c.name});
+        EXPECT_EQ(testing::namesIn(out.path()), std::vector<std::string>{c.name});
         VeltraTree again;
         again->setPath(out.path(), "");
         ASSERT_TRUE(again->open(out / c.name)) << again.recorder.text();
@@ -166,7 +156,7 @@ TEST(LongNames, ASplitPackWhosePartNamesCannotFitSaysWhyAndLeavesNothing) {
     }
     EXPECT_FALSE(packer->pack());
     EXPECT_TRUE(packer.recorder.has("cannot be replaced: File name too long", Log::ERROR)) << packer.recorder.text();
-    EXPECT_EQ(entries(out.path()), std::vector<std::string>{});
+    EXPECT_EQ(testing::namesIn(out.path()), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -24,14 +23,6 @@ using testsupport::VeltraTree;
 // Enough names that their graph takes far longer to build than a pack of
 // a few small files takes to fail.
 constexpr int NAMES = 8000;
-
-std::vector<std::string> allFiles(const std::string& directory) {
-    std::vector<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(directory))
-        found.push_back(entry.path().filename().string());
-    std::sort(found.begin(), found.end());
-    return found;
-}
 
 // What add() does once the names are in the tree: the graph is built on
 // threads of its own while the caller goes on.
@@ -79,13 +70,13 @@ TEST(PackGraph, APackThatEndsWhileTheGraphBuildsStopsItPutsEveryNodeBackAndTheNe
             EXPECT_EQ(store->node(id).second->address, "box.sbx");
         }
         // No container, no part, no temporary file.
-        EXPECT_EQ(allFiles(out.path()), std::vector<std::string>{});
+        EXPECT_EQ(testing::namesIn(out.path()), std::vector<std::string>{});
 
         store->memory[files[3]] = kept;
         store->callbacks.set("nodes", std::function<Veltra::NodesFn>([](const std::string&) {}));
         ASSERT_TRUE(store->pack()) << store.recorder.text();
         EXPECT_EQ(store->hnsw.count(), uint64_t(NAMES + files.size()));
-        EXPECT_EQ(allFiles(out.path()), std::vector<std::string>{"box.sbx"});
+        EXPECT_EQ(testing::namesIn(out.path()), std::vector<std::string>{"box.sbx"});
         VeltraTree opened;
         ASSERT_TRUE(opened->open(out / "box.sbx")) << opened.recorder.text();
         EXPECT_EQ(opened->hnsw.count(), uint64_t(NAMES + files.size()));

@@ -28,13 +28,6 @@ void prepare(VeltraTree& store, const std::string& sources, const std::string& d
     ASSERT_TRUE(store->add(sources + "/" + name + ".txt", 0));
 }
 
-std::vector<std::string> namesIn(const std::string& directory) {
-    std::vector<std::string> out;
-    for (const auto& entry : std::filesystem::directory_iterator(directory))
-        out.push_back(entry.path().filename().string());
-    return out;
-}
-
 TEST(PackReplace, TheSecondOfTwoCreatesOfOneNameFailsAndTheFirstsContainerStays) {
     testing::TempDir out, firstSources, secondSources;
     VeltraTree first, second;
@@ -63,7 +56,7 @@ TEST(PackReplace, TheSecondOfTwoCreatesOfOneNameFailsAndTheFirstsContainerStays)
     EXPECT_FALSE(secondPacked);
     EXPECT_TRUE(second.recorder.has("exists already: the new container is not moved over it", Log::ERROR))
         << second.recorder.text();
-    EXPECT_EQ(namesIn(out.path()), std::vector<std::string>{"box.sbx"});  // no temporary file is left
+    EXPECT_EQ(testing::namesIn(out.path()), std::vector<std::string>{"box.sbx"});  // no temporary file is left
     VeltraTree reader;
     reader->setPath(out.path(), "");
     ASSERT_TRUE(reader->open(out / "box.sbx"));

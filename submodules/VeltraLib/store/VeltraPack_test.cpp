@@ -44,14 +44,6 @@ std::vector<std::string> partFiles(const std::string& directory) {
     return found;
 }
 
-std::vector<std::string> allFiles(const std::string& directory) {
-    std::vector<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(directory))
-        found.push_back(entry.path().filename().string());
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
 class Pack : public ::testing::Test {
 protected:
     Pack() { tree->setPath(out.path(), "box"); }
@@ -171,7 +163,7 @@ TEST_F(Pack, OneThreadNeverSplitsAndTheContainerHoldsEverything) {
     EXPECT_FALSE(tree->isSplit());
     EXPECT_TRUE(partFiles(out.path()).empty());
     EXPECT_EQ(places(ids), (std::vector<uint8_t>(3, Veltra::IN_CONTAINER)));
-    EXPECT_EQ(allFiles(out.path()), (std::vector<std::string>{"box.sbx"}));
+    EXPECT_EQ(testing::namesIn(out.path()), (std::vector<std::string>{"box.sbx"}));
 }
 
 TEST_F(Pack, NewPartsFollowTheOldOnesWhichGoOnSuccessAndStayOnFailure) {
@@ -221,7 +213,7 @@ TEST_F(Pack, RefusalsWriteNothing) {
     EXPECT_FALSE(tree->pack());
     EXPECT_TRUE(tree.recorder.has("Container with secrets requires encryption: set the password before packing",
                                   Log::ERROR));
-    EXPECT_TRUE(allFiles(out.path()).empty());
+    EXPECT_TRUE(testing::namesIn(out.path()).empty());
 
     tree->setPassword("pass", "", 256);
     ASSERT_TRUE(tree->pack());
@@ -277,7 +269,7 @@ TEST_F(Pack, AnInterruptedPackPutsEveryNodeBack) {
             EXPECT_EQ(store->node(id).second->address, "box.sbx");
         }
     }
-    EXPECT_TRUE(allFiles(out.path()).empty());
+    EXPECT_TRUE(testing::namesIn(out.path()).empty());
 }
 
 // A pack that fails once every node record is in its map - the container
@@ -341,9 +333,9 @@ TEST_F(Pack, APackThatFailsOrIsCancelledAfterItsRecordsPutsEveryNodeBack) {
         EXPECT_EQ(store->meta.text("marker"), "before the pack");
         EXPECT_FALSE(store->meta.has("count"));
         if (mode.end != end_t::MOVE) {
-            EXPECT_TRUE(allFiles(dir.path()).empty());
+            EXPECT_TRUE(testing::namesIn(dir.path()).empty());
         } else {
-            EXPECT_EQ(allFiles(dir.path()), std::vector<std::string>{"box.sbx"});
+            EXPECT_EQ(testing::namesIn(dir.path()), std::vector<std::string>{"box.sbx"});
             EXPECT_EQ(testing::readFile(dir / "box.sbx"), "not a container");
             std::filesystem::remove(dir / "box.sbx");
         }
@@ -387,7 +379,7 @@ TEST_F(Pack, AnInterruptStopsThePackAtTheNextFrame) {
         EXPECT_FALSE(store.recorder.has("cannot be packed"));
         EXPECT_FALSE(store.recorder.has("cannot be saved"));
         for (uint64_t id : ids) EXPECT_EQ(store->node(id).second->place, Veltra::IN_MEMORY);
-        EXPECT_TRUE(allFiles(dir.path()).empty());
+        EXPECT_TRUE(testing::namesIn(dir.path()).empty());
     }
 }
 
@@ -425,7 +417,7 @@ TEST_F(Pack, StatsTellTheBytesTheFramesTookIn) {
 
 std::vector<std::string> temporaryFiles(const std::string& directory) {
     std::vector<std::string> found;
-    for (const std::string& name : allFiles(directory))
+    for (const std::string& name : testing::namesIn(directory))
         if (name.rfind(".box.sbx.", 0) == 0 && name.size() > 4 && name.substr(name.size() - 4) == ".tmp")
             found.push_back(name);
     return found;
@@ -482,7 +474,7 @@ TEST(PackTemporaryFile, AStaleOneGoesWithTheNextPackAHeldOneStays) {
 
     EXPECT_TRUE(packBox(dir.path()));
     EXPECT_TRUE(temporaryFiles(dir.path()).empty());
-    EXPECT_EQ(allFiles(dir.path()), std::vector<std::string>{"box.sbx"});
+    EXPECT_EQ(testing::namesIn(dir.path()), std::vector<std::string>{"box.sbx"});
 }
 
 // A container pack queues its nodes on the pack's threads: the container
