@@ -9,8 +9,6 @@
 #include <filesystem>
 #include <tuple>
 
-#include <unistd.h>
-
 #include "format/Pyxa.h"
 #include "store/Veltra.h"
 #include "store/VeltraReader.h"
@@ -260,22 +258,14 @@ TEST_F(StoreData, ASourceThatDoesNotOpenFailsWithTheSystemsReason) {
     const Veltra::Node* node = listing().at("data.bin");
     namespace fs = std::filesystem;
     fs::permissions(at("src/data.bin"), fs::perms::none);
-    const bool root = ::geteuid() == 0;
-    if (root) {
-        for (const char* name : {"", "src"}) fs::permissions(at(name), fs::perms(0755));
-        for (fs::path up = fs::path(at("")).parent_path(); !up.empty() && up != up.root_path(); up = up.parent_path())
-            ASSERT_TRUE((fs::status(up).permissions() & fs::perms::others_exec) != fs::perms::none) << up;
-        ASSERT_EQ(::seteuid(65534), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(asNobody({"", "src"}));
     std::vector<char> bytes;
     const bool queued = store->store(node, target);
     const bool read = queued && target.read(node->id, bytes);
     Veltra::PackReads reads(*store);
     std::vector<char> piece(100);
     const bool readThrough = reads.read(*node, 0, piece);
-    if (root) {
-        ASSERT_EQ(::seteuid(0), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(asRootAgain());
     EXPECT_TRUE(queued);
     EXPECT_FALSE(read);
     EXPECT_FALSE(readThrough);

@@ -359,18 +359,10 @@ TEST_F(AddFixture, AFileThatCannotBeReadIsRefusedNotPackedEmpty) {
     write("alone/locked.txt", "data nobody may read");
     namespace fs = std::filesystem;
     for (const char* name : {"src/locked.txt", "alone/locked.txt"}) fs::permissions(at(name), fs::perms::none);
-    const bool root = ::geteuid() == 0;
-    if (root) {
-        for (const char* name : {"", "src", "alone"}) fs::permissions(at(name), fs::perms(0755));
-        for (fs::path up = fs::path(at("")).parent_path(); !up.empty() && up != up.root_path(); up = up.parent_path())
-            ASSERT_TRUE((fs::status(up).permissions() & fs::perms::others_exec) != fs::perms::none) << up;
-        ASSERT_EQ(::seteuid(65534), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(asNobody({"", "src", "alone"}));
     const bool walked = store->add(at("src"), 0);
     const bool alone = store->add(at("alone/locked.txt"), 0);
-    if (root) {
-        ASSERT_EQ(::seteuid(0), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(asRootAgain());
 
     EXPECT_FALSE(walked);
     EXPECT_FALSE(alone);

@@ -2,11 +2,13 @@
 
 // A store on a recording logger in a fresh temporary directory, with the
 // lookups the tests of adding need: the node tree as relative paths, the
-// chunks of a file, and small file makers.
+// chunks of a file, small file makers, and a run as another user.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -49,11 +51,32 @@ protected:
         std::filesystem::resize_file(at(name), size);
     }
 
+    // Root opens any file, so a test of one that does not open runs what
+    // it tries between these two as nobody when it is root: `folders` (below
+    // dir, "" for dir itself) then open to all, and every folder above dir
+    // must let others through. As any other user both do nothing.
+    void asNobody(std::initializer_list<const char*> folders) {
+        if (::geteuid() != 0) return;
+        namespace fs = std::filesystem;
+        for (const char* name : folders) fs::permissions(at(name), fs::perms(0755));
+        for (fs::path up = fs::path(at("")).parent_path(); !up.empty() && up != up.root_path(); up = up.parent_path())
+            ASSERT_TRUE((fs::status(up).permissions() & fs::perms::others_exec) != fs::perms::none) << up;
+        ASSERT_EQ(::seteuid(65534), 0);
+        nobody_ = true;
+    }
+    void asRootAgain() {
+        if (!nobody_) return;
+        ASSERT_EQ(::seteuid(0), 0);
+        nobody_ = false;
+    }
+
     LogRecorder recorder;
     std::unique_ptr<Veltra> store;
     testing::TempDir dir;
 
 private:
+    bool nobody_ = false;
+
     void fill(uint64_t parent, const std::string& prefix,
               std::map<std::string, const Veltra::Node*>& out) const {
         for (const Veltra::Node* child : store->children(parent)) {
