@@ -5,9 +5,11 @@
 // its whole folder fail to extract.
 
 #include <QCoreApplication>
-#include <QByteArray>
+
+#include <string>
 
 #include "core/UiHelpers.h"
+#include "store/Veltra.h"
 
 bool checkName(const QString& name, QString* error, bool link) {
     if (error != nullptr && !error->isEmpty()) error->clear();
@@ -26,12 +28,12 @@ bool checkName(const QString& name, QString* error, bool link) {
     }
     // The limit of a name on Linux file systems (NAME_MAX), counted in bytes.
     constexpr qsizetype MAX_NAME_BYTES = 255;
-    // The store writes a link as its name with ".lnk" appended, unless the
-    // name ends so already.
-    const QLatin1String linkSuffix(".lnk");
-    const bool suffixed = link && !(name.size() > linkSuffix.size() && name.endsWith(linkSuffix, Qt::CaseInsensitive));
-    const qsizetype most = suffixed ? MAX_NAME_BYTES - linkSuffix.size() : MAX_NAME_BYTES;
-    const qsizetype bytes = name.toUtf8().size();
+    // A link's entry is the file the store names by its own rule (linkPath):
+    // whatever that adds to the name counts against the limit.
+    const std::string utf8 = name.toStdString();
+    const qsizetype bytes = qsizetype(utf8.size());
+    const qsizetype added = link ? qsizetype(orvik::Veltra::linkPath(utf8).size()) - bytes : 0;
+    const qsizetype most = MAX_NAME_BYTES - added;
     if (bytes > most)
         return refuse(
             QCoreApplication::translate("QObject", "The name is too long: %1 bytes in UTF-8, at most %2 are allowed.")

@@ -183,6 +183,10 @@ void UiHelpersTest::checkNameReportsTheFirstFault_data() {
                                                     << true;
     QTest::newRow("link ending in .lnk, 256 bytes") << QString(252, u'a') + QStringLiteral(".lnk") << false
                                                     << linkTooLong(256, 255) << true;
+    // Only the ASCII letters match: the Kelvin sign folds to "k" but is no "k"
+    // on disk, so the store still appends ".lnk" to this name.
+    QTest::newRow("link ending in .ln and the Kelvin sign, 255 bytes")
+        << QString(249, u'a') + QStringLiteral(".ln") + QChar(0x212A) << false << linkTooLong(255, 251) << true;
 }
 
 void UiHelpersTest::checkNameReportsTheFirstFault() {

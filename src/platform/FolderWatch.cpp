@@ -1,5 +1,6 @@
 // The held folder of FolderWatch: an O_PATH descriptor, compared by device and
-// inode with what the path names, and named again through /proc/self/fd.
+// inode with what the path names (fileIdentity), and named again through
+// /proc/self/fd.
 #include "platform/FolderWatch.h"
 
 #include <QFile>
@@ -8,6 +9,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/FileIdentity.h"
 
 namespace platform {
 
@@ -38,11 +41,10 @@ QString FolderWatch::movedFrom(const QString& path) const
     if (_folder < 0)
         return QString();
     struct stat held {};
-    struct stat named {};
     if (::fstat(_folder, &held) != 0)
         return QString();
-    if (::lstat(QFile::encodeName(path).constData(), &named) == 0 && named.st_dev == held.st_dev
-        && named.st_ino == held.st_ino)
+    const FileIdentity heldIdentity{true, std::uint64_t(held.st_dev), std::uint64_t(held.st_ino)};
+    if (heldIdentity.sameFile(fileIdentity(path)))
         return QString();
     if (held.st_nlink == 0)
         return QString();  // deleted: it is nowhere

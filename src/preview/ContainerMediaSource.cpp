@@ -59,6 +59,10 @@ private:
   Published* _entry = nullptr;
 };
 
+// The URL of a published device, as publish hands it out and the element
+// tells it back; tokenFromUri reads it.
+QString uriOfToken(quint64 token) { return QStringLiteral("%1:///%2").arg(QLatin1String(protocol)).arg(token); }
+
 quint64 tokenFromUri(const gchar* uri) {
   if (!uri) return 0;
   const QUrl url(QString::fromUtf8(uri));
@@ -96,7 +100,7 @@ const gchar* const* uriProtocols(GType) {
 }
 
 gchar* uriOf(GstURIHandler* handler) {
-  return g_strdup_printf("%s:///%llu", protocol, static_cast<unsigned long long>(tokenOfSource(asSource(handler))));
+  return g_strdup(uriOfToken(tokenOfSource(asSource(handler))).toUtf8().constData());
 }
 
 gboolean setUri(GstURIHandler* handler, const gchar* uri, GError** error) {
@@ -217,7 +221,7 @@ QUrl publish(ContainerMediaDevice* device) {
     token = ++lastToken;
     published[token].device = device;
   }
-  return QUrl(QStringLiteral("%1:///%2").arg(QLatin1String(protocol)).arg(token));
+  return QUrl(uriOfToken(token));
 }
 
 void withdraw(ContainerMediaDevice* device) {

@@ -176,15 +176,8 @@ bool replaceElsewhere(const Container& container) {
 }
 
 quint64 nodeAt(orvik::Veltra& store, const QString& path) {
-    quint64 id = 0;
-    for (const QString& name : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        quint64 found = 0;
-        for (const orvik::Veltra::Node* child : store.children(id))
-            if (child->index == 0 && QString::fromStdString(child->fullName()) == name) found = child->id;
-        if (found == 0) return 0;
-        id = found;
-    }
-    return id;
+    // The store's own lookup, which takes its paths "\\"-joined.
+    return store.lookup(path.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('\\')).toStdString());
 }
 
 }  // namespace fixtures

@@ -54,7 +54,7 @@ bool saveElsewhere(const Container& container, const QString& folder = QStringLi
 bool replaceElsewhere(const Container& container);
 
 // The id of the node at a "/"-joined path below the top level (first chunks
-// only); 0 when there is none.
+// only, names compared as the store compares them); 0 when there is none.
 quint64 nodeAt(orvik::Veltra& store, const QString& path);
 
 // Writes bytes into a file, making its directories.
