@@ -1,13 +1,10 @@
-// Streaming GZip, Zlib and raw Deflate coders (zlib), and the encoder of
-// their one-shot compression fed in pieces (compressor::feed_t). Rule: an
-// encoder is set up as the one-shot one (format/compressor_zlib.cpp) and,
-// unless asked, never flushed before its end, so its output does not depend
-// on the pieces.
+// Streaming GZip, Zlib and raw Deflate coders (zlib). Rule: an encoder is
+// set up as the one-shot one (format/compressor_zlib.cpp): the one-shot
+// compression fed in pieces is this encoder (format/coder.cpp).
 
 #include <zlib.h>
 
 #include "format/coder_types.h"
-#include "format/compressor_methods.h"
 
 namespace orvik::coder_detail {
 
@@ -118,39 +115,3 @@ coder_ptr makeZlibCoder(uint8_t method, uint8_t direction, const options_t& opti
 }
 
 }  // namespace orvik::coder_detail
-
-namespace orvik::oneshot {
-
-using namespace codec_detail;
-
-namespace {
-
-class zlib_feed_t final : public feed_state_t {
-public:
-    zlib_feed_t(uint8_t method, coder_detail::coder_ptr encoder, Log* log)
-        : method_(method), encoder_(std::move(encoder)), log_(log) {}
-
-    bool add(const char* data, size_t size, bool last, std::vector<char>& out) override {
-        if (encoder_->process(data, size, last ? compressor::FINISH : compressor::CONTINUE, out)) return true;
-        report(log_, prefixFormat(method_), COMPRESS_ERROR);
-        return false;
-    }
-
-private:
-    uint8_t method_;
-    coder_detail::coder_ptr encoder_;
-    Log* log_;
-};
-
-}  // namespace
-
-std::unique_ptr<feed_state_t> zlibFamilyFeed(uint8_t method, int32_t level, uint16_t bits, Log* log) {
-    compressor::coder_options_t options;
-    options.level = level;
-    options.bits = bits;
-    coder_detail::coder_ptr encoder = coder_detail::makeZlibCoder(method, compressor::COMPRESS, options);
-    if (!encoder->valid()) return nullptr;
-    return std::make_unique<zlib_feed_t>(method, std::move(encoder), log);
-}
-
-}  // namespace orvik::oneshot

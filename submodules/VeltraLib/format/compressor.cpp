@@ -224,8 +224,8 @@ compressor::feed_t::feed_t(const compressor& owner, uint8_t method, uint64_t siz
             case ZSTD: state_ = oneshot::zstdFeed(level, size, log_); break;
             case GZIP:
             case ZLIB:
-            case DEFLATE: state_ = oneshot::zlibFamilyFeed(method, level, bits, log_); break;
-            case BZIP2: state_ = oneshot::bzip2Feed(level, size, log_); break;
+            case DEFLATE:
+            case BZIP2: state_ = oneshot::streamedFeed(method, level, bits, log_); break;
             case BROTLI: state_ = oneshot::brotliFeed(level, size, log_); break;
             case SNAPPY: state_ = oneshot::snappyFeed(size, log_); break;
             default: break;
