@@ -1,4 +1,6 @@
-// Streaming Bzip2 coder; a decoder reads concatenated streams.
+// Streaming Bzip2 coder; a decoder reads concatenated streams. Rule: the
+// encoder is set up as the one-shot one (format/compressor_bzip2.cpp), since
+// the one-shot compression fed in pieces is this encoder (format/coder.cpp).
 
 #include <bzlib.h>
 
