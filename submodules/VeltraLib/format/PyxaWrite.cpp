@@ -121,8 +121,11 @@ uint64_t Pyxa::flush() {
 
 namespace {
 
-// What follows a temporary's start: 16 hexadecimal digits and ".tmp".
-constexpr size_t TEMPORARY_MARK = 16 + 4;
+// What follows a temporary's start: 16 hexadecimal digits and ".tmp". The
+// sweep reads names by the same sizes the start is cut for.
+constexpr size_t TEMPORARY_DIGITS = 16;
+constexpr std::string_view TEMPORARY_SUFFIX = ".tmp";
+constexpr size_t TEMPORARY_MARK = TEMPORARY_DIGITS + TEMPORARY_SUFFIX.size();
 
 }  // namespace
 
@@ -138,7 +141,7 @@ std::string Pyxa::temporaryStart(std::string& directory) const {
 std::string Pyxa::tempPath(const std::string& hex) const {
     std::string directory;
     const std::string start = temporaryStart(directory);
-    return directory + start + hex + ".tmp";
+    return directory + start + hex + std::string(TEMPORARY_SUFFIX);
 }
 
 // A temporary file of this container: the start temporaryStart() gives (a
@@ -148,12 +151,11 @@ std::string Pyxa::tempPath(const std::string& hex) const {
 void Pyxa::removeStaleTemporaries() {
     std::string directory;
     const std::string prefix = temporaryStart(directory);
-    const std::string suffix = ".tmp";
     for (const std::string& entry : files_->names(directory)) {
-        if (entry.size() != prefix.size() + 16 + suffix.size() || entry.compare(0, prefix.size(), prefix) != 0 ||
-            entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) != 0)
+        if (entry.size() != prefix.size() + TEMPORARY_MARK || entry.compare(0, prefix.size(), prefix) != 0 ||
+            entry.compare(entry.size() - TEMPORARY_SUFFIX.size(), TEMPORARY_SUFFIX.size(), TEMPORARY_SUFFIX) != 0)
             continue;
-        const std::string_view hex(entry.data() + prefix.size(), 16);
+        const std::string_view hex(entry.data() + prefix.size(), TEMPORARY_DIGITS);
         if (hex.find_first_not_of("0123456789abcdef") != std::string_view::npos) continue;
         files_->removeUnheld(directory + entry, HEADER_SIZE, [](const char* data, size_t size) {
             header_t header;

@@ -1,6 +1,7 @@
 #include "format/coder.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "format/coder_types.h"
 #include "format/compressor_methods.h"
@@ -43,7 +44,35 @@ coder_ptr build(uint8_t method, uint8_t direction, const compressor::coder_optio
     }
 }
 
+// An encoder fed in pieces that takes them as they come and is never
+// flushed before its end: its output does not depend on the pieces.
+class streamed_feed_t final : public oneshot::feed_state_t {
+public:
+    streamed_feed_t(uint8_t method, coder_ptr encoder, Log* log)
+        : method_(method), encoder_(std::move(encoder)), log_(log) {}
+
+    bool add(const char* data, size_t size, bool last, std::vector<char>& out) override {
+        if (encoder_->process(data, size, last ? compressor::FINISH : compressor::CONTINUE, out)) return true;
+        report(log_, prefixFormat(method_), COMPRESS_ERROR);
+        return false;
+    }
+
+private:
+    uint8_t method_;
+    coder_ptr encoder_;
+    Log* log_;
+};
+
 }  // namespace
+
+std::unique_ptr<oneshot::feed_state_t> oneshot::streamedFeed(uint8_t method, int32_t level, uint16_t bits, Log* log) {
+    compressor::coder_options_t options;
+    options.level = level;
+    options.bits = bits;
+    coder_ptr encoder = build(method, compressor::COMPRESS, options);
+    if (!encoder || !encoder->valid()) return nullptr;
+    return std::make_unique<streamed_feed_t>(method, std::move(encoder), log);
+}
 
 compressor::stream_t::stream_t(uint8_t method, uint8_t direction, const coder_options_t& options, Log* log)
     : direction_(direction), method_(method), log_(log) {

@@ -1,4 +1,6 @@
-// Streaming Bzip2 coder; a decoder reads concatenated streams.
+// Streaming Bzip2 coder; a decoder reads concatenated streams. Rule: the
+// encoder is set up as the one-shot one (format/compressor_bzip2.cpp), since
+// the one-shot compression fed in pieces is this encoder (format/coder.cpp).
 
 #include <bzlib.h>
 
@@ -55,8 +57,11 @@ private:
                 return true;
             }
             // BZ_RUN_OK ends a run or a completed flush; a flush or finish in
-            // progress reports BZ_FLUSH_OK or BZ_FINISH_OK.
-            if (result == BZ_RUN_OK && stream_.avail_in == 0 && stream_.avail_out != 0) return true;
+            // progress reports BZ_FLUSH_OK or BZ_FINISH_OK. With all the input
+            // taken the run is over even when its output filled the chunk:
+            // bzip2 keeps what is left for the next call, and a call with
+            // nothing to take and nothing to give is refused as a wrong one.
+            if (result == BZ_RUN_OK && stream_.avail_in == 0) return true;
         }
     }
 

@@ -334,5 +334,34 @@ TEST_F(CoderTest, UnlimitedDecoderStopsAtOneGiB) {
     }
 }
 
+// A Bzip2 block whose output ends exactly where a 16 KiB output chunk ends,
+// with all the input taken: the encoder has nothing more to give until the
+// next piece, and asking it again must not count as a failure. The input
+// (letters of two alphabets, mixed by a fixed draw) is one whose first
+// 100 KB block does that.
+TEST_F(CoderTest, Bzip2BlockEndingAtAChunkEdgeIsNoFailure) {
+    uint64_t x = 5385 * 2654435761ull + 1;
+    auto draw = [&x] {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        return uint32_t(x);
+    };
+    constexpr uint32_t share = (5385 % 4096) * 16;  // of 65536: the sixteen letters
+    bytes input(120000);
+    for (char& byte : input) {
+        if ((draw() & 65535) < share) byte = "abcdefghijklmnop"[draw() % 16];
+        else byte = "abcdefgh"[draw() % 8];
+    }
+    codec.preset(compressor::FAST);  // blocks of 100 KB
+    stream_t encoder = codec.coder(compressor::BZIP2, compressor::COMPRESS, 0);
+    ASSERT_TRUE(encoder.valid());
+    bytes packed;
+    ASSERT_TRUE(feed(encoder, input, input.size(), packed, compressor::FINISH));
+    EXPECT_TRUE(capture.texts().empty()) << capture.texts().front();
+    bytes unpacked;
+    ASSERT_TRUE(codec.decompress(packed.data(), packed.size(), compressor::BZIP2, unpacked, input.size()));
+    EXPECT_TRUE(unpacked == input);
+}
 }  // namespace
 }  // namespace orvik

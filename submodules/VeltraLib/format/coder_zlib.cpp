@@ -1,4 +1,6 @@
-// Streaming GZip, Zlib and raw Deflate coders (zlib).
+// Streaming GZip, Zlib and raw Deflate coders (zlib). Rule: the encoder is
+// set up as the one-shot one (format/compressor_zlib.cpp), since the
+// one-shot compression fed in pieces is this encoder (format/coder.cpp).
 
 #include <zlib.h>
 

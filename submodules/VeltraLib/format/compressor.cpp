@@ -222,10 +222,10 @@ compressor::feed_t::feed_t(const compressor& owner, uint8_t method, uint64_t siz
             case LZ4: state_ = oneshot::lz4Feed(level, size, log_); break;
             case LZMA: state_ = oneshot::lzmaFeed(level, size, log_); break;
             case ZSTD: state_ = oneshot::zstdFeed(level, size, log_); break;
-            case GZIP: state_ = oneshot::gzipFeed(level, bits, size, log_); break;
-            case ZLIB: state_ = oneshot::zlibFeed(level, bits, size, log_); break;
-            case DEFLATE: state_ = oneshot::deflateFeed(level, bits, size, log_); break;
-            case BZIP2: state_ = oneshot::bzip2Feed(level, size, log_); break;
+            case GZIP:
+            case ZLIB:
+            case DEFLATE:
+            case BZIP2: state_ = oneshot::streamedFeed(method, level, bits, log_); break;
             case BROTLI: state_ = oneshot::brotliFeed(level, size, log_); break;
             case SNAPPY: state_ = oneshot::snappyFeed(size, log_); break;
             default: break;

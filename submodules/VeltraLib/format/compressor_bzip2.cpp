@@ -1,6 +1,7 @@
 // Bzip2 one-shot functions; concatenated streams decode as one output. The
-// one-shot compression fed in pieces (compressor::feed_t) sets the stream up
-// alike: a block is cut by its size alone, so the pieces do not show.
+// one-shot compression fed in pieces is the streaming encoder
+// (format/coder_bzip2.cpp), set up alike: a block is cut by its size alone,
+// so the pieces do not show.
 
 #include <bzlib.h>
 
@@ -117,49 +118,6 @@ void bzip2(const char* data, uint64_t size, int32_t level, uint8_t direction, bu
     codec_detail::runOneShot(
         data, size, direction, out, [&] { return compress(data, size, level, out, log); },
         [&] { return decompress(data, size, out, log, limit); });
-}
-
-namespace {
-
-class bzip2_feed_t final : public feed_state_t {
-public:
-    explicit bzip2_feed_t(Log* log) : log_(log) {}
-    ~bzip2_feed_t() override {
-        if (open_) BZ2_bzCompressEnd(&stream_);
-    }
-    bool start(int32_t level) {
-        open_ = BZ2_bzCompressInit(&stream_, blockSize(level), 0, 0) == BZ_OK;
-        return open_;
-    }
-
-    bool add(const char* data, size_t size, bool last, std::vector<char>& out) override {
-        stream_.next_in = const_cast<char*>(data);
-        stream_.avail_in = unsigned(size);
-        char buffer[65536];
-        for (;;) {
-            stream_.next_out = buffer;
-            stream_.avail_out = sizeof buffer;
-            const int result = BZ2_bzCompress(&stream_, last ? BZ_FINISH : BZ_RUN);
-            out.insert(out.end(), buffer, buffer + (sizeof buffer - stream_.avail_out));
-            if (last ? result == BZ_STREAM_END : result == BZ_RUN_OK && stream_.avail_in == 0) return true;
-            if (result != BZ_RUN_OK && result != BZ_FINISH_OK) break;
-        }
-        report(log_, PREFIX, COMPRESS_ERROR);
-        return false;
-    }
-
-private:
-    bz_stream stream_{};
-    bool open_ = false;
-    Log* log_;
-};
-
-}  // namespace
-
-std::unique_ptr<feed_state_t> bzip2Feed(int32_t level, uint64_t, Log* log) {
-    auto feed = std::make_unique<bzip2_feed_t>(log);
-    if (!feed->start(level)) return nullptr;
-    return feed;
 }
 
 }  // namespace orvik::oneshot

@@ -43,10 +43,9 @@ using feed_state_t = compressor::feed_t::state_t;
 std::unique_ptr<feed_state_t> lz4Feed(int32_t level, uint64_t size, Log* log);
 std::unique_ptr<feed_state_t> lzmaFeed(int32_t level, uint64_t size, Log* log);
 std::unique_ptr<feed_state_t> zstdFeed(int32_t level, uint64_t size, Log* log);
-std::unique_ptr<feed_state_t> gzipFeed(int32_t level, uint16_t bits, uint64_t size, Log* log);
-std::unique_ptr<feed_state_t> zlibFeed(int32_t level, uint16_t bits, uint64_t size, Log* log);
-std::unique_ptr<feed_state_t> deflateFeed(int32_t level, uint16_t bits, uint64_t size, Log* log);
-std::unique_ptr<feed_state_t> bzip2Feed(int32_t level, uint64_t size, Log* log);
+// GZip, Zlib, Deflate and Bzip2 (`method`) are fed to their streaming
+// encoder (format/coder.cpp), which is set up as their one-shot one.
+std::unique_ptr<feed_state_t> streamedFeed(uint8_t method, int32_t level, uint16_t bits, Log* log);
 std::unique_ptr<feed_state_t> brotliFeed(int32_t level, uint64_t size, Log* log);
 std::unique_ptr<feed_state_t> snappyFeed(uint64_t size, Log* log);
 

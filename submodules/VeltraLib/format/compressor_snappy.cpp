@@ -122,7 +122,7 @@ void snappy(const char* data, uint64_t size, uint8_t direction, buffer_t& out, L
 namespace {
 
 // The library's block: each is compressed with a table of its own.
-constexpr size_t SNAPPY_BLOCK = 65536;
+constexpr size_t SNAPPY_BLOCK = snappy::kBlockSize;
 
 void putVarint(std::vector<char>& out, uint64_t value) {
     while (value >= 128) {

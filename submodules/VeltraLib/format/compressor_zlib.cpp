@@ -1,7 +1,6 @@
-// GZip, Zlib and raw Deflate one-shot functions (zlib), and the one-shot
-// compression fed in pieces (compressor::feed_t). Rule: the fed stream is
-// set up as the one-shot one and never flushed before its end, so zlib's
-// output does not depend on the pieces.
+// GZip, Zlib and raw Deflate one-shot functions (zlib). The one-shot
+// compression fed in pieces is the streaming encoder (format/coder_zlib.cpp),
+// set up alike: a change to the stream's settings here is made there too.
 
 #include <zlib.h>
 
@@ -172,48 +171,6 @@ bool decompressAny(wrapper_t wrapper, const char* data, uint64_t size, uint16_t 
     return true;
 }
 
-class zlib_feed_t final : public feed_state_t {
-public:
-    explicit zlib_feed_t(const zlib_names_t& names, Log* log) : names_(names), log_(log) {}
-    ~zlib_feed_t() override {
-        if (open_) deflateEnd(&stream_);
-    }
-    bool start(wrapper_t wrapper, int32_t level, uint16_t bits) {
-        open_ = deflateInit2(&stream_, level, Z_DEFLATED, zlibBits(wrapper, bits), 9, Z_DEFAULT_STRATEGY) == Z_OK;
-        return open_;
-    }
-
-    bool add(const char* data, size_t size, bool last, std::vector<char>& out) override {
-        stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
-        stream_.avail_in = uInt(size);
-        char buffer[65536];
-        for (;;) {
-            stream_.next_out = reinterpret_cast<Bytef*>(buffer);
-            stream_.avail_out = sizeof buffer;
-            const int result = deflate(&stream_, last ? Z_FINISH : Z_NO_FLUSH);
-            out.insert(out.end(), buffer, buffer + (sizeof buffer - stream_.avail_out));
-            if (result == Z_STREAM_END) return last;
-            if (result != Z_OK && result != Z_BUF_ERROR) break;
-            // Room left over: zlib took everything it could for now.
-            if (!last && stream_.avail_in == 0 && stream_.avail_out != 0) return true;
-        }
-        report(log_, names_.prefix, COMPRESS_ERROR);
-        return false;
-    }
-
-private:
-    z_stream stream_{};
-    bool open_ = false;
-    zlib_names_t names_;
-    Log* log_;
-};
-
-std::unique_ptr<feed_state_t> feedOf(wrapper_t wrapper, int32_t level, uint16_t bits, Log* log) {
-    auto feed = std::make_unique<zlib_feed_t>(namesOf(wrapper), log);
-    if (!feed->start(wrapper, level, bits)) return nullptr;
-    return feed;
-}
-
 void run(wrapper_t wrapper, const char* data, uint64_t size, int32_t level, uint16_t bits, uint8_t direction,
          std::vector<char>& out, Log* log, uint64_t limit) {
     // `out` keeps its storage until the result is known: the method
@@ -239,18 +196,6 @@ void zlib(const char* data, uint64_t size, int32_t level, uint16_t bits, uint8_t
 void deflate(const char* data, uint64_t size, int32_t level, uint16_t bits, uint8_t direction, buffer_t& out,
              Log* log, uint64_t limit) {
     run(wrapper_t::RAW, data, size, level, bits, direction, out, log, limit);
-}
-
-std::unique_ptr<feed_state_t> gzipFeed(int32_t level, uint16_t bits, uint64_t, Log* log) {
-    return feedOf(wrapper_t::GZIP, level, bits, log);
-}
-
-std::unique_ptr<feed_state_t> zlibFeed(int32_t level, uint16_t bits, uint64_t, Log* log) {
-    return feedOf(wrapper_t::ZLIB, level, bits, log);
-}
-
-std::unique_ptr<feed_state_t> deflateFeed(int32_t level, uint16_t bits, uint64_t, Log* log) {
-    return feedOf(wrapper_t::RAW, level, bits, log);
 }
 
 }  // namespace orvik::oneshot

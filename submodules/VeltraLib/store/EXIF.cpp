@@ -505,6 +505,10 @@ std::vector<char> EXIF::fedLocked() {
     // A late value is waited for where the encoder comes to it only if the
     // encoder does not need the whole size first; else it is asked now.
     if (late && !feed->growable()) {
+        // The encoder set up for the wrong size goes before the wait: its
+        // tables (up to hundreds of megabytes at the strongest levels) would be
+        // held while the value is made, for nothing.
+        feed.reset();
         size = COUNT_SIZE;
         for (auto& [key, deferred] : deferred_) resolve(deferred);
         entriesLocked(appended_, false,
