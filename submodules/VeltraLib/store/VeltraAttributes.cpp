@@ -31,8 +31,9 @@ bool datedInHeld(Veltra& store, const Veltra::Node& node) {
     if (!extraction::foldersInside(store, node.id)) return true;
     const int folder = platform::Beneath::openDirectoryAt(parent->get(), name);
     platform::Status now;
+    // Folders lie inside (asked above): held without asking again.
     if (folder >= 0 && platform::statusOf(folder, now) && platform::sameEntry(now, seen))
-        extraction::holdDirectory(store, node.id, folder);
+        store.extraction->hold(node.id, std::make_shared<platform::Descriptor>(folder));
     else
         platform::close(folder);
     return true;

@@ -367,7 +367,7 @@ bool Veltra::extract(uint64_t id) {
                 // The folders below start from its descriptor.
                 if (auto disk = extraction::disk(*this); disk && !self.empty() && extraction::foldersInside(*this, id))
                     if (const int folder = disk->openDirectory(self, false); folder >= 0)
-                        extraction::holdDirectory(*this, id, folder);
+                        extraction->hold(id, std::make_shared<platform::Descriptor>(folder));
             }
             // Room for what the run records, taken once.
             extraction->expect(below.size());
