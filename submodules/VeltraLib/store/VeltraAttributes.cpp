@@ -56,8 +56,7 @@ void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
     const bool readOnly = applyAttributes && node->attributes != 0 && expected == entry_t::REGULAR;
     const bool timed = node->time != 0 && meta.has("mtime");
     if (!hasAttributes && !readOnly && !timed) return;
-    // A run that found no secrets node in the tree has none to look for.
-    if ((!extraction || extraction->secretsInTree) && inSecrets(node->id)) return;
+    if (extraction::inSecrets(*this, node->id)) return;
     if (node->kind == NODE_DIRECTORY && !hasAttributes && datedInHeld(*this, *node)) return;
     // A file whose data arrived under its own path is found by its id: the
     // path the batch built for it and the record of what it made there.

@@ -377,7 +377,7 @@ bool Veltra::extract(uint64_t id) {
                 total += child->length;
                 if (child->kind == NODE_DIRECTORY) makeDirectoryFor(*this, childId);
                 all.push_back(child);
-                if (!extraction->secretsInTree || !inSecrets(childId)) written.push_back(child);
+                if (!extraction::inSecrets(*this, childId)) written.push_back(child);
             }
             distribute(*this, written, total);
             if (interrupted()) return false;

@@ -181,10 +181,8 @@ bool writePiece(Veltra& store, const Node* node, const std::string& target, cons
                 uint64_t offset, uint64_t total, Filesystem::handle_t& handle, std::optional<uint32_t> crc) {
     bool written = false;
     try {
-        // A run that found no secrets node in the tree has none to look for.
-        const bool secrets = !store.extraction || store.extraction->secretsInTree;
         if (!node || target.empty() || !data || size == 0 || store.isVault() ||
-            (secrets && store.inSecrets(node->id))) {
+            extraction::inSecrets(store, node->id)) {
             store.progress(size, total);
             return false;
         }

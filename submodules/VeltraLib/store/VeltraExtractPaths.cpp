@@ -61,6 +61,10 @@ std::shared_ptr<const platform::Beneath> disk(Veltra& store) {
     return run->disk;
 }
 
+bool inSecrets(const Veltra& store, uint64_t id) {
+    return (!store.extraction || store.extraction->secretsInTree) && store.inSecrets(id);
+}
+
 std::shared_ptr<platform::Descriptor> heldParent(Veltra& store, uint64_t id, std::string& name) {
     Veltra::ExtractionRun* run = store.extraction.get();
     if (!run) return nullptr;

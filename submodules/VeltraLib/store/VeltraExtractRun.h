@@ -210,6 +210,11 @@ void holdDirectory(Veltra& store, uint64_t id, int directory);
 // no run is going); null when it is not a directory that opens.
 std::shared_ptr<const platform::Beneath> disk(Veltra& store);
 
+// Whether node `id` lies inside a secrets node (Veltra::inSecrets); a run
+// that found none in the tree when it started asks no node's ancestors.
+// Takes `access` shared.
+bool inSecrets(const Veltra& store, uint64_t id);
+
 // True when the chunks of the node's file cover it exactly (VeltraCoverage.h);
 // otherwise logs "Data of file \"%s\" is incomplete" once per file and run.
 // Takes `access` shared.
