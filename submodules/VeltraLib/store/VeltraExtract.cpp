@@ -78,6 +78,11 @@ struct NarrowCache {
     bool narrowed = false;
 };
 
+// A file or a link: what a batch writes.
+bool isWritten(const Node& node) {
+    return node.kind == Veltra::NODE_FILE || node.kind == Veltra::NODE_LINK;
+}
+
 // The first frame the run's batch reads, decoded on a thread of its own while
 // the run makes its folders, so the writer finds it decoded instead of
 // beginning with a decode of its own while the second core waits for the
@@ -92,7 +97,7 @@ public:
         // The first node the batch reads from the container: a link's
         // record lies in a frame too, an empty file reads nothing.
         for (const Node* node : nodes) {
-            if (node->kind != Veltra::NODE_FILE && node->kind != Veltra::NODE_LINK) continue;
+            if (!isWritten(*node)) continue;
             if (store.excluded(*node) || store.hardLinks.count(node->id)) continue;
             if (node->place != Veltra::IN_CONTAINER || (node->kind == Veltra::NODE_FILE && node->length == 0)) continue;
             const std::vector<uint64_t> frames = pyxa.recordFrames(node->id);
@@ -221,8 +226,10 @@ void makeDirectoryFor(Veltra& store, uint64_t id) {
             directory = id;
     }
     if (directory == 0) directory = store.directoryFor(id);
-    if (run && plain && directory == id) run->plainDirectory = id;
-    if (run && plain && directory == id && madeInHeld(store, id)) return;
+    if (run && plain && directory == id) {
+        run->plainDirectory = id;
+        if (madeInHeld(store, id)) return;
+    }
     bool refused = false;
     const std::string relative = extraction::relativePath(store, directory, false, true, &refused);
     if (!refused) makeDirectory(store, relative);
@@ -262,10 +269,6 @@ void distribute(Veltra& store, const std::vector<const Node*>& nodes, uint64_t t
     }
     if (!batch.empty()) startBatch(store, threads, batch, total);
     threads.join();
-}
-
-bool isWritten(const Node& node) {
-    return node.kind == Veltra::NODE_FILE || node.kind == Veltra::NODE_LINK;
 }
 
 // Attributes and times of the extracted nodes; false when interrupted.

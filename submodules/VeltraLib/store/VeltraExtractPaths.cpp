@@ -111,8 +111,7 @@ bool covered(Veltra& store, const Veltra::Node& node) {
     if (node.kind != Veltra::NODE_FILE) return true;
     // A file of one piece that holds all of it is its own only chunk
     // (Veltra::chunksLocked): nothing to gather, sort or remember.
-    if ((node.first == 0 || node.first == node.id) && node.index == 0 && node.count <= 1 && node.offset == 0 &&
-        node.length == node.size)
+    if ((node.first == 0 || node.first == node.id) && !node.isChunk() && node.offset == 0 && node.length == node.size)
         return true;
     const uint64_t head = node.first != 0 ? node.first : node.id;
     Veltra::ExtractionRun* run = store.extraction.get();
