@@ -286,16 +286,14 @@ std::string relativePath(Veltra& store, uint64_t id, bool full, bool useOverride
                     }
                 }
                 const bool own = (*node)->id == id && (*node)->kind != Veltra::NODE_DIRECTORY;
-                if (!full && !own && (*node)->address.empty()) {
-                    if (chain.size() >= 2 && *node == chain[1]) parentPath = result;
-                    continue;
+                if (full || own || !(*node)->address.empty()) {
+                    if (!Veltra::nameAllowed((*node)->name, (*node)->extension)) {
+                        refusals.emplace_back((*node)->id, unsafeReason(store, **node));
+                        break;
+                    }
+                    result += platform::separator;
+                    result += (*node)->fullName();
                 }
-                if (!Veltra::nameAllowed((*node)->name, (*node)->extension)) {
-                    refusals.emplace_back((*node)->id, unsafeReason(store, **node));
-                    break;
-                }
-                result += platform::separator;
-                result += (*node)->fullName();
                 // The parent's own path, as it would answer for itself.
                 if (chain.size() >= 2 && *node == chain[1]) parentPath = result;
             }
