@@ -153,6 +153,10 @@ namespace extraction {
 
 // Name of the resume file in the destination.
 inline constexpr const char* RESUME_NAME = ".veltra-extract";
+// The CRC-32 of gzip that a resume line holds, `crc` carried on over `size`
+// more bytes: taken by the writer and by the helpers reading ahead alike,
+// which must agree for a line of either to check.
+uint32_t resumeCrc(uint32_t crc, const char* data, uint64_t size);
 
 // Finds the nodes whose names the run refuses: unsafe names (separators,
 // "." and "..", empty), later siblings that would land on the same disk
