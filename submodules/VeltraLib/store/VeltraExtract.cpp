@@ -78,11 +78,6 @@ struct NarrowCache {
     bool narrowed = false;
 };
 
-// A file or a link: what a batch writes.
-bool isWritten(const Node& node) {
-    return node.kind == Veltra::NODE_FILE || node.kind == Veltra::NODE_LINK;
-}
-
 // The first frame the run's batch reads, decoded on a thread of its own while
 // the run makes its folders, so the writer finds it decoded instead of
 // beginning with a decode of its own while the second core waits for the
@@ -97,8 +92,7 @@ public:
         // The first node the batch reads from the container: a link's
         // record lies in a frame too, an empty file reads nothing.
         for (const Node* node : nodes) {
-            if (!isWritten(*node)) continue;
-            if (store.excluded(*node) || store.hardLinks.count(node->id)) continue;
+            if (!extraction::batchWrites(store, *node)) continue;
             if (node->place != Veltra::IN_CONTAINER || (node->kind == Veltra::NODE_FILE && node->length == 0)) continue;
             const std::vector<uint64_t> frames = pyxa.recordFrames(node->id);
             if (frames.empty()) return;
@@ -269,6 +263,10 @@ void distribute(Veltra& store, const std::vector<const Node*>& nodes, uint64_t t
     }
     if (!batch.empty()) startBatch(store, threads, batch, total);
     threads.join();
+}
+
+bool isWritten(const Node& node) {
+    return node.kind == Veltra::NODE_FILE || node.kind == Veltra::NODE_LINK;
 }
 
 // Attributes and times of the extracted nodes; false when interrupted.

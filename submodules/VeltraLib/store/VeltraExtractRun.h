@@ -219,6 +219,10 @@ std::shared_ptr<const platform::Beneath> disk(Veltra& store);
 // Takes `access` shared.
 bool inSecrets(const Veltra& store, uint64_t id);
 
+// Whether a batch writes `node` itself: a file or a link, not excluded, and
+// no hard link (those are made from their origin after the batches).
+bool batchWrites(const Veltra& store, const Veltra::Node& node);
+
 // True when the chunks of the node's file cover it exactly (VeltraCoverage.h);
 // otherwise logs "Data of file \"%s\" is incomplete" once per file and run.
 // Takes `access` shared.
