@@ -380,8 +380,6 @@ public:
     std::vector<uint64_t> recordFrames(uint64_t id);
     std::shared_ptr<const std::vector<char>> decodeAhead(uint64_t frameId);
     void dropAhead(uint64_t frameId = 0);
-    // The frames a read of `frameId` will push out of the cache go now.
-    void makeRoomFor(uint64_t frameId);
 
     // A pass that reads frame after frame (an extraction) keeps the file
     // open between them, once it is found to be the file this object opened:

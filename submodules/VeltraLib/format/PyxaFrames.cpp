@@ -476,15 +476,6 @@ std::shared_ptr<const std::vector<char>> Pyxa::decodeAhead(uint64_t frameId) {
     }
 }
 
-void Pyxa::makeRoomFor(uint64_t frameId) {
-    try {
-        if (frameId == 0 || !open()) return;
-        std::shared_lock<std::shared_mutex> lock(lock_);
-        if (auto entry = frames_.find(frameId); entry != frames_.end()) cache_.makeRoom(entry->second.raw);
-    } catch (const std::exception&) {
-    }
-}
-
 void Pyxa::dropAhead(uint64_t frameId) {
     std::lock_guard<std::mutex> guard(aheadLock_);
     if (frameId == 0) ahead_.clear();

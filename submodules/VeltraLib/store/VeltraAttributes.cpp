@@ -31,8 +31,9 @@ bool datedInHeld(Veltra& store, const Veltra::Node& node) {
     if (!extraction::foldersInside(store, node.id)) return true;
     const int folder = platform::Beneath::openDirectoryAt(parent->get(), name);
     platform::Status now;
+    // Folders lie inside (asked above): held without asking again.
     if (folder >= 0 && platform::statusOf(folder, now) && platform::sameEntry(now, seen))
-        extraction::holdDirectory(store, node.id, folder);
+        store.extraction->hold(node.id, std::make_shared<platform::Descriptor>(folder));
     else
         platform::close(folder);
     return true;
@@ -50,12 +51,12 @@ void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
         case NODE_LINK: expected = entry_t::REGULAR; break;  // the link file
         default: return;
     }
-    const bool hasAttributes = attrLists.count(node->id) != 0;
+    const auto list = attrLists.find(node->id);
+    const bool hasAttributes = list != attrLists.end();
     const bool readOnly = applyAttributes && node->attributes != 0 && expected == entry_t::REGULAR;
     const bool timed = node->time != 0 && meta.has("mtime");
     if (!hasAttributes && !readOnly && !timed) return;
-    // A run that found no secrets node in the tree has none to look for.
-    if ((!extraction || extraction->secretsInTree) && inSecrets(node->id)) return;
+    if (extraction::inSecrets(*this, node->id)) return;
     if (node->kind == NODE_DIRECTORY && !hasAttributes && datedInHeld(*this, *node)) return;
     // A file whose data arrived under its own path is found by its id: the
     // path the batch built for it and the record of what it made there.
@@ -73,6 +74,17 @@ void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
     const std::string& relative = arrived ? *arrived : built;
     auto disk = extraction::disk(*this);
     if (!disk) return;
+    // Whether this run made the entry whole, its record in `entry`: the one
+    // found by the node when its data arrived, else looked up by the path.
+    auto madeWhole = [&](ExtractionRun::made_t& entry) {
+        entry = known;
+        return extraction && (arrived || extraction->made(relative, entry)) && entry.whole();
+    };
+    auto noLongerMade = [&] {
+        abort = true;
+        log->print("\"%s\" is no longer the file this extraction made: its attributes are not restored", Log::ERROR,
+                   (workDir + relative).c_str());
+    };
     // Only a time to set, on a file or a directory: set through the
     // directory's descriptor, the name not followed, after one look that it
     // is still what this run made; the entry is not opened again. A link or
@@ -91,17 +103,15 @@ void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
                 return false;
             }
             if (kind == platform::Kind::DIRECTORY) return true;
-            ExtractionRun::made_t entry = known;
+            ExtractionRun::made_t entry;
             // Not made whole by this run: its extraction failed and said so.
-            unmade = !extraction || !(arrived || extraction->made(relative, entry)) || !entry.whole();
+            unmade = !madeWhole(entry);
             foreign = !unmade && !entry.same(status);
             return !unmade && !foreign;
         });
         const int error = wrongKind != 0 ? wrongKind : errno;
         if (foreign) {
-            abort = true;
-            log->print("\"%s\" is no longer the file this extraction made: its attributes are not restored",
-                       Log::ERROR, (workDir + relative).c_str());
+            noLongerMade();
         } else if (!set && !unmade && error != ENOENT) {
             // Missing: its extraction failed and said so.
             log->print("Attributes of \"%s\" are not restored: %s", Log::ERROR, (workDir + relative).c_str(),
@@ -132,20 +142,17 @@ void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
     // name since (a hard link of a file elsewhere, say) is left as it is.
     if (expected == entry_t::REGULAR) {
         ExtractionRun::made_t entry;
-        if (!extraction || !extraction->made(relative, entry) || !entry.whole()) {
+        if (!madeWhole(entry)) {
             platform::close(file);
             return;
         }
         if (!entry.same(status)) {
             platform::close(file);
-            abort = true;
-            log->print("\"%s\" is no longer the file this extraction made: its attributes are not restored",
-                       Log::ERROR, (workDir + relative).c_str());
+            noLongerMade();
             return;
         }
     }
 
-    auto list = attrLists.find(node->id);
     if (hasAttributes) {
         std::pair<uint32_t, uint32_t> identity;
         bool identityPresent = false;

@@ -92,8 +92,7 @@ public:
         // The first node the batch reads from the container: a link's
         // record lies in a frame too, an empty file reads nothing.
         for (const Node* node : nodes) {
-            if (node->kind != Veltra::NODE_FILE && node->kind != Veltra::NODE_LINK) continue;
-            if (store.excluded(*node) || store.hardLinks.count(node->id)) continue;
+            if (!extraction::batchWrites(store, *node)) continue;
             if (node->place != Veltra::IN_CONTAINER || (node->kind == Veltra::NODE_FILE && node->length == 0)) continue;
             const std::vector<uint64_t> frames = pyxa.recordFrames(node->id);
             if (frames.empty()) return;
@@ -221,8 +220,10 @@ void makeDirectoryFor(Veltra& store, uint64_t id) {
             directory = id;
     }
     if (directory == 0) directory = store.directoryFor(id);
-    if (run && plain && directory == id) run->plainDirectory = id;
-    if (run && plain && directory == id && madeInHeld(store, id)) return;
+    if (run && plain && directory == id) {
+        run->plainDirectory = id;
+        if (madeInHeld(store, id)) return;
+    }
     bool refused = false;
     const std::string relative = extraction::relativePath(store, directory, false, true, &refused);
     if (!refused) makeDirectory(store, relative);
@@ -367,7 +368,7 @@ bool Veltra::extract(uint64_t id) {
                 // The folders below start from its descriptor.
                 if (auto disk = extraction::disk(*this); disk && !self.empty() && extraction::foldersInside(*this, id))
                     if (const int folder = disk->openDirectory(self, false); folder >= 0)
-                        extraction::holdDirectory(*this, id, folder);
+                        extraction->hold(id, std::make_shared<platform::Descriptor>(folder));
             }
             // Room for what the run records, taken once.
             extraction->expect(below.size());
@@ -377,7 +378,7 @@ bool Veltra::extract(uint64_t id) {
                 total += child->length;
                 if (child->kind == NODE_DIRECTORY) makeDirectoryFor(*this, childId);
                 all.push_back(child);
-                if (!extraction->secretsInTree || !inSecrets(childId)) written.push_back(child);
+                if (!extraction::inSecrets(*this, childId)) written.push_back(child);
             }
             distribute(*this, written, total);
             if (interrupted()) return false;

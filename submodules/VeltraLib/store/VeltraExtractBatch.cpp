@@ -181,10 +181,8 @@ bool writePiece(Veltra& store, const Node* node, const std::string& target, cons
                 uint64_t offset, uint64_t total, Filesystem::handle_t& handle, std::optional<uint32_t> crc) {
     bool written = false;
     try {
-        // A run that found no secrets node in the tree has none to look for.
-        const bool secrets = !store.extraction || store.extraction->secretsInTree;
         if (!node || target.empty() || !data || size == 0 || store.isVault() ||
-            (secrets && store.inSecrets(node->id))) {
+            extraction::inSecrets(store, node->id)) {
             store.progress(size, total);
             return false;
         }
@@ -363,6 +361,11 @@ std::unique_ptr<ReadAhead> readAheadFor(Veltra& store, const std::deque<const No
 
 }  // namespace
 
+bool extraction::batchWrites(const Veltra& store, const Node& node) {
+    return (node.kind == Veltra::NODE_FILE || node.kind == Veltra::NODE_LINK) && !store.excluded(node) &&
+           !store.hardLinks.count(node.id);
+}
+
 bool Veltra::writeData(const Node* node, const std::string& target, const char* data, uint64_t size,
                        uint64_t offset, uint64_t total) {
     Filesystem::handle_t none;
@@ -489,8 +492,7 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
             ahead->writing(index);
         }
         if (interrupted()) return;
-        if (!node || (node->kind != NODE_FILE && node->kind != NODE_LINK)) continue;
-        if (excluded(*node) || hardLinks.count(node->id)) continue;
+        if (!node || !extraction::batchWrites(*this, *node)) continue;
         const std::string relative = extraction::relativePath(*this, node);
         const std::string target = relative.empty() ? std::string() : workDir + relative;
         // Checked before any file is made: chunks that leave a gap, overlap

@@ -61,6 +61,10 @@ std::shared_ptr<const platform::Beneath> disk(Veltra& store) {
     return run->disk;
 }
 
+bool inSecrets(const Veltra& store, uint64_t id) {
+    return (!store.extraction || store.extraction->secretsInTree) && store.inSecrets(id);
+}
+
 std::shared_ptr<platform::Descriptor> heldParent(Veltra& store, uint64_t id, std::string& name) {
     Veltra::ExtractionRun* run = store.extraction.get();
     if (!run) return nullptr;
@@ -107,8 +111,7 @@ bool covered(Veltra& store, const Veltra::Node& node) {
     if (node.kind != Veltra::NODE_FILE) return true;
     // A file of one piece that holds all of it is its own only chunk
     // (Veltra::chunksLocked): nothing to gather, sort or remember.
-    if ((node.first == 0 || node.first == node.id) && node.index == 0 && node.count <= 1 && node.offset == 0 &&
-        node.length == node.size)
+    if ((node.first == 0 || node.first == node.id) && !node.isChunk() && node.offset == 0 && node.length == node.size)
         return true;
     const uint64_t head = node.first != 0 ? node.first : node.id;
     Veltra::ExtractionRun* run = store.extraction.get();
@@ -283,16 +286,14 @@ std::string relativePath(Veltra& store, uint64_t id, bool full, bool useOverride
                     }
                 }
                 const bool own = (*node)->id == id && (*node)->kind != Veltra::NODE_DIRECTORY;
-                if (!full && !own && (*node)->address.empty()) {
-                    if (chain.size() >= 2 && *node == chain[1]) parentPath = result;
-                    continue;
+                if (full || own || !(*node)->address.empty()) {
+                    if (!Veltra::nameAllowed((*node)->name, (*node)->extension)) {
+                        refusals.emplace_back((*node)->id, unsafeReason(store, **node));
+                        break;
+                    }
+                    result += platform::separator;
+                    result += (*node)->fullName();
                 }
-                if (!Veltra::nameAllowed((*node)->name, (*node)->extension)) {
-                    refusals.emplace_back((*node)->id, unsafeReason(store, **node));
-                    break;
-                }
-                result += platform::separator;
-                result += (*node)->fullName();
                 // The parent's own path, as it would answer for itself.
                 if (chain.size() >= 2 && *node == chain[1]) parentPath = result;
             }

@@ -153,6 +153,10 @@ namespace extraction {
 
 // Name of the resume file in the destination.
 inline constexpr const char* RESUME_NAME = ".veltra-extract";
+// The CRC-32 of gzip that a resume line holds, `crc` carried on over `size`
+// more bytes: taken by the writer and by the helpers reading ahead alike,
+// which must agree for a line of either to check.
+uint32_t resumeCrc(uint32_t crc, const char* data, uint64_t size);
 
 // Finds the nodes whose names the run refuses: unsafe names (separators,
 // "." and "..", empty), later siblings that would land on the same disk
@@ -209,6 +213,15 @@ void holdDirectory(Veltra& store, uint64_t id, int directory);
 // The destination opened for this run (the run's, or one of its own when
 // no run is going); null when it is not a directory that opens.
 std::shared_ptr<const platform::Beneath> disk(Veltra& store);
+
+// Whether node `id` lies inside a secrets node (Veltra::inSecrets); a run
+// that found none in the tree when it started asks no node's ancestors.
+// Takes `access` shared.
+bool inSecrets(const Veltra& store, uint64_t id);
+
+// Whether a batch writes `node` itself: a file or a link, not excluded, and
+// no hard link (those are made from their origin after the batches).
+bool batchWrites(const Veltra& store, const Veltra::Node& node);
 
 // True when the chunks of the node's file cover it exactly (VeltraCoverage.h);
 // otherwise logs "Data of file \"%s\" is incomplete" once per file and run.

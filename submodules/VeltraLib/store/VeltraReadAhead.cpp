@@ -3,13 +3,12 @@
 
 #include "store/VeltraReadAhead.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <system_error>
 
 #include "format/FrameBuffers.h"
 #include "format/Pyxa.h"
+#include "store/VeltraExtractRun.h"
 
 namespace orvik {
 
@@ -123,8 +122,7 @@ void ReadAhead::sum(size_t position, const std::vector<char>& frame) {
         // A slice the frame does not hold is left to the writer, whose read
         // of it fails and says so.
         if (slice.offset > frame.size() || slice.length > frame.size() - slice.offset) continue;
-        const uint32_t crc = uint32_t(
-            crc32(0, reinterpret_cast<const Bytef*>(frame.data() + slice.offset), uInt(slice.length)));
+        const uint32_t crc = extraction::resumeCrc(0, frame.data() + slice.offset, slice.length);
         sums_[i].store((uint64_t(1) << 32) | crc, std::memory_order_release);
     }
 }

@@ -54,17 +54,6 @@ std::vector<std::string> split(const std::string& text, char cut) {
     }
 }
 
-// The CRC-32 of gzip, the one the lines of every earlier run hold.
-uint32_t crcOf(uint32_t crc, const char* data, uint64_t size) {
-    while (size > 0) {
-        const uInt step = uInt(std::min<uint64_t>(size, 1u << 30));
-        crc = uint32_t(crc32(crc, reinterpret_cast<const Bytef*>(data), step));
-        data += step;
-        size -= step;
-    }
-    return crc;
-}
-
 // The whole file when it is a regular file (not a symbolic link) of at most
 // `cap` bytes; "" otherwise.
 std::string readCapped(const platform::Beneath& disk, const std::string& relative, uint64_t cap) {
@@ -120,7 +109,7 @@ bool holdsRecorded(const platform::Beneath& disk, const std::string& relative, u
             uint64_t got = 0;
             same = platform::readAt(file, piece.data(), want, offset + at + done, got) && got == want;
             if (!same) break;
-            running = crcOf(running, piece.data(), want);
+            running = extraction::resumeCrc(running, piece.data(), want);
             if (slice.comparable && slice.layout != 0) chained = Pyxa::chainedChecksum(piece.data(), want, chained);
             if (whole) same = Pyxa::frameChecksum(piece.data(), want, 0) == slice.checksum;
             done += want;
@@ -152,6 +141,17 @@ bool isRegular(const platform::Beneath& disk, const std::string& relative) {
 }
 
 }  // namespace
+
+// Zlib's, the one the lines of every earlier run hold.
+uint32_t extraction::resumeCrc(uint32_t crc, const char* data, uint64_t size) {
+    while (size > 0) {
+        const uInt step = uInt(std::min<uint64_t>(size, 1u << 30));
+        crc = uint32_t(crc32(crc, reinterpret_cast<const Bytef*>(data), step));
+        data += step;
+        size -= step;
+    }
+    return crc;
+}
 
 std::string Veltra::resumePath() const {
     return platform::join(workDir, extraction::RESUME_NAME);
@@ -289,7 +289,8 @@ void Veltra::resumeAccumulate(const Node* node, const char* data, uint64_t size,
             uint32_t& runningCrc = running[node->id];
             // A piece summed already is joined on in a few steps whatever its
             // length; the bytes are not read again.
-            runningCrc = crc ? uint32_t(crc32_combine(runningCrc, *crc, z_off_t(size))) : crcOf(runningCrc, data, size);
+            runningCrc = crc ? uint32_t(crc32_combine(runningCrc, *crc, z_off_t(size)))
+                             : extraction::resumeCrc(runningCrc, data, size);
             if (offset + size < node->length) return;
             sum = runningCrc;
             running.erase(node->id);
@@ -297,7 +298,7 @@ void Veltra::resumeAccumulate(const Node* node, const char* data, uint64_t size,
     }
     // The sum of a node written in one piece (most are) is taken outside the
     // lock, which the other batch threads want meanwhile for their own lines.
-    if (whole) sum = crc ? *crc : crcOf(0, data, size);
+    if (whole) sum = crc ? *crc : extraction::resumeCrc(0, data, size);
     resumeWrite(node->id, node->length, sum);
 }
 
