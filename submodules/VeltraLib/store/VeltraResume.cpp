@@ -125,15 +125,18 @@ bool holdsRecorded(const platform::Beneath& disk, const std::string& relative, u
 // "id\tsize\tcrc\n" in decimal, one for each finished node of a run: made
 // without a format string's parse, which cost more than the write of it.
 std::string lineOf(uint64_t id, uint64_t size, uint32_t crc) {
-    char text[64];
-    char* end = text + sizeof text;
-    char* at = std::to_chars(text, end, id).ptr;
-    *at++ = '\t';
-    at = std::to_chars(at, end, size).ptr;
-    *at++ = '\t';
-    at = std::to_chars(at, end, crc).ptr;
-    *at++ = '\n';
-    return std::string(text, at);
+    std::string line;
+    line.reserve(64);
+    // 20 digits hold any 64-bit value, so each conversion fits.
+    auto number = [&line](uint64_t value, char after) {
+        char digits[20];
+        line.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+        line += after;
+    };
+    number(id, '\t');
+    number(size, '\t');
+    number(crc, '\n');
+    return line;
 }
 
 bool isRegular(const platform::Beneath& disk, const std::string& relative) {
