@@ -390,14 +390,17 @@ void DragOutTest::escapeRemovesTheDropDirectory()
 {
     InputCounter counter;
     bool ddWhileRunning = false;
-    Driver driver(dragSteps({"report.pdf"}, &counter)
-                  + QList<Driver::Step>{{{"key", "Escape"}, [&] { return !dragManager->drag(); }}});
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, this, [&] {
-        if (dragManager->drag())
-            ddWhileRunning = ddWhileRunning || QFileInfo::exists(dropDir());
-    });
-    watch.start(5);
+    QList<Driver::Step> steps = dragSteps({"report.pdf"}, &counter);
+    // Looked at where the drag is seen running and before Escape is sent: a
+    // timer of its own could first fire after the key already ended the drag.
+    steps.last().until = [&] {
+        if (!dragManager || !dragManager->drag())
+            return false;
+        ddWhileRunning = QFileInfo::exists(dropDir());
+        return true;
+    };
+    steps.append({{"key", "Escape"}, [] { return !dragManager->drag(); }});
+    Driver driver(steps);
     QVERIFY(QTest::qWaitFor([&] { return driver.done(); }, 30000));
     QVERIFY(ddWhileRunning);
     QVERIFY(!QFileInfo::exists(dropDir()));
