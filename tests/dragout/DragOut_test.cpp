@@ -393,8 +393,9 @@ void DragOutTest::escapeRemovesTheDropDirectory()
     QList<Driver::Step> steps = dragSteps({"report.pdf"}, &counter);
     // Looked at where the drag is seen running and before Escape is sent: a
     // timer of its own could first fire after the key already ended the drag.
-    steps.last().until = [&] {
-        if (!dragManager || !dragManager->drag())
+    const std::function<bool()> dragRunning = steps.last().until;
+    steps.last().until = [&, dragRunning] {
+        if (!dragRunning())
             return false;
         ddWhileRunning = QFileInfo::exists(dropDir());
         return true;
