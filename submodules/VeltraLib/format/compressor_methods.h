@@ -46,6 +46,9 @@ void snappy(const char* data, uint64_t size, uint8_t direction, buffer_t& out, L
 int zlibWindowBits(uint8_t method, uint16_t bits);
 int startDeflate(z_stream_s& stream, uint8_t method, int32_t level, uint16_t bits);
 int bzip2BlockSize(int32_t level);
+// The Zstandard level the one-shot, fed and streaming encoders use for a
+// preset's level (-1: the library's default, 3).
+int zstdLevelOf(int32_t level);
 
 // The encoders of compressor::feed_t, one per method, each beside its
 // one-shot function and set up as it is. `size` is the whole input's size;
