@@ -436,7 +436,7 @@ private:
     // For a part file (expectPart): whether a header names the expected
     // container and part; whether the file at the path now is another
     // container's part (logged once).
-    bool namesExpectedPart(const std::string& head) const;
+    bool namesExpectedPart(const char* head, size_t size) const;
     bool foreignPart();
     void refuseForeign();
     // The handle a frame of `file` is read through; under the shared lock.

@@ -330,7 +330,7 @@ std::shared_ptr<PyxaFile::Handle> Pyxa::frameReader(const std::string& file) {
     }
     if (expected_.set) {
         std::vector<char> head;
-        if (!handle->read(0, HEADER_SIZE, head) || !namesExpectedPart(std::string(head.begin(), head.end())))
+        if (!handle->read(0, HEADER_SIZE, head) || !namesExpectedPart(head.data(), head.size()))
             return nullptr;
     }
     return handle;

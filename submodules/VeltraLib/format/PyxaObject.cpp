@@ -175,7 +175,7 @@ bool Pyxa::openLocked() {
         state_ = STATE_FAILED;
         return false;
     }
-    if (!namesExpectedPart(headerBytes_)) {
+    if (!namesExpectedPart(headerBytes_.data(), headerBytes_.size())) {
         refuseForeign();
         state_ = STATE_FAILED;
         return false;

@@ -40,8 +40,8 @@ void Pyxa::expectPart(const std::string& uid, uint32_t part, const std::string& 
     expected_.container = container;
 }
 
-bool Pyxa::namesExpectedPart(const std::string& head) const {
-    return !expected_.set || namesPart(head.data(), head.size(), expected_.uid, expected_.part);
+bool Pyxa::namesExpectedPart(const char* head, size_t size) const {
+    return !expected_.set || namesPart(head, size, expected_.uid, expected_.part);
 }
 
 // The reason a read of a part failed, when it is that the file at its name
@@ -51,7 +51,7 @@ bool Pyxa::foreignPart() {
     if (foreignLogged_.load()) return true;
     std::unique_ptr<PyxaFile::Handle> handle = files_->openRead(path_);
     std::vector<char> head;
-    if (!handle || !handle->read(0, HEADER_SIZE, head) || namesExpectedPart(std::string(head.begin(), head.end())))
+    if (!handle || !handle->read(0, HEADER_SIZE, head) || namesExpectedPart(head.data(), head.size()))
         return false;
     refuseForeign();
     return true;

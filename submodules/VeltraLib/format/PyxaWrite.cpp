@@ -122,7 +122,8 @@ uint64_t Pyxa::flush() {
 namespace {
 
 // What follows a temporary's start: 16 hexadecimal digits and ".tmp". The
-// sweep reads names by the same sizes the start is cut for.
+// names are made and the sweep reads them by the same sizes the start is
+// cut for.
 constexpr size_t TEMPORARY_DIGITS = 16;
 constexpr std::string_view TEMPORARY_SUFFIX = ".tmp";
 constexpr size_t TEMPORARY_MARK = TEMPORARY_DIGITS + TEMPORARY_SUFFIX.size();
@@ -286,13 +287,13 @@ bool Pyxa::beginWrite(bool inPlace) {
         write_.startFrame = next_;
         return true;
     }
-    unsigned char random[8];
+    unsigned char random[TEMPORARY_DIGITS / 2];
     if (!Crypto::random(random, sizeof random)) {
         log_->print("PYXA: %s", Log::ERROR, "Failed to generate temporary file name");
         return false;
     }
-    char hex[17];
-    for (size_t i = 0; i < 8; ++i) std::snprintf(hex + 2 * i, 3, "%02x", unsigned(random[i]));
+    char hex[TEMPORARY_DIGITS + 1];
+    for (size_t i = 0; i < sizeof random; ++i) std::snprintf(hex + 2 * i, 3, "%02x", unsigned(random[i]));
     const std::string temp = tempPath(hex);
     auto handle = files_->createNew(temp);
     // Held before its first byte: a file shorter than the header is never

@@ -1,10 +1,12 @@
 // Streaming Bzip2 coder; a decoder reads concatenated streams. Rule: the
-// encoder is set up as the one-shot one (format/compressor_bzip2.cpp), since
-// the one-shot compression fed in pieces is this encoder (format/coder.cpp).
+// encoder takes the one-shot one's block size (format/compressor_bzip2.cpp),
+// since the one-shot compression fed in pieces is this encoder
+// (format/coder.cpp).
 
 #include <bzlib.h>
 
 #include "format/coder_types.h"
+#include "format/compressor_methods.h"
 
 namespace orvik::coder_detail {
 
@@ -14,8 +16,7 @@ class bzip2_coder_t final : public compressor::coder_t {
 public:
     bzip2_coder_t(uint8_t direction, const options_t& options) : direction_(direction) {
         if (direction_ == compressor::COMPRESS) {
-            const int block = options.level >= 1 && options.level <= 9 ? options.level : 9;
-            initialised_ = BZ2_bzCompressInit(&stream_, block, 0, 0) == BZ_OK;
+            initialised_ = BZ2_bzCompressInit(&stream_, oneshot::bzip2BlockSize(options.level), 0, 0) == BZ_OK;
         } else {
             initialised_ = BZ2_bzDecompressInit(&stream_, 0, 0) == BZ_OK;
         }

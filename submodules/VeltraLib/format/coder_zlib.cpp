@@ -1,10 +1,12 @@
 // Streaming GZip, Zlib and raw Deflate coders (zlib). Rule: the encoder is
-// set up as the one-shot one (format/compressor_zlib.cpp), since the
-// one-shot compression fed in pieces is this encoder (format/coder.cpp).
+// set up by the one-shot one's startDeflate (format/compressor_zlib.cpp),
+// since the one-shot compression fed in pieces is this encoder
+// (format/coder.cpp).
 
 #include <zlib.h>
 
 #include "format/coder_types.h"
+#include "format/compressor_methods.h"
 
 namespace orvik::coder_detail {
 
@@ -14,11 +16,10 @@ class zlib_coder_t final : public compressor::coder_t {
 public:
     zlib_coder_t(uint8_t method, uint8_t direction, const options_t& options)
         : gzip_(method == compressor::GZIP), raw_(method == compressor::DEFLATE), direction_(direction) {
-        const int bits = gzip_ ? options.bits + 16 : raw_ ? -int(options.bits) : int(options.bits);
         if (direction_ == compressor::COMPRESS)
-            initialised_ = deflateInit2(&stream_, options.level, Z_DEFLATED, bits, 9, Z_DEFAULT_STRATEGY) == Z_OK;
+            initialised_ = oneshot::startDeflate(stream_, method, options.level, options.bits) == Z_OK;
         else
-            initialised_ = inflateInit2(&stream_, bits) == Z_OK;
+            initialised_ = inflateInit2(&stream_, oneshot::zlibWindowBits(method, options.bits)) == Z_OK;
     }
 
     ~zlib_coder_t() override {

@@ -19,7 +19,7 @@ public:
             compression_ = ZSTD_createCCtx();
             if (compression_ != nullptr &&
                 ZSTD_isError(ZSTD_CCtx_setParameter(compression_, ZSTD_c_compressionLevel,
-                                                    options.level == -1 ? 3 : options.level))) {
+                                                    oneshot::zstdLevelOf(options.level)))) {
                 ZSTD_freeCCtx(compression_);
                 compression_ = nullptr;
             }

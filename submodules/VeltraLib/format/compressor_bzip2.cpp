@@ -1,7 +1,7 @@
 // Bzip2 one-shot functions; concatenated streams decode as one output. The
 // one-shot compression fed in pieces is the streaming encoder
-// (format/coder_bzip2.cpp), set up alike: a block is cut by its size alone,
-// so the pieces do not show.
+// (format/coder_bzip2.cpp), made with the block size bzip2BlockSize gives
+// here: a block is cut by its size alone, so the pieces do not show.
 
 #include <bzlib.h>
 
@@ -13,15 +13,15 @@ namespace orvik::oneshot {
 
 using namespace codec_detail;
 
+int bzip2BlockSize(int32_t level) { return level >= 1 && level <= 9 ? level : 9; }
+
 namespace {
 
 constexpr const char* PREFIX = "Bzip2: %s";
 
-int blockSize(int32_t level) { return level >= 1 && level <= 9 ? level : 9; }
-
 bool compress(const char* data, uint64_t size, int32_t level, std::vector<char>& out, Log* log) {
     bz_stream stream{};
-    if (BZ2_bzCompressInit(&stream, blockSize(level), 0, 0) != BZ_OK) {
+    if (BZ2_bzCompressInit(&stream, bzip2BlockSize(level), 0, 0) != BZ_OK) {
         report(log, PREFIX, COMPRESS_ERROR);
         return false;
     }

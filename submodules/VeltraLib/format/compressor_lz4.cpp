@@ -20,6 +20,10 @@ namespace {
 
 constexpr const char* PREFIX = "LZ4: %s";
 
+// The fast encoder's acceleration for a level below high compression's: the
+// fed encoder makes its blocks with it too.
+int accelerationOf(int32_t level) { return level < 0 ? 1 - level : 1; }
+
 bool compress(const char* data, uint64_t size, int32_t level, std::vector<char>& out, Log* log) {
     const int bound = LZ4_compressBound(int(size));
     if (bound <= 0) {
@@ -28,7 +32,7 @@ bool compress(const char* data, uint64_t size, int32_t level, std::vector<char>&
     }
     out.resize(size_t(bound));
     const int written = level < 2
-        ? LZ4_compress_fast(data, out.data(), int(size), bound, level < 0 ? 1 - level : 1)
+        ? LZ4_compress_fast(data, out.data(), int(size), bound, accelerationOf(level))
         : LZ4_compress_HC(data, out.data(), int(size), bound, level);
     if (written <= 0) {
         std::vector<char>().swap(out);
@@ -237,7 +241,7 @@ std::unique_ptr<feed_state_t> lz4Feed(int32_t level, uint64_t, Log* log) {
     if (level >= 2) return nullptr;
     LZ4_stream_t* stream = LZ4_createStream();
     if (stream == nullptr) return nullptr;
-    return std::make_unique<lz4_feed_t>(stream, level < 0 ? 1 - level : 1, log);
+    return std::make_unique<lz4_feed_t>(stream, accelerationOf(level), log);
 }
 
 }  // namespace orvik::oneshot

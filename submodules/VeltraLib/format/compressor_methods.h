@@ -10,6 +10,8 @@
 
 #include "format/compressor.h"
 
+struct z_stream_s;
+
 namespace orvik {
 
 class Log;
@@ -35,6 +37,18 @@ void deflate(const char* data, uint64_t size, int32_t level, uint16_t bits, uint
 void bzip2(const char* data, uint64_t size, int32_t level, uint8_t direction, buffer_t& out, Log* log, uint64_t limit);
 void brotli(const char* data, uint64_t size, int32_t level, uint8_t direction, buffer_t& out, Log* log, uint64_t limit);
 void snappy(const char* data, uint64_t size, uint8_t direction, buffer_t& out, Log* log, uint64_t limit);
+
+// The settings of the one-shot GZip, Zlib, Deflate (`method`) and Bzip2
+// encoders, which their streaming coders are made with too: the one-shot
+// compression fed in pieces runs through those. zlibWindowBits is the
+// window bits argument of zlib's init calls; startDeflate is deflateInit2
+// as the one-shot encoder calls it (Z_OK or zlib's error).
+int zlibWindowBits(uint8_t method, uint16_t bits);
+int startDeflate(z_stream_s& stream, uint8_t method, int32_t level, uint16_t bits);
+int bzip2BlockSize(int32_t level);
+// The Zstandard level the one-shot, fed and streaming encoders use for a
+// preset's level (-1: the library's default, 3).
+int zstdLevelOf(int32_t level);
 
 // The encoders of compressor::feed_t, one per method, each beside its
 // one-shot function and set up as it is. `size` is the whole input's size;

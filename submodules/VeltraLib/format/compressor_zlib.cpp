@@ -1,6 +1,7 @@
-// GZip, Zlib and raw Deflate one-shot functions (zlib). The one-shot
-// compression fed in pieces is the streaming encoder (format/coder_zlib.cpp),
-// set up alike: a change to the stream's settings here is made there too.
+// GZip, Zlib and raw Deflate one-shot functions (zlib), and the encoder
+// settings they share with the streaming coder. Rule: the streaming encoder
+// (format/coder_zlib.cpp) is set up by startDeflate, since the one-shot
+// compression fed in pieces is that encoder.
 
 #include <zlib.h>
 
@@ -30,12 +31,24 @@ zlib_names_t namesOf(wrapper_t wrapper) {
     }
 }
 
+wrapper_t wrapperOf(uint8_t method) {
+    switch (method) {
+        case compressor::GZIP: return wrapper_t::GZIP;
+        case compressor::ZLIB: return wrapper_t::ZLIB;
+        default: return wrapper_t::RAW;
+    }
+}
+
 int zlibBits(wrapper_t wrapper, uint16_t bits) {
     switch (wrapper) {
         case wrapper_t::GZIP: return bits + 16;
         case wrapper_t::ZLIB: return bits;
         default: return -int(bits);
     }
+}
+
+int startEncoder(z_stream& stream, wrapper_t wrapper, int32_t level, uint16_t bits) {
+    return deflateInit2(&stream, level, Z_DEFLATED, zlibBits(wrapper, bits), 9, Z_DEFAULT_STRATEGY);
 }
 
 // Ends the zlib stream on every exit path.
@@ -52,7 +65,7 @@ bool compressAny(wrapper_t wrapper, const char* data, uint64_t size, int32_t lev
                  std::vector<char>& out, Log* log) {
     const zlib_names_t names = namesOf(wrapper);
     z_stream stream{};
-    if (deflateInit2(&stream, level, Z_DEFLATED, zlibBits(wrapper, bits), 9, Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (startEncoder(stream, wrapper, level, bits) != Z_OK) {
         report(log, names.prefix, "Error initializing compression stream");
         return false;
     }
@@ -182,6 +195,12 @@ void run(wrapper_t wrapper, const char* data, uint64_t size, int32_t level, uint
 }
 
 }  // namespace
+
+int zlibWindowBits(uint8_t method, uint16_t bits) { return zlibBits(wrapperOf(method), bits); }
+
+int startDeflate(z_stream& stream, uint8_t method, int32_t level, uint16_t bits) {
+    return startEncoder(stream, wrapperOf(method), level, bits);
+}
 
 void gzip(const char* data, uint64_t size, int32_t level, uint16_t bits, uint8_t direction, buffer_t& out, Log* log,
           uint64_t limit) {

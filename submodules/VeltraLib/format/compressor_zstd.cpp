@@ -23,6 +23,8 @@ namespace orvik::oneshot {
 
 using namespace codec_detail;
 
+int zstdLevelOf(int32_t level) { return level == -1 ? 3 : level; }
+
 namespace {
 
 constexpr const char* PREFIX = "Zstandard: %s";
@@ -65,7 +67,7 @@ bool compress(const char* data, uint64_t size, int32_t level, std::vector<char>&
     // same frame as setting the level and calling ZSTD_compress2, without
     // re-deriving the advanced parameters on every call.
     out.resize(ZSTD_compressBound(size));
-    const size_t result = ZSTD_compressCCtx(context, out.data(), out.size(), data, size, level == -1 ? 3 : level);
+    const size_t result = ZSTD_compressCCtx(context, out.data(), out.size(), data, size, zstdLevelOf(level));
     if (ZSTD_isError(result)) {
         std::vector<char>().swap(out);
         contexts.dropCompression();
@@ -94,7 +96,7 @@ bool compressWithWorkers(const char* data, uint64_t size, int32_t level, uint32_
         refused = true;
         return false;
     }
-    const size_t set = ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, level == -1 ? 3 : level);
+    const size_t set = ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, zstdLevelOf(level));
     out.resize(ZSTD_compressBound(size));
     const size_t result =
         ZSTD_isError(set) ? set : ZSTD_compress2(context.get(), out.data(), out.size(), data, size);
@@ -279,7 +281,7 @@ private:
 
 std::unique_ptr<feed_state_t> zstdFeed(int32_t level, uint64_t size, Log* log) {
     // Levels below 1 (the fast ones) are left to the one-shot call.
-    const int effective = level == -1 ? 3 : level;
+    const int effective = zstdLevelOf(level);
     if (effective < 1) return nullptr;
     ZSTD_CCtx* context = ZSTD_createCCtx();
     if (context == nullptr) return nullptr;
