@@ -501,22 +501,26 @@ std::vector<char> EXIF::fedLocked() {
             late = late || (deferred && deferred->late);
         });
     std::optional<compressor::feed_t> feed;
-    feed.emplace(codec_.compressor(codec_t::NORMAL), codec_t::method(method_), size);
     // A late value is waited for where the encoder comes to it only if the
     // encoder does not need the whole size first; else it is asked now.
-    if (late && !feed->growable()) {
-        // The encoder set up for the wrong size goes before the wait: its
-        // tables (up to hundreds of megabytes at the strongest levels) would be
-        // held while the value is made, for nothing.
-        feed.reset();
-        size = COUNT_SIZE;
-        for (auto& [key, deferred] : deferred_) resolve(deferred);
-        entriesLocked(appended_, false,
-                      [&](uint64_t, const char*, size_t length, const Deferred*) { size += ENTRY_HEAD + length; });
-        late = false;
+    if (late) {
         feed.emplace(codec_.compressor(codec_t::NORMAL), codec_t::method(method_), size);
+        if (!feed->growable()) {
+            // The encoder set up for the wrong size goes before the wait: its
+            // tables (up to hundreds of megabytes at the strongest levels)
+            // would be held while the value is made, for nothing.
+            feed.reset();
+            size = COUNT_SIZE;
+            for (auto& [key, deferred] : deferred_) resolve(deferred);
+            entriesLocked(appended_, false,
+                          [&](uint64_t, const char*, size_t length, const Deferred*) { size += ENTRY_HEAD + length; });
+            late = false;
+        }
     }
-    if (size <= SMALL_PAYLOAD || !feed->fed()) return {};
+    // A payload too small to be worth it sets up no encoder at all.
+    if (size <= SMALL_PAYLOAD) return {};
+    if (!feed) feed.emplace(codec_.compressor(codec_t::NORMAL), codec_t::method(method_), size);
+    if (!feed->fed()) return {};
     // The payload goes to the encoder a piece at a time; the last piece is
     // kept back for the end, so that it is never empty.
     constexpr size_t PIECE = size_t(1) << 20;

@@ -233,6 +233,10 @@ std::set<uint64_t> Veltra::collectLocked(uint64_t id) const {
     return result;
 }
 
+bool Veltra::ownsPartUid(const std::string& partUid) const {
+    return !hasNonZero(partUid) || !hasNonZero(uid) || partUid == uid;
+}
+
 void Veltra::scanParts() {
     const std::string first = partName(0);
     const std::string directory(platform::parent(first));
@@ -248,7 +252,7 @@ void Veltra::scanParts() {
                    uint32_t part = 0, count = 0;
                    std::string partUid;
                    if (!probe.part(path, part, count, partUid)) return;
-                   if (hasNonZero(partUid) && hasNonZero(uid) && partUid != uid) {
+                   if (!ownsPartUid(partUid)) {
                        log->print("Partition %u of container \"%s\" belongs to another archive", Log::WARNING,
                                   part, file.c_str());
                        return;

@@ -22,10 +22,7 @@ bool Veltra::removePart(const std::string& partPath, uint32_t part) {
         Pyxa probe(fw, log);
         read = probe.part(partPath, number, count, partUid);
     }
-    // An all-zero uid matches any, as the scan of the parts has it.
-    const bool anyUid =
-        partUid.find_first_not_of('\0') == std::string::npos || uid.find_first_not_of('\0') == std::string::npos;
-    if (read && (number != part || (!anyUid && partUid != uid)))
+    if (read && (number != part || !ownsPartUid(partUid)))
         log->print("Partition %u of container \"%s\" belongs to another archive: it is not deleted", Log::WARNING,
                    part, file.c_str());
     else
