@@ -32,12 +32,6 @@ private:
     QTemporaryDir _dir;
     int _serial = 0;
 
-    static bool open(StowboxCore& core, const QString& path) {
-        CoreSignals signals_(&core);
-        core.loadStowbox(path);
-        return signals_.waitFinished() && signals_.finished.first().result;
-    }
-
 private slots:
     void refusedEntriesKeepWhatTheAddMade_data() {
         QTest::addColumn<int>("kind");
@@ -62,7 +56,7 @@ private slots:
         QVERIFY(fixtures::writeFile(mixed + "/b.txt", "kept"));
         {
             StowboxCore core;
-            QVERIFY(open(core, box.path));
+            QVERIFY(openContainer(core, box.path));
             CoreSignals signals_(&core);
             QMap<QString, bool> reported;
             connect(&core, &StowboxCore::appendFilesFinished, this,
@@ -91,7 +85,7 @@ private slots:
             }
         }
         StowboxCore again;
-        QVERIFY(open(again, box.path));
+        QVERIFY(openContainer(again, box.path));
         const orvik::Veltra::Node* dir = again.findChild(0, "mixed");
         QVERIFY(dir != nullptr);
         const orvik::Veltra::Node* kept = again.findChild(dir->id, "b.txt");
@@ -107,7 +101,7 @@ private slots:
         const fixtures::Container box = fixtures::makeContainer(base, Kind::Plain);
         QVERIFY(!box.path.isEmpty());
         StowboxCore core;
-        QVERIFY(open(core, box.path));
+        QVERIFY(openContainer(core, box.path));
         const int rows = core.filesModel()->rowCount();
         CoreSignals signals_(&core);
         // The fixture's own file, stored already.

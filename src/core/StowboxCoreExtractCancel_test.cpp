@@ -64,9 +64,7 @@ private:
 
     // Opens the container in `core` and finds its top folder "tree".
     void openTree(StowboxCore& core, QStandardItem*& tree) {
-        CoreSignals signals_(&core);
-        core.loadStowbox(_container);
-        QVERIFY(signals_.waitFinished() && signals_.finished.first().result);
+        QVERIFY(openContainer(core, _container));
         QStandardItem* root = core.filesModel()->invisibleRootItem();
         for (int r = 0; r < root->rowCount(); ++r)
             if (root->child(r, 0)->text() == "tree") tree = root->child(r, 0);

@@ -391,11 +391,8 @@ private slots:
             orvik::Veltra other(&framework, &log);
             other.setPath(dir.toStdString(), "");
             if (!other.open(container.toStdString())) return;
-            for (const orvik::Veltra::Node* child : other.children(0))
-                if (child->fullName() == "f1.bin") {
-                    repacked = other.apply(child->id, 2, 1, 0) && other.save();
-                    break;
-                }
+            const quint64 large = fixtures::nodeAt(other, QStringLiteral("f1.bin"));
+            repacked = large != 0 && other.apply(large, 2, 1, 0) && other.save();
         };
         using orvik::platform::faults::Step;
         orvik::platform::faults::afterNamed(Step::MKDIR, "~TMP-", [&] {

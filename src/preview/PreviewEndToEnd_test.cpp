@@ -15,16 +15,15 @@
 
 #include "browser/FileManager.h"
 #include "browser/TreeView.h"
-#include "core/AppSettings.h"
 #include "core/StowboxCore.h"
 #include "preview/CodeEdit.h"
 #include "preview/ImageView.h"
 #include "preview/OpenWithDialog.h"
-#include "preview/PreviewGeneration.h"
 #include "preview/TextView.h"
 #include "preview/TextViewFixture_test.h"
 #include "testsupport/CoreSignals.h"
 #include "testsupport/ModalAnswerer.h"
+#include "testsupport/PreviewRun.h"
 #include "window/Actions.h"
 #include "window/MainWindow.h"
 
@@ -63,11 +62,8 @@ void closeAll() {
 
 }  // namespace
 
-class PreviewEndToEndTest : public QObject {
+class PreviewEndToEndTest : public QObject, protected PreviewRun {
   Q_OBJECT
-  QTemporaryDir dir;
-  AppSettings* settings = nullptr;
-  StowboxCore* core = nullptr;
   Actions* actions = nullptr;
   MainWindow* window = nullptr;
 
@@ -110,9 +106,7 @@ class PreviewEndToEndTest : public QObject {
 
 private slots:
   void initTestCase() {
-    settings = new AppSettings();
-    core = new StowboxCore();
-    PreviewGeneration::instance();
+    startRun();
     QVERIFY(textviewtest::openContainer(dir.path(), "first",
                                         {{"docs/a.png", png(picture(40, 30, Qt::red))},
                                          {"docs/notes.txt", "first line\nsecond line\n"},
@@ -137,8 +131,7 @@ private slots:
     closeAll();
     delete window;
     delete actions;
-    delete core;
-    delete settings;
+    endRun();
   }
   void cleanup() { closeAll(); }
 

@@ -8,12 +8,11 @@
 #include <QToolButton>
 #include <QTranslator>
 
-#include "core/AppSettings.h"
 #include "preview/CodeEdit.h"
-#include "preview/PreviewGeneration.h"
 #include "preview/SyntaxModeSelector.h"
 #include "preview/TextView.h"
 #include "preview/TextViewFixture_test.h"
+#include "testsupport/PreviewRun.h"
 
 namespace {
 
@@ -50,27 +49,21 @@ public:
 
 }  // namespace
 
-class SyntaxModeSelectorTest : public QObject {
+class SyntaxModeSelectorTest : public QObject, protected PreviewRun {
   Q_OBJECT
-  QTemporaryDir dir;
-  StowboxCore* core = nullptr;
-  AppSettings* settings = nullptr;
   quint64 textId = 0;
   quint64 codeId = 0;
 
 private slots:
   void initTestCase() {
-    settings = new AppSettings();
-    core = new StowboxCore();
-    PreviewGeneration::instance();
+    startRun();
     QVERIFY(textviewtest::openContainer(dir.path(), "syntax",
                                         {{"plain.txt", "just text\n"}, {"main.cpp", "int main() {}\n"}}));
     textId = textviewtest::idOf("plain.txt");
     codeId = textviewtest::idOf("main.cpp");
   }
   void cleanupTestCase() {
-    delete core;
-    delete settings;
+    endRun();
   }
 
   void plainTextComesFirstAndHeadersCannotBePicked() {

@@ -12,10 +12,10 @@
 
 #include "core/AppSettings.h"
 #include "preview/CodeEdit.h"
-#include "preview/PreviewGeneration.h"
 #include "preview/TextSearch.h"
 #include "preview/TextView.h"
 #include "preview/TextViewFixture_test.h"
+#include "testsupport/PreviewRun.h"
 
 namespace {
 
@@ -40,17 +40,12 @@ QByteArray pieces() {
 
 }  // namespace
 
-class TextSearchTest : public QObject {
+class TextSearchTest : public QObject, protected PreviewRun {
   Q_OBJECT
-  QTemporaryDir dir;
-  StowboxCore* core = nullptr;
-  AppSettings* settings = nullptr;
 
 private slots:
   void initTestCase() {
-    settings = new AppSettings();
-    core = new StowboxCore();
-    PreviewGeneration::instance();
+    startRun();
     QByteArray tall;
     for (int i = 0; i < 1000; ++i) tall += "row " + QByteArray::number(i) + "\n";
     QVERIFY(textviewtest::openContainer(dir.path(), "search",
@@ -66,8 +61,7 @@ private slots:
                                          {"pieces.txt", pieces()}}));
   }
   void cleanupTestCase() {
-    delete core;
-    delete settings;
+    endRun();
   }
 
   void edgeCases_data() {

@@ -31,6 +31,7 @@
 #include "preview/TextView.h"
 #include "preview/TextViewFixture_test.h"
 #include "testsupport/ModalAnswerer.h"
+#include "testsupport/PreviewRun.h"
 #include "window/Actions.h"
 #include "window/MainWindow.h"
 
@@ -54,11 +55,8 @@ QByteArray bigText() {
 
 }  // namespace
 
-class TextViewEndToEndTest : public QObject {
+class TextViewEndToEndTest : public QObject, protected PreviewRun {
   Q_OBJECT
-  QTemporaryDir dir;
-  StowboxCore* core = nullptr;
-  AppSettings* settings = nullptr;
   Actions* actions = nullptr;
   MainWindow* window = nullptr;
 
@@ -83,9 +81,7 @@ class TextViewEndToEndTest : public QObject {
 
 private slots:
   void initTestCase() {
-    settings = new AppSettings();
-    core = new StowboxCore();
-    PreviewGeneration::instance();
+    startRun();
     QVERIFY(textviewtest::openContainer(dir.path(), "e2e",
                                         {{"docs/a.txt", "alpha first\nneedle one\n"},
                                          {"docs/b.txt", "beta second\nneedle two\nneedle three\n"},
@@ -107,8 +103,7 @@ private slots:
     closeViews();
     delete window;
     delete actions;
-    delete core;
-    delete settings;
+    endRun();
   }
 
   void aFileTheListASearchAndAModeChange() {

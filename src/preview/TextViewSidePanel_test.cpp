@@ -9,13 +9,12 @@
 #include <shared_mutex>
 
 #include "browser/FileDelegate.h"
-#include "core/AppSettings.h"
 #include "core/Application.h"
-#include "preview/PreviewGeneration.h"
 #include "preview/PreviewSession.h"
 #include "preview/TextView.h"
 #include "preview/TextViewFixture_test.h"
 #include "store/Veltra.h"
+#include "testsupport/PreviewRun.h"
 
 namespace {
 
@@ -23,23 +22,17 @@ const QString spoofed = QString::fromUtf8("notes\u202Etxt.exe");
 
 }  // namespace
 
-class TextViewSidePanelTest : public QObject {
+class TextViewSidePanelTest : public QObject, protected PreviewRun {
   Q_OBJECT
-  QTemporaryDir dir;
-  StowboxCore* core = nullptr;
-  AppSettings* settings = nullptr;
 
 private slots:
   void initTestCase() {
-    settings = new AppSettings();
-    core = new StowboxCore();
-    PreviewGeneration::instance();
+    startRun();
     QVERIFY(textviewtest::openContainer(dir.path(), "panel",
                                         {{"big.txt", QByteArray(9000, 'b')}, {"small.txt", "small\n"}, {spoofed, "x\n"}}));
   }
   void cleanupTestCase() {
-    delete core;
-    delete settings;
+    endRun();
   }
 
   void aHardLinkShowsTheSizeOfItsOrigin() {

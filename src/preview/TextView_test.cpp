@@ -20,13 +20,13 @@
 #include "platform/LocalCodePage.h"
 #include "preview/CodeEdit.h"
 #include "preview/OpenPreview.h"
-#include "preview/PreviewGeneration.h"
 #include "preview/PreviewSession.h"
 #include "preview/SyntaxModeSelector.h"
 #include "preview/TextMemoryCost.h"
 #include "preview/TextView.h"
 #include "preview/TextViewDecode.h"
 #include "preview/TextViewFixture_test.h"
+#include "testsupport/PreviewRun.h"
 
 namespace {
 
@@ -110,17 +110,12 @@ void showAndWait(QWidget* window) {
 
 }  // namespace
 
-class TextViewTest : public QObject {
+class TextViewTest : public QObject, protected PreviewRun {
   Q_OBJECT
-  QTemporaryDir dir;
-  StowboxCore* core = nullptr;
-  AppSettings* settings = nullptr;
 
 private slots:
   void initTestCase() {
-    settings = new AppSettings();
-    core = new StowboxCore();
-    PreviewGeneration::instance();
+    startRun();
     QVERIFY(textviewtest::openContainer(dir.path(), "texts",
                                         {{"notes.txt", numberedLines(1000)},
                                          {"other.txt", "other file\n"},
@@ -130,8 +125,7 @@ private slots:
                                          {"wide.txt", wideText()}}));
   }
   void cleanupTestCase() {
-    delete core;
-    delete settings;
+    endRun();
   }
 
   void decodeText_data() {
