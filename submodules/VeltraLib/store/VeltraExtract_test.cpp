@@ -336,12 +336,9 @@ TEST_F(Extract, OneAndFourThreadsGiveTheSameTreeFromSeveralThreads) {
         b->meta.setByte("segmentation", 1);
         b->partSize = 200;
         b->setThreadCount(threads);
-        std::mutex lock;
-        b->callbacks.set<Veltra::NodesFn>("nodes", [&](const std::string&) {
-            std::lock_guard<std::mutex> guard(lock);
-            writers.insert(std::this_thread::get_id());
-        });
+        b.recordWriters();
         EXPECT_TRUE(b->extract(0));
+        writers = b.writers();
         return b.snapshot(b.dest);
     };
     std::set<std::thread::id> one, four;
