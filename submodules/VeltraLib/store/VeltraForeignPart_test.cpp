@@ -151,8 +151,7 @@ TEST_F(ForeignPart, APartReplacedByAnotherContainersIsNeverReadAsItsOwn) {
                 continue;
             }
             inPart.insert(file->id);
-            const std::string whole = read(NAMES[i]);
-            EXPECT_TRUE(whole.empty() && hasNoneOf(whole, theirsOf(i))) << NAMES[i];
+            EXPECT_TRUE(read(NAMES[i]).empty()) << NAMES[i];
             std::vector<char> range;
             EXPECT_FALSE(box->read(file->id, 1000, 5000, range)) << NAMES[i];
             EXPECT_TRUE(range.empty());
