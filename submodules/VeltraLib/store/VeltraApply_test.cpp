@@ -245,7 +245,9 @@ TEST_F(Apply, AnAddIntoAReadOnlyLastPartFailsWithTheSystemsReasonAndLeavesNothin
     }
     store->recorder.clear();
     const bool added = box().apply(directory, 1, 1, 0);
-    if (root) ASSERT_EQ(::seteuid(0), 0);
+    if (root) {
+        ASSERT_EQ(::seteuid(0), 0);
+    }
     fs::permissions(last, fs::perms(0644));
     EXPECT_FALSE(added);
     EXPECT_TRUE(logged("Container file [" + last + "] cannot be written: Permission denied")) << store->recorder.text();
