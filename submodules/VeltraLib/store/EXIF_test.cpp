@@ -247,7 +247,9 @@ TEST_F(EXIFTest, ATakenMapIsItsDumpByteForByteAtEverySize) {
         dumping.appendNew(false);
         map.appendNew(false);
         const Bytes dumped = dumping.dump();
-        if (!c.noise) EXPECT_EQ(dumped[0], method);
+        if (!c.noise) {
+            EXPECT_EQ(dumped[0], method);
+        }
         const Bytes taken = map.take();
         ASSERT_EQ(taken.size(), dumped.size());
         EXPECT_TRUE(taken == dumped);
@@ -483,7 +485,9 @@ TEST_F(EXIFTest, ALateValueIsAskedForWhereTheEncoderComesToIt) {
             EXPECT_TRUE(target.dump().empty());
             EXPECT_TRUE(target.take().empty());
             EXPECT_EQ(log.has("EXIF: Metadata cannot be written", orvik::Log::ERROR), r.logged) << log.text();
-            if (!r.logged) EXPECT_TRUE(log.empty()) << log.text();
+            if (!r.logged) {
+                EXPECT_TRUE(log.empty()) << log.text();
+            }
         }
     }
     EXPECT_FALSE(map.setLate("", [](uint64_t&, EXIF::Writer&) { return true; }));
@@ -623,7 +627,9 @@ TEST_F(EXIFTest, DecodedPayloadMeetsTheBoundExactly) {
                 continue;
             }
             EXPECT_TRUE(copy.empty());
-            if (c.limit != 0) EXPECT_TRUE(rec.has(over)) << rec.text();
+            if (c.limit != 0) {
+                EXPECT_TRUE(rec.has(over)) << rec.text();
+            }
             EXPECT_TRUE(rec.has("EXIF: Metadata cannot be decompressed", orvik::Log::ERROR)) << rec.text();
         }
     }

@@ -7,8 +7,7 @@
 #include <filesystem>
 #include <set>
 
-#include <unistd.h>
-
+#include "store/testsupport/AsNobody.h"
 #include "store/testsupport/OpenedContainer.h"
 
 namespace orvik {
@@ -237,15 +236,11 @@ TEST_F(Apply, AnAddIntoAReadOnlyLastPartFailsWithTheSystemsReasonAndLeavesNothin
     fs::permissions(last, fs::perms(0444));
     // Root writes any file: the add runs as nobody, who may read everything
     // on the way but write nothing of root's.
-    const bool root = ::geteuid() == 0;
-    if (root) {
-        for (const std::string& dir : {src.path(), out.path(), more.path(), more / "d"})
-            fs::permissions(dir, fs::perms(0755));
-        ASSERT_EQ(::seteuid(65534), 0);
-    }
+    testsupport::AsNobody nobody;
+    ASSERT_NO_FATAL_FAILURE(nobody.enter({src.path(), out.path(), more.path(), more / "d"}));
     store->recorder.clear();
     const bool added = box().apply(directory, 1, 1, 0);
-    if (root) ASSERT_EQ(::seteuid(0), 0);
+    ASSERT_NO_FATAL_FAILURE(nobody.leave());
     fs::permissions(last, fs::perms(0644));
     EXPECT_FALSE(added);
     EXPECT_TRUE(logged("Container file [" + last + "] cannot be written: Permission denied")) << store->recorder.text();

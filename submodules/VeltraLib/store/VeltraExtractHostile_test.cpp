@@ -114,10 +114,7 @@ TEST(ExtractHostile, NothingLeavesTheDestinationAndNothingThereIsLost) {
             }
             EXPECT_EQ(after.at("good.txt"), "good bytes");
             for (const std::string& path : c.absent) EXPECT_EQ(after.count(path), 0u) << path;
-            std::set<std::string> top;
-            for (const auto& entry : std::filesystem::directory_iterator(b.sandbox.path()))
-                top.insert(entry.path().filename().string());
-            EXPECT_EQ(top, (std::set<std::string>{"box.sbx", "dest", "outside"}));
+            EXPECT_EQ(testing::namesIn(b.sandbox.path()), (std::vector<std::string>{"box.sbx", "dest", "outside"}));
             for (const std::string& message : c.messages)
                 EXPECT_TRUE(b.recorder().has(message, Log::ERROR)) << message;
             EXPECT_TRUE(b.recorder().has("is not extracted", Log::ERROR));

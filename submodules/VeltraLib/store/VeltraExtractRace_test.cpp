@@ -22,8 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
-#include <set>
 #include <thread>
 
 #include "runtime/Log.h"
@@ -122,12 +120,7 @@ TEST(ExtractRace, ADirectorySwappedForALinkNeverLeadsOutside) {
         for (const road_t& road : roads) {
             RaceBox race;
             race.box.onThreads(road.threads);
-            std::mutex writersLock;
-            std::set<std::thread::id> writers;
-            race.box->callbacks.set<Veltra::NodesFn>("nodes", [&](const std::string&) {
-                std::lock_guard<std::mutex> guard(writersLock);
-                writers.insert(std::this_thread::get_id());
-            });
+            race.box.recordWriters();
             Swapper swapper(race.box.dest);
             for (const step_t& step : steps) {
                 SCOPED_TRACE(std::string(step.what) + ", " + road.what + ", round " + std::to_string(round));
@@ -138,7 +131,7 @@ TEST(ExtractRace, ADirectorySwappedForALinkNeverLeadsOutside) {
             }
             swapper.finish();
             EXPECT_GT(swapper.swaps.load(), 0u);
-            EXPECT_EQ(writers.size() > 1, road.threads > 1) << road.what;
+            EXPECT_EQ(race.box.writers().size() > 1, road.threads > 1) << road.what;
             race.expectOutsideUntouched();
         }
     }

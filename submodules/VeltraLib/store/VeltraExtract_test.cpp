@@ -336,12 +336,9 @@ TEST_F(Extract, OneAndFourThreadsGiveTheSameTreeFromSeveralThreads) {
         b->meta.setByte("segmentation", 1);
         b->partSize = 200;
         b->setThreadCount(threads);
-        std::mutex lock;
-        b->callbacks.set<Veltra::NodesFn>("nodes", [&](const std::string&) {
-            std::lock_guard<std::mutex> guard(lock);
-            writers.insert(std::this_thread::get_id());
-        });
+        b.recordWriters();
         EXPECT_TRUE(b->extract(0));
+        writers = b.writers();
         return b.snapshot(b.dest);
     };
     std::set<std::thread::id> one, four;
@@ -540,10 +537,7 @@ TEST_F(Extract, PartsAreReleasedOnlyAfterACleanRun) {
     box->parts = parts;
     box->deleteParts = true;
 
-    const uint64_t lost = box.file(0, "lost", "bin", "");
-    box->byId[lost]->place = Veltra::IN_MEMORY;
-    box->byId[lost]->length = 3;
-    box->byId[lost]->size = 3;
+    const uint64_t lost = box.tree.file(0, "lost", "bin", 3, Veltra::IN_MEMORY);
     EXPECT_FALSE(box->extract(0));
     EXPECT_TRUE(box.recorder().has("has no data in the container", Log::ERROR));
     for (uint32_t part : {2u, 3u, 4u}) EXPECT_TRUE(testing::exists(parts[part])) << part;

@@ -126,7 +126,9 @@ TEST_F(ForeignPart, APartReplacedByAnotherContainersIsNeverReadAsItsOwn) {
         const std::string part = victim->address;
         const std::string foreignPart = theirs / fs::path(part).filename().string();
         ASSERT_TRUE(testing::exists(foreignPart));
-        if (c.readFirst) ASSERT_TRUE(read("b.bin") == mineOf(1));
+        if (c.readFirst) {
+            ASSERT_TRUE(read("b.bin") == mineOf(1));
+        }
 
         const std::string foreignBytes = testing::readFile(foreignPart);
         switch (c.how) {
@@ -151,8 +153,7 @@ TEST_F(ForeignPart, APartReplacedByAnotherContainersIsNeverReadAsItsOwn) {
                 continue;
             }
             inPart.insert(file->id);
-            const std::string whole = read(NAMES[i]);
-            EXPECT_TRUE(whole.empty() && hasNoneOf(whole, theirsOf(i))) << NAMES[i];
+            EXPECT_TRUE(read(NAMES[i]).empty()) << NAMES[i];
             std::vector<char> range;
             EXPECT_FALSE(box->read(file->id, 1000, 5000, range)) << NAMES[i];
             EXPECT_TRUE(range.empty());
@@ -176,7 +177,9 @@ TEST_F(ForeignPart, APartReplacedByAnotherContainersIsNeverReadAsItsOwn) {
             for (unsigned i = 0; i < 3; ++i) {
                 const std::string written = out / NAMES[i];
                 if (inPart.count(node(box, NAMES[i])->id) == 0) {
-                    if (id == 0) EXPECT_TRUE(testing::readFile(written) == mineOf(i)) << NAMES[i];
+                    if (id == 0) {
+                        EXPECT_TRUE(testing::readFile(written) == mineOf(i)) << NAMES[i];
+                    }
                 } else if (testing::exists(written)) {
                     EXPECT_TRUE(hasNoneOf(testing::readFile(written), theirsOf(i))) << NAMES[i];
                 }
@@ -198,8 +201,12 @@ TEST_F(ForeignPart, APartReplacedByAnotherContainersIsNeverReadAsItsOwn) {
         }
         EXPECT_TRUE(box.recorder.has("belongs to another archive: it is not deleted", Log::WARNING))
             << box.recorder.text();
-        if (c.how == how_t::LINK) EXPECT_TRUE(fs::is_symlink(part));
-        if (c.how != how_t::MOVE) EXPECT_TRUE(testing::readFile(foreignPart) == foreignBytes);
+        if (c.how == how_t::LINK) {
+            EXPECT_TRUE(fs::is_symlink(part));
+        }
+        if (c.how != how_t::MOVE) {
+            EXPECT_TRUE(testing::readFile(foreignPart) == foreignBytes);
+        }
     }
 }
 

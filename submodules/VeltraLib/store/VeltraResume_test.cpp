@@ -89,10 +89,8 @@ protected:
 TEST_F(Resume, AFailedRunKeepsOneLinePerFinishedNode) {
     const uint64_t five = box.file(0, "five", "txt", "12345");
     const uint64_t zero = box.file(0, "zero", "txt", "");
-    const uint64_t lost = box.file(0, "lost", "txt", "");
+    box.tree.file(0, "lost", "txt", 3, Veltra::IN_MEMORY);  // its bytes are nowhere: it fails
     box.seal();
-    box->byId[lost]->place = Veltra::IN_MEMORY;
-    box->byId[lost]->length = box->byId[lost]->size = 3;
 
     EXPECT_FALSE(box->extract(0));
     EXPECT_EQ(testing::readFile(resumeFile()), "VELTRA-EXTRACT\t1\t" + HEX + "\t3\t8\n" + std::to_string(five) +
@@ -110,10 +108,8 @@ TEST_F(Resume, BatchThreadsKeepOneWholeLinePerFinishedNode) {
         const uint64_t id = box.file(0, "f" + std::to_string(i), "txt", bytes);
         lines[id] = std::to_string(id) + "\t" + std::to_string(bytes.size()) + "\t" + std::to_string(crcOf(bytes));
     }
-    const uint64_t lost = box.file(0, "lost", "txt", "");
+    box.tree.file(0, "lost", "txt", 3, Veltra::IN_MEMORY);  // fails, so the file stays
     box.seal();
-    box->byId[lost]->place = Veltra::IN_MEMORY;  // fails, so the file stays
-    box->byId[lost]->length = box->byId[lost]->size = 3;
     box.onThreads(4);
 
     EXPECT_FALSE(box->extract(0));
@@ -150,10 +146,8 @@ TEST_F(Resume, LinesHoldTheGzipCrcOfTheirDataOfAnyLengthAndPieces) {
         expected[id] = chunkedData.substr(chunk->offset, chunk->length);
     }
     // A node that fails keeps the resume file after the run.
-    const uint64_t lost = box.file(0, "lost", "txt", "");
+    box.tree.file(0, "lost", "txt", 3, Veltra::IN_MEMORY);
     box.seal();
-    box->byId[lost]->place = Veltra::IN_MEMORY;
-    box->byId[lost]->length = box->byId[lost]->size = 3;
 
     EXPECT_FALSE(box->extract(0));
     expectLineOfEach(testing::readFile(resumeFile()), expected);
@@ -195,10 +189,8 @@ TEST_F(Resume, LinesHoldTheSameCrcWhenHelpersSumTheSlicesAhead) {
                 expected[id] = data.substr(chunk->offset, chunk->length);
             }
         }
-        const uint64_t lost = run.file(0, "lost", "txt", "");
+        run.tree.file(0, "lost", "txt", 3, Veltra::IN_MEMORY);  // fails, so the resume file stays
         run.seal(false, FRAME);
-        run->byId[lost]->place = Veltra::IN_MEMORY;  // fails, so the resume file stays
-        run->byId[lost]->length = run->byId[lost]->size = 3;
         run->setThreadCount(2);  // unsplit: one batch here, helpers reading ahead
         size_t spread = 0;
         for (const auto& [id, data] : expected) {

@@ -16,11 +16,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <condition_variable>
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -210,42 +208,6 @@ TEST_F(BeneathSteps, AFileIsRemovedOnlyWhileTheNameShowsTheOneLookedAt) {
     EXPECT_EQ(names, (std::vector<std::string>{"box.sbx", "link.sbx"}));
 }
 
-// A thread of its own that runs each step it is given to the end before
-// the call returns, so that two threads' steps interleave as the test says.
-class StepThread {
-public:
-    StepThread() : thread([this] { serve(); }) {}
-    ~StepThread() {
-        run(nullptr);
-        thread.join();
-    }
-    void run(std::function<void()> step) {
-        std::unique_lock<std::mutex> guard(lock);
-        const bool last = !step;
-        next = std::move(step);
-        given = true;
-        changed.notify_all();
-        if (!last) changed.wait(guard, [this] { return !given; });
-    }
-
-private:
-    void serve() {
-        for (;;) {
-            std::unique_lock<std::mutex> guard(lock);
-            changed.wait(guard, [this] { return given; });
-            if (!next) return;
-            next();
-            given = false;
-            changed.notify_all();
-        }
-    }
-    std::mutex lock;
-    std::condition_variable changed;
-    std::function<void()> next;  // lock; null: stop
-    bool given = false;          // lock
-    std::thread thread;
-};
-
 // Two threads fill two folders by turns: each next file goes into the folder
 // its thread reached before, through the descriptor kept of it (a folder
 // another process renamed meanwhile still gets it), not by a walk from the
@@ -276,12 +238,11 @@ TEST_F(BeneathSteps, EachThreadGoesOnFromTheFolderItReachedLast) {
         std::unique_ptr<Beneath> disk = Beneath::open(base + "/top");
         ASSERT_TRUE(disk);
         disk->rememberWay();
-        StepThread other;
         const int one = disk->create("a/x/one");
         ASSERT_GE(one, 0);
         ::close(one);
         bool done = false;
-        other.run([&] { done = c.elsewhere(*disk); });
+        std::thread([&] { done = c.elsewhere(*disk); }).join();
         ASSERT_TRUE(done);
         ASSERT_EQ(::rename((base + "/top/a").c_str(), (base + "/top/moved").c_str()), 0);
         const int three = disk->create("a/x/three");

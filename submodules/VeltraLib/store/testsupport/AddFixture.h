@@ -5,7 +5,6 @@
 // chunks of a file, small file makers, and a run as another user.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <initializer_list>
@@ -16,6 +15,7 @@
 
 #include "runtime/FilesystemTestSupport.h"
 #include "store/Veltra.h"
+#include "store/testsupport/AsNobody.h"
 #include "store/testsupport/LogRecorder.h"
 
 namespace orvik::testsupport {
@@ -51,31 +51,23 @@ protected:
         std::filesystem::resize_file(at(name), size);
     }
 
-    // Root opens any file, so a test of one that does not open runs what
-    // it tries between these two as nobody when it is root: `folders` (below
-    // dir, "" for dir itself) then open to all, and every folder above dir
-    // must let others through. As any other user both do nothing.
+    // A test of a file that does not open runs what it tries between these
+    // two as nobody when it is root (AsNobody): `folders` (below dir, "" for
+    // dir itself) open to all, and every folder above dir must let others
+    // through.
     void asNobody(std::initializer_list<const char*> folders) {
-        if (::geteuid() != 0) return;
-        namespace fs = std::filesystem;
-        for (const char* name : folders) fs::permissions(at(name), fs::perms(0755));
-        for (fs::path up = fs::path(at("")).parent_path(); !up.empty() && up != up.root_path(); up = up.parent_path())
-            ASSERT_TRUE((fs::status(up).permissions() & fs::perms::others_exec) != fs::perms::none) << up;
-        ASSERT_EQ(::seteuid(65534), 0);
-        nobody_ = true;
+        std::vector<std::string> paths;
+        for (const char* name : folders) paths.push_back(at(name));
+        nobody_.enter(paths, at(""));
     }
-    void asRootAgain() {
-        if (!nobody_) return;
-        ASSERT_EQ(::seteuid(0), 0);
-        nobody_ = false;
-    }
+    void asRootAgain() { nobody_.leave(); }
 
     LogRecorder recorder;
     std::unique_ptr<Veltra> store;
     testing::TempDir dir;
 
 private:
-    bool nobody_ = false;
+    AsNobody nobody_;
 
     void fill(uint64_t parent, const std::string& prefix,
               std::map<std::string, const Veltra::Node*>& out) const {

@@ -4,13 +4,17 @@
 // a sandbox directory holding the destination next to an "outside"
 // directory with a file that no extraction may touch. Snapshots of a
 // directory (relative path -> content, "<dir>" or "<symlink>") let a test
-// compare a whole extracted tree in one assertion.
+// compare a whole extracted tree in one assertion; the threads that wrote
+// nodes can be kept to tell a run on one thread from batches on several.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "format/Pyxa.h"
@@ -111,6 +115,19 @@ public:
         tree->setThreadCount(threads);
     }
 
+    // From now on, each thread that tells of a node it wrote ("nodes") is
+    // kept, for writers(): batches on threads show as more than one.
+    void recordWriters() {
+        tree->callbacks.set<Veltra::NodesFn>("nodes", [this](const std::string&) {
+            std::lock_guard<std::mutex> guard(writersLock_);
+            writers_.insert(std::this_thread::get_id());
+        });
+    }
+    std::set<std::thread::id> writers() {
+        std::lock_guard<std::mutex> guard(writersLock_);
+        return writers_;
+    }
+
     // Relative path -> content ("<dir>" for a directory, "<symlink>" for a
     // symbolic link, never followed).
     static std::map<std::string, std::string> snapshot(const std::string& root) {
@@ -133,6 +150,10 @@ public:
     testing::TempDir sandbox;
     std::string dest, outside;
     std::map<uint64_t, std::string> records;
+
+private:
+    std::mutex writersLock_;
+    std::set<std::thread::id> writers_;  // writersLock_
 };
 
 }  // namespace orvik::testsupport
