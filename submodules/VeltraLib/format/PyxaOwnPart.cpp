@@ -20,16 +20,17 @@ bool allZero(const std::string& bytes) {
     return true;
 }
 
-// A header naming `part` of the container of `uid`; an all-zero uid on
-// either side matches any, as the scan of the parts has it.
+// A header naming `part` of the container of `uid`.
 bool namesPart(const char* data, size_t size, const std::string& uid, uint32_t part) {
     Pyxa::header_t header;
     if (!Pyxa::parseHeader(data, size, header) || header.part != part) return false;
     const std::string found(reinterpret_cast<const char*>(header.uid), sizeof header.uid);
-    return uid.size() != sizeof header.uid || allZero(uid) || allZero(found) || found == uid;
+    return uid.size() != sizeof header.uid || Pyxa::uidsMatch(uid, found);
 }
 
 }  // namespace
+
+bool Pyxa::uidsMatch(const std::string& a, const std::string& b) { return allZero(a) || allZero(b) || a == b; }
 
 void Pyxa::expectPart(const std::string& uid, uint32_t part, const std::string& container) {
     std::lock_guard<std::recursive_mutex> guard(mutex_);

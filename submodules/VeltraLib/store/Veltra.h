@@ -386,8 +386,7 @@ public:
     static std::string toHex(const std::string& bytes);
     std::set<uint64_t> collect(uint64_t id) const;
     void scanParts();
-    // Whether a part file's header uid names this container: an all-zero
-    // uid on either side matches any.
+    // Whether a part file's header uid names this container (Pyxa::uidsMatch).
     bool ownsPartUid(const std::string& partUid) const;
     void restorePlacement(const std::vector<placement_t>& entries);
     void restorePlacementLocked(const std::vector<placement_t>& entries);

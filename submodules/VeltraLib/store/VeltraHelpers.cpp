@@ -40,12 +40,6 @@ std::string utf8(const std::wstring& text) {
     return out;
 }
 
-bool hasNonZero(const std::string& bytes) {
-    for (char byte : bytes)
-        if (byte != 0) return true;
-    return false;
-}
-
 }  // namespace
 
 // ---- read gate ----
@@ -234,7 +228,7 @@ std::set<uint64_t> Veltra::collectLocked(uint64_t id) const {
 }
 
 bool Veltra::ownsPartUid(const std::string& partUid) const {
-    return !hasNonZero(partUid) || !hasNonZero(uid) || partUid == uid;
+    return Pyxa::uidsMatch(partUid, uid);
 }
 
 void Veltra::scanParts() {
