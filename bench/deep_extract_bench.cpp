@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -84,9 +83,9 @@ bool leafArrived(const std::string& container, const std::string& dest) {
 }
 
 // rm walks a tree of any depth from descriptors; std::filesystem names paths.
+// It is started without a shell, so the path is never read as a command.
 void removeTree(const std::string& path) {
-    const std::string command = "rm -rf '" + path + "'";
-    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "cannot remove %s\n", path.c_str());
+    if (!bench::runProcess({"/bin/rm", "-rf", "--", path}).ok) std::fprintf(stderr, "cannot remove %s\n", path.c_str());
 }
 
 // The store's whole extraction into dest.
