@@ -345,9 +345,12 @@ public:
     static bool parseHeader(const char* data, size_t size, header_t& header);
     // True for the older 93-byte header; `version` receives its version.
     static bool isOldHeader(const char* data, size_t size, version_t& version);
-    // Whether two header uids can name one container: an all-zero uid on
-    // either side matches any.
-    static bool uidsMatch(const std::string& a, const std::string& b);
+    // Whether a part file whose header holds `part` can be a part of the
+    // container whose header holds `container`: the same uid, or any part of
+    // a container written before uids existed (its uid all zero). A store
+    // writes a uid into every part, so a part with none is no part of a
+    // container that has one.
+    static bool uidsMatch(const std::string& container, const std::string& part);
     static std::string writeInfo(const info_t& info);
     static bool parseInfo(const char* data, size_t size, info_t& info);
     // Plain index body; false at the first broken rule (entries out of the

@@ -30,7 +30,9 @@ bool namesPart(const char* data, size_t size, const std::string& uid, uint32_t p
 
 }  // namespace
 
-bool Pyxa::uidsMatch(const std::string& a, const std::string& b) { return allZero(a) || allZero(b) || a == b; }
+bool Pyxa::uidsMatch(const std::string& container, const std::string& part) {
+    return allZero(container) || container == part;
+}
 
 void Pyxa::expectPart(const std::string& uid, uint32_t part, const std::string& container) {
     std::lock_guard<std::recursive_mutex> guard(mutex_);

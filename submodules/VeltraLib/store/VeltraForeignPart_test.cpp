@@ -1,7 +1,8 @@
 // A split container open in a store while another program puts another
 // container's part of the same name in the place of one of its parts: copied
 // over it, moved over it, or a symbolic link to it, before or after the store
-// first read that part. No byte of the other container comes back: reads and
+// first read that part; or a part whose header has no uid, which no store
+// writes. No byte of the other container comes back: reads and
 // extractions of the nodes in that part fail naming the reason, and neither
 // the release of parts after an extraction nor the clean-up of a save deletes
 // or rewrites the other container's part. The container's own parts still
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -39,6 +41,17 @@ void packBox(const std::string& src, const std::string& out, unsigned seed) {
     packer->setPath(out, "box");
     ASSERT_TRUE(packer->add(src, 0));
     ASSERT_TRUE(packer->pack());
+}
+
+// The part's header with its uid made all zero (and its hash made anew).
+void clearUid(const std::string& part) {
+    std::string bytes = testing::readFile(part);
+    Pyxa::header_t header;
+    ASSERT_TRUE(Pyxa::parseHeader(bytes.data(), bytes.size(), header));
+    std::memset(header.uid, 0, sizeof header.uid);
+    const std::string head = Pyxa::writeHeader(header);
+    bytes.replace(0, head.size(), head);
+    testing::writeFile(part, bytes);
 }
 
 class ForeignPart : public ::testing::Test {
@@ -84,13 +97,16 @@ protected:
 };
 
 // Every way another program can put another container's part at the name,
-// each before and after the store's first read of that part.
+// each before and after the store's first read of that part; and a part
+// whose header has no uid, which no store writes, so it is none of this
+// container's either.
 TEST_F(ForeignPart, APartReplacedByAnotherContainersIsNeverReadAsItsOwn) {
     enum class how_t { COPY, MOVE, LINK };
     struct case_t {
         const char* what;
         how_t how;
         bool readFirst;
+        bool noUid = false;
     };
     const case_t cases[] = {
         {"copied over it, before the first read", how_t::COPY, false},
@@ -99,6 +115,9 @@ TEST_F(ForeignPart, APartReplacedByAnotherContainersIsNeverReadAsItsOwn) {
         {"moved over it, after the first read", how_t::MOVE, true},
         {"a link to it, before the first read", how_t::LINK, false},
         {"a link to it, after the first read", how_t::LINK, true},
+        {"one without a uid copied over it, before the first read", how_t::COPY, false, true},
+        {"one without a uid copied over it, after the first read", how_t::COPY, true, true},
+        {"one without a uid moved over it, after the first read", how_t::MOVE, true, true},
     };
     const fs::path pristineMine = mine / "pristine", pristineTheirs = theirs / "pristine";
     for (const fs::path& dir : {pristineMine, pristineTheirs}) fs::create_directories(dir);
@@ -130,6 +149,7 @@ TEST_F(ForeignPart, APartReplacedByAnotherContainersIsNeverReadAsItsOwn) {
             ASSERT_TRUE(read("b.bin") == mineOf(1));
         }
 
+        if (c.noUid) ASSERT_NO_FATAL_FAILURE(clearUid(foreignPart));
         const std::string foreignBytes = testing::readFile(foreignPart);
         switch (c.how) {
             case how_t::COPY: testing::writeFile(part, foreignBytes); break;  // the same file, rewritten

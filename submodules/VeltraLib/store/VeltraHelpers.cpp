@@ -228,7 +228,7 @@ std::set<uint64_t> Veltra::collectLocked(uint64_t id) const {
 }
 
 bool Veltra::ownsPartUid(const std::string& partUid) const {
-    return Pyxa::uidsMatch(partUid, uid);
+    return Pyxa::uidsMatch(uid, partUid);
 }
 
 void Veltra::scanParts() {

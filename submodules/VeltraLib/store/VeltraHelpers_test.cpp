@@ -193,11 +193,14 @@ TEST(VeltraOptions, ExclusionAndInclusionSets) {
     EXPECT_FALSE(store->excluded(node));
 }
 
+// A part without a uid is no part of a container that has one (every part a
+// store writes carries its container's); a container written before uids
+// existed has none, and takes the parts at its names as it always did.
 TEST(VeltraParts, ScanFindsThePartsOfThisContainerOnly) {
     VeltraTree store;
     char pattern[] = "/tmp/veltra-parts-XXXXXX";
     const std::string dir = mkdtemp(pattern);
-    const std::string ours(16, '\x0a'), theirs(16, '\x0b');
+    const std::string ours(16, '\x0a'), theirs(16, '\x0b'), none(16, '\0');
     auto makePart = [&](const std::string& file, uint32_t part, const std::string& uid) {
         Pyxa writer(&store.recorder.fw(), store.recorder.log());
         writer.setFile(dir + "/" + file);
@@ -209,6 +212,7 @@ TEST(VeltraParts, ScanFindsThePartsOfThisContainerOnly) {
     makePart("box_1.sbp", 1, ours);
     makePart("box_2.sbp", 2, theirs);
     makePart("copy.sbp", 3, ours);
+    makePart("box_4.sbp", 4, none);
     store->file = dir + "/box.sbx";
     store->name = "box";
     store->uid = ours;
@@ -216,9 +220,22 @@ TEST(VeltraParts, ScanFindsThePartsOfThisContainerOnly) {
     EXPECT_EQ(store->partPath(1), dir + "/box_1.sbp");
     EXPECT_EQ(store->partPath(3), dir + "/copy.sbp");  // found by its header, not its name
     EXPECT_EQ(store->partPath(2), "");
-    EXPECT_TRUE(store.recorder.has("Partition 2 of container \"" + store->file + "\" belongs to another archive",
-                                   Log::WARNING));
+    EXPECT_EQ(store->partPath(4), "");
+    for (const char* number : {"2", "4"})
+        EXPECT_TRUE(store.recorder.has(std::string("Partition ") + number + " of container \"" + store->file +
+                                           "\" belongs to another archive",
+                                       Log::WARNING))
+            << number;
     EXPECT_EQ(store->lastPart(), 3u);
+
+    VeltraTree old;
+    old->file = store->file;
+    old->name = "box";
+    old->uid = none;
+    EXPECT_EQ(old->partPath(2), dir + "/box_2.sbp");
+    EXPECT_EQ(old->partPath(4), dir + "/box_4.sbp");
+    EXPECT_EQ(old->lastPart(), 4u);
+    EXPECT_FALSE(old.recorder.has("belongs to another archive"));
     std::filesystem::remove_all(dir);
 }
 
