@@ -318,7 +318,9 @@ public:
     // The same check for a change of several steps (applies written at once
     // and the save that commits them), whose lock stays with this object
     // until endChange: its writes and checks meanwhile go through that lock,
-    // so no other program writes between the check and the last write.
+    // so no other program writes between the check and the last write. Each
+    // beginChange that gave true is ended by one endChange; one begun inside
+    // another checks again through the outer one's lock and leaves it held.
     bool beginChange();
     void endChange();
     info_t info();
@@ -458,6 +460,7 @@ private:
     // still the file this object opened or last wrote; false, logged, when
     // another program holds it or changed it.
     bool claimContainer(std::unique_ptr<PyxaFile::Handle>& handle);
+    bool holdUnchangedLocked(std::unique_ptr<PyxaFile::Hold>& hold);
     bool refuseChanged(bool busy);
     // The same for a container other programs hold a shared lock on.
     bool refuseHeld();
@@ -516,8 +519,10 @@ private:
     // The container's own lock while an in-place write (a repack's move of
     // its temporary file over the container included) is in progress.
     std::unique_ptr<PyxaFile::Hold> containerHold_;
-    // The container's lock from beginChange to endChange.
+    // The container's lock from the outermost beginChange to its endChange,
+    // and how many changes are begun and not ended.
     std::unique_ptr<PyxaFile::Hold> changeHold_;
+    uint32_t changes_ = 0;  // lock_
     // The lock the file at the container's name is held by: the write's or
     // the change's; null when neither is held.
     PyxaFile::Hold* heldContainer() const { return containerHold_ ? containerHold_.get() : changeHold_.get(); }

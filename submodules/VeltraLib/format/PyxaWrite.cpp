@@ -217,6 +217,10 @@ bool Pyxa::claimContainer(std::unique_ptr<PyxaFile::Handle>& handle) {
 bool Pyxa::holdUnchanged(std::unique_ptr<PyxaFile::Hold>& hold) {
     std::lock_guard<std::recursive_mutex> guard(mutex_);
     std::unique_lock<std::shared_mutex> lock(lock_);
+    return holdUnchangedLocked(hold);
+}
+
+bool Pyxa::holdUnchangedLocked(std::unique_ptr<PyxaFile::Hold>& hold) {
     hold.reset();
     if (state_ != STATE_OPEN || write_.writing) return true;
     std::unique_ptr<PyxaFile::Handle> handle;
@@ -225,12 +229,22 @@ bool Pyxa::holdUnchanged(std::unique_ptr<PyxaFile::Hold>& hold) {
     return true;
 }
 
-bool Pyxa::beginChange() { return holdUnchanged(changeHold_); }
+bool Pyxa::beginChange() {
+    std::lock_guard<std::recursive_mutex> guard(mutex_);
+    std::unique_lock<std::shared_mutex> lock(lock_);
+    // Inside another change the lock is that one's: letting it go to take it
+    // again would let another program's save in between.
+    std::unique_ptr<PyxaFile::Hold> inner;
+    if (!holdUnchangedLocked(changes_ == 0 ? changeHold_ : inner)) return false;
+    ++changes_;
+    return true;
+}
 
 void Pyxa::endChange() {
     std::lock_guard<std::recursive_mutex> guard(mutex_);
     std::unique_lock<std::shared_mutex> lock(lock_);
-    changeHold_.reset();
+    if (changes_ == 0) return;
+    if (--changes_ == 0) changeHold_.reset();
 }
 
 bool Pyxa::changedSinceOpened() {

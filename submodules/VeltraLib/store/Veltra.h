@@ -579,7 +579,10 @@ public:
     // Body of saving: memory data, node and settings records, commit. False
     // (nothing committed) when memory data or the format layer fails.
     bool saveRecords();
-    // One change into the open container: action 1 add, 2 remove.
+    // One change into the open container: action 1 add, 2 remove. A split
+    // container's change is written into its parts at once, so it runs in a
+    // SplitChange of its own (inside the caller's, when it holds one): false,
+    // nothing written, the reason logged, when the check refuses it.
     bool apply(uint64_t id, uint8_t action, uint8_t recursive, uint8_t save);
     // A split container's change is written at once: its applies and the
     // save after them run while one of these lives, on the thread that
@@ -587,24 +590,39 @@ public:
     // opened or last wrote and that nobody writes it, and holds its lock
     // until it ends, so another program's save comes before the check (the
     // change is refused: `allowed` false, the reason logged) or after the
-    // change is written. Any other container: allowed, nothing held.
+    // change is written. Any other container: allowed, nothing held. One
+    // made while another lives checks again and keeps the outer one's lock.
     class SplitChange {
     public:
         explicit SplitChange(Veltra& store)
-            : store_(store), allowed_(!store.isSplit() || store.pyxa.beginChange()) {}
-        ~SplitChange() { store_.pyxa.endChange(); }
+            : store_(store), split_(store.isSplit()), began_(split_ && store.pyxa.beginChange()) {}
+        ~SplitChange() {
+            if (began_) store_.pyxa.endChange();
+        }
         SplitChange(const SplitChange&) = delete;
         SplitChange& operator=(const SplitChange&) = delete;
-        bool allowed() const { return allowed_; }
+        bool allowed() const { return !split_ || began_; }
 
     private:
         Veltra& store_;
-        const bool allowed_;
+        const bool split_;
+        const bool began_;
     };
     // Hands a removed file's data to one of its hard links; true when done.
     bool promote(uint64_t id);
     // After a save: rewrites or deletes the part files removals touched.
     void cleanParts();
+    // Races made on purpose, for tests of the paths they take: what another
+    // program might do at one moment of a store's work, made to happen there
+    // rather than left to chance.
+    struct Faults {
+        // Runs `action` once, when a save of the container at `container` has
+        // written it and not yet rewritten or deleted its parts.
+        static void afterSave(const std::string& container, std::function<void()> action);
+        static void clear();
+        // The save's side: runs the action waiting for `container`, if any.
+        static void saved(const std::string& container);
+    };
     // Only the thread running apply and pack touches these: nesting depth of
     // apply, and whether its outermost call (or the next pack, after a pack
     // stopped the graph unfinished) must rebuild the search index.

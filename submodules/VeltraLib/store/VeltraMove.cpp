@@ -3,7 +3,9 @@
 //
 // The tree change is made and committed first; only then are link records
 // written into part files, each under `access` held exclusively, so no part
-// file ever holds an edit of a move that was undone.
+// file ever holds an edit of a move that was undone. Those writes are made
+// only under the container's lock, checked before the tree changes, while the
+// container is still the file the store opened or last wrote.
 
 #include <mutex>
 #include <shared_mutex>
@@ -37,6 +39,18 @@ void transfer(std::map<uint64_t, Veltra::Node>& from, std::map<uint64_t, Veltra:
     if (!entry.empty()) into.insert(std::move(entry));
 }
 
+// Whether a move writes new records of these links into part files at once
+// (a link made in the store keeps its record in `links` until it is applied).
+// Caller holds `access`.
+bool rewritesParts(Veltra& store, const std::vector<uint64_t>& linkIds) {
+    std::lock_guard<std::mutex> guard(store.linksLock);
+    for (uint64_t linkId : linkIds) {
+        const Veltra::Node* link = store.nodeLocked(linkId).second;
+        if (link && link->place == Veltra::IN_PART && !store.links.count(linkId)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool Veltra::move(uint64_t id, uint64_t target) {
@@ -44,6 +58,8 @@ bool Veltra::move(uint64_t id, uint64_t target) {
     interrupt = false;
 
     std::vector<partLink_t> partLinks;
+    // The container's lock while link records are written into its parts.
+    std::unique_ptr<PyxaFile::Hold> held;
     bool result = true;
     {
         // Declared before the lock: its undo takes `access` itself.
@@ -77,6 +93,11 @@ bool Veltra::move(uint64_t id, uint64_t target) {
         for (const auto& [linkId, link] : byId)
             if (link && link->kind == NODE_LINK && linkId != id && followLocked(linkId) == head)
                 pointing.push_back(linkId);
+        if (rewritesParts(*this, pointing) && !pyxa.holdUnchanged(held)) {
+            log->print("\"%s\" is not moved: another program changed container \"%s\" or holds it", Log::ERROR,
+                       full.c_str(), file.c_str());
+            return false;
+        }
 
         auto from = tree.find(oldParent);
         if (from == tree.end()) {

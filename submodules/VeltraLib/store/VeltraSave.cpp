@@ -212,6 +212,7 @@ bool Veltra::saveRecords() {
         log->print("Container \"%s\" cannot be saved", Log::ERROR, file.c_str());
         return false;
     }
+    Faults::saved(file);
     cleanParts();
     return true;
 }

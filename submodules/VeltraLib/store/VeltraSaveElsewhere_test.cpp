@@ -18,6 +18,7 @@
 #include <functional>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -472,6 +473,145 @@ TEST_F(SplitChangeElsewhere, AnotherStoresSaveComesBeforeTheCheckOrAfterTheChang
         EXPECT_TRUE(logged(CHANGED)) << store->recorder.text();
     }
     EXPECT_EQ(bytesOf(container()), saved);
+}
+
+// Another store opened on the split container, with the parts this store
+// makes (64 KB).
+std::unique_ptr<VeltraTree> openedSplit(const std::string& container) {
+    auto other = opened(container);
+    if (other) (*other)->frameSize("64KB");
+    return other;
+}
+
+// The container and every part file beside it, name by name.
+std::map<std::string, std::string> filesIn(const std::string& directory) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        if (entry.is_regular_file()) found[entry.path().filename().string()] = bytesOf(entry.path().string());
+    return found;
+}
+
+// A store that holds the split container open adds a file after another
+// store saved an add of its own: the add would write into the part the other
+// store's file lies in (both take the same next id), so it writes nothing and
+// says why, and the other store's file stays whole.
+TEST_F(SplitChangeElsewhere, AnAddAfterAnotherStoresSaveWritesNothingAndTheirFileStaysWhole) {
+    struct case_t {
+        const char* what;
+        size_t size;    // of their file
+        bool repack;    // they remove the last file, save, and add it back
+        bool newPart;   // their file went into a part of its own
+    };
+    const case_t cases[] = {
+        {"their file appended to the last part", 5000, false, false},
+        {"their file in a new part", 30000, false, true},
+        {"their repack between: the last file removed, saved, added back", 40000, true, true},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        packSplit();
+        const std::vector<std::string> before = partFiles();
+        const std::string theirsName = c.repack ? "f3.bin" : "theirs.bin";
+        const std::string theirsBytes = c.repack ? noise(40000, 3) : noise(c.size, 7);
+        {
+            auto theirs = openedSplit(container());
+            ASSERT_TRUE(theirs);
+            Veltra& other = **theirs;
+            std::string from = more / theirsName;
+            if (c.repack) {
+                ASSERT_TRUE(other.apply(childNamed(other, "f3.bin")->id, 2, 1, 0)) << theirs->recorder.text();
+                ASSERT_TRUE(other.save()) << theirs->recorder.text();
+                from = src / "f3.bin";
+            } else {
+                testing::writeFile(from, theirsBytes);
+            }
+            ASSERT_TRUE(other.add(from, 0)) << theirs->recorder.text();
+            ASSERT_TRUE(other.apply(childNamed(other, theirsName)->id, 1, 1, 0)) << theirs->recorder.text();
+            ASSERT_TRUE(other.save()) << theirs->recorder.text();
+            const std::vector<std::string> after = partFiles();
+            ASSERT_EQ(after.size() > before.size() || c.repack, c.newPart) << "their file is not where the case puts it";
+        }
+        const auto saved = filesIn(out.path());
+
+        testing::writeFile(more / "mine.bin", noise(5000, 8));
+        ASSERT_TRUE(box().add(more / "mine.bin", 0));
+        store->recorder.clear();
+        EXPECT_FALSE(box().apply(id("mine.bin"), 1, 1, 0));
+        EXPECT_TRUE(logged(CHANGED)) << store->recorder.text();
+        EXPECT_TRUE(store->recorder.has("is not written", Log::ERROR)) << store->recorder.text();
+        EXPECT_TRUE(filesIn(out.path()) == saved) << "the refused add wrote into the container or a part";
+        EXPECT_FALSE(box().save());
+
+        reopen();
+        EXPECT_EQ(int(box().diagnostic()), 100) << store->recorder.text();
+        EXPECT_TRUE(read(theirsName) == theirsBytes);
+        EXPECT_EQ(id("mine.bin"), 0u);
+    }
+}
+
+// A move rewrites the records of the links to the moved node where they lie,
+// in a part at once: after another store's save nothing is written, the move
+// is not made, and it says why.
+TEST_F(SplitChangeElsewhere, AMoveAfterAnotherStoresSaveWritesNoLinkRecordIntoAPart) {
+    packSplit();
+    const uint64_t link = box().symlink("to-f1", id("f1.bin"), 0);
+    ASSERT_NE(link, 0u);
+    ASSERT_TRUE(box().apply(link, 1, 0, 1)) << store->recorder.text();
+    reopen();
+    ASSERT_EQ(at("to-f1")->place, Veltra::IN_PART);
+    const uint64_t folder = box().mkdir("d", 0, true);
+    ASSERT_NE(folder, 0u);
+    {
+        auto theirs = opened(container());
+        ASSERT_TRUE(theirs);
+        ASSERT_TRUE(edit(**theirs, MAKE_FOLDER, "theirs")) << theirs->recorder.text();
+        ASSERT_TRUE((*theirs)->save()) << theirs->recorder.text();
+    }
+    const auto saved = filesIn(out.path());
+    store->recorder.clear();
+    EXPECT_FALSE(box().move(id("f1.bin"), folder));
+    EXPECT_TRUE(logged(CHANGED)) << store->recorder.text();
+    EXPECT_TRUE(store->recorder.has("is not moved", Log::ERROR)) << store->recorder.text();
+    EXPECT_TRUE(filesIn(out.path()) == saved) << "the refused move wrote into the container or a part";
+    EXPECT_NE(at("f1.bin"), nullptr);
+}
+
+// The release of parts after a save takes the container's lock again: a save
+// of another store that comes between (one opened after the save, whose add
+// goes into the part the save emptied) makes it keep that part.
+TEST_F(SplitChangeElsewhere, AnotherStoresSaveBetweenASaveAndItsReleaseOfPartsKeepsThePart) {
+    packSplit();
+    // A file in a part of its own, the part's only node.
+    testing::writeFile(more / "mine.bin", noise(30000, 8));
+    ASSERT_TRUE(box().add(more / "mine.bin", 0));
+    ASSERT_TRUE(box().apply(id("mine.bin"), 1, 1, 1)) << store->recorder.text();
+    const std::string part = at("mine.bin")->address;
+    for (const auto& [member, node] : box().byId)
+        ASSERT_TRUE(node->address != part || node->fullName() == "mine.bin") << node->fullName() << " in " << part;
+
+    ASSERT_TRUE(box().apply(id("mine.bin"), 2, 1, 0)) << store->recorder.text();
+    const std::string theirsBytes = noise(5000, 7);
+    testing::writeFile(more / "theirs.bin", theirsBytes);
+    std::string landed;
+    Veltra::Faults::afterSave(box().file, [&] {
+        auto theirs = openedSplit(container());
+        ASSERT_TRUE(theirs);
+        Veltra& other = **theirs;
+        ASSERT_TRUE(other.add(more / "theirs.bin", 0));
+        ASSERT_TRUE(other.apply(childNamed(other, "theirs.bin")->id, 1, 1, 1)) << theirs->recorder.text();
+        landed = childNamed(other, "theirs.bin")->address;
+    });
+    store->recorder.clear();
+    EXPECT_TRUE(box().save()) << store->recorder.text();
+    Veltra::Faults::clear();
+    ASSERT_EQ(landed, part) << "their file is not in the part the save emptied";
+    EXPECT_TRUE(store->recorder.has("not cleaned", Log::WARNING)) << store->recorder.text();
+    EXPECT_TRUE(testing::exists(part));
+
+    reopen();
+    EXPECT_EQ(int(box().diagnostic()), 100) << store->recorder.text();
+    EXPECT_TRUE(read("theirs.bin") == theirsBytes);
+    EXPECT_EQ(id("mine.bin"), 0u);
 }
 
 // One child: opens the container, makes its edit, tells the parent it is
