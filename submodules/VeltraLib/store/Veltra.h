@@ -580,7 +580,7 @@ public:
     // (nothing committed) when memory data or the format layer fails.
     bool saveRecords();
     // One change into the open container: action 1 add, 2 remove. A split
-    // container's change is written into its parts at once, so it runs in a
+    // container's add is written into its parts at once, so it runs in a
     // SplitChange of its own (inside the caller's, when it holds one): false,
     // nothing written, the reason logged, when the check refuses it.
     bool apply(uint64_t id, uint8_t action, uint8_t recursive, uint8_t save);

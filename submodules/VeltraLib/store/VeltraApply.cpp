@@ -2,10 +2,10 @@
 // common checks of both actions, and the rebuild of the search index, which
 // runs once per operation (when the outermost apply ends, or before the
 // save it asks for), not once per node of a directory being removed.
-// A split container's change writes into its parts at once: only while the
+// A split container's add writes into its parts at once: only while the
 // store holds the container's lock and the container is still the file it
 // opened or last wrote, the check its save makes, kept until a save asked
-// for with the change is written.
+// for with the add is written.
 
 #include "store/VeltraApply.h"
 
@@ -106,9 +106,10 @@ bool Veltra::apply(uint64_t id, uint8_t action, uint8_t recursive, uint8_t save)
     resetProgress(0);
 
     Nesting nesting(*this);
-    // A directory's children are applied inside their parent's change.
+    // Only an add writes at once: a removal's records go with the save,
+    // which checks for itself. Nested applies run in the outermost's change.
     std::optional<SplitChange> change;
-    if (nesting.outermost()) change.emplace(*this);
+    if (nesting.outermost() && action == 1) change.emplace(*this);
     if (change && !change->allowed()) {
         log->print("Change of container \"%s\" is not written: another program changed it or holds it", Log::ERROR,
                    file.c_str());
