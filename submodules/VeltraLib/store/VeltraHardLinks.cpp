@@ -62,8 +62,12 @@ void Veltra::restoreHardLinks(const std::vector<const Node*>& nodes) {
                 existing = originRelative;
         }
         // Only a whole file this run wrote is linked to.
+        // An origin the batch made from its folder is recorded by its node.
         ExtractionRun::made_t made;
-        if (!existing.empty() && (!extraction || !extraction->made(existing, made) || !made.whole())) existing.clear();
+        ExtractionRun::placed_t atFolder;
+        if (extraction && extraction->madeAt(origin, atFolder)) made = atFolder.entry;
+        else if (!existing.empty() && (!extraction || !extraction->made(existing, made))) existing.clear();
+        if (!made.whole()) existing.clear();
 
         // Only a file or a link is replaced by the hard link: a directory of
         // that name is somebody's tree and stays.

@@ -419,11 +419,20 @@ bool Beneath::makeDirectories(std::string_view relative) const {
 }
 
 int Beneath::create(std::string_view relative, bool replace) const {
-    if (injected(faults::Step::CREATE)) return INVALID_FILE;
     std::string name;
     const std::shared_ptr<Descriptor> way = openParent(relative, name, false);
     if (!way) return INVALID_FILE;
-    const int directory = way->get();
+    return createIn(way->get(), name, replace);
+}
+
+int Beneath::createAt(int directory, std::string_view name, bool replace) {
+    std::string entry;
+    if (!plainName(name, entry)) return INVALID_FILE;
+    return createIn(directory, entry, replace);
+}
+
+int Beneath::createIn(int directory, const std::string& name, bool replace) {
+    if (injected(faults::Step::CREATE, name)) return INVALID_FILE;
     int file = INVALID_FILE;
     // The exclusive create comes first (a fresh destination has no old
     // name to unlink); whatever holds the name is unlinked and the create
