@@ -87,12 +87,14 @@ struct Level {
 
 }  // namespace
 
-bool StagedPlacement::wholeTreeOurs(int from, const std::string& name, int& error) {
+bool StagedPlacement::wholeTreeOurs(int from, const std::string& name, int& error, size_t& count) {
     // A directory moves with everything in it: a link or a file someone put
     // anywhere inside would move into the user's tree with it.
     error = 0;
+    count = 0;
     Status status;
     if (!look(from, name, status) || !ours(status)) return false;
+    ++count;
     if (!isDirectory(status)) return true;
     std::vector<Level> levels;
     // An entry swapped away since it was looked at is not ours; any other
@@ -129,6 +131,7 @@ bool StagedPlacement::wholeTreeOurs(int from, const std::string& name, int& erro
         Level& level = levels.back();
         const std::string entry = level.names[level.next++];
         if (!look(level.open.get(), entry, status) || !ours(status)) return false;
+        ++count;
         if (isDirectory(status) && !descend(level.open.get(), entry, status)) return false;
     }
     return true;
@@ -178,7 +181,8 @@ bool StagedPlacement::place(int from, const std::string& staged, int to, const s
     }
     // Anything else moves whole, with all it holds.
     int error = 0;
-    if (isDirectory(mine) && !wholeTreeOurs(from, name, error)) {
+    size_t entries = 0;
+    if (isDirectory(mine) && !wholeTreeOurs(from, name, error, entries)) {
         if (error != 0)
             _log.print("\"%s\" cannot be read: %s", orvik::Log::ERROR, path.c_str(),
                        orvik::platform::errorText(error).c_str());
@@ -186,7 +190,24 @@ bool StagedPlacement::place(int from, const std::string& staged, int to, const s
             refuseForeign(path, target);
         return false;
     }
-    return taken ? replace(from, to, shown, name, mine, theirs) : moveInto(from, staged, to, shown, name, mine);
+    const bool moved =
+        taken ? replace(from, to, shown, name, mine, theirs) : moveInto(from, staged, to, shown, name, mine);
+    return moved && (!isDirectory(mine) || arrivedWhole(to, target, name, entries));
+}
+
+bool StagedPlacement::arrivedWhole(int to, const std::string& target, const std::string& name, size_t entries) {
+    // Another process may take a folder out of the tree between its look
+    // and its move: the tree is placed only when all it held stands there.
+    int error = 0;
+    size_t found = 0;
+    if (wholeTreeOurs(to, name, error, found) && found == entries) return true;
+    if (error != 0)
+        _log.print("\"%s\" cannot be read: %s", orvik::Log::ERROR, target.c_str(),
+                   orvik::platform::errorText(error).c_str());
+    else
+        _log.print("\"%s\" changed while it was being placed: not everything extracted into it is there",
+                   orvik::Log::ERROR, target.c_str());
+    return false;
 }
 
 bool StagedPlacement::moveInto(int from, const std::string& staged, int to, const std::string& shown,
