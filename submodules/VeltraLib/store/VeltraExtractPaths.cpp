@@ -81,15 +81,8 @@ std::shared_ptr<platform::Descriptor> heldParent(Veltra& store, uint64_t id, std
         parent = above->second;
         name = self.fullName();
     }
-    std::shared_ptr<platform::Descriptor> folder = run->held(parent);
-    if (folder || parent != 0) return folder;
-    // The destination itself, held from the first folder at the top on.
-    auto disk = extraction::disk(store);
-    const int top = disk ? disk->openDirectory(std::string(), false) : platform::INVALID_FILE;
-    if (top < 0) return nullptr;
-    folder = std::make_shared<platform::Descriptor>(top);
-    run->hold(0, folder);
-    return folder;
+    // The destination itself is held from the first folder at the top on.
+    return parent != 0 ? run->held(parent) : folderOf(store, 0);
 }
 
 std::shared_ptr<platform::Descriptor> folderOf(Veltra& store, uint64_t id) {
