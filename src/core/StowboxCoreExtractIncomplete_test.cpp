@@ -36,7 +36,8 @@ constexpr int CHAIN = 200;  // folders of "chain", one inside the other
 constexpr int FILES = 150;  // files of "tree/sub/inner"
 
 int openDescriptors() {
-    return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    return descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
 }
 
 // The core's log lines, from whichever thread tells them.

@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include "runtime/Log.h"
+#include "runtime/LogText.h"
 #include "runtime/platform/Beneath.h"
 #include "runtime/platform/Descriptor.h"
 #include "runtime/platform/File.h"
@@ -47,11 +48,11 @@ void datedAtFolder(Veltra& store, const Veltra::Node& node, const Veltra::Extrac
     if (!at.entry.whole()) return;
     const std::shared_ptr<platform::Descriptor> folder = extraction::folderOf(store, at.folder);
     bool foreign = false;
-    if (folder && platform::Beneath::setModifiedAt(folder->get(), at.name, node.time, [&](const platform::Status& status) {
-            foreign = status.kind != platform::Kind::REGULAR || !at.entry.same(status);
-            return !foreign;
-        }))
-        return;
+    auto stillMade = [&](const platform::Status& status) {
+        foreign = status.kind != platform::Kind::REGULAR || !at.entry.same(status);
+        return !foreign;
+    };
+    if (folder && platform::Beneath::setModifiedAt(folder->get(), at.name, node.time, stillMade)) return;
     const int error = errno;
     // Missing: it went, and nothing of it is left to date.
     if (!foreign && error == ENOENT) return;
@@ -117,7 +118,7 @@ void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
     auto noLongerMade = [&] {
         abort = true;
         log->print("\"%s\" is no longer the file this extraction made: its attributes are not restored", Log::ERROR,
-                   (workDir + relative).c_str());
+                   logtext::shortened(workDir + relative).c_str());
     };
     // Only a time to set, on a file or a directory: set through the
     // directory's descriptor, the name not followed, after one look that it
@@ -150,8 +151,8 @@ void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
             // Missing: its extraction failed and said so. Otherwise the
             // run did not make what it was asked for, and says so.
             abort = true;
-            log->print("Attributes of \"%s\" are not restored: %s", Log::ERROR, (workDir + relative).c_str(),
-                       platform::errorText(error).c_str());
+            log->print("Attributes of \"%s\" are not restored: %s", Log::ERROR,
+                       logtext::shortened(workDir + relative).c_str(), platform::errorText(error).c_str());
         }
         return;
     }
@@ -166,8 +167,8 @@ void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
         // Missing: its extraction failed and said so.
         if (errno != ENOENT) {
             abort = true;
-            log->print("Attributes of \"%s\" are not restored: %s", Log::ERROR, (workDir + relative).c_str(),
-                       platform::errorText(errno).c_str());
+            log->print("Attributes of \"%s\" are not restored: %s", Log::ERROR,
+                       logtext::shortened(workDir + relative).c_str(), platform::errorText(errno).c_str());
         }
         return;
     }
@@ -211,13 +212,13 @@ void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
     // keeps its modes (a read-only directory here would refuse its entries).
     if (readOnly && !platform::Beneath::setReadOnly(file, (node->attributes & Filesystem::ATTRIBUTE_READONLY) != 0)) {
         abort = true;
-        log->print("Attributes of \"%s\" are not restored: %s", Log::ERROR, (workDir + relative).c_str(),
-                   platform::errorText(errno).c_str());
+        log->print("Attributes of \"%s\" are not restored: %s", Log::ERROR,
+                   logtext::shortened(workDir + relative).c_str(), platform::errorText(errno).c_str());
     }
     if (timed && !platform::Beneath::setModified(file, node->time)) {
         abort = true;
-        log->print("Modification time of \"%s\" is not restored: %s", Log::ERROR, (workDir + relative).c_str(),
-                   platform::errorText(errno).c_str());
+        log->print("Modification time of \"%s\" is not restored: %s", Log::ERROR,
+                   logtext::shortened(workDir + relative).c_str(), platform::errorText(errno).c_str());
     }
     // The folders inside it start from here, not from its path.
     if (node->kind == NODE_DIRECTORY) extraction::holdDirectory(*this, node->id, file);

@@ -115,15 +115,15 @@ int createdAtFolder(Veltra& store, const Node* node, const std::string& target, 
     if (file < 0 && errno == EEXIST && checkAtCreate == node) {
         platform::Status seen;
         if (platform::statusAt(folder, at.name, seen, false) && (seen.mode & 0170000) == 0120000) {
-            store.log->print("Path \"%s\" leads through a symbolic link \"%s\"", Log::ERROR, target.c_str(),
-                             target.c_str());
+            store.log->print("Path \"%s\" leads through a symbolic link \"%s\"", Log::ERROR,
+                             logtext::shortened(target).c_str(), logtext::shortened(target).c_str());
             refusedAtCreate = true;
             return platform::INVALID_FILE;
         }
         file = platform::Beneath::createAt(folder, at.name, true);
     }
     if (file < 0) {
-        store.log->print("Failed to create file \"%s\": %s", Log::ERROR, target.c_str(),
+        store.log->print("Failed to create file \"%s\": %s", Log::ERROR, logtext::shortened(target).c_str(),
                          platform::errorText(errno).c_str());
         return platform::INVALID_FILE;
     }
@@ -131,10 +131,12 @@ int createdAtFolder(Veltra& store, const Node* node, const std::string& target, 
     const bool sized = whole || platform::Beneath::resize(file, node->size);
     if (!sized || !platform::statusOf(file, made)) {
         const std::string reason = platform::errorText(errno);
-        if (sized) store.log->print("Failed to create file \"%s\": %s", Log::ERROR, target.c_str(), reason.c_str());
+        if (sized)
+            store.log->print("Failed to create file \"%s\": %s", Log::ERROR, logtext::shortened(target).c_str(),
+                             reason.c_str());
         else
-            store.log->print("Failed to set size %llu for file \"%s\": %s", Log::ERROR,
-                             (unsigned long long)node->size, target.c_str(), reason.c_str());
+            store.log->print("Failed to set size %llu for file \"%s\": %s", Log::ERROR, (unsigned long long)node->size,
+                             logtext::shortened(target).c_str(), reason.c_str());
         platform::Status status;
         // Made just now: nothing of a wrong size stays.
         if (platform::statusOf(file, status)) platform::Beneath::removeFileIfSame(folder, at.name, status);
@@ -179,13 +181,13 @@ bool emptyFileMade(Veltra& store, const std::string& target) {
     const std::string relative = extraction::below(store, target);
     auto disk = extraction::disk(store);
     if (relative.empty() || !disk) {
-        store.log->print("Failed to create file \"%s\"", Log::ERROR, target.c_str());
+        store.log->print("Failed to create file \"%s\"", Log::ERROR, logtext::shortened(target).c_str());
         return false;
     }
     const int file = disk->create(relative);
     const bool noted = file >= 0 && extraction::noteMade(store, relative, file, 0);
     if (!noted)
-        store.log->print("Failed to create file \"%s\": %s", Log::ERROR, target.c_str(),
+        store.log->print("Failed to create file \"%s\": %s", Log::ERROR, logtext::shortened(target).c_str(),
                          platform::errorText(errno).c_str());
     platform::close(file);
     return noted;
@@ -204,7 +206,7 @@ int openForData(Veltra& store, const Node* node, const std::string& target, bool
     const std::string relative = extraction::below(store, target);
     auto disk = extraction::disk(store);
     if (relative.empty() || !disk) {
-        store.log->print("Failed to create file \"%s\"", Log::ERROR, target.c_str());
+        store.log->print("Failed to create file \"%s\"", Log::ERROR, logtext::shortened(target).c_str());
         return platform::INVALID_FILE;
     }
     auto fresh = [&]() {
@@ -225,17 +227,19 @@ int openForData(Veltra& store, const Node* node, const std::string& target, bool
             file = disk->create(relative);
         }
         if (file < 0) {
-            store.log->print("Failed to create file \"%s\": %s", Log::ERROR, target.c_str(),
+            store.log->print("Failed to create file \"%s\": %s", Log::ERROR, logtext::shortened(target).c_str(),
                              platform::errorText(errno).c_str());
             return platform::INVALID_FILE;
         }
         const bool sized = whole || platform::Beneath::resize(file, node->size);
         if (!sized || !extraction::noteMade(store, relative, file, node->size)) {
             const std::string reason = platform::errorText(errno);
-            if (sized) store.log->print("Failed to create file \"%s\": %s", Log::ERROR, target.c_str(), reason.c_str());
+            if (sized)
+                store.log->print("Failed to create file \"%s\": %s", Log::ERROR, logtext::shortened(target).c_str(),
+                                 reason.c_str());
             else
                 store.log->print("Failed to set size %llu for file \"%s\": %s", Log::ERROR,
-                                 (unsigned long long)node->size, target.c_str(), reason.c_str());
+                                 (unsigned long long)node->size, logtext::shortened(target).c_str(), reason.c_str());
             platform::close(file);
             disk->remove(relative);  // made just now: nothing of a wrong size stays
             return platform::INVALID_FILE;
@@ -302,10 +306,10 @@ bool writePiece(Veltra& store, const Node* node, const std::string& target, cons
             store.fireStats(target, size);
         } else if (opened) {
             store.log->print("Failed to write %llu bytes to file \"%s\": %s", Log::ERROR, (unsigned long long)size,
-                             target.c_str(), platform::errorText(error).c_str());
+                             logtext::shortened(target).c_str(), platform::errorText(error).c_str());
         } else if (!refusedAtCreate) {
             store.log->print("Failed to write %llu bytes to file \"%s\"", Log::ERROR, (unsigned long long)size,
-                             target.c_str());
+                             logtext::shortened(target).c_str());
         }
     } catch (const std::exception& error) {
         const std::string shown = logtext::shortened(target);
@@ -358,10 +362,12 @@ bool writeLink(Veltra& store, const Node* node, Pyxa& source, const std::string&
         std::string pointTo;
         if (linkTarget(store, link, text, target, pointTo)) ok = linkWritten(store, pointTo, target);
         else
-            store.log->print("Symlink \"%s\" leads outside of the destination: %s", Log::ERROR, target.c_str(),
-                             text.c_str());
+            store.log->print("Symlink \"%s\" leads outside of the destination: %s", Log::ERROR,
+                             logtext::shortened(target).c_str(), text.c_str());
     }
-    if (!ok) store.log->print("\"%s\" cannot be extracted from the container", Log::ERROR, target.c_str());
+    if (!ok)
+        store.log->print("\"%s\" cannot be extracted from the container", Log::ERROR,
+                         logtext::shortened(target).c_str());
     return ok;
 }
 
@@ -466,7 +472,7 @@ bool Veltra::extractNode(const Node* node, Pyxa& source, const std::string& targ
     if (node->length == 0) {
         if (node->isChunk()) return true;
         if (emptyFileMade(*this, target)) return true;
-        log->print("\"%s\" cannot be extracted from the container", Log::ERROR, target.c_str());
+        log->print("\"%s\" cannot be extracted from the container", Log::ERROR, logtext::shortened(target).c_str());
         return false;
     }
     // Reads of the store's own format object are serialised when memory is
@@ -508,7 +514,8 @@ bool Veltra::extractNode(const Node* node, Pyxa& source, const std::string& targ
     if (ok && written == node->length) return true;
     // A file left short is removed when the run ends (dropUnfinished); a
     // destination refused at its create said why.
-    if (!refusedAtCreate) log->print("\"%s\" cannot be extracted from the container", Log::ERROR, target.c_str());
+    if (!refusedAtCreate)
+        log->print("\"%s\" cannot be extracted from the container", Log::ERROR, logtext::shortened(target).c_str());
     return false;
 }
 
@@ -558,7 +565,8 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
     };
     // Where a node lands: from its folder, shown shortened, or by its path.
     auto place = [this, ownPaths](const Node* node, AtFolder& at, std::string& relative) {
-        if (reachAtFolder(*this, *node, ownPaths, at)) return workDir + extraction::shownBelow(*this, at.parent, at.name);
+        if (reachAtFolder(*this, *node, ownPaths, at))
+            return workDir + extraction::shownBelow(*this, at.parent, at.name);
         relative = extraction::relativePath(*this, node);
         return relative.empty() ? std::string() : workDir + relative;
     };
@@ -633,7 +641,7 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
                 continue;
             }
             default:
-                log->print("\"%s\" has no data in the container", Log::ERROR, target.c_str());
+                log->print("\"%s\" has no data in the container", Log::ERROR, logtext::shortened(target).c_str());
                 break;
         }
         if (ok) finished(node, target, reached);

@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "runtime/Log.h"
+#include "runtime/LogText.h"
 #include "runtime/platform/Beneath.h"
 #include "runtime/platform/File.h"
 #include "store/VeltraExtractRun.h"
@@ -187,7 +188,7 @@ int reopenMade(Veltra& store, const platform::Beneath& disk, const std::string& 
     if (file >= 0 && platform::statusOf(file, status) && entry.same(status) && status.links == 1) return file;
     platform::close(file);
     store.log->print("\"%s\" is no longer the file this extraction made: it is not written", Log::ERROR,
-                     target.c_str());
+                     logtext::shortened(target).c_str());
     return platform::INVALID_FILE;
 }
 

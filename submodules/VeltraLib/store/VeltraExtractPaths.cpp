@@ -478,7 +478,7 @@ bool Veltra::checkDestination(const std::string& relative) {
         if (part.empty()) continue;
         named = true;
         if (part == "." || part == "..") {
-            log->print("Path \"%s\" is not inside the destination", Log::ERROR, relative.c_str());
+            log->print("Path \"%s\" is not inside the destination", Log::ERROR, logtext::shortened(relative).c_str());
             return false;
         }
     }
@@ -486,8 +486,8 @@ bool Veltra::checkDestination(const std::string& relative) {
     auto disk = extraction::disk(*this);
     if (!disk) return false;
     auto throughLink = [&](const std::string& prefix) {
-        log->print("Path \"%s\" leads through a symbolic link \"%s\"", Log::ERROR, relative.c_str(),
-                   (workDir + prefix).c_str());
+        log->print("Path \"%s\" leads through a symbolic link \"%s\"", Log::ERROR, logtext::shortened(relative).c_str(),
+                   logtext::shortened(workDir + prefix).c_str());
         return false;
     };
     // The common road: the way opens directory by directory without a link
