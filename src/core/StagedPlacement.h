@@ -40,6 +40,11 @@ public:
     bool keepStaging() const { return _keepStaging; }
 
 private:
+    enum class Step { PLACED, FAILED, MERGE };
+    // Places `name` unless it is a staged directory meeting a directory of
+    // its name (MERGE, the two as looked at in `mine` and `theirs`).
+    Step placeEntry(int from, const std::string& staged, int to, const std::string& shown, const std::string& name,
+                    orvik::platform::Status& mine, orvik::platform::Status& theirs);
     bool ours(const orvik::platform::Status& status) const;
     // Whether `name` in `from` and everything below it is what the run made,
     // and how many entries it is in `count`; `error` gets the system's reason
