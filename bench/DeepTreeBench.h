@@ -2,8 +2,9 @@
 
 // What the deep-tree benchmarks share: their containers (N folders nested N
 // deep, or as many side by side, with one file of one byte in the last
-// folder, written as node records the way packing writes them but without a
-// search record), their options and the median with its range in a row.
+// folder, and with `filed` a file of six bytes in every folder too, written
+// as node records the way packing writes them but without a search record),
+// their options and the median with its range in a row.
 // Rule: the chain and the wide tree hold the same nodes, so any gap between
 // their rows is the cost of depth.
 
@@ -25,7 +26,7 @@ namespace bench {
 // "chain": folder i inside folder i - 1; otherwise every folder in one
 // parent: the root, or with `underTop` folder 1 (named "top"), which then
 // tops the chain too.
-inline bool writeDeepTree(const std::string& path, bool chain, uint64_t n, bool underTop = false) {
+inline bool writeDeepTree(const std::string& path, bool chain, uint64_t n, bool underTop = false, bool filed = false) {
     using orvik::Veltra;
     using ull = unsigned long long;
     Library library;
@@ -54,27 +55,44 @@ inline bool writeDeepTree(const std::string& path, bool chain, uint64_t n, bool 
     leaf.extension = "txt";
     leaf.size = leaf.length = 1;
     record(n, n, leaf);
-    map.setNumber("count", n + 1);
-    map.setNumber("idw", n + 1);
+    // File i + 1 of folder i, after the leaf: in id order as the folders.
+    const uint64_t files = filed ? n : 0;
+    for (uint64_t folder = 1; folder <= files; ++folder) {
+        Veltra::Node own;
+        own.id = own.first = n + 1 + folder;
+        own.kind = Veltra::NODE_FILE;
+        own.place = Veltra::IN_CONTAINER;
+        own.name = "f";
+        own.extension = "txt";
+        own.size = own.length = 6;
+        record(n + folder, folder, own);
+    }
+    map.setNumber("count", n + 1 + files);
+    map.setNumber("idw", n + 1 + files);
     orvik::Pyxa file(&library.fw, &library.log);
     file.setFile(path);
     file.setUid(std::string(16, 'u'));
     file.setPart(0, 0);
     if (!file.create() || !file.add(leaf.id, "x", 1)) return false;
+    for (uint64_t folder = 1; folder <= files; ++folder)
+        if (!file.add(n + 1 + folder, "hello\n", 6)) return false;
     file.setMeta(map.dump());
     return file.save();
 }
 
-// The container of `shape` ("chain" or "wide") with n folders, in dir.
-inline std::string deepTreeContainer(const std::string& dir, const std::string& shape, uint64_t n) {
-    return dir + "/" + shape + std::to_string(n) + ".sbx";
+// The container of `shape` ("chain" or "wide") with n folders, in dir;
+// "-filed" when every folder holds a file.
+inline std::string deepTreeContainer(const std::string& dir, const std::string& shape, uint64_t n,
+                                     bool filed = false) {
+    return dir + "/" + shape + std::to_string(n) + (filed ? "-filed" : "") + ".sbx";
 }
 
-// [--dir DIR] [--rounds R] [--cores LIST] [N ...]
+// [--dir DIR] [--rounds R] [--cores LIST] [--filed] [N ...]
 struct DeepTreeOptions {
     std::string dir, cores = "6,7";
     int rounds = 3;
     std::vector<uint64_t> sizes;
+    bool filed = false;
 };
 
 inline DeepTreeOptions deepTreeOptions(int argc, char** argv, std::string dir, uint64_t size) {
@@ -85,6 +103,7 @@ inline DeepTreeOptions deepTreeOptions(int argc, char** argv, std::string dir, u
         else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
             options.rounds = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--cores") == 0 && i + 1 < argc) options.cores = argv[++i];
+        else if (std::strcmp(argv[i], "--filed") == 0) options.filed = true;
         else options.sizes.push_back(std::strtoull(argv[i], nullptr, 10));
     }
     if (options.sizes.empty()) options.sizes = {size};

@@ -6,10 +6,12 @@
 // alternating round by round; a row gives the median and range of the
 // process's time and its peak resident memory. Rule: neither may grow with
 // the square of the depth, so the chain stays within 1.5x of the wide tree
-// at every N. The source uses only what the store and the core have long had,
-// so the same file builds against an earlier tree for the "before" side.
+// at every N. With --filed every folder of both shapes holds a file of six
+// bytes as well, so a chain's files lie at every depth. The source uses only
+// what the store and the core have long had, so the same file builds against
+// an earlier tree for the "before" side.
 //
-//   deep_extract_bench [--dir DIR] [--rounds R] [--cores LIST] [N ...]
+//   deep_extract_bench [--dir DIR] [--rounds R] [--cores LIST] [--filed] [N ...]
 //                      (default: $TMPDIR/deep-extract-bench, 3 rounds, cores
 //                       6,7 as pack_bench.py's two-thread rows, N = 5000)
 
@@ -48,8 +50,8 @@ using ull = unsigned long long;
 // The benchmark's containers (DeepTreeBench.h), folder 1 the top of
 // either shape, saved once through the store, which writes the search record
 // a packed container has: no opening builds the search graph beside the run.
-bool write(const std::string& path, bool chain, uint64_t n) {
-    if (!bench::writeDeepTree(path, chain, n, true)) return false;
+bool write(const std::string& path, bool chain, uint64_t n, bool filed) {
+    if (!bench::writeDeepTree(path, chain, n, true, filed)) return false;
     bench::Library library;
     Veltra store(&library.fw, &library.log);
     return store.open(path) && store.save();
@@ -60,7 +62,8 @@ bool write(const std::string& path, bool chain, uint64_t n) {
 // one system call takes).
 bool leafArrived(const std::string& container, const std::string& dest) {
     const std::string name = fs::path(container).stem().string();
-    if (name.rfind("wide", 0) == 0) return fs::is_regular_file(dest + "/top/d" + name.substr(4) + "/leaf.txt");
+    if (name.rfind("wide", 0) == 0)
+        return fs::is_regular_file(dest + "/top/d" + std::to_string(std::stoull(name.substr(4))) + "/leaf.txt");
     int at = ::open(dest.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     while (at >= 0) {
         struct stat info {};
@@ -72,8 +75,9 @@ bool leafArrived(const std::string& container, const std::string& dest) {
         int next = -1;
         while (const struct dirent* entry = entries ? ::readdir(entries) : nullptr)
             if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+                // The one folder of a level; its file, if any, is passed by.
                 next = ::openat(at, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-                break;
+                if (next >= 0) break;
             }
         if (entries) ::closedir(entries);
         ::close(at);
@@ -154,21 +158,21 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[2], "whole") == 0) return extractWhole(argv[3], argv[4]);
         return extractItem(argc, argv, argv[3], argv[4]);
     }
-    const auto [dir, cores, rounds, sizes] =
+    const auto [dir, cores, rounds, sizes, filed] =
         bench::deepTreeOptions(argc, argv, (fs::temp_directory_path() / "deep-extract-bench").string(), 5000);
     fs::create_directories(dir);
     const std::string self = fs::read_symlink("/proc/self/exe").string();
 
-    std::printf("cores %s, %d rounds; ms as median (range); peak of the process, max over the rounds\n",
-                cores.c_str(), rounds);
+    std::printf("cores %s, %d rounds; ms as median (range); peak of the process, max over the rounds%s\n",
+                cores.c_str(), rounds, filed ? "; a file in every folder" : "");
     std::printf("%-8s %-6s %-6s %20s %20s %9s  %s\n", "folders", "road", "shape", "extraction", "process",
                 "peak MiB", "load before / after");
     const char* shapes[2] = {"chain", "wide"};
     const char* roads[2] = {"whole", "item"};
     for (const uint64_t n : sizes) {
         for (const char* shape : shapes) {
-            const std::string path = bench::deepTreeContainer(dir, shape, n);
-            if (!fs::exists(path) && !write(path, std::strcmp(shape, "chain") == 0, n)) {
+            const std::string path = bench::deepTreeContainer(dir, shape, n, filed);
+            if (!fs::exists(path) && !write(path, std::strcmp(shape, "chain") == 0, n, filed)) {
                 std::fprintf(stderr, "cannot write %s\n", path.c_str());
                 return 1;
             }
@@ -179,7 +183,7 @@ int main(int argc, char** argv) {
             for (int round = 0; round < rounds; ++round)
                 for (int side = 0; side < 2; ++side) {
                     Measured measured;
-                    const std::string path = bench::deepTreeContainer(dir, shapes[side], n);
+                    const std::string path = bench::deepTreeContainer(dir, shapes[side], n, filed);
                     if (!runChild(self, cores, road, path, dir + "/out", measured)) {
                         std::fprintf(stderr, "the %s extraction of the %s of %llu folders failed\n", road,
                                      shapes[side], ull(n));

@@ -87,12 +87,14 @@ struct Level {
 
 }  // namespace
 
-bool StagedPlacement::wholeTreeOurs(int from, const std::string& name, int& error) {
+bool StagedPlacement::wholeTreeOurs(int from, const std::string& name, int& error, size_t& count) {
     // A directory moves with everything in it: a link or a file someone put
     // anywhere inside would move into the user's tree with it.
     error = 0;
+    count = 0;
     Status status;
     if (!look(from, name, status) || !ours(status)) return false;
+    ++count;
     if (!isDirectory(status)) return true;
     std::vector<Level> levels;
     // An entry swapped away since it was looked at is not ours; any other
@@ -129,6 +131,7 @@ bool StagedPlacement::wholeTreeOurs(int from, const std::string& name, int& erro
         Level& level = levels.back();
         const std::string entry = level.names[level.next++];
         if (!look(level.open.get(), entry, status) || !ours(status)) return false;
+        ++count;
         if (isDirectory(status) && !descend(level.open.get(), entry, status)) return false;
     }
     return true;
@@ -151,42 +154,70 @@ void StagedPlacement::refuseChanged(const std::string& shown) {
 
 bool StagedPlacement::place(int from, const std::string& staged, int to, const std::string& shown,
                             const std::string& name) {
+    Status mine, theirs;
+    const Step step = placeEntry(from, staged, to, shown, name, mine, theirs);
+    if (step != Step::MERGE) return step == Step::PLACED;
+    return merge(from, staged, to, shown, name, mine, theirs);
+}
+
+StagedPlacement::Step StagedPlacement::placeEntry(int from, const std::string& staged, int to,
+                                                  const std::string& shown, const std::string& name, Status& mine,
+                                                  Status& theirs) {
     if (_stop && _stop()) {
         _stopped = true;
-        return false;
+        return Step::FAILED;
     }
-    const std::string path = below(staged, name);
-    const std::string target = below(shown, name);
-    Status mine;
+    // Paths are built for a log line only: one a level would cost the
+    // square of a chain's depth.
+    auto path = [&] { return below(staged, name); };
+    auto target = [&] { return below(shown, name); };
     if (!look(from, name, mine) || !ours(mine)) {
-        refuseForeign(path, target);
-        return false;
+        refuseForeign(path(), target());
+        return Step::FAILED;
     }
-    Status theirs;
     const bool taken = look(to, name, theirs);
     if (!taken && orvik::platform::lastError() != ENOENT) {
-        _log.print("\"%s\" cannot be read: %s", orvik::Log::ERROR, target.c_str(),
+        _log.print("\"%s\" cannot be read: %s", orvik::Log::ERROR, target().c_str(),
                    systemText().c_str());
-        return false;
+        return Step::FAILED;
     }
-    if (taken && isDirectory(mine) && isDirectory(theirs)) return merge(from, staged, to, shown, name, mine, theirs);
+    if (taken && isDirectory(mine) && isDirectory(theirs)) return Step::MERGE;
     // The container knows nothing of what the user keeps in that folder:
     // as tar does, a file never removes a folder that is not empty.
     if (taken && isDirectory(theirs) && holdsEntries(to, name, theirs)) {
-        refuseFullFolder(target);
-        return false;
+        refuseFullFolder(target());
+        return Step::FAILED;
     }
     // Anything else moves whole, with all it holds.
     int error = 0;
-    if (isDirectory(mine) && !wholeTreeOurs(from, name, error)) {
+    size_t entries = 0;
+    if (isDirectory(mine) && !wholeTreeOurs(from, name, error, entries)) {
         if (error != 0)
-            _log.print("\"%s\" cannot be read: %s", orvik::Log::ERROR, path.c_str(),
+            _log.print("\"%s\" cannot be read: %s", orvik::Log::ERROR, path().c_str(),
                        orvik::platform::errorText(error).c_str());
         else
-            refuseForeign(path, target);
-        return false;
+            refuseForeign(path(), target());
+        return Step::FAILED;
     }
-    return taken ? replace(from, to, shown, name, mine, theirs) : moveInto(from, staged, to, shown, name, mine);
+    const bool moved =
+        taken ? replace(from, to, shown, name, mine, theirs) : moveInto(from, staged, to, shown, name, mine);
+    return moved && (!isDirectory(mine) || arrivedWhole(to, target(), name, entries)) ? Step::PLACED
+                                                                                        : Step::FAILED;
+}
+
+bool StagedPlacement::arrivedWhole(int to, const std::string& target, const std::string& name, size_t entries) {
+    // Another process may take a folder out of the tree between its look
+    // and its move: the tree is placed only when all it held stands there.
+    int error = 0;
+    size_t found = 0;
+    if (wholeTreeOurs(to, name, error, found) && found == entries) return true;
+    if (error != 0)
+        _log.print("\"%s\" cannot be read: %s", orvik::Log::ERROR, target.c_str(),
+                   orvik::platform::errorText(error).c_str());
+    else
+        _log.print("\"%s\" changed while it was being placed: not everything extracted into it is there",
+                   orvik::Log::ERROR, target.c_str());
+    return false;
 }
 
 bool StagedPlacement::moveInto(int from, const std::string& staged, int to, const std::string& shown,
@@ -208,34 +239,132 @@ bool StagedPlacement::moveInto(int from, const std::string& staged, int to, cons
     return false;
 }
 
+namespace {
+
+// One directory of a merge on the way down: the staged one and the user's
+// of its name as they were looked at, open while they are among the
+// deepest, the staged names, the next one to place, and whether all placed
+// so far did.
+struct MergeLevel {
+    Status mine;
+    Status theirs;
+    Descriptor source;
+    Descriptor destination;
+    std::vector<std::string> names;
+    size_t next = 0;
+    bool placed = true;
+    size_t stagedLength = 0;  // of the paths of its parent
+    size_t shownLength = 0;
+};
+
+// The directory containing `below`, only while it is still `looked`.
+int climbTo(int below, const Status& looked) {
+    Descriptor up(Beneath::openContaining(below));
+    Status now;
+    if (!up.valid() || !orvik::platform::statusOf(up.get(), now)) return orvik::platform::INVALID_FILE;
+    if (!sameEntry(now, looked)) {
+        errno = ESTALE;
+        return orvik::platform::INVALID_FILE;
+    }
+    return up.release();
+}
+
+}  // namespace
+
 bool StagedPlacement::merge(int from, const std::string& staged, int to, const std::string& shown,
                             const std::string& name, const Status& mine, const Status& theirs) {
-    const std::string target = below(shown, name);
-    Descriptor source(openLookedAt(from, name, mine));
-    Descriptor destination(source.get() < 0 ? orvik::platform::INVALID_FILE : openLookedAt(to, name, theirs));
-    if (source.get() < 0 || destination.get() < 0) {
-        if (swapped(orvik::platform::lastError())) refuseChanged(target);
-        else
-            _log.print("\"%s\" cannot be opened: %s", orvik::Log::ERROR, target.c_str(), systemText().c_str());
-        return false;
+    // A staged directory merges level by level with a list of its levels,
+    // not the call stack, and holds the descriptors of the deepest only: a
+    // chain of any depth the store extracts merges in. The paths of the
+    // deepest level are one string each, cut back on the way up.
+    std::string stagedPath = staged;
+    std::string shownPath = shown;
+    std::vector<MergeLevel> levels;
+    // Opens `entry` on both sides as the level below the deepest; false,
+    // with the reason logged, when it cannot be merged.
+    auto descend = [&](int source, int destination, const std::string& entry, const Status& looked,
+                       const Status& found) {
+        MergeLevel level;
+        level.mine = looked;
+        level.theirs = found;
+        level.stagedLength = stagedPath.size();
+        level.shownLength = shownPath.size();
+        level.source = Descriptor(openLookedAt(source, entry, looked));
+        level.destination = Descriptor(level.source.get() < 0 ? orvik::platform::INVALID_FILE
+                                                              : openLookedAt(destination, entry, found));
+        if (level.source.get() < 0 || level.destination.get() < 0) {
+            if (swapped(orvik::platform::lastError())) refuseChanged(below(shownPath, entry));
+            else
+                _log.print("\"%s\" cannot be opened: %s", orvik::Log::ERROR, below(shownPath, entry).c_str(),
+                           systemText().c_str());
+            return false;
+        }
+        if (!Beneath::list(level.source.get(), level.names)) {
+            _log.print("\"%s\" cannot be read: %s", orvik::Log::ERROR, below(stagedPath, entry).c_str(),
+                       systemText().c_str());
+            return false;
+        }
+        stagedPath += '/';
+        stagedPath += entry;
+        shownPath += '/';
+        shownPath += entry;
+        levels.push_back(std::move(level));
+        if (levels.size() > KEPT_LEVELS) {
+            MergeLevel& shallow = levels[levels.size() - KEPT_LEVELS - 1];
+            shallow.source = Descriptor();
+            shallow.destination = Descriptor();
+        }
+        return true;
+    };
+    if (!descend(from, to, name, mine, theirs)) return false;
+    bool result = false;
+    while (!levels.empty()) {
+        MergeLevel& level = levels.back();
+        if (level.next < level.names.size()) {
+            // One entry that cannot be placed does not keep the others from
+            // theirs; a stop keeps every entry after it where it is.
+            const std::string entry = level.names[level.next++];
+            Status entryMine, entryTheirs;
+            const Step step = placeEntry(level.source.get(), stagedPath, level.destination.get(), shownPath,
+                                         entry, entryMine, entryTheirs);
+            if (_stopped) return false;
+            if (step == Step::MERGE) {
+                if (!descend(level.source.get(), level.destination.get(), entry, entryMine, entryTheirs))
+                    level.placed = false;
+            } else if (step == Step::FAILED) {
+                level.placed = false;
+            }
+            continue;
+        }
+        // Moving entries in changed the directory's time: it gets the recorded one.
+        if (level.placed && level.mine.modifiedMs != 0)
+            Beneath::setModified(level.destination.get(), level.mine.modifiedMs);
+        MergeLevel done = std::move(level);
+        levels.pop_back();
+        stagedPath.resize(done.stagedLength);
+        shownPath.resize(done.shownLength);
+        if (levels.empty()) {
+            result = done.placed;
+            break;
+        }
+        MergeLevel& up = levels.back();
+        up.placed = done.placed && up.placed;
+        if (up.source.valid()) continue;
+        // Let go on the way down: only the directories they were are taken
+        // up again; another process moved them otherwise, and nothing more
+        // goes into them.
+        up.source = Descriptor(climbTo(done.source.get(), up.mine));
+        up.destination = Descriptor(up.source.valid() ? climbTo(done.destination.get(), up.theirs)
+                                                      : orvik::platform::INVALID_FILE);
+        if (!up.source.valid() || !up.destination.valid()) {
+            if (swapped(orvik::platform::lastError())) refuseChanged(shownPath);
+            else
+                _log.print("\"%s\" cannot be opened: %s", orvik::Log::ERROR, shownPath.c_str(),
+                           systemText().c_str());
+            return false;
+        }
     }
-    std::vector<std::string> names;
-    if (!Beneath::list(source.get(), names)) {
-        _log.print("\"%s\" cannot be read: %s", orvik::Log::ERROR, below(staged, name).c_str(),
-                   systemText().c_str());
-        return false;
-    }
-    // One entry that cannot be placed does not keep the others from theirs;
-    // a stop keeps every entry after it where it is.
-    bool placed = true;
-    const std::string path = below(staged, name);
-    for (const std::string& entry : names) {
-        placed = place(source.get(), path, destination.get(), target, entry) && placed;
-        if (_stopped) return false;
-    }
-    // Moving entries in changed the directory's time: it gets the recorded one.
-    if (placed && mine.modifiedMs != 0) Beneath::setModified(destination.get(), mine.modifiedMs);
-    return placed;
+    return result;
 }
 
 bool StagedPlacement::replace(int from, int to, const std::string& shown,

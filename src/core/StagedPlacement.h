@@ -40,10 +40,19 @@ public:
     bool keepStaging() const { return _keepStaging; }
 
 private:
+    enum class Step { PLACED, FAILED, MERGE };
+    // Places `name` unless it is a staged directory meeting a directory of
+    // its name (MERGE, the two as looked at in `mine` and `theirs`).
+    Step placeEntry(int from, const std::string& staged, int to, const std::string& shown, const std::string& name,
+                    orvik::platform::Status& mine, orvik::platform::Status& theirs);
     bool ours(const orvik::platform::Status& status) const;
-    // Whether `name` in `from` and everything below it is what the run made;
-    // `error` gets the system's reason when the look could not be made whole.
-    bool wholeTreeOurs(int from, const std::string& name, int& error);
+    // Whether `name` in `from` and everything below it is what the run made,
+    // and how many entries it is in `count`; `error` gets the system's reason
+    // when the look could not be made whole.
+    bool wholeTreeOurs(int from, const std::string& name, int& error, size_t& count);
+    // Whether the tree just placed at `name` in `to` still holds its
+    // `entries`; says why not.
+    bool arrivedWhole(int to, const std::string& target, const std::string& name, size_t entries);
     bool moveInto(int from, const std::string& staged, int to, const std::string& shown, const std::string& name,
                   const orvik::platform::Status& mine);
     bool merge(int from, const std::string& staged, int to, const std::string& shown, const std::string& name,

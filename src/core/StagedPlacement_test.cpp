@@ -199,14 +199,18 @@ private slots:
 
     // A staged chain deeper than the open-file limit is checked with a few
     // descriptors and placed whole; a limit that leaves none to spare is
-    // told as what it is, and nothing moves.
+    // told as what it is, and nothing moves. Merged into the same chain
+    // there, it holds no more descriptors than that.
     void aChainDeeperThanTheOpenFileLimitPlacesWhole_data() {
         QTest::addColumn<bool>("spare");
-        QTest::newRow("a low limit") << true;
-        QTest::newRow("no descriptor to spare") << false;
+        QTest::addColumn<bool>("merged");
+        QTest::newRow("a low limit") << true << false;
+        QTest::newRow("no descriptor to spare") << false << false;
+        QTest::newRow("merged into the chain there, a low limit") << true << true;
     }
     void aChainDeeperThanTheOpenFileLimitPlacesWhole() {
         QFETCH(bool, spare);
+        QFETCH(bool, merged);
         constexpr int DEPTH = 1100;
         const QString base = _dir.filePath(QString::number(++_serial));
         _stage = base + "/stage";
@@ -215,7 +219,7 @@ private slots:
         QString chain = QStringLiteral("/c");
         for (int i = 1; i < DEPTH; ++i) chain += QStringLiteral("/d");
         QVERIFY(fixtures::writeFile(_stage + chain + "/leaf.txt", "leaf"));
-        QVERIFY(QDir().mkpath(_dest));
+        QVERIFY(QDir().mkpath(merged ? _dest + chain : _dest));
         for (QString level = chain; !level.isEmpty(); level.truncate(level.lastIndexOf('/'))) record(level);
         record(chain + "/leaf.txt");
 
@@ -237,7 +241,7 @@ private slots:
         ::close(from);
         ::close(to);
 
-        QCOMPARE(placed, spare);
+        QVERIFY2(placed == spare, recorder.text().c_str());
         QCOMPARE(contents((spare ? _dest : _stage) + chain + "/leaf.txt"), QByteArray("leaf"));
         QCOMPARE(QFileInfo::exists(_dest + "/c"), spare);
         if (!spare) {

@@ -97,6 +97,16 @@ std::string escape(const std::string& text) {
     return out;
 }
 
+std::string shortened(const std::string& path) {
+    if (path.size() <= PATH_HEAD + PATH_TAIL + 3) return path;
+    auto continuation = [&](size_t at) { return (static_cast<unsigned char>(path[at]) & 0xC0) == 0x80; };
+    size_t head = PATH_HEAD;
+    while (head > 0 && continuation(head)) --head;
+    size_t tail = path.size() - PATH_TAIL;
+    while (tail < path.size() && continuation(tail)) ++tail;
+    return path.substr(0, head) + "..." + path.substr(tail);
+}
+
 void removeColours(std::string& text) {
     size_t pos = 0;
     for (;;) {

@@ -22,6 +22,15 @@ std::wstring formatWide(const wchar_t* format, va_list args);
 // a colour code as "\x1B". Tab, line feed, CR LF and colour codes stay.
 std::string escape(const std::string& text);
 
+// A path as a log line shows it: one longer than PATH_HEAD + PATH_TAIL bytes
+// keeps its first PATH_HEAD and its last PATH_TAIL bytes (each cut where a
+// character starts) joined by "...", so that no line grows with the depth of
+// a tree. Cutting a shortened path again after a name was added to it gives
+// the shortened longer path.
+constexpr size_t PATH_HEAD = 256;
+constexpr size_t PATH_TAIL = 768;
+std::string shortened(const std::string& path);
+
 // Removes the colour codes (ESC "[" digits and ";" "m") from the text.
 void removeColours(std::string& text);
 

@@ -395,6 +395,7 @@ public:
     // VeltraAttributes.cpp, VeltraRelease.cpp)
     struct ExtractionRun;  // state of one run: refused names, file locks
     bool extract(uint64_t id);
+    bool extractRun(uint64_t id);  // extract() but for its memory failure
     // While one lives, every extraction reads every frame of the container
     // from the file open when it began (Pyxa::beginReading), whatever
     // another program puts at its name meanwhile (a repack of its own): the

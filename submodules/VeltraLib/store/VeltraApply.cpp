@@ -54,6 +54,14 @@ bool treeEmpty(const Veltra& store) {
 
 namespace applying {
 
+bool prepared(Veltra& store) {
+    if (!store.writable()) return false;
+    store.abort = false;
+    if (treeEmpty(store)) return false;
+    store.resetProgress(0);
+    return true;
+}
+
 bool detachLocked(Veltra& store, uint64_t id) {
     auto parent = store.parents.find(id);
     bool listed = false;
@@ -100,10 +108,11 @@ bool detachLocked(Veltra& store, uint64_t id) {
 }  // namespace applying
 
 bool Veltra::apply(uint64_t id, uint8_t action, uint8_t recursive, uint8_t save) {
-    if (!writable()) return false;
-    abort = false;
-    if (action == 0 || treeEmpty(*this)) return false;
-    resetProgress(0);
+    if (action == 0) {
+        if (writable()) abort = false;
+        return false;
+    }
+    if (!applying::prepared(*this)) return false;
 
     Nesting nesting(*this);
     // Only an add writes at once: a removal's records go with the save,

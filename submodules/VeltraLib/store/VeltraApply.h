@@ -11,6 +11,11 @@
 
 namespace orvik::applying {
 
+// The common checks of apply, made again for each child a removal applies:
+// the container writable and the tree not empty; clears the abort flag and
+// starts the progress over. False when the change may not be made.
+bool prepared(Veltra& store);
+
 bool add(Veltra& store, uint64_t id, bool recursive, bool& stored);
 bool remove(Veltra& store, uint64_t id, bool recursive, bool& stored);
 

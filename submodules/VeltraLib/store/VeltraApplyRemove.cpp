@@ -89,42 +89,45 @@ bool removeFile(Veltra& store, uint64_t id, uint8_t place, bool& stored) {
     return true;
 }
 
-bool removeDirectory(Veltra& store, uint64_t id, uint8_t place, bool recursive, bool& stored) {
+// A folder of a removal whose children go first, one after the other, as
+// apply removes each of them; the first that does not go ends it.
+struct Folder {
+    uint64_t id = 0;
+    uint8_t place = 0;
     std::vector<uint64_t> children;
-    {
-        std::shared_lock<std::shared_mutex> guard(store.access);
-        for (const Veltra::Node* child : store.childrenLocked(id)) {
-            const bool file = child->kind == Veltra::NODE_FILE && child->index == 0;
-            if (file || child->kind == Veltra::NODE_DIRECTORY || child->kind == Veltra::NODE_LINK)
-                children.push_back(child->id);
-        }
+    size_t next = 0;
+    bool all = true;
+};
+
+std::vector<uint64_t> removableChildren(Veltra& store, uint64_t id) {
+    std::vector<uint64_t> children;
+    std::shared_lock<std::shared_mutex> guard(store.access);
+    for (const Veltra::Node* child : store.childrenLocked(id)) {
+        const bool file = child->kind == Veltra::NODE_FILE && child->index == 0;
+        if (file || child->kind == Veltra::NODE_DIRECTORY || child->kind == Veltra::NODE_LINK)
+            children.push_back(child->id);
     }
-    if (!children.empty()) {
-        {
-            std::unique_lock<std::shared_mutex> guard(store.access);
-            store.removing.insert(id);
-        }
-        bool all = true;
-        for (uint64_t child : children)
-            if (!store.apply(child, 2, recursive ? 1 : 0, 0)) {
-                all = false;
-                break;
-            }
+    return children;
+}
+
+// The folder itself, once its children went (or one did not).
+bool finishDirectory(Veltra& store, const Folder& folder, bool& stored) {
+    if (!folder.children.empty()) {
         std::unique_lock<std::shared_mutex> guard(store.access);
-        store.removing.erase(id);
-        if (!all) return false;
+        store.removing.erase(folder.id);
+        if (!folder.all) return false;
     }
     std::unique_lock<std::shared_mutex> guard(store.access);
-    if (place != Veltra::IN_SOURCE) {
+    if (folder.place != Veltra::IN_SOURCE) {
         // Node records are numbered densely by the save that wrote them: the
         // next save writes all of them again, and none is stale meanwhile.
         const uint64_t count = store.meta.number("count");
         for (uint64_t index = 0; index < count; ++index) store.eraseRecords(store.meta, index);
         store.meta.erase("count");
     }
-    if (!detachLocked(store, id) && children.empty()) return false;
+    if (!detachLocked(store, folder.id) && folder.children.empty()) return false;
     store.reindexDue = true;
-    stored = place != Veltra::IN_SOURCE;
+    stored = folder.place != Veltra::IN_SOURCE;
     return true;
 }
 
@@ -148,9 +151,11 @@ bool removeLink(Veltra& store, uint64_t id, const Veltra::Node& link, bool& stor
     return true;
 }
 
-}  // namespace
-
-bool remove(Veltra& store, uint64_t id, bool recursive, bool& stored) {
+// Removes one node, or for a folder that has children opens it onto `way`
+// (true in `opened`; its children go first and its result comes when it is
+// finished). False when the node is not removed.
+bool begin(Veltra& store, uint64_t id, bool& stored, std::vector<Folder>& way, bool& opened) {
+    opened = false;
     Veltra::Node node;
     {
         std::shared_lock<std::shared_mutex> guard(store.access);
@@ -169,14 +174,50 @@ bool remove(Veltra& store, uint64_t id, bool recursive, bool& stored) {
         store.log->print("%s", Log::ERROR, "This container cannot be edited");
         return false;
     }
-    bool result = false;
     switch (node.kind) {
-        case Veltra::NODE_FILE: result = removeFile(store, node.id, node.place, stored); break;
-        case Veltra::NODE_DIRECTORY: result = removeDirectory(store, node.id, node.place, recursive, stored); break;
-        case Veltra::NODE_LINK: result = removeLink(store, node.id, node, stored); break;
+        case Veltra::NODE_FILE: return removeFile(store, node.id, node.place, stored);
+        case Veltra::NODE_LINK: return removeLink(store, node.id, node, stored);
+        case Veltra::NODE_DIRECTORY: break;
         default: return false;  // secrets nodes are not removed this way
     }
-    return result && !store.abort;
+    Folder folder{node.id, node.place, removableChildren(store, node.id)};
+    if (folder.children.empty()) return finishDirectory(store, folder, stored);
+    {
+        std::unique_lock<std::shared_mutex> guard(store.access);
+        store.removing.insert(node.id);
+    }
+    way.push_back(std::move(folder));
+    opened = true;
+    return true;
+}
+
+}  // namespace
+
+// The folders on the way down wait in `way`, not on the call stack, so a
+// chain as deep as an open accepts is removed too; each child is applied
+// in the order and with the checks a nested apply of it would make. A
+// child's own `stored` stays with it, as a nested apply's does.
+bool remove(Veltra& store, uint64_t id, bool /*recursive: a folder's children go all the same*/, bool& stored) {
+    std::vector<Folder> way;
+    bool opened = false;
+    const bool removed = begin(store, id, stored, way, opened);
+    if (!opened) return removed && !store.abort;
+    while (true) {
+        const size_t at = way.size() - 1;
+        if (way[at].all && way[at].next < way[at].children.size()) {
+            const uint64_t child = way[at].children[way[at].next++];
+            bool childStored = false, childOpened = false;
+            const bool gone = prepared(store) && begin(store, child, childStored, way, childOpened);
+            if (!childOpened && !(gone && !store.abort)) way[at].all = false;
+            continue;
+        }
+        const Folder done = std::move(way.back());
+        way.pop_back();
+        bool doneStored = false;
+        const bool gone = finishDirectory(store, done, way.empty() ? stored : doneStored) && !store.abort;
+        if (way.empty()) return gone;
+        if (!gone) way.back().all = false;
+    }
 }
 
 }  // namespace orvik::applying

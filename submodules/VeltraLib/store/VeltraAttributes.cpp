@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include "runtime/Log.h"
+#include "runtime/LogText.h"
 #include "runtime/platform/Beneath.h"
 #include "runtime/platform/Descriptor.h"
 #include "runtime/platform/File.h"
@@ -39,6 +40,32 @@ bool datedInHeld(Veltra& store, const Veltra::Node& node) {
     return true;
 }
 
+// The time of a file the batch made from its folder: set there by its name
+// after one look that it is still the file the run made whole, no path of it
+// built.
+void datedAtFolder(Veltra& store, const Veltra::Node& node, const Veltra::ExtractionRun::placed_t& at) {
+    // Not made whole by this run: its extraction failed and said so.
+    if (!at.entry.whole()) return;
+    const std::shared_ptr<platform::Descriptor> folder = extraction::folderOf(store, at.folder);
+    bool foreign = false;
+    auto stillMade = [&](const platform::Status& status) {
+        foreign = status.kind != platform::Kind::REGULAR || !at.entry.same(status);
+        return !foreign;
+    };
+    if (folder && platform::Beneath::setModifiedAt(folder->get(), at.name, node.time, stillMade)) return;
+    const int error = errno;
+    // Missing: it went, and nothing of it is left to date.
+    if (!foreign && error == ENOENT) return;
+    store.abort = true;
+    const std::string shown = store.workDir + extraction::shownBelow(store, at.folder, at.name);
+    if (foreign)
+        store.log->print("\"%s\" is no longer the file this extraction made: its attributes are not restored",
+                         Log::ERROR, shown.c_str());
+    else
+        store.log->print("Attributes of \"%s\" are not restored: %s", Log::ERROR, shown.c_str(),
+                         platform::errorText(error).c_str());
+}
+
 }  // namespace
 
 void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
@@ -58,11 +85,19 @@ void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
     if (!hasAttributes && !readOnly && !timed) return;
     if (extraction::inSecrets(*this, node->id)) return;
     if (node->kind == NODE_DIRECTORY && !hasAttributes && datedInHeld(*this, *node)) return;
+    // A file the batch made from its folder is dated there; its attributes
+    // go by its path, with the record the batch made of it.
+    ExtractionRun::placed_t at;
+    const bool madeAtFolder = extraction && node->kind == NODE_FILE && extraction->madeAt(node->id, at);
+    if (madeAtFolder && !hasAttributes && !readOnly) {
+        datedAtFolder(*this, *node, at);
+        return;
+    }
     // A file whose data arrived under its own path is found by its id: the
     // path the batch built for it and the record of what it made there.
-    ExtractionRun::made_t known;
+    ExtractionRun::made_t known = at.entry;
     const std::string* arrived =
-        extraction && node->kind == NODE_FILE ? extraction->madeFor(node->id, known) : nullptr;
+        extraction && node->kind == NODE_FILE && !madeAtFolder ? extraction->madeFor(node->id, known) : nullptr;
     std::string built;
     if (!arrived) {
         built = extraction::relativePath(*this, node);
@@ -78,12 +113,12 @@ void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
     // found by the node when its data arrived, else looked up by the path.
     auto madeWhole = [&](ExtractionRun::made_t& entry) {
         entry = known;
-        return extraction && (arrived || extraction->made(relative, entry)) && entry.whole();
+        return extraction && (arrived || madeAtFolder || extraction->made(relative, entry)) && entry.whole();
     };
     auto noLongerMade = [&] {
         abort = true;
         log->print("\"%s\" is no longer the file this extraction made: its attributes are not restored", Log::ERROR,
-                   (workDir + relative).c_str());
+                   logtext::shortened(workDir + relative).c_str());
     };
     // Only a time to set, on a file or a directory: set through the
     // directory's descriptor, the name not followed, after one look that it
@@ -113,9 +148,11 @@ void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
         if (foreign) {
             noLongerMade();
         } else if (!set && !unmade && error != ENOENT) {
-            // Missing: its extraction failed and said so.
-            log->print("Attributes of \"%s\" are not restored: %s", Log::ERROR, (workDir + relative).c_str(),
-                       platform::errorText(error).c_str());
+            // Missing: its extraction failed and said so. Otherwise the
+            // run did not make what it was asked for, and says so.
+            abort = true;
+            log->print("Attributes of \"%s\" are not restored: %s", Log::ERROR,
+                       logtext::shortened(workDir + relative).c_str(), platform::errorText(error).c_str());
         }
         return;
     }
@@ -128,9 +165,11 @@ void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
         relative, expected == entry_t::DIRECTORY ? platform::Kind::DIRECTORY : platform::Kind::REGULAR, &status);
     if (file < 0) {
         // Missing: its extraction failed and said so.
-        if (errno != ENOENT)
-            log->print("Attributes of \"%s\" are not restored: %s", Log::ERROR, (workDir + relative).c_str(),
-                       platform::errorText(errno).c_str());
+        if (errno != ENOENT) {
+            abort = true;
+            log->print("Attributes of \"%s\" are not restored: %s", Log::ERROR,
+                       logtext::shortened(workDir + relative).c_str(), platform::errorText(errno).c_str());
+        }
         return;
     }
     if (node->kind == NODE_LINK && !extraction::shellLinkBelow(*disk, relative)) {
@@ -171,12 +210,16 @@ void Veltra::restoreAttributes(const Node* node, bool applyAttributes) {
     }
     // Read-only is the one attribute bit this system holds; a directory
     // keeps its modes (a read-only directory here would refuse its entries).
-    if (readOnly && !platform::Beneath::setReadOnly(file, (node->attributes & Filesystem::ATTRIBUTE_READONLY) != 0))
-        log->print("Attributes of \"%s\" are not restored: %s", Log::ERROR, (workDir + relative).c_str(),
-                   platform::errorText(errno).c_str());
-    if (timed && !platform::Beneath::setModified(file, node->time))
-        log->print("Modification time of \"%s\" is not restored: %s", Log::ERROR, (workDir + relative).c_str(),
-                   platform::errorText(errno).c_str());
+    if (readOnly && !platform::Beneath::setReadOnly(file, (node->attributes & Filesystem::ATTRIBUTE_READONLY) != 0)) {
+        abort = true;
+        log->print("Attributes of \"%s\" are not restored: %s", Log::ERROR,
+                   logtext::shortened(workDir + relative).c_str(), platform::errorText(errno).c_str());
+    }
+    if (timed && !platform::Beneath::setModified(file, node->time)) {
+        abort = true;
+        log->print("Modification time of \"%s\" is not restored: %s", Log::ERROR,
+                   logtext::shortened(workDir + relative).c_str(), platform::errorText(errno).c_str());
+    }
     // The folders inside it start from here, not from its path.
     if (node->kind == NODE_DIRECTORY) extraction::holdDirectory(*this, node->id, file);
     else platform::close(file);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -30,14 +31,15 @@ constexpr uint64_t VAULT_DEPTH = 1000;
 // bottom; beside the chain a secrets node holding a chain of its own with
 // another leaf.txt, which searches and listings of the tree must leave out.
 struct DeepChain {
-    uint64_t leaf = DEPTH + 1;
-    uint64_t vault = DEPTH + 2;
+    uint64_t depth = DEPTH;
+    uint64_t leaf = depth + 1;
+    uint64_t vault = depth + 2;
     uint64_t hidden = 0;  // the leaf in the secrets node
 
     Records records() {
         Records r;
-        for (uint64_t id = 1; id <= DEPTH; ++id) r.add(id, id - 1, Veltra::NODE_DIRECTORY, "d");
-        Veltra::Node& file = r.add(leaf, DEPTH, Veltra::NODE_FILE, "leaf", "txt");
+        for (uint64_t id = 1; id <= depth; ++id) r.add(id, id - 1, Veltra::NODE_DIRECTORY, "d");
+        Veltra::Node& file = r.add(leaf, depth, Veltra::NODE_FILE, "leaf", "txt");
         file.size = file.length = 1;
         r.data[leaf] = "x";
         r.add(vault, 0, Veltra::NODE_SECRETS, "vault");
@@ -106,6 +108,55 @@ TEST(DeepTree, AChainOfAHundredThousandFoldersOpensListsChecksAndIsSearched) {
     const auto inside = store->search("leaf", chain.vault, false, false);
     ASSERT_EQ(inside.size(), 1u);
     EXPECT_EQ(inside[0].second->id, chain.hidden);
+}
+
+// As deep as an open accepts, three times the chain above: every walk of
+// the tree asked here once took a stack frame a level, which the default
+// stack does not hold at this depth.
+TEST(DeepTree, AChainOfThreeHundredThousandFoldersIsSizedCountedAndRemoved) {
+    testing::TempDir dir;
+    VeltraTree store;
+    DeepChain chain{300000};
+    chain.records().write(dir / "box.sbx", store.recorder.fw(), store.recorder.log());
+    ASSERT_TRUE(store->open(dir / "box.sbx"));
+    // The secrets node's leaf counts in the whole tree's size and count.
+    EXPECT_EQ(store->size(0), 2u);
+    EXPECT_EQ(store->size(1), 1u);
+    EXPECT_EQ(store->size(chain.depth), 1u);
+    EXPECT_EQ(store->size(chain.vault), 1u);
+    EXPECT_EQ(store->count(0), 2u);
+    EXPECT_EQ(store->count(1), 1u);
+    EXPECT_EQ(store->count(chain.vault), 1u);
+
+    // Removed whole, deepest first: the secrets node stays.
+    ASSERT_TRUE(store->apply(1, 2, 1, 0));
+    const std::vector<const Veltra::Node*> left = store->children(0);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0]->id, chain.vault);
+    EXPECT_EQ(store->node(chain.leaf).second, nullptr);
+    EXPECT_EQ(store->size(0), 1u);
+}
+
+// A chain still in its source (as a tree just added from disk is): the
+// gathering for an apply reaches every folder of it, each under its parent.
+TEST(DeepTree, AChainOfThreeHundredThousandFoldersInItsSourceIsGatheredWhole) {
+    testing::TempDir dir;
+    VeltraTree store;
+    DeepChain chain{300000};
+    chain.records().write(dir / "box.sbx", store.recorder.fw(), store.recorder.log());
+    ASSERT_TRUE(store->open(dir / "box.sbx"));
+    for (auto& [id, node] : store->byId)
+        if (node->kind == Veltra::NODE_DIRECTORY) node->place = Veltra::IN_SOURCE;
+    std::multimap<uint64_t, const Veltra::Node*> gathered;
+    uint64_t bytes = 0;
+    store->gather(1, gathered, bytes, true);
+    ASSERT_EQ(gathered.size(), chain.depth - 1);
+    for (uint64_t id = 2; id <= chain.depth; ++id) {
+        const auto found = gathered.find(id - 1);
+        ASSERT_NE(found, gathered.end()) << id;
+        EXPECT_EQ(found->second->id, id) << id;
+    }
+    EXPECT_EQ(bytes, 0u);
 }
 
 // 50,000 folders in pairs that hold each other: each pair is a cycle, and

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <new>
 #include <shared_mutex>
 #include <system_error>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "format/Pyxa.h"
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
+#include "runtime/LogText.h"
 #include "runtime/platform/Beneath.h"
 #include "runtime/platform/Descriptor.h"
 #include "runtime/platform/File.h"
@@ -135,7 +137,11 @@ void makeDirectory(Veltra& store, const std::string& relative) {
     makeRoot(store);
     if (relative.empty()) return;
     auto disk = extraction::disk(store);
-    if (!disk) return;
+    // Unopened, it said why: the folders of the run are not made.
+    if (!disk) {
+        store.abort = true;
+        return;
+    }
     platform::Status seen;
     const bool there = disk->status(relative, seen);
     const int error = errno;
@@ -166,9 +172,12 @@ void makeDirectory(Veltra& store, const std::string& relative) {
     }
     // Made from the parent's descriptor one directory at a time, so a
     // directory swapped for a link after the check is never followed.
+    // A folder that could not be made fails the run, even when nothing is
+    // to go into it: the tree asked for is not there.
     if (!disk->makeDirectories(relative)) {
-        store.log->print("Failed to create directory \"%s\": %s", Log::ERROR, (store.workDir + relative).c_str(),
-                         platform::errorText(errno).c_str());
+        store.abort = true;
+        store.log->print("Failed to create directory \"%s\": %s", Log::ERROR,
+                         logtext::shortened(store.workDir + relative).c_str(), platform::errorText(errno).c_str());
         return;
     }
     if (!run) return;
@@ -229,9 +238,20 @@ void makeDirectoryFor(Veltra& store, uint64_t id) {
     if (!refused) makeDirectory(store, relative);
 }
 
+// A batch on a thread of its own: memory that runs out there fails the run
+// as it does on the run's thread.
+void batchOnThread(Veltra* store, std::deque<const Node*> batch, uint64_t total) {
+    try {
+        store->extractBatch(std::move(batch), total);
+    } catch (const std::bad_alloc& error) {
+        store->abort = true;
+        store->log->print("Extraction ran out of memory: %s", Log::ERROR, error.what());
+    }
+}
+
 void startBatch(Veltra& store, Veltra::Workers& workers, std::deque<const Node*>& batch, uint64_t total) {
     try {
-        workers.start(&Veltra::extractBatch, &store, std::deque<const Node*>(batch), total);
+        workers.start(&batchOnThread, &store, std::deque<const Node*>(batch), total);
     } catch (const std::system_error& error) {
         // No thread to spare: the batch still gets written, here.
         store.log->print("%s", Log::WARNING, error.what());
@@ -291,6 +311,18 @@ std::string joinParts(const std::set<uint32_t>& parts) {
 }  // namespace
 
 bool Veltra::extract(uint64_t id) {
+    // Memory that runs out fails the run with a line of its own; whatever
+    // the run made stays as it was, and the next run starts afresh.
+    try {
+        return extractRun(id);
+    } catch (const std::bad_alloc& error) {
+        abort = true;
+        log->print("Extraction ran out of memory: %s", Log::ERROR, error.what());
+        return false;
+    }
+}
+
+bool Veltra::extractRun(uint64_t id) {
     abort = false;
     if (inSecrets(id)) {
         log->print("Node %llu belongs to a secrets node: extracting the data is not allowed", Log::ERROR,

@@ -11,6 +11,7 @@
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
 #include "runtime/LogText.h"
+#include "runtime/platform/Beneath.h"
 #include "runtime/platform/File.h"
 #include "runtime/platform/Path.h"
 #include "store/VeltraExtractRun.h"
@@ -60,6 +61,92 @@ bool checkWaits(const Veltra& store, const Node& node) {
            node.length != 0 && !node.isChunk();
 }
 
+// A file made from its folder's descriptor by its own name, as folders are
+// (extraction::folderOf), so that no path of it is built and a tree of any
+// depth costs a name a file. `atFolder` is the one the batch writes now (set
+// on its own thread), as for `checkAtCreate`.
+struct AtFolder {
+    const Node* node = nullptr;
+    std::shared_ptr<platform::Descriptor> folder;
+    uint64_t parent = 0;
+    std::string name;
+};
+thread_local const AtFolder* atFolder = nullptr;
+
+class WritingAtFolder {
+public:
+    explicit WritingAtFolder(const AtFolder* at) { atFolder = at; }
+    ~WritingAtFolder() { atFolder = nullptr; }
+    WritingAtFolder(const WritingAtFolder&) = delete;
+    WritingAtFolder& operator=(const WritingAtFolder&) = delete;
+};
+
+// Whether `node` is written from its folder: a whole file with data whose
+// check waits for its create, written under its own path (no destination
+// override), its own name and its folder's way not refused. Otherwise its
+// path decides and says why.
+bool reachAtFolder(Veltra& store, const Node& node, bool ownPaths, AtFolder& out) {
+    Veltra::ExtractionRun* run = store.extraction.get();
+    if (!run || !ownPaths || !checkWaits(store, node)) return false;
+    if (node.place != Veltra::IN_CONTAINER && node.place != Veltra::IN_PART) return false;
+    {
+        std::shared_lock<std::shared_mutex> guard(store.access);
+        auto above = store.parents.find(node.id);
+        if (above == store.parents.end() || run->refused.count(node.id) ||
+            !Veltra::nameAllowed(node.name, node.extension))
+            return false;
+        out.parent = above->second;
+    }
+    out.folder = extraction::folderOf(store, out.parent);
+    if (!out.folder) return false;
+    out.node = &node;
+    out.name = node.fullName();
+    return true;
+}
+
+// The file of the node written now from its folder: a name taken is looked
+// at first, as the destination check does (a link there is refused, anything
+// else replaced); the file is recorded by its node. INVALID_FILE, logged,
+// when it cannot be made.
+int createdAtFolder(Veltra& store, const Node* node, const std::string& target, bool whole) {
+    const AtFolder& at = *atFolder;
+    const int folder = at.folder->get();
+    int file = platform::Beneath::createAt(folder, at.name, checkAtCreate != node);
+    if (file < 0 && errno == EEXIST && checkAtCreate == node) {
+        platform::Status seen;
+        if (platform::statusAt(folder, at.name, seen, false) && (seen.mode & 0170000) == 0120000) {
+            store.log->print("Path \"%s\" leads through a symbolic link \"%s\"", Log::ERROR,
+                             logtext::shortened(target).c_str(), logtext::shortened(target).c_str());
+            refusedAtCreate = true;
+            return platform::INVALID_FILE;
+        }
+        file = platform::Beneath::createAt(folder, at.name, true);
+    }
+    if (file < 0) {
+        store.log->print("Failed to create file \"%s\": %s", Log::ERROR, logtext::shortened(target).c_str(),
+                         platform::errorText(errno).c_str());
+        return platform::INVALID_FILE;
+    }
+    platform::Status made;
+    const bool sized = whole || platform::Beneath::resize(file, node->size);
+    if (!sized || !platform::statusOf(file, made)) {
+        const std::string reason = platform::errorText(errno);
+        if (sized)
+            store.log->print("Failed to create file \"%s\": %s", Log::ERROR, logtext::shortened(target).c_str(),
+                             reason.c_str());
+        else
+            store.log->print("Failed to set size %llu for file \"%s\": %s", Log::ERROR, (unsigned long long)node->size,
+                             logtext::shortened(target).c_str(), reason.c_str());
+        platform::Status status;
+        // Made just now: nothing of a wrong size stays.
+        if (platform::statusOf(file, status)) platform::Beneath::removeFileIfSame(folder, at.name, status);
+        platform::close(file);
+        return platform::INVALID_FILE;
+    }
+    store.extraction->ownAt(node->id, at.parent, at.name, made, node->size);
+    return file;
+}
+
 // A symbolic link planted where a link file goes would be replaced; the
 // extraction refuses it instead.
 bool linkFileFree(Veltra& store, const platform::Beneath& disk, const std::string& relative,
@@ -94,13 +181,13 @@ bool emptyFileMade(Veltra& store, const std::string& target) {
     const std::string relative = extraction::below(store, target);
     auto disk = extraction::disk(store);
     if (relative.empty() || !disk) {
-        store.log->print("Failed to create file \"%s\"", Log::ERROR, target.c_str());
+        store.log->print("Failed to create file \"%s\"", Log::ERROR, logtext::shortened(target).c_str());
         return false;
     }
     const int file = disk->create(relative);
     const bool noted = file >= 0 && extraction::noteMade(store, relative, file, 0);
     if (!noted)
-        store.log->print("Failed to create file \"%s\": %s", Log::ERROR, target.c_str(),
+        store.log->print("Failed to create file \"%s\": %s", Log::ERROR, logtext::shortened(target).c_str(),
                          platform::errorText(errno).c_str());
     platform::close(file);
     return noted;
@@ -115,10 +202,11 @@ bool emptyFileMade(Veltra& store, const std::string& target) {
 // gets its size from that one write and is not sized first; one written in
 // several pieces is, so that its pieces may arrive in any order.
 int openForData(Veltra& store, const Node* node, const std::string& target, bool whole) {
+    if (atFolder && atFolder->node == node) return createdAtFolder(store, node, target, whole);
     const std::string relative = extraction::below(store, target);
     auto disk = extraction::disk(store);
     if (relative.empty() || !disk) {
-        store.log->print("Failed to create file \"%s\"", Log::ERROR, target.c_str());
+        store.log->print("Failed to create file \"%s\"", Log::ERROR, logtext::shortened(target).c_str());
         return platform::INVALID_FILE;
     }
     auto fresh = [&]() {
@@ -139,17 +227,19 @@ int openForData(Veltra& store, const Node* node, const std::string& target, bool
             file = disk->create(relative);
         }
         if (file < 0) {
-            store.log->print("Failed to create file \"%s\": %s", Log::ERROR, target.c_str(),
+            store.log->print("Failed to create file \"%s\": %s", Log::ERROR, logtext::shortened(target).c_str(),
                              platform::errorText(errno).c_str());
             return platform::INVALID_FILE;
         }
         const bool sized = whole || platform::Beneath::resize(file, node->size);
         if (!sized || !extraction::noteMade(store, relative, file, node->size)) {
             const std::string reason = platform::errorText(errno);
-            if (sized) store.log->print("Failed to create file \"%s\": %s", Log::ERROR, target.c_str(), reason.c_str());
+            if (sized)
+                store.log->print("Failed to create file \"%s\": %s", Log::ERROR, logtext::shortened(target).c_str(),
+                                 reason.c_str());
             else
                 store.log->print("Failed to set size %llu for file \"%s\": %s", Log::ERROR,
-                                 (unsigned long long)node->size, target.c_str(), reason.c_str());
+                                 (unsigned long long)node->size, logtext::shortened(target).c_str(), reason.c_str());
             platform::close(file);
             disk->remove(relative);  // made just now: nothing of a wrong size stays
             return platform::INVALID_FILE;
@@ -216,15 +306,16 @@ bool writePiece(Veltra& store, const Node* node, const std::string& target, cons
             store.fireStats(target, size);
         } else if (opened) {
             store.log->print("Failed to write %llu bytes to file \"%s\": %s", Log::ERROR, (unsigned long long)size,
-                             target.c_str(), platform::errorText(error).c_str());
+                             logtext::shortened(target).c_str(), platform::errorText(error).c_str());
         } else if (!refusedAtCreate) {
             store.log->print("Failed to write %llu bytes to file \"%s\"", Log::ERROR, (unsigned long long)size,
-                             target.c_str());
+                             logtext::shortened(target).c_str());
         }
     } catch (const std::exception& error) {
-        store.log->print("%s for filename %s", Log::ERROR, error.what(), target.c_str());
+        const std::string shown = logtext::shortened(target);
+        store.log->print("%s for filename %s", Log::ERROR, error.what(), shown.c_str());
         store.log->print("Failed to write %llu bytes to file \"%s\"", Log::ERROR, (unsigned long long)size,
-                         target.c_str());
+                         shown.c_str());
         written = false;
     }
     store.progress(size, total);
@@ -271,10 +362,12 @@ bool writeLink(Veltra& store, const Node* node, Pyxa& source, const std::string&
         std::string pointTo;
         if (linkTarget(store, link, text, target, pointTo)) ok = linkWritten(store, pointTo, target);
         else
-            store.log->print("Symlink \"%s\" leads outside of the destination: %s", Log::ERROR, target.c_str(),
-                             text.c_str());
+            store.log->print("Symlink \"%s\" leads outside of the destination: %s", Log::ERROR,
+                             logtext::shortened(target).c_str(), text.c_str());
     }
-    if (!ok) store.log->print("\"%s\" cannot be extracted from the container", Log::ERROR, target.c_str());
+    if (!ok)
+        store.log->print("\"%s\" cannot be extracted from the container", Log::ERROR,
+                         logtext::shortened(target).c_str());
     return ok;
 }
 
@@ -379,7 +472,7 @@ bool Veltra::extractNode(const Node* node, Pyxa& source, const std::string& targ
     if (node->length == 0) {
         if (node->isChunk()) return true;
         if (emptyFileMade(*this, target)) return true;
-        log->print("\"%s\" cannot be extracted from the container", Log::ERROR, target.c_str());
+        log->print("\"%s\" cannot be extracted from the container", Log::ERROR, logtext::shortened(target).c_str());
         return false;
     }
     // Reads of the store's own format object are serialised when memory is
@@ -421,7 +514,8 @@ bool Veltra::extractNode(const Node* node, Pyxa& source, const std::string& targ
     if (ok && written == node->length) return true;
     // A file left short is removed when the run ends (dropUnfinished); a
     // destination refused at its create said why.
-    if (!refusedAtCreate) log->print("\"%s\" cannot be extracted from the container", Log::ERROR, target.c_str());
+    if (!refusedAtCreate)
+        log->print("\"%s\" cannot be extracted from the container", Log::ERROR, logtext::shortened(target).c_str());
     return false;
 }
 
@@ -445,13 +539,9 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
         bool owned = false;
     } scope(*this);
     std::map<std::string, std::vector<const Node*>> partGroups;
-    auto destination = [this](const Node* node) {
-        const std::string relative = extraction::relativePath(*this, node);
-        return relative.empty() ? std::string() : workDir + relative;
-    };
     auto failed = [this](const Node* node, const std::string& target) {
         abort = true;
-        const std::string named = target.empty() ? path(node->id, true) : target;
+        const std::string named = logtext::shortened(target.empty() ? path(node->id, true) : target);
         // Escaped: a container path may hold a name with a NUL byte.
         log->print("\"%s\" is not extracted", Log::ERROR, logtext::escape(named).c_str());
     };
@@ -462,15 +552,23 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
         std::shared_lock<std::shared_mutex> guard(access);
         return extracted.empty();
     }();
-    auto arrived = [this, ownPaths](const Node* node, const std::string& target) {
-        extraction->arrive(extraction::below(*this, target), node->length, ownPaths ? node->id : 0);
+    auto arrived = [this, ownPaths](const Node* node, const std::string& target, bool reached) {
+        if (reached) extraction->arriveAt(node->id, node->length);
+        else extraction->arrive(extraction::below(*this, target), node->length, ownPaths ? node->id : 0);
     };
     // Links and empty files have no data to check: they are recorded done
     // as soon as they exist. A file's data counts towards the whole file,
     // which stays only once all of it arrived.
-    auto finished = [this, &arrived](const Node* node, const std::string& target) {
+    auto finished = [this, &arrived](const Node* node, const std::string& target, bool reached) {
         if (node->kind == NODE_LINK || isEmptyFile(*node)) resumeWrite(node->id, 0, 0);
-        if (node->kind == NODE_FILE && node->length != 0) arrived(node, target);
+        if (node->kind == NODE_FILE && node->length != 0) arrived(node, target, reached);
+    };
+    // Where a node lands: from its folder, shown shortened, or by its path.
+    auto place = [this, ownPaths](const Node* node, AtFolder& at, std::string& relative) {
+        if (reachAtFolder(*this, *node, ownPaths, at))
+            return workDir + extraction::shownBelow(*this, at.parent, at.name);
+        relative = extraction::relativePath(*this, node);
+        return relative.empty() ? std::string() : workDir + relative;
     };
 
     std::vector<size_t> starts;
@@ -493,19 +591,24 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
         }
         if (interrupted()) return;
         if (!node || !extraction::batchWrites(*this, *node)) continue;
-        const std::string relative = extraction::relativePath(*this, node);
-        const std::string target = relative.empty() ? std::string() : workDir + relative;
+        AtFolder at;
+        std::string relative;
+        const std::string target = place(node, at, relative);
+        const bool reached = at.node != nullptr;
         // Checked before any file is made: chunks that leave a gap, overlap
         // or claim a size their data does not fill make no file at all. The
         // destination check of a fresh whole file is made by its create.
         const bool waits = checkWaits(*this, *node);
-        if (relative.empty() || !extraction::covered(*this, *node) || (!waits && !checkDestination(relative))) {
+        if (target.empty() || !extraction::covered(*this, *node) || (!waits && !checkDestination(relative))) {
             failed(node, target);
             continue;
         }
         const CheckAtCreate checked(waits ? node : nullptr);
-        if (resumeCheck(node, target)) {
-            if (node->kind == NODE_FILE && node->length != 0) arrived(node, target);
+        const WritingAtFolder writing(reached ? &at : nullptr);
+        // A node written from its folder is in a run that goes on from
+        // nothing: no line vouches for it.
+        if (!reached && resumeCheck(node, target)) {
+            if (node->kind == NODE_FILE && node->length != 0) arrived(node, target, false);
             progress(node->length, runTotal);
             continue;
         }
@@ -538,10 +641,10 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
                 continue;
             }
             default:
-                log->print("\"%s\" has no data in the container", Log::ERROR, target.c_str());
+                log->print("\"%s\" has no data in the container", Log::ERROR, logtext::shortened(target).c_str());
                 break;
         }
-        if (ok) finished(node, target);
+        if (ok) finished(node, target, reached);
         else failed(node, target);
     }
 
@@ -562,14 +665,18 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
             object.setLimits(maxBox, maxFrame, minFrame, uint32_t(largest));
         for (const Node* node : nodes) {
             if (interrupted()) return;
-            const std::string target = destination(node);
+            AtFolder at;
+            std::string relative;
+            const std::string target = place(node, at, relative);
+            const bool reached = at.node != nullptr;
             bool ok = false;
             {
                 // Its destination check, if it waited, is made by the create.
                 const CheckAtCreate checked(checkWaits(*this, *node) ? node : nullptr);
+                const WritingAtFolder writing(reached ? &at : nullptr);
                 ok = !target.empty() && extractNode(node, object, target, runTotal);
             }
-            if (ok) finished(node, target);
+            if (ok) finished(node, target, reached);
             else failed(node, target);
         }
     }

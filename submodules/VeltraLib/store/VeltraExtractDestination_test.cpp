@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -239,6 +240,120 @@ TEST(ExtractDestination, AChainOfFiveThousandFoldersExtractsWholeAndByItsTop) {
         // Removed through descriptors: the sandbox's own cleanup goes by path.
         const platform::Descriptor root(::open(b.dest.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         ASSERT_TRUE(platform::Beneath::removeAll(root.get(), "d"));
+    }
+}
+
+// A chain of `depth` folders named `name`, each holding f.txt ("file" and
+// its level), the deepest deep.txt as well; every file dated `time`.
+uint64_t filedChain(ExtractSandbox& b, int depth, const std::string& name, uint64_t time) {
+    uint64_t parent = 0, top = 0;
+    for (int level = 0; level < depth; ++level) {
+        parent = b.directory(parent, name);
+        if (level == 0) top = parent;
+        b->byId[b.file(parent, "f", "txt", "file " + std::to_string(level))]->time = time;
+    }
+    b.file(parent, "deep", "txt", "deep");
+    b->meta.setNumber("mtime", 1);
+    b.seal();
+    return top;
+}
+
+// The levels of such a chain below `root` whose f.txt holds its text and
+// time, reached from descriptors: the chain is longer than any path.
+int filedLevels(const std::string& root, const std::string& name, int depth, uint64_t time) {
+    platform::Descriptor current(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    int found = 0;
+    for (int level = 0; level < depth && current.valid(); ++level) {
+        current = platform::Descriptor(
+            ::openat(current.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!current.valid()) break;
+        const platform::Descriptor file(::openat(current.get(), "f.txt", O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        char bytes[64];
+        const ssize_t got = file.valid() ? ::read(file.get(), bytes, sizeof bytes) : -1;
+        struct stat info {};
+        if (got >= 0 && std::string(bytes, size_t(got)) == "file " + std::to_string(level) &&
+            ::fstat(file.get(), &info) == 0 && uint64_t(info.st_mtim.tv_sec) * 1000 == time)
+            ++found;
+    }
+    return found;
+}
+
+void removeBelow(const std::string& root, const std::string& name) {
+    const platform::Descriptor top(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_TRUE(platform::Beneath::removeAll(top.get(), name));
+}
+
+TEST(ExtractDestination, AChainOfFoldersEachHoldingAFileExtractsEveryFileWholeAndByItsTop) {
+    constexpr int DEPTH = 3000;
+    constexpr uint64_t TIME = 1500000000000;
+    ExtractSandbox b;
+    const uint64_t top = filedChain(b, DEPTH, "d", TIME);
+    for (const bool whole : {true, false}) {
+        SCOPED_TRACE(whole ? "whole" : "by its top folder");
+        ASSERT_TRUE(b->extract(whole ? 0 : top)) << b.recorder().text();
+        EXPECT_EQ(filedLevels(b.dest, "d", DEPTH, TIME), DEPTH);
+        removeBelow(b.dest, "d");
+    }
+}
+
+// The deepest file cannot be made for want of memory: the run fails, says
+// why, and no line holds more than the start and the end of its path.
+TEST(ExtractDestination, AFileDeepInAChainThatCannotBeMadeFailsTheRunInLinesOfBoundedLength) {
+    constexpr int DEPTH = 1500;
+    constexpr size_t LONGEST_LINE = 4096;
+    const std::string name(100, 'n');  // the deepest path: 150 KB
+    ExtractSandbox b;
+    const uint64_t top = filedChain(b, DEPTH, name, 1500000000000);
+    for (const bool whole : {true, false}) {
+        SCOPED_TRACE(whole ? "whole" : "by its top folder");
+        b.recorder().clear();
+        faults::failNamed(faults::Step::CREATE, "deep.txt", ENOMEM);
+        EXPECT_FALSE(b->extract(whole ? 0 : top));
+        faults::clear();
+        EXPECT_TRUE(b.recorder().has(std::string("deep.txt\": ") + std::strerror(ENOMEM), Log::ERROR));
+        EXPECT_TRUE(b.recorder().has("deep.txt\" is not extracted", Log::ERROR));
+        for (const auto& [level, line] : b.recorder().records()) EXPECT_LE(line.size(), LONGEST_LINE);
+        removeBelow(b.dest, name);
+    }
+}
+
+// In a process of its own whose open files are limited to `room` more than
+// it holds: whether the run says false, with the system's reason.
+[[noreturn]] void extractWithFewDescriptors(ExtractSandbox& b, uint64_t id, int room) {
+    int open = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        (void)entry;
+        ++open;
+    }
+    const rlimit limit{rlim_t(open + room), rlim_t(open + room)};
+    if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(4);
+    const bool done = b->extract(id);
+    if (done) _exit(1);
+    _exit(b.recorder().has(std::string(": ") + std::strerror(EMFILE), Log::ERROR) ? 0 : 2);
+}
+
+// Folders that cannot be made or dated for want of descriptors fail the run,
+// though no file is to go into them.
+TEST(ExtractDestination, FoldersThatCannotBeMadeOrDatedFailTheRun) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    constexpr int DEPTH = 300;
+    ExtractSandbox b;
+    uint64_t parent = 0, top = 0;
+    for (int level = 0; level < DEPTH; ++level) {
+        parent = b.directory(parent, "d");
+        if (level == 0) top = parent;
+        b->byId[parent]->time = 1500000000000;
+    }
+    b->meta.setNumber("mtime", 1);
+    b.seal();
+    for (const int room : {4, 12, 24}) {
+        for (const bool whole : {true, false}) {
+            SCOPED_TRACE(std::to_string(room) + (whole ? " whole" : " by its top folder"));
+            EXPECT_EXIT(extractWithFewDescriptors(b, whole ? 0 : top, room), ::testing::ExitedWithCode(0), "");
+            // Each case starts from an empty destination.
+            std::filesystem::remove_all(b.dest);
+            std::filesystem::create_directories(b.dest);
+        }
     }
 }
 

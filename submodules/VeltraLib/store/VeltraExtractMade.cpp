@@ -11,6 +11,8 @@
 #include <mutex>
 
 #include "runtime/Log.h"
+#include "runtime/LogText.h"
+#include "runtime/platform/Beneath.h"
 #include "runtime/platform/File.h"
 #include "store/VeltraExtractRun.h"
 
@@ -75,10 +77,46 @@ const std::string* Veltra::ExtractionRun::madeFor(uint64_t id, made_t& out) {
     return &found->second->first;
 }
 
+void Veltra::ExtractionRun::ownAt(uint64_t id, uint64_t folder, const std::string& name,
+                                  const platform::Status& status, uint64_t size) {
+    placed_t record;
+    record.entry.device = status.device;
+    record.entry.inode = status.inode;
+    record.entry.size = size;
+    record.entry.fresh = true;
+    record.folder = folder;
+    record.name = name;
+    std::lock_guard<std::mutex> guard(locksLock);
+    placed[id] = std::move(record);
+}
+
+void Veltra::ExtractionRun::arriveAt(uint64_t id, uint64_t bytes) {
+    std::lock_guard<std::mutex> guard(locksLock);
+    auto record = placed.find(id);
+    if (record != placed.end()) record->second.entry.arrived += bytes;
+}
+
+bool Veltra::ExtractionRun::madeAt(uint64_t id, placed_t& out) {
+    std::lock_guard<std::mutex> guard(locksLock);
+    auto record = placed.find(id);
+    if (record == placed.end()) return false;
+    out = record->second;
+    return true;
+}
+
+std::vector<std::pair<uint64_t, Veltra::ExtractionRun::placed_t>> Veltra::ExtractionRun::unfinishedAt() {
+    std::lock_guard<std::mutex> guard(locksLock);
+    std::vector<std::pair<uint64_t, placed_t>> out;
+    for (const auto& [id, record] : placed)
+        if (!record.entry.whole()) out.emplace_back(id, record);
+    return out;
+}
+
 void Veltra::ExtractionRun::expect(size_t count) {
     std::lock_guard<std::mutex> guard(locksLock);
     entries.reserve(entries.size() + count);
     byNode.reserve(byNode.size() + count);
+    placed.reserve(placed.size() + count);
 }
 
 std::vector<std::pair<std::string, Veltra::ExtractionRun::made_t>> Veltra::ExtractionRun::unfinished() {
@@ -94,6 +132,8 @@ std::unordered_set<Veltra::identity_t, Veltra::identityHash> Veltra::ExtractionR
     std::unordered_set<Veltra::identity_t, Veltra::identityHash> out(madeDirectories.begin(), madeDirectories.end());
     for (const auto& [relative, entry] : entries)
         if (entry.whole()) out.insert({entry.device, entry.inode});
+    for (const auto& [id, record] : placed)
+        if (record.entry.whole()) out.insert({record.entry.device, record.entry.inode});
     return out;
 }
 
@@ -148,7 +188,7 @@ int reopenMade(Veltra& store, const platform::Beneath& disk, const std::string& 
     if (file >= 0 && platform::statusOf(file, status) && entry.same(status) && status.links == 1) return file;
     platform::close(file);
     store.log->print("\"%s\" is no longer the file this extraction made: it is not written", Log::ERROR,
-                     target.c_str());
+                     logtext::shortened(target).c_str());
     return platform::INVALID_FILE;
 }
 
@@ -165,6 +205,15 @@ void dropUnfinished(Veltra& store) {
     Veltra::ExtractionRun* run = store.extraction.get();
     if (!run) return;
     const std::vector<std::pair<std::string, Veltra::ExtractionRun::made_t>> left = run->unfinished();
+    // Made from its folder: removed there by its name, only while the name
+    // still shows the recorded file. No line vouches for any of them.
+    for (const auto& [id, record] : run->unfinishedAt()) {
+        const std::shared_ptr<platform::Descriptor> folder = folderOf(store, record.folder);
+        platform::Status recorded;
+        recorded.device = record.entry.device;
+        recorded.inode = record.entry.inode;
+        if (folder) platform::Beneath::removeFileIfSame(folder->get(), record.name, recorded);
+    }
     if (left.empty()) return;
     bool resuming = false;
     if (store.interrupt.load()) {

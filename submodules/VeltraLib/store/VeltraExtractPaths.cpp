@@ -81,15 +81,95 @@ std::shared_ptr<platform::Descriptor> heldParent(Veltra& store, uint64_t id, std
         parent = above->second;
         name = self.fullName();
     }
-    std::shared_ptr<platform::Descriptor> folder = run->held(parent);
-    if (folder || parent != 0) return folder;
-    // The destination itself, held from the first folder at the top on.
-    auto disk = extraction::disk(store);
-    const int top = disk ? disk->openDirectory(std::string(), false) : platform::INVALID_FILE;
-    if (top < 0) return nullptr;
-    folder = std::make_shared<platform::Descriptor>(top);
-    run->hold(0, folder);
+    // The destination itself is held from the first folder at the top on.
+    return parent != 0 ? run->held(parent) : folderOf(store, 0);
+}
+
+std::shared_ptr<platform::Descriptor> folderOf(Veltra& store, uint64_t id) {
+    Veltra::ExtractionRun* run = store.extraction.get();
+    if (!run) return nullptr;
+    // The folders between the nearest held one and this, deepest first.
+    std::vector<std::pair<uint64_t, std::string>> between;
+    std::shared_ptr<platform::Descriptor> folder;
+    {
+        std::shared_lock<std::shared_mutex> guard(store.access);
+        for (uint64_t current = id; !(folder = run->held(current)) && current != 0;) {
+            if (between.size() > store.parents.size()) return nullptr;  // a cycle in a damaged tree
+            auto node = store.byId.find(current);
+            auto above = store.parents.find(current);
+            if (node == store.byId.end() || !node->second || above == store.parents.end()) return nullptr;
+            const Veltra::Node& self = *node->second;
+            if (self.kind != Veltra::NODE_DIRECTORY || self.address.empty() || run->refused.count(current) ||
+                !Veltra::nameAllowed(self.name, self.extension))
+                return nullptr;
+            between.emplace_back(current, self.fullName());
+            current = above->second;
+        }
+    }
+    if (!folder) {
+        // The destination itself, held from the first folder at the top on.
+        auto disk = extraction::disk(store);
+        const int top = disk ? disk->openDirectory(std::string(), false) : platform::INVALID_FILE;
+        if (top < 0) return nullptr;
+        folder = std::make_shared<platform::Descriptor>(top);
+        run->hold(0, folder);
+    }
+    for (auto step = between.rbegin(); step != between.rend(); ++step) {
+        const int next = platform::Beneath::openDirectoryAt(folder->get(), step->second);
+        if (next < 0) return nullptr;
+        folder = std::make_shared<platform::Descriptor>(next);
+        run->hold(step->first, folder);
+    }
     return folder;
+}
+
+std::string shownBelow(Veltra& store, uint64_t folder, const std::string& name) {
+    Veltra::ExtractionRun* run = store.extraction.get();
+    std::string shown;
+    bool known = false;
+    uint64_t parent = 0;
+    std::string folderName;
+    {
+        std::shared_lock<std::shared_mutex> guard(store.access);
+        auto above = store.parents.find(folder);
+        auto node = store.byId.find(folder);
+        if (folder != 0 && above != store.parents.end() && node != store.byId.end() && node->second) {
+            parent = above->second;
+            folderName = node->second->fullName();
+        }
+    }
+    if (run) {
+        std::lock_guard<std::mutex> memo(run->pathLock);
+        if (run->shownId == folder && folder != 0) {
+            shown = run->shownText;
+            known = true;
+        } else if (run->shownId == parent && parent != 0 && !folderName.empty()) {
+            shown = logtext::shortened(run->shownText + platform::separator + folderName);
+            known = true;
+        }
+    }
+    if (!known && folder != 0) {
+        // Walked up once, each name added to the shortened text below it.
+        std::vector<std::string> names;
+        {
+            std::shared_lock<std::shared_mutex> guard(store.access);
+            for (uint64_t current = folder; current != 0 && names.size() <= store.parents.size();) {
+                auto node = store.byId.find(current);
+                auto above = store.parents.find(current);
+                if (node == store.byId.end() || !node->second || above == store.parents.end()) break;
+                names.push_back(node->second->fullName());
+                current = above->second;
+            }
+        }
+        for (auto part = names.rbegin(); part != names.rend(); ++part)
+            shown = logtext::shortened(shown + platform::separator + *part);
+    }
+    if (run && folder != 0) {
+        std::lock_guard<std::mutex> memo(run->pathLock);
+        run->shownId = folder;
+        run->shownText = shown;
+    }
+    return logtext::shortened(shown + platform::separator + name);
 }
 
 bool foldersInside(Veltra& store, uint64_t id) {
@@ -398,7 +478,7 @@ bool Veltra::checkDestination(const std::string& relative) {
         if (part.empty()) continue;
         named = true;
         if (part == "." || part == "..") {
-            log->print("Path \"%s\" is not inside the destination", Log::ERROR, relative.c_str());
+            log->print("Path \"%s\" is not inside the destination", Log::ERROR, logtext::shortened(relative).c_str());
             return false;
         }
     }
@@ -406,8 +486,8 @@ bool Veltra::checkDestination(const std::string& relative) {
     auto disk = extraction::disk(*this);
     if (!disk) return false;
     auto throughLink = [&](const std::string& prefix) {
-        log->print("Path \"%s\" leads through a symbolic link \"%s\"", Log::ERROR, relative.c_str(),
-                   (workDir + prefix).c_str());
+        log->print("Path \"%s\" leads through a symbolic link \"%s\"", Log::ERROR, logtext::shortened(relative).c_str(),
+                   logtext::shortened(workDir + prefix).c_str());
         return false;
     };
     // The common road: the way opens directory by directory without a link

@@ -130,6 +130,26 @@ struct Veltra::ExtractionRun {
     // A directory made below a held one, which no path names.
     void ownDirectory(const platform::Status& status);
 
+    // A whole file made from its folder's descriptor by its own name
+    // (extraction::folderOf): recorded by its node, with the node of its
+    // folder and its name; no path of it is built or kept, so a tree of any
+    // depth records each file in the room of its name.
+    struct placed_t {
+        made_t entry;
+        uint64_t folder = 0;
+        std::string name;
+    };
+    void ownAt(uint64_t id, uint64_t folder, const std::string& name, const platform::Status& status, uint64_t size);
+    void arriveAt(uint64_t id, uint64_t bytes);
+    bool madeAt(uint64_t id, placed_t& out);
+    // Those whose data did not all arrive.
+    std::vector<std::pair<uint64_t, placed_t>> unfinishedAt();
+
+    // The folder last shown in a log line or a progress text (shownBelow),
+    // and its shortened path (pathLock).
+    uint64_t shownId = 0;
+    std::string shownText;
+
     // Whether the chunks of a file cover it exactly, by the file's
     // first-chunk id: -1 while not yet known. note() is true the first time.
     int coverage(uint64_t head);
@@ -147,6 +167,7 @@ private:
     std::vector<std::pair<uint64_t, const std::pair<const std::string, made_t>*>> byNode;  // locksLock
     bool byNodeSorted = true;                                                             // locksLock
     std::unordered_map<uint64_t, bool> covering;  // locksLock
+    std::unordered_map<uint64_t, placed_t> placed;  // locksLock
 };
 
 namespace extraction {
@@ -203,6 +224,18 @@ bool plainPath(const Veltra& store, const std::string& relative);
 // refused, or its parent's folder is not held: the node is then reached by
 // its path, which decides and says why. Takes `access` shared.
 std::shared_ptr<platform::Descriptor> heldParent(Veltra& store, uint64_t id, std::string& name);
+// The folder of the directory node `id` (0: the destination's own), reached
+// from the nearest one the run holds by the names of the folders between,
+// each held in turn: a tree walked in id order costs a name a folder however
+// deep. Null when there is no run, or a folder on the way has no place of
+// its own, is refused or does not open: the node is then reached by its
+// path, which decides and says why. Takes `access` shared.
+std::shared_ptr<platform::Descriptor> folderOf(Veltra& store, uint64_t id);
+// The path of the entry `name` in the folder of directory node `folder`
+// below the destination, as log lines and progress texts show it
+// (logtext::shortened), built from the folder shown last when it is this one
+// or its parent. Takes `access` shared.
+std::string shownBelow(Veltra& store, uint64_t folder, const std::string& name);
 // Whether folders lie in the directory node `id`: they ask for its folder.
 // Takes `access` shared.
 bool foldersInside(Veltra& store, uint64_t id);

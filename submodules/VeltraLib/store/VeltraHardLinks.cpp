@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "runtime/Log.h"
+#include "runtime/LogText.h"
 #include "runtime/platform/File.h"
 #include "store/VeltraExtractRun.h"
 
@@ -62,15 +63,19 @@ void Veltra::restoreHardLinks(const std::vector<const Node*>& nodes) {
                 existing = originRelative;
         }
         // Only a whole file this run wrote is linked to.
+        // An origin the batch made from its folder is recorded by its node.
         ExtractionRun::made_t made;
-        if (!existing.empty() && (!extraction || !extraction->made(existing, made) || !made.whole())) existing.clear();
+        ExtractionRun::placed_t atFolder;
+        if (extraction && extraction->madeAt(origin, atFolder)) made = atFolder.entry;
+        else if (!existing.empty() && (!extraction || !extraction->made(existing, made))) existing.clear();
+        if (!made.whole()) existing.clear();
 
         // Only a file or a link is replaced by the hard link: a directory of
         // that name is somebody's tree and stays.
         const extraction::entry_t present = extraction::kindBelow(*disk, relative);
         if (present == extraction::entry_t::DIRECTORY) {
             log->print("\"%s\" is a directory: it is not replaced by a hard link", Log::ERROR,
-                       destination.c_str());
+                       logtext::shortened(destination).c_str());
             failed();
             continue;
         }
@@ -89,7 +94,7 @@ void Veltra::restoreHardLinks(const std::vector<const Node*>& nodes) {
             }
             disk->remove(relative);
             log->print("\"%s\" is no longer the file this extraction made: \"%s\" is not linked to it", Log::ERROR,
-                       (workDir + existing).c_str(), destination.c_str());
+                       logtext::shortened(workDir + existing).c_str(), logtext::shortened(destination).c_str());
             failed();
             continue;
         }
@@ -115,7 +120,7 @@ void Veltra::restoreHardLinks(const std::vector<const Node*>& nodes) {
         const bool copied = !abort && extraction::kindBelow(*disk, relative) == extraction::entry_t::REGULAR;
         if (!copied || failedBefore) abort = true;
         if (!copied) {
-            log->print("\"%s\" is not extracted", Log::ERROR, destination.c_str());
+            log->print("\"%s\" is not extracted", Log::ERROR, logtext::shortened(destination).c_str());
             continue;
         }
         if (!listed.count(origin)) originCopies.emplace(origin, relative);

@@ -2,6 +2,7 @@
 // and vault flags, the read-only guard, the thread count.
 
 #include <thread>
+#include <vector>
 
 #include "runtime/Log.h"
 #include "store/Veltra.h"
@@ -13,26 +14,45 @@ uint64_t Veltra::size(uint64_t id) const {
     return sizeLocked(id);
 }
 
+namespace {
+
+// What a node counts by itself: a file its whole size (a hard link its
+// origin's), any other node its chunk length.
+uint64_t ownSize(const Veltra& store, uint64_t id) {
+    const Veltra::Node* node = store.nodeLocked(id).second;
+    if (!node) return 0;
+    auto origin = store.hardLinks.find(id);
+    if (origin != store.hardLinks.end()) {
+        node = store.nodeLocked(origin->second).second;
+        if (!node) return 0;
+    }
+    return node->kind == Veltra::NODE_FILE ? node->size : node->length;
+}
+
+}  // namespace
+
 uint64_t Veltra::sizeLocked(uint64_t id) const {
     if (tree.empty()) return 0;
-    auto directory = tree.find(id);
-    if (directory != tree.end() && !directory->second.empty()) {
-        uint64_t sum = 0;
+    // The folders still to sum are kept here, not on the call stack: a chain
+    // as deep as an open accepts would overflow it. A sum has no order, so
+    // the total is the one a walk level by level would give.
+    std::vector<uint64_t> pending{id};
+    uint64_t sum = 0;
+    while (!pending.empty()) {
+        const uint64_t current = pending.back();
+        pending.pop_back();
+        auto directory = tree.find(current);
+        if (directory == tree.end() || directory->second.empty()) {
+            sum += ownSize(*this, current);
+            continue;
+        }
         for (const auto& [childId, child] : directory->second) {
             // A chunked file counts each chunk node once, links count nothing.
             if (child.kind == NODE_FILE) sum += child.length;
-            else if (child.kind == NODE_DIRECTORY || child.kind == NODE_SECRETS) sum += sizeLocked(childId);
+            else if (child.kind == NODE_DIRECTORY || child.kind == NODE_SECRETS) pending.push_back(childId);
         }
-        return sum;
     }
-    const Node* node = nodeLocked(id).second;
-    if (!node) return 0;
-    auto origin = hardLinks.find(id);
-    if (origin != hardLinks.end()) {
-        node = nodeLocked(origin->second).second;
-        if (!node) return 0;
-    }
-    return node->kind == NODE_FILE ? node->size : node->length;
+    return sum;
 }
 
 bool Veltra::isSplit() const {

@@ -3,6 +3,7 @@
 // name and password.
 
 #include <cerrno>
+#include <vector>
 
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
@@ -15,15 +16,22 @@ namespace orvik {
 namespace {
 
 // Files and links count one each (a chunk met as a child counts as one
-// entry); directories and secrets nodes add their own children.
-uint64_t countChildren(const Veltra& store, uint64_t directory, size_t depth) {
-    auto children = store.tree.find(directory);
-    if (children == store.tree.end() || depth > store.tree.size()) return 0;
-    uint64_t sum = 0;
-    for (const auto& [childId, child] : children->second) {
-        if (child.kind == Veltra::NODE_FILE || child.kind == Veltra::NODE_LINK) ++sum;
-        else if (child.kind == Veltra::NODE_DIRECTORY || child.kind == Veltra::NODE_SECRETS)
-            sum += countChildren(store, childId, depth + 1);
+// entry); directories and secrets nodes add their own children. The folders
+// still to count wait here, not on the call stack, so a chain as deep as an
+// open accepts is counted too; more folders than the tree holds means a
+// cycle, which ends the count.
+uint64_t countChildren(const Veltra& store, uint64_t directory) {
+    std::vector<uint64_t> pending{directory};
+    uint64_t sum = 0, visited = 0;
+    while (!pending.empty()) {
+        auto children = store.tree.find(pending.back());
+        pending.pop_back();
+        if (children == store.tree.end() || ++visited > store.tree.size()) continue;
+        for (const auto& [childId, child] : children->second) {
+            if (child.kind == Veltra::NODE_FILE || child.kind == Veltra::NODE_LINK) ++sum;
+            else if (child.kind == Veltra::NODE_DIRECTORY || child.kind == Veltra::NODE_SECRETS)
+                pending.push_back(childId);
+        }
     }
     return sum;
 }
@@ -33,14 +41,14 @@ uint64_t countChildren(const Veltra& store, uint64_t directory, size_t depth) {
 uint64_t Veltra::count(uint64_t id) const {
     std::shared_lock<std::shared_mutex> guard(access);
     if (tree.empty()) return 0;
-    if (id == 0) return countChildren(*this, 0, 0);
+    if (id == 0) return countChildren(*this, 0);
     const Node* node = nodeLocked(id).second;
     if (!node) return 0;
     switch (node->kind) {
         case NODE_FILE: return chunksLocked(id).size();
         case NODE_LINK: return 1;
         case NODE_DIRECTORY:
-        case NODE_SECRETS: return countChildren(*this, id, 0);
+        case NODE_SECRETS: return countChildren(*this, id);
         default: return 0;
     }
 }

@@ -5,6 +5,7 @@
 
 #include <mutex>
 #include <shared_mutex>
+#include <vector>
 
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
@@ -126,22 +127,31 @@ void Veltra::gather(uint64_t id, std::multimap<uint64_t, const Node*>& out, uint
 
 void Veltra::gatherLocked(uint64_t id, std::multimap<uint64_t, const Node*>& out, uint64_t& bytes,
                           bool recursive) const {
-    for (const Node* child : childrenLocked(id)) {
-        if (child->place != IN_SOURCE) continue;
-        if (child->kind == NODE_FILE && child->index == 0) {
-            for (uint64_t piece : chunksLocked(child->id)) {
-                const NodeRef chunk = nodeLocked(piece);
-                if (!chunk.second) continue;
-                out.emplace(chunk.first, chunk.second);
-                bytes += chunk.second->length;
+    // Folders still to gather wait here, not on the call stack, so a chain as
+    // deep as an open accepts is gathered too. The map comes out the same in
+    // any order of folders: its entries under one key are the children of
+    // one folder (a link's key is its own), entered in that folder's order.
+    std::vector<uint64_t> pending{id};
+    while (!pending.empty()) {
+        const uint64_t current = pending.back();
+        pending.pop_back();
+        for (const Node* child : childrenLocked(current)) {
+            if (child->place != IN_SOURCE) continue;
+            if (child->kind == NODE_FILE && child->index == 0) {
+                for (uint64_t piece : chunksLocked(child->id)) {
+                    const NodeRef chunk = nodeLocked(piece);
+                    if (!chunk.second) continue;
+                    out.emplace(chunk.first, chunk.second);
+                    bytes += chunk.second->length;
+                }
+            } else if (child->kind == NODE_DIRECTORY) {
+                const NodeRef directory = nodeLocked(child->id);
+                if (!directory.second) continue;
+                out.emplace(directory.first, directory.second);
+                if (recursive) pending.push_back(child->id);
+            } else if (child->kind == NODE_LINK) {
+                out.emplace(child->id, child);
             }
-        } else if (child->kind == NODE_DIRECTORY) {
-            const NodeRef directory = nodeLocked(child->id);
-            if (!directory.second) continue;
-            out.emplace(directory.first, directory.second);
-            if (recursive) gatherLocked(child->id, out, bytes, recursive);
-        } else if (child->kind == NODE_LINK) {
-            out.emplace(child->id, child);
         }
     }
 }

@@ -170,20 +170,100 @@ bool plainName(std::string_view name, std::string& out) {
     return true;
 }
 
-bool removeBelow(int directory, const std::string& name) {
-    if (injected(faults::Step::REMOVE, name)) return false;
+// Directories a removal keeps open at once: a deeper one lets the shallowest
+// go, and the removal climbs back to it through "..", checked to be the one
+// it left, so a chain of any depth needs no more descriptors than this.
+constexpr size_t REMOVAL_KEPT_LEVELS = 16;
+
+// One directory on the way down of a removal: its name in the one above,
+// its identity, its descriptor while it is one of the deepest, its names
+// and the next one to remove, and whether all so far went.
+struct RemovalLevel {
+    std::string name;
+    dev_t device = 0;
+    ino_t inode = 0;
+    int open = INVALID_FILE;
+    std::vector<std::string> names;
+    size_t next = 0;
+    bool removed = true;
+};
+
+// Takes `name` in `directory` a step down: a file or a link goes at once
+// (false in `removed` when it does not); a directory is opened and listed
+// into a new level.
+bool removalStep(int directory, const std::string& name, std::vector<RemovalLevel>& levels, bool& removed) {
+    if (injected(faults::Step::REMOVE, name)) return removed = false;
     struct ::stat info {};
-    if (::fstatat(directory, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return false;
-    if (!S_ISDIR(info.st_mode)) return ::unlinkat(directory, name.c_str(), 0) == 0;
+    if (::fstatat(directory, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return removed = false;
+    if (!S_ISDIR(info.st_mode)) return removed = ::unlinkat(directory, name.c_str(), 0) == 0;
     const int inner = openDirectoryAt(directory, name);
     // No longer a directory (a link put in its place): the name goes, as a
     // link or a file, and nothing behind it.
-    if (inner < 0) return ::unlinkat(directory, name.c_str(), 0) == 0;
-    std::vector<std::string> names;
-    bool removed = Beneath::list(inner, names);
-    for (const std::string& entry : names) removed = removeBelow(inner, entry) && removed;
-    closeKeepingError(inner);
-    return ::unlinkat(directory, name.c_str(), AT_REMOVEDIR) == 0 && removed;
+    if (inner < 0) return removed = ::unlinkat(directory, name.c_str(), 0) == 0;
+    RemovalLevel level;
+    level.name = name;
+    level.device = info.st_dev;
+    level.inode = info.st_ino;
+    level.open = inner;
+    level.removed = Beneath::list(inner, level.names);
+    levels.push_back(std::move(level));
+    if (levels.size() > REMOVAL_KEPT_LEVELS) {
+        RemovalLevel& shallow = levels[levels.size() - REMOVAL_KEPT_LEVELS - 1];
+        closeKeepingError(shallow.open);
+        shallow.open = INVALID_FILE;
+    }
+    return true;
+}
+
+// Opens again, from the deeper directory `below`, the one above it that a
+// removal let go; only while it is still the one it was.
+bool reopenAbove(int below, RemovalLevel& level) {
+    const int up = openDirectoryAt(below, "..");
+    struct ::stat info {};
+    if (up < 0) return false;
+    if (::fstat(up, &info) != 0 || info.st_dev != level.device || info.st_ino != level.inode) {
+        closeKeepingError(up);
+        errno = ESTALE;
+        return false;
+    }
+    level.open = up;
+    return true;
+}
+
+// Removes `name` in `directory` with everything below it, deepest first.
+// The directories on the way wait here, not on the call stack, so a tree
+// of any depth is removed.
+bool removeBelow(int directory, const std::string& name) {
+    std::vector<RemovalLevel> levels;
+    bool removed = true;
+    if (!removalStep(directory, name, levels, removed) || levels.empty()) return removed;
+    while (true) {
+        RemovalLevel& level = levels.back();
+        if (level.next < level.names.size()) {
+            const size_t at = levels.size() - 1;
+            const std::string entry = level.names[level.next++];
+            bool gone = true;
+            // A step down may move the levels: this one is named by its place.
+            removalStep(level.open, entry, levels, gone);
+            if (!gone) levels[at].removed = false;
+            continue;
+        }
+        RemovalLevel done = std::move(levels.back());
+        levels.pop_back();
+        // Climbing back above a directory let go on the way down: it is
+        // taken up again only while it is the one it was, or nothing more
+        // is removed above.
+        const bool above = levels.empty() || levels.back().open >= 0 || reopenAbove(done.open, levels.back());
+        closeKeepingError(done.open);
+        if (!above) {
+            for (RemovalLevel& left : levels) closeKeepingError(left.open);
+            return false;
+        }
+        const int parent = levels.empty() ? directory : levels.back().open;
+        const bool gone = ::unlinkat(parent, done.name.c_str(), AT_REMOVEDIR) == 0 && done.removed;
+        if (levels.empty()) return gone;
+        levels.back().removed = gone && levels.back().removed;
+    }
 }
 
 }  // namespace
@@ -419,11 +499,20 @@ bool Beneath::makeDirectories(std::string_view relative) const {
 }
 
 int Beneath::create(std::string_view relative, bool replace) const {
-    if (injected(faults::Step::CREATE)) return INVALID_FILE;
     std::string name;
     const std::shared_ptr<Descriptor> way = openParent(relative, name, false);
     if (!way) return INVALID_FILE;
-    const int directory = way->get();
+    return createIn(way->get(), name, replace);
+}
+
+int Beneath::createAt(int directory, std::string_view name, bool replace) {
+    std::string entry;
+    if (!plainName(name, entry)) return INVALID_FILE;
+    return createIn(directory, entry, replace);
+}
+
+int Beneath::createIn(int directory, const std::string& name, bool replace) {
+    if (injected(faults::Step::CREATE, name)) return INVALID_FILE;
     int file = INVALID_FILE;
     // The exclusive create comes first (a fresh destination has no old
     // name to unlink); whatever holds the name is unlinked and the create

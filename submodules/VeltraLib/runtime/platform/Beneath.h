@@ -106,6 +106,8 @@ public:
     // The directory `name` inside `directory`, opened without following a
     // link (ELOOP or ENOTDIR for a link or anything that is no directory).
     static int openDirectoryAt(int directory, std::string_view name);
+    // create() of the file `name` inside `directory`.
+    static int createAt(int directory, std::string_view name, bool replace = true);
     // A new directory `name` inside `directory`; false (EEXIST) when the
     // name is taken in any form.
     static bool makeDirectoryAt(int directory, std::string_view name);
@@ -157,6 +159,8 @@ private:
     // The directory holding the last component, and that component; the
     // descriptor may be one the way keeps, so it is shared, never closed.
     std::shared_ptr<Descriptor> openParent(std::string_view relative, std::string& name, bool make) const;
+    // The create of one checked name in an open directory.
+    static int createIn(int directory, const std::string& name, bool replace);
     // The directory of the first `count` parts.
     std::shared_ptr<Descriptor> reach(const std::vector<std::string>& parts, size_t count, bool make) const;
     int descriptor_;
@@ -172,7 +176,7 @@ namespace faults {
 enum class Step : uint8_t { CREATE, RESIZE, WRITE, MOVE, REMOVE, MKDIR, TIMES };
 void failNext(Step step, int error, int count = 1);
 // The step fails with `error` every time it acts on an entry named `name`
-// (the name moved, or the name removed), until clear().
+// (the name moved, removed, or made as a file), until clear().
 void failNamed(Step step, const std::string& name, int error);
 // Runs `action` once, right after a move of an entry named `name` took
 // place (MOVE), right after a unique directory of the prefix `name` was

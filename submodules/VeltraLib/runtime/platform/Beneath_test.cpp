@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -164,6 +165,44 @@ TEST_F(BeneathSteps, WhatCannotBeRemovedStaysWithItsDirectoriesAndTheRestGoes) {
     EXPECT_TRUE(exists("top/tree/sub/stuck"));
     EXPECT_FALSE(exists("top/tree/sub/other"));
     EXPECT_FALSE(exists("top/tree/plain"));
+}
+
+// A chain deeper than the descriptors a process may hold, a file at its
+// bottom and one beside each of a few folders: removed whole, the limit
+// never met, and a removal that fails deep inside still says so.
+TEST_F(BeneathSteps, AChainDeeperThanTheDescriptorLimitIsRemovedWhole) {
+    constexpr int DEPTH = 3000;
+    auto makeChain = [&] {
+        int directory = ::dup(top);
+        for (int level = 0; level < DEPTH && directory >= 0; ++level) {
+            const std::string name = level == 0 ? "tree" : "d";
+            if (level % 500 == 0) ::close(::openat(directory, "beside", O_CREAT | O_WRONLY | O_CLOEXEC, 0600));
+            if (::mkdirat(directory, name.c_str(), 0700) != 0) return false;
+            const int inner = ::openat(directory, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ::close(directory);
+            directory = inner;
+        }
+        if (directory < 0) return false;
+        ::close(::openat(directory, "leaf", O_CREAT | O_WRONLY | O_CLOEXEC, 0600));
+        ::close(directory);
+        return true;
+    };
+    struct ::rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    struct ::rlimit low = saved;
+    low.rlim_cur = 256;
+    for (const bool stuck : {false, true}) {
+        ASSERT_TRUE(makeChain()) << stuck;
+        if (stuck) faults::failNamed(faults::Step::REMOVE, "leaf", EACCES);
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+        const bool removed = Beneath::removeAll(top, "tree");
+        ::setrlimit(RLIMIT_NOFILE, &saved);
+        faults::clear();
+        EXPECT_EQ(removed, !stuck);
+        EXPECT_EQ(exists("top/tree"), stuck);
+    }
+    ASSERT_TRUE(Beneath::removeAll(top, "tree"));
+    EXPECT_FALSE(exists("top/tree"));
 }
 
 TEST_F(BeneathSteps, AUniqueDirectoryIsNewAndOnlyItsOwnersToRead) {
