@@ -82,10 +82,12 @@ struct RaceBox {
         const std::map<std::string, std::string> expected = {{"keep.txt", "outside"}};
         EXPECT_EQ(ExtractSandbox::snapshot(box.outside), expected);
     }
-    // A run that fails names what it refused.
+    // A run that fails names what it refused: a node, or a folder the swap
+    // kept it from making.
     void expectReported(bool ok) {
         if (!ok) {
-            EXPECT_TRUE(box.recorder().has("is not extracted", Log::ERROR));
+            EXPECT_TRUE(box.recorder().has("is not extracted", Log::ERROR) ||
+                        box.recorder().has("Failed to create directory", Log::ERROR));
         }
     }
     ExtractSandbox box;
