@@ -54,6 +54,11 @@ bool Pyxa::save() {
             const uint64_t waste = garbage();
             saved = inPlace && waste > REPACK_GARBAGE && waste > write_.dataEnd / 4 ? repack() : commit();
         }
+        // The frames are written: their buffers go with the save.
+        {
+            std::lock_guard<std::mutex> roomsGuard(roomsLock_);
+            std::vector<std::vector<char>>().swap(rooms_);
+        }
         if (!inPlace) return saved;
         // A header already rewritten may name the packed frames: they stay,
         // and their records are no longer queued, as after a commit.

@@ -1,7 +1,13 @@
-// Streaming Zstandard coder.
+// Streaming Zstandard coder, and the compression contexts it keeps for the
+// next stream while a keeping pass runs (see coder.h). Rule: a context goes
+// back reset to its defaults, or a stream's bytes would follow the last one.
 
 #include <zstd.h>
 
+#include <mutex>
+#include <vector>
+
+#include "format/coder.h"
 #include "format/coder_types.h"
 #include "format/compressor_methods.h"
 
@@ -11,23 +17,74 @@ namespace {
 
 constexpr const char* PREFIX = "Zstandard: %s";
 constexpr int MAX_WINDOW_LOG = 27;  // decoder window ceiling: 128 MiB
+// Kept contexts: about two frames a core in flight, each of a few MiB at
+// the usual levels; one grown past the size (high levels, large windows) is
+// freed rather than kept.
+constexpr size_t KEEP_CONTEXTS = 16;
+constexpr size_t KEEP_CONTEXT_BYTES = size_t(32) << 20;
+
+struct Keeping {
+    std::mutex lock;
+    unsigned passes = 0;              // lock
+    std::vector<ZSTD_CCtx*> spare;    // lock
+    ~Keeping() {
+        for (ZSTD_CCtx* context : spare) ZSTD_freeCCtx(context);
+    }
+};
+
+Keeping& keeping() {
+    static Keeping k;
+    return k;
+}
+
+// A kept context when there is one, else a new one.
+ZSTD_CCtx* takeContext() {
+    {
+        Keeping& k = keeping();
+        std::lock_guard<std::mutex> guard(k.lock);
+        if (!k.spare.empty()) {
+            ZSTD_CCtx* context = k.spare.back();
+            k.spare.pop_back();
+            return context;
+        }
+    }
+    return ZSTD_createCCtx();
+}
+
+// Keeps the context of a single-threaded stream for the next one while a
+// pass runs; frees it otherwise (one with workers holds their threads).
+void giveContext(ZSTD_CCtx* context, bool keepable) {
+    if (context == nullptr) return;
+    if (keepable && ZSTD_sizeof_CCtx(context) <= KEEP_CONTEXT_BYTES &&
+        !ZSTD_isError(ZSTD_CCtx_reset(context, ZSTD_reset_session_and_parameters))) {
+        Keeping& k = keeping();
+        std::lock_guard<std::mutex> guard(k.lock);
+        if (k.passes != 0 && k.spare.size() < KEEP_CONTEXTS) {
+            k.spare.push_back(context);
+            return;
+        }
+    }
+    ZSTD_freeCCtx(context);
+}
 
 class zstd_coder_t final : public compressor::coder_t {
 public:
     zstd_coder_t(uint8_t direction, const options_t& options) : direction_(direction) {
         if (direction_ == compressor::COMPRESS) {
-            compression_ = ZSTD_createCCtx();
+            compression_ = takeContext();
             if (compression_ != nullptr &&
                 ZSTD_isError(ZSTD_CCtx_setParameter(compression_, ZSTD_c_compressionLevel,
                                                     oneshot::zstdLevelOf(options.level)))) {
-                ZSTD_freeCCtx(compression_);
+                giveContext(compression_, false);
                 compression_ = nullptr;
             }
             // Worker threads of the library's own: the input is cut into jobs
             // compressed side by side into the same standard frame. A library
             // built without threads refuses the count and stays on this one.
-            if (compression_ != nullptr && options.workers > 1)
+            if (compression_ != nullptr && options.workers > 1) {
                 ZSTD_CCtx_setParameter(compression_, ZSTD_c_nbWorkers, int(options.workers));
+                keepable_ = false;
+            }
         } else {
             decompression_ = ZSTD_createDCtx();
             if (decompression_ != nullptr &&
@@ -39,7 +96,7 @@ public:
     }
 
     ~zstd_coder_t() override {
-        ZSTD_freeCCtx(compression_);
+        giveContext(compression_, keepable_);
         ZSTD_freeDCtx(decompression_);
     }
 
@@ -100,6 +157,7 @@ private:
     ZSTD_CCtx* compression_ = nullptr;
     ZSTD_DCtx* decompression_ = nullptr;
     bool finished_ = false;
+    bool keepable_ = true;  // no worker threads of the library's own
 };
 
 }  // namespace
@@ -109,3 +167,30 @@ coder_ptr makeZstdCoder(uint8_t direction, const options_t& options) {
 }
 
 }  // namespace orvik::coder_detail
+
+namespace orvik::coders {
+
+void beginKeepingContexts() {
+    auto& k = coder_detail::keeping();
+    std::lock_guard<std::mutex> guard(k.lock);
+    ++k.passes;
+}
+
+void endKeepingContexts() {
+    std::vector<ZSTD_CCtx*> released;
+    {
+        auto& k = coder_detail::keeping();
+        std::lock_guard<std::mutex> guard(k.lock);
+        if (k.passes != 0) --k.passes;
+        if (k.passes == 0) released.swap(k.spare);
+    }
+    for (ZSTD_CCtx* context : released) ZSTD_freeCCtx(context);
+}
+
+size_t keptContexts() {
+    auto& k = coder_detail::keeping();
+    std::lock_guard<std::mutex> guard(k.lock);
+    return k.spare.size();
+}
+
+}  // namespace orvik::coders
