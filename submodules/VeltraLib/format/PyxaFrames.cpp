@@ -22,8 +22,9 @@ enum build_t { BUILT = 0, NOT_SMALLER = 1, FAILED = 2 };
 
 // Kept frame buffers: those of the frames a pack has in flight (about two a
 // thread, each with its piece and its encoder's output beside it), and none
-// larger than a part's frames, so a pack of huge frames keeps only its
-// pieces' buffers, not the pages of its frames.
+// that held more than a part's worth of bytes, so a pack of huge frames
+// keeps only its pieces' buffers, not the pages of its frames. (What counts
+// is what was written, the pages touched: room reserved beyond costs none.)
 constexpr size_t KEEP_ROOMS_PER_THREAD = 6;
 constexpr uint64_t KEEP_ROOM_BYTES = uint64_t(32) << 20;
 
@@ -227,7 +228,7 @@ std::vector<char> Pyxa::takeRoom(uint64_t least) {
 void Pyxa::keepRoom(std::vector<char>&& room) {
     std::vector<char> taken(std::move(room));
     room.clear();
-    if (taken.capacity() == 0 || taken.capacity() > KEEP_ROOM_BYTES) return;
+    if (taken.capacity() == 0 || taken.size() > KEEP_ROOM_BYTES) return;
     taken.clear();
     std::lock_guard<std::mutex> guard(roomsLock_);
     if (rooms_.size() < KEEP_ROOMS_PER_THREAD * std::max<uint16_t>(threads_, 1)) rooms_.push_back(std::move(taken));

@@ -369,9 +369,10 @@ TEST_F(CoderTest, Bzip2BlockEndingAtAChunkEdgeIsNoFailure) {
 // When the pass ends, nothing is kept.
 TEST_F(CoderTest, KeptZstandardContextsServeTheNextStreamUnchanged) {
     const bytes input = samples::text((1 << 20) + 5);
-    auto streamed = [&](int32_t level, size_t piece, bool finish) {
+    auto streamed = [&](int32_t level, size_t piece, bool finish, uint32_t workers = 1) {
         compressor::coder_options_t options;
         options.level = level;
+        options.workers = workers;
         stream_t encoder(compressor::ZSTD, compressor::COMPRESS, options, capture.log());
         EXPECT_TRUE(encoder.valid());
         bytes packed;
@@ -380,6 +381,7 @@ TEST_F(CoderTest, KeptZstandardContextsServeTheNextStreamUnchanged) {
     };
     const bytes fresh3 = streamed(3, 1 << 20, true);
     const bytes fresh9 = streamed(9, 1 << 20, true);
+    const bytes freshWorkers = streamed(3, 1 << 18, true, 2);
     ASSERT_EQ(coders::keptContexts(), 0u);
     {
         coders::KeepContexts keeping;
@@ -390,6 +392,11 @@ TEST_F(CoderTest, KeptZstandardContextsServeTheNextStreamUnchanged) {
         EXPECT_EQ(coders::keptContexts(), 1u);
         EXPECT_EQ(streamed(3, 1 << 20, true), fresh3);
         EXPECT_EQ(streamed(9, 1 << 20, true), fresh9);
+        // With the library's workers, and after them without.
+        EXPECT_EQ(streamed(3, 1 << 18, true, 2), freshWorkers);
+        EXPECT_EQ(streamed(3, 1 << 18, true, 2), freshWorkers);
+        EXPECT_EQ(streamed(3, 1 << 20, true), fresh3);
+        EXPECT_EQ(coders::keptContexts(), 1u);
         // Two streams at once: the second one takes a context of its own.
         compressor::coder_options_t options;
         stream_t first(compressor::ZSTD, compressor::COMPRESS, options, capture.log());

@@ -4,6 +4,7 @@
 
 #include <zstd.h>
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -18,15 +19,16 @@ namespace {
 constexpr const char* PREFIX = "Zstandard: %s";
 constexpr int MAX_WINDOW_LOG = 27;  // decoder window ceiling: 128 MiB
 // Kept contexts: about two frames a core in flight, each of a few MiB at
-// the usual levels; one grown past the size (high levels, large windows) is
-// freed rather than kept.
+// the usual levels, or tens of MiB with the library's workers (a frame of a
+// part); together within a bound, beyond which an ended one is freed.
 constexpr size_t KEEP_CONTEXTS = 16;
-constexpr size_t KEEP_CONTEXT_BYTES = size_t(32) << 20;
+constexpr size_t KEEP_CONTEXT_BYTES = size_t(128) << 20;
 
 struct Keeping {
     std::mutex lock;
     unsigned passes = 0;              // lock
     std::vector<ZSTD_CCtx*> spare;    // lock
+    size_t bytes = 0;                 // lock: of the spare ones
     ~Keeping() {
         for (ZSTD_CCtx* context : spare) ZSTD_freeCCtx(context);
     }
@@ -45,22 +47,25 @@ ZSTD_CCtx* takeContext() {
         if (!k.spare.empty()) {
             ZSTD_CCtx* context = k.spare.back();
             k.spare.pop_back();
+            k.bytes -= std::min(k.bytes, ZSTD_sizeof_CCtx(context));
             return context;
         }
     }
     return ZSTD_createCCtx();
 }
 
-// Keeps the context of a single-threaded stream for the next one while a
-// pass runs; frees it otherwise (one with workers holds their threads).
-void giveContext(ZSTD_CCtx* context, bool keepable) {
+// Keeps the context for the next stream while a pass runs, within the
+// bounds; frees it otherwise. One with workers keeps their threads too,
+// idle until the next frame or the pass's end.
+void giveContext(ZSTD_CCtx* context) {
     if (context == nullptr) return;
-    if (keepable && ZSTD_sizeof_CCtx(context) <= KEEP_CONTEXT_BYTES &&
-        !ZSTD_isError(ZSTD_CCtx_reset(context, ZSTD_reset_session_and_parameters))) {
+    if (!ZSTD_isError(ZSTD_CCtx_reset(context, ZSTD_reset_session_and_parameters))) {
+        const size_t size = ZSTD_sizeof_CCtx(context);
         Keeping& k = keeping();
         std::lock_guard<std::mutex> guard(k.lock);
-        if (k.passes != 0 && k.spare.size() < KEEP_CONTEXTS) {
+        if (k.passes != 0 && k.spare.size() < KEEP_CONTEXTS && k.bytes + size <= KEEP_CONTEXT_BYTES) {
             k.spare.push_back(context);
+            k.bytes += size;
             return;
         }
     }
@@ -75,16 +80,14 @@ public:
             if (compression_ != nullptr &&
                 ZSTD_isError(ZSTD_CCtx_setParameter(compression_, ZSTD_c_compressionLevel,
                                                     oneshot::zstdLevelOf(options.level)))) {
-                giveContext(compression_, false);
+                giveContext(compression_);
                 compression_ = nullptr;
             }
             // Worker threads of the library's own: the input is cut into jobs
             // compressed side by side into the same standard frame. A library
             // built without threads refuses the count and stays on this one.
-            if (compression_ != nullptr && options.workers > 1) {
+            if (compression_ != nullptr && options.workers > 1)
                 ZSTD_CCtx_setParameter(compression_, ZSTD_c_nbWorkers, int(options.workers));
-                keepable_ = false;
-            }
         } else {
             decompression_ = ZSTD_createDCtx();
             if (decompression_ != nullptr &&
@@ -96,7 +99,7 @@ public:
     }
 
     ~zstd_coder_t() override {
-        giveContext(compression_, keepable_);
+        giveContext(compression_);
         ZSTD_freeDCtx(decompression_);
     }
 
@@ -157,7 +160,6 @@ private:
     ZSTD_CCtx* compression_ = nullptr;
     ZSTD_DCtx* decompression_ = nullptr;
     bool finished_ = false;
-    bool keepable_ = true;  // no worker threads of the library's own
 };
 
 }  // namespace
@@ -182,7 +184,10 @@ void endKeepingContexts() {
         auto& k = coder_detail::keeping();
         std::lock_guard<std::mutex> guard(k.lock);
         if (k.passes != 0) --k.passes;
-        if (k.passes == 0) released.swap(k.spare);
+        if (k.passes == 0) {
+            released.swap(k.spare);
+            k.bytes = 0;
+        }
     }
     for (ZSTD_CCtx* context : released) ZSTD_freeCCtx(context);
 }
