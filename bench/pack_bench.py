@@ -11,7 +11,7 @@
 #                       [--sets include,tiny10k,tiny100k,mixed] [--million]
 #                       [--zstd | --method CODE] [--library-defaults]
 #   bench/pack_bench.py --before BUILD --after BUILD --million [--methods 12,3]
-#                       [--million-sets tiny100k,tiny1M]
+#                       [--million-sets tiny100k,tiny1M] [--same]
 #   bench/pack_bench.py --before BUILD --after BUILD --tail [--reps 3]
 #   bench/pack_bench.py --before BUILD --after BUILD --map-tail [--reps 5]
 #   bench/pack_bench.py --make-build DIR REV     (worktree of REV + build-bench)
@@ -361,6 +361,35 @@ def same_search(tools, scratch, args):
             len(queries), len(a.splitlines()), len(b.splitlines()), diff))
 
 
+def differing_offsets(a, b, cap=10000):
+    """The byte offsets where files a and b differ (cmp -l), at most cap of them; None when their sizes differ."""
+    if os.path.getsize(a) != os.path.getsize(b):
+        return None
+    listing = subprocess.run(["cmp", "-l", a, b], stdout=subprocess.PIPE, text=True).stdout.splitlines()
+    return set(int(line.split()[0]) for line in listing[:cap])
+
+
+def same_but_for_the_pack(first, second, other):
+    """Whether the files of other (container and parts) differ from first's only where a second
+    pack of the same tree by the same build (second) differs too: the pack's own id and times."""
+    names = sorted(os.listdir(first))
+    if sorted(os.listdir(other)) != names or sorted(os.listdir(second)) != names:
+        return "DIFFER in their files"
+    own_total, theirs_total = 0, 0
+    for name in names:
+        own = differing_offsets(os.path.join(first, name), os.path.join(second, name))
+        theirs = differing_offsets(os.path.join(first, name), os.path.join(other, name))
+        if own is None or theirs is None:
+            return "DIFFER in the size of " + name
+        if not theirs <= own:
+            return "DIFFER in %s at %d offsets no second pack changes, the first %s" % (
+                name, len(theirs - own), sorted(theirs - own)[:8])
+        own_total += len(own)
+        theirs_total += len(theirs)
+    return "byte-identical in %d files but for the %d bytes two packs by one build differ in (%d differ here)" % (
+        len(names), own_total, theirs_total)
+
+
 def million(args, tools, scratch):
     """Tiny-file trees: pack and open peaks per method, time per file against the smallest set."""
     cpus = cpu_set(args.cpus2)
@@ -373,7 +402,7 @@ def million(args, tools, scratch):
             for name in sets:
                 count = tiny_count(name)
                 tree = make_set(name, scratch)
-                out = os.path.join(scratch, "out")
+                out = os.path.join(scratch, "out-%s-%s" % (side, name))
                 clean(out)
                 load_before = load_text()
                 ok, wall, cpu, peak = run_measured(pack_argv(tool, args, tree, out, 2, method), cpus)
@@ -392,6 +421,27 @@ def million(args, tools, scratch):
             if len(sets) > 1:
                 print("%s method %d: time a file at %s / at %s = %.2f" % (
                     side, method, sets[-1], sets[0], per_file[sets[-1]] / per_file[sets[0]]))
+        for name in sets:
+            outs = [os.path.join(scratch, "out-%s-%s" % (side, name)) for side in tools]
+            if args.same:
+                # The search graph's threads order its record as they meet:
+                # one thread and one uid make two packs comparable, and a
+                # second pack by the before build tells the bytes every pack
+                # makes its own (an id, the times).
+                os.environ["PACK_TOOL_UID"] = "0123456789abcdef"
+                again = os.path.join(scratch, "out-again-" + name)
+                for side, out in list(zip(tools, outs)) + [("before", again)]:
+                    clean(out)
+                    if not run_measured(pack_argv(tools[side], args, make_set(name, scratch), out, 1, method),
+                                        cpus)[0]:
+                        sys.exit("%s failed on %s with method %d at one thread" % (side, name, method))
+                del os.environ["PACK_TOOL_UID"]
+                print("%s method %d, one thread, one uid: after %s" % (
+                    name, method, same_but_for_the_pack(outs[list(tools).index("before")], again,
+                                                        outs[list(tools).index("after")])))
+                outs.append(again)
+            for out in outs:
+                shutil.rmtree(out, ignore_errors=True)
     print("\npeaks (MiB), pack / open, on cpus %s with 2 threads:" % sorted(cpus))
     for name in sets:
         for method in methods:
@@ -505,6 +555,8 @@ def main():
     parser.add_argument("--zstd", action="store_true", help="pack with Zstandard instead of by content")
     parser.add_argument("--method", type=int, help="pack with this container code (12 by content, 3 Zstandard, ...)")
     parser.add_argument("--methods", default="12", help="container codes of the --million runs, in turn")
+    parser.add_argument("--same", action="store_true",
+                        help="--million: also pack each set at one thread with one uid, once a side and again before, and cmp them")
     parser.add_argument("--million-sets", default="tiny10k,tiny1M", help="tiny-file sets of the --million runs")
     parser.add_argument("--library-defaults", action="store_true",
                         help="pack with the store as constructed (no application settings, no receivers)")

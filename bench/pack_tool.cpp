@@ -82,6 +82,9 @@ void applicationSettings(orvik::Veltra& store, Told& told) {
 
 int pack(orvik::Veltra& store, const char* source, const char* workDir, const char* name) {
     store.setPath(workDir, name);
+    // A uid of the caller's, so that two builds' containers of one tree can
+    // be compared byte for byte (pack_bench.py --same).
+    if (const char* uid = std::getenv("PACK_TOOL_UID"); uid != nullptr && std::strlen(uid) == 16) store.uid = uid;
     if (!store.add(source, 0)) {
         std::fprintf(stderr, "pack_tool: \"%s\" is not added\n", source);
         return 2;

@@ -18,11 +18,10 @@ bool compressor::coder_t::exceeds(uint64_t pending, const char* name) const {
     return true;
 }
 
-bool coder_detail::appendDecoded(const compressor::coder_t& coder, std::vector<char>& out, const char* piece,
-                                 size_t size, const char* name) {
-    if (size == 0) return true;
-    if (coder.exceeds(out.size() + size, name)) return false;
-    out.insert(out.end(), piece, piece + size);
+bool coder_detail::appended_t::advance(size_t n) {
+    if (n == 0) return true;
+    if (coder_.exceeds(out_.size() + n, name_)) return false;
+    out_.insert(out_.end(), chunk_, chunk_ + n);
     return true;
 }
 
@@ -116,8 +115,8 @@ compressor::stream_t::~stream_t() = default;
 
 bool compressor::stream_t::finished() const { return coder_ == nullptr || coder_->finished(); }
 
-bool compressor::stream_t::process(const void* data, uint64_t size, std::vector<char>& out, uint8_t mode) {
-    out.clear();
+template <class Body>
+bool compressor::stream_t::run(const void* data, uint64_t size, uint8_t mode, Body&& body) {
     if (!coder_) return false;
     if (data == nullptr && size != 0) {
         report(log_, "Compressor: %s", "Buffer is not passed");
@@ -130,22 +129,36 @@ bool compressor::stream_t::process(const void* data, uint64_t size, std::vector<
     }
     bool ok = false;
     try {
-        if (direction_ == COMPRESS) out.reserve(size);
-        ok = coder_->process(static_cast<const char*>(data), size, mode, out);
+        ok = body(static_cast<const char*>(data));
     } catch (const std::exception& e) {
         report(log_, prefixFormat(method_), e.what(), true);
         ok = false;
     }
+    if (ok) return true;
+    // The coder may have named the library's reason already; this line
+    // says which way the stream failed.
+    report(log_, prefixFormat(method_), direction_ == COMPRESS ? COMPRESS_ERROR : DECOMPRESS_ERROR);
+    coder_.reset();
+    return false;
+}
+
+bool compressor::stream_t::process(const void* data, uint64_t size, std::vector<char>& out, uint8_t mode) {
+    out.clear();
+    const bool ok = run(data, size, mode, [&](const char* bytes) {
+        if (direction_ == COMPRESS) out.reserve(size);
+        return coder_->process(bytes, size, mode, out);
+    });
     if (!ok) {
-        // The coder may have named the library's reason already; this line
-        // says which way the stream failed.
-        report(log_, prefixFormat(method_), direction_ == COMPRESS ? COMPRESS_ERROR : DECOMPRESS_ERROR);
-        coder_.reset();
         std::vector<char>().swap(out);
         return false;
     }
-    coder_->produced += out.size();
+    if (coder_) coder_->produced += out.size();
     return true;
+}
+
+bool compressor::stream_t::decode(const void* data, uint64_t size, coder_t::sink_t& sink) {
+    if (direction_ != DECOMPRESS) return false;
+    return run(data, size, FINISH, [&](const char* bytes) { return coder_->decode(bytes, size, sink); });
 }
 
 bool compressor::stream_t::finish(std::vector<char>& out) { return process(nullptr, 0, out, FINISH); }

@@ -24,8 +24,24 @@ public:
     // The end of the stream was reached.
     virtual bool finished() const = 0;
     // Runs one piece, appending output to `out`; false on any failure.
-    // `mode` is a flush_t (ignored when decompressing).
+    // `mode` is a flush_t (ignored when decompressing). A decoder's is
+    // decode() into a sink that appends to `out`.
     virtual bool process(const char* data, uint64_t size, uint8_t mode, std::vector<char>& out) = 0;
+
+    // Where a decoder puts what it decodes: the library writes at room()
+    // and advance() says how much it wrote there.
+    class sink_t {
+    public:
+        virtual ~sink_t() = default;
+        // Room for the library's next call: `avail` bytes, never 0.
+        virtual char* room(size_t& avail) = 0;
+        // `n` bytes were written at room(); false (logged) when they take
+        // the output over its limit.
+        virtual bool advance(size_t n) = 0;
+    };
+    // Runs one piece of a decoder into `sink`; false on any failure, and
+    // always for an encoder.
+    virtual bool decode(const char* data, uint64_t size, sink_t& sink) = 0;
 
     // Output-limit check of the decoders: `pending` is this call's output
     // including the piece about to be appended. Fails (logging "%s: %s" with
@@ -58,11 +74,18 @@ public:
     bool process(const void* data, uint64_t size, std::vector<char>& out, uint8_t mode = CONTINUE);
     // process with no data and mode FINISH.
     bool finish(std::vector<char>& out);
+    // A decoder's process writing into `sink` instead (room the caller
+    // holds); no data (size 0) drains what the decoder still holds.
+    bool decode(const void* data, uint64_t size, coder_t::sink_t& sink);
 
     uint8_t direction() const { return direction_; }
     uint8_t method() const { return method_; }
 
 private:
+    // The checks of a call and the coder's failure, around `body`.
+    template <class Body>
+    bool run(const void* data, uint64_t size, uint8_t mode, Body&& body);
+
     uint8_t direction_ = 0;
     uint8_t method_ = 0;
     std::unique_ptr<coder_t> coder_;

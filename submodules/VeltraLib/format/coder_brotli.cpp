@@ -30,11 +30,22 @@ public:
     bool finished() const override { return finished_; }
 
     bool process(const char* data, uint64_t size, uint8_t mode, std::vector<char>& out) override {
+        if (direction_ != compressor::COMPRESS) {
+            appended_t sink(*this, out, "Brotli");
+            return decode(data, size, sink);
+        }
         if (finished_) return true;
         const auto* next_in = reinterpret_cast<const uint8_t*>(data);
         size_t avail_in = size;
-        return direction_ == compressor::COMPRESS ? compress(next_in, avail_in, mode, out)
-                                                  : decompress(next_in, avail_in, out);
+        return compress(next_in, avail_in, mode, out);
+    }
+
+    bool decode(const char* data, uint64_t size, sink_t& sink) override {
+        if (direction_ != compressor::DECOMPRESS) return false;
+        if (finished_) return true;
+        const auto* next_in = reinterpret_cast<const uint8_t*>(data);
+        size_t avail_in = size;
+        return decompress(next_in, avail_in, sink);
     }
 
 private:
@@ -62,14 +73,14 @@ private:
         }
     }
 
-    bool decompress(const uint8_t*& next_in, size_t& avail_in, std::vector<char>& out) {
-        char chunk[CHUNK];
+    bool decompress(const uint8_t*& next_in, size_t& avail_in, sink_t& sink) {
         for (;;) {
-            size_t avail_out = CHUNK;
-            auto* next_out = reinterpret_cast<uint8_t*>(chunk);
+            size_t avail = 0;
+            auto* next_out = reinterpret_cast<uint8_t*>(sink.room(avail));
+            size_t avail_out = avail;
             const BrotliDecoderResult result =
                 BrotliDecoderDecompressStream(decoder_, &avail_in, &next_in, &avail_out, &next_out, nullptr);
-            if (!appendDecoded(*this, out, chunk, CHUNK - avail_out, "Brotli")) return false;
+            if (!sink.advance(avail - avail_out)) return false;
             switch (result) {
                 case BROTLI_DECODER_RESULT_SUCCESS: finished_ = true; return true;
                 case BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT:

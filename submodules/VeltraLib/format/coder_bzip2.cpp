@@ -28,12 +28,26 @@ public:
     bool finished() const override { return finished_; }
 
     bool process(const char* data, uint64_t size, uint8_t mode, std::vector<char>& out) override {
-        stream_.next_in = const_cast<char*>(data);
-        stream_.avail_in = unsigned(size);
-        return direction_ == compressor::COMPRESS ? compress(mode, out) : decompress(out);
+        if (direction_ != compressor::COMPRESS) {
+            appended_t sink(*this, out, "Bzip2");
+            return decode(data, size, sink);
+        }
+        take(data, size);
+        return compress(mode, out);
+    }
+
+    bool decode(const char* data, uint64_t size, sink_t& sink) override {
+        if (direction_ != compressor::DECOMPRESS) return false;
+        take(data, size);
+        return decompress(sink);
     }
 
 private:
+    void take(const char* data, uint64_t size) {
+        stream_.next_in = const_cast<char*>(data);
+        stream_.avail_in = unsigned(size);
+    }
+
     void end() {
         if (!initialised_) return;
         if (direction_ == compressor::COMPRESS)
@@ -66,17 +80,17 @@ private:
         }
     }
 
-    bool decompress(std::vector<char>& out) {
-        char chunk[CHUNK];
+    bool decompress(sink_t& sink) {
         for (;;) {
             if (finished_ && stream_.avail_in > 0) finished_ = false;
             if (finished_) return true;
-            stream_.next_out = chunk;
-            stream_.avail_out = CHUNK;
+            size_t avail = 0;
+            stream_.next_out = sink.room(avail);
+            stream_.avail_out = unsigned(avail);
             const unsigned inBefore = stream_.avail_in;
             const int result = BZ2_bzDecompress(&stream_);
-            const size_t produced = CHUNK - stream_.avail_out;
-            if (!appendDecoded(*this, out, chunk, produced, "Bzip2")) return false;
+            const size_t produced = avail - stream_.avail_out;
+            if (!sink.advance(produced)) return false;
             if (result == BZ_STREAM_END) {
                 // A fresh decoder for the stream that may follow.
                 char* next = stream_.next_in;

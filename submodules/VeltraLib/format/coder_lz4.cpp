@@ -33,7 +33,13 @@ public:
     bool finished() const override { return finished_; }
 
     bool process(const char* data, uint64_t size, uint8_t mode, std::vector<char>& out) override {
-        return direction_ == compressor::COMPRESS ? compress(data, size, mode, out) : decompress(data, size, out);
+        if (direction_ == compressor::COMPRESS) return compress(data, size, mode, out);
+        appended_t sink(*this, out, "LZ4");
+        return decode(data, size, sink);
+    }
+
+    bool decode(const char* data, uint64_t size, sink_t& sink) override {
+        return direction_ == compressor::DECOMPRESS && decompress(data, size, sink);
     }
 
 private:
@@ -69,29 +75,30 @@ private:
         return true;
     }
 
-    bool decompress(const char* data, uint64_t size, std::vector<char>& out) {
-        char chunk[CHUNK];
+    bool decompress(const char* data, uint64_t size, sink_t& sink) {
         const char* next = data;
         uint64_t left = size;
         for (;;) {
             // A completed frame followed by more input: the next frame begins.
             if (finished_ && left > 0) finished_ = false;
             if (finished_) return true;
-            size_t written = CHUNK;
+            size_t avail = 0;
+            char* room = sink.room(avail);
+            size_t written = avail;
             size_t consumed = left;
-            const size_t result = LZ4F_decompress(decompression_, chunk, &written, next, &consumed, nullptr);
+            const size_t result = LZ4F_decompress(decompression_, room, &written, next, &consumed, nullptr);
             if (LZ4F_isError(result)) {
                 codec_detail::report(log, PREFIX, LZ4F_getErrorName(result));
                 return false;
             }
             next += consumed;
             left -= consumed;
-            if (!appendDecoded(*this, out, chunk, written, "LZ4")) return false;
+            if (!sink.advance(written)) return false;
             if (result == 0) {
                 finished_ = true;
                 continue;
             }
-            if (left == 0 && written < CHUNK) return true;
+            if (left == 0 && written < avail) return true;
             if (written == 0 && consumed == 0) return false;
         }
     }

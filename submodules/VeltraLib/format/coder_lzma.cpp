@@ -28,12 +28,26 @@ public:
     bool finished() const override { return streamEnded_ && padding_ % 4 == 0; }
 
     bool process(const char* data, uint64_t size, uint8_t mode, std::vector<char>& out) override {
-        stream_.next_in = reinterpret_cast<const uint8_t*>(data);
-        stream_.avail_in = size;
-        return direction_ == compressor::COMPRESS ? compress(mode, out) : decompress(out);
+        if (direction_ != compressor::COMPRESS) {
+            appended_t sink(*this, out, "LZma");
+            return decode(data, size, sink);
+        }
+        take(data, size);
+        return compress(mode, out);
+    }
+
+    bool decode(const char* data, uint64_t size, sink_t& sink) override {
+        if (direction_ != compressor::DECOMPRESS) return false;
+        take(data, size);
+        return decompress(sink);
     }
 
 private:
+    void take(const char* data, uint64_t size) {
+        stream_.next_in = reinterpret_cast<const uint8_t*>(data);
+        stream_.avail_in = size;
+    }
+
     bool startDecoder() { return lzma_stream_decoder(&stream_, MEMORY_LIMIT, 0) == LZMA_OK; }
 
     bool compress(uint8_t mode, std::vector<char>& out) {
@@ -58,8 +72,7 @@ private:
         }
     }
 
-    bool decompress(std::vector<char>& out) {
-        uint8_t chunk[CHUNK];
+    bool decompress(sink_t& sink) {
         for (;;) {
             if (streamEnded_) {
                 // Between streams only zero padding may stand.
@@ -83,12 +96,13 @@ private:
                 streamEnded_ = false;
                 padding_ = 0;
             }
-            stream_.next_out = chunk;
-            stream_.avail_out = CHUNK;
+            size_t avail = 0;
+            stream_.next_out = reinterpret_cast<uint8_t*>(sink.room(avail));
+            stream_.avail_out = avail;
             const size_t inBefore = stream_.avail_in;
             const lzma_ret result = lzma_code(&stream_, LZMA_RUN);
-            const size_t produced = CHUNK - stream_.avail_out;
-            if (!appendDecoded(*this, out, reinterpret_cast<char*>(chunk), produced, "LZma")) return false;
+            const size_t produced = avail - stream_.avail_out;
+            if (!sink.advance(produced)) return false;
             if (result == LZMA_STREAM_END) {
                 streamEnded_ = true;
                 continue;

@@ -4,6 +4,7 @@
 // pieces the coders share. Only format/coder*.cpp includes this.
 
 #include <memory>
+#include <vector>
 
 #include "format/coder.h"
 
@@ -24,9 +25,23 @@ coder_ptr makeLz4Coder(uint8_t direction, const options_t& options);
 // Output chunk of the looping coders.
 inline constexpr size_t CHUNK = 16 * 1024;
 
-// Appends a decoder's chunk after the limit check; false (logged) when the
-// piece would take the output over the limit.
-bool appendDecoded(const compressor::coder_t& coder, std::vector<char>& out, const char* piece, size_t size,
-                   const char* name);
+// The sink of a decoder's process(): a chunk, appended to `out` after the
+// limit check (false, logged, when it would take the output over the limit).
+class appended_t final : public compressor::coder_t::sink_t {
+public:
+    appended_t(const compressor::coder_t& coder, std::vector<char>& out, const char* name)
+        : coder_(coder), out_(out), name_(name) {}
+    char* room(size_t& avail) override {
+        avail = CHUNK;
+        return chunk_;
+    }
+    bool advance(size_t n) override;
+
+private:
+    const compressor::coder_t& coder_;
+    std::vector<char>& out_;
+    const char* name_;
+    char chunk_[CHUNK];
+};
 
 }  // namespace orvik::coder_detail

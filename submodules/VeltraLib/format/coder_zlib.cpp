@@ -34,12 +34,26 @@ public:
     bool finished() const override { return finished_; }
 
     bool process(const char* data, uint64_t size, uint8_t mode, std::vector<char>& out) override {
-        stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
-        stream_.avail_in = uInt(size);
-        return direction_ == compressor::COMPRESS ? compress(mode, out) : decompress(out);
+        if (direction_ != compressor::COMPRESS) {
+            appended_t sink(*this, out, "Zlib");
+            return decode(data, size, sink);
+        }
+        take(data, size);
+        return compress(mode, out);
+    }
+
+    bool decode(const char* data, uint64_t size, sink_t& sink) override {
+        if (direction_ != compressor::DECOMPRESS) return false;
+        take(data, size);
+        return decompress(sink);
     }
 
 private:
+    void take(const char* data, uint64_t size) {
+        stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+        stream_.avail_in = uInt(size);
+    }
+
     bool compress(uint8_t mode, std::vector<char>& out) {
         if (finished_) return true;
         const int flush = mode == compressor::FINISH ? Z_FINISH : mode == compressor::FLUSH ? Z_SYNC_FLUSH : Z_NO_FLUSH;
@@ -74,8 +88,7 @@ private:
         return length == 0 || inflateSetDictionary(&stream_, window, length) == Z_OK;
     }
 
-    bool decompress(std::vector<char>& out) {
-        char chunk[CHUNK];
+    bool decompress(sink_t& sink) {
         for (;;) {
             if (finished_) {
                 // A zlib stream ends for good; gzip members and raw streams
@@ -84,12 +97,13 @@ private:
                 if (!restart()) return false;
                 finished_ = false;
             }
-            stream_.next_out = reinterpret_cast<Bytef*>(chunk);
-            stream_.avail_out = CHUNK;
+            size_t avail = 0;
+            stream_.next_out = reinterpret_cast<Bytef*>(sink.room(avail));
+            stream_.avail_out = uInt(avail);
             const uInt inBefore = stream_.avail_in;
             const int result = inflate(&stream_, Z_NO_FLUSH);
-            const size_t produced = CHUNK - stream_.avail_out;
-            if (!appendDecoded(*this, out, chunk, produced, "Zlib")) return false;
+            const size_t produced = avail - stream_.avail_out;
+            if (!sink.advance(produced)) return false;
             if (result == Z_STREAM_END) {
                 finished_ = true;
                 continue;

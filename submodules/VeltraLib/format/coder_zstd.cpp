@@ -107,8 +107,18 @@ public:
     bool finished() const override { return finished_; }
 
     bool process(const char* data, uint64_t size, uint8_t mode, std::vector<char>& out) override {
+        if (direction_ != compressor::COMPRESS) {
+            appended_t sink(*this, out, "Zstandard");
+            return decode(data, size, sink);
+        }
         ZSTD_inBuffer input{data, size, 0};
-        return direction_ == compressor::COMPRESS ? compress(input, mode, out) : decompress(input, out);
+        return compress(input, mode, out);
+    }
+
+    bool decode(const char* data, uint64_t size, sink_t& sink) override {
+        if (direction_ != compressor::DECOMPRESS) return false;
+        ZSTD_inBuffer input{data, size, 0};
+        return decompress(input, sink);
     }
 
 private:
@@ -133,25 +143,26 @@ private:
         return true;
     }
 
-    bool decompress(ZSTD_inBuffer& input, std::vector<char>& out) {
-        char chunk[CHUNK];
+    bool decompress(ZSTD_inBuffer& input, sink_t& sink) {
         for (;;) {
             // A completed frame followed by more input: the next frame begins.
             if (finished_ && input.pos < input.size) finished_ = false;
             if (finished_) return true;
-            ZSTD_outBuffer output{chunk, CHUNK, 0};
+            size_t avail = 0;
+            char* room = sink.room(avail);
+            ZSTD_outBuffer output{room, avail, 0};
             const size_t inBefore = input.pos;
             const size_t result = ZSTD_decompressStream(decompression_, &output, &input);
             if (ZSTD_isError(result)) {
                 codec_detail::report(log, PREFIX, ZSTD_getErrorName(result));
                 return false;
             }
-            if (!appendDecoded(*this, out, chunk, output.pos, "Zstandard")) return false;
+            if (!sink.advance(output.pos)) return false;
             if (result == 0) {
                 finished_ = true;
                 continue;
             }
-            if (input.pos == input.size && output.pos < CHUNK) return true;
+            if (input.pos == input.size && output.pos < avail) return true;
             if (output.pos == 0 && input.pos == inBefore) return false;
         }
     }

@@ -1,11 +1,11 @@
 // Decompression into room the caller holds (compressor::decompress with a
-// room): the methods whose one call decodes into a flat output do so; the
-// others go through their streaming decoder a piece at a time, each piece's
-// output copied into the room. Rule: nothing past `capacity` is written,
-// and output that does not fit fails as over the limit.
+// room): every method decodes straight into it, the ones whose one call
+// decodes into a flat output in that call, the others through their
+// streaming decoder, whose library writes into the room as it goes. Rule:
+// nothing past `capacity` is written, and output that does not fit fails
+// as over the limit; no output is held anywhere but in the room.
 
 #include <algorithm>
-#include <cstring>
 #include <exception>
 
 #include "format/coder.h"
@@ -18,9 +18,45 @@ using namespace codec_detail;
 
 namespace {
 
-// Input handed to a streaming decoder at a time: its output, a few
-// megabytes at most, is all that is ever held beside the room.
-constexpr uint64_t PIECE = 16 * 1024;
+// The room as a decoder's sink: the library writes at the end of what it
+// wrote before. Once the room is full it is handed a spill of a few bytes,
+// so that a stream that ends exactly at the capacity still ends, and any
+// byte written there is one past the capacity.
+class room_sink_t final : public compressor::coder_t::sink_t {
+public:
+    room_sink_t(char* room, uint64_t capacity, Log* log, uint8_t method)
+        : room_(room), capacity_(capacity), log_(log), method_(method) {}
+
+    char* room(size_t& avail) override {
+        if (written_ == capacity_) {
+            avail = sizeof spill_;
+            return spill_;
+        }
+        // Libraries whose sizes are 32-bit take the room a gigabyte at a time.
+        avail = size_t(std::min(capacity_ - written_, MAX_PIECE));
+        return room_ + written_;
+    }
+
+    bool advance(size_t n) override {
+        if (n == 0) return true;
+        if (written_ == capacity_) {
+            reportOverLimit(log_, compressor::name(method_));
+            return false;
+        }
+        written_ += n;
+        return true;
+    }
+
+    uint64_t written() const { return written_; }
+
+private:
+    char* room_;
+    uint64_t capacity_;
+    Log* log_;
+    uint8_t method_;
+    uint64_t written_ = 0;
+    char spill_[64];
+};
 
 bool streamInto(const compressor& self, Log* log, const char* data, uint64_t size, uint8_t method, char* room,
                 uint64_t capacity, uint64_t& produced) {
@@ -29,26 +65,17 @@ bool streamInto(const compressor& self, Log* log, const char* data, uint64_t siz
         report(log, prefixFormat(method), DECOMPRESS_ERROR);
         return false;
     }
-    std::vector<char> out;
-    uint64_t written = 0;
-    auto place = [&] {
-        if (out.size() > capacity - written) {
-            reportOverLimit(log, compressor::name(method));
-            return false;
-        }
-        if (!out.empty()) std::memcpy(room + written, out.data(), out.size());
-        written += out.size();
-        return true;
-    };
-    for (uint64_t at = 0; at < size; at += PIECE) {
-        if (!decoder.process(data + at, std::min(PIECE, size - at), out) || !place()) return false;
+    room_sink_t sink(room, capacity, log, method);
+    for (uint64_t at = 0; at < size; at += MAX_PIECE) {
+        if (!decoder.decode(data + at, std::min(MAX_PIECE, size - at), sink)) return false;
     }
-    if (!decoder.finish(out) || !place()) return false;
+    // What the decoder still holds once the input is in.
+    if (!decoder.decode(nullptr, 0, sink)) return false;
     if (!decoder.finished()) {
         report(log, prefixFormat(method), TRUNCATED);
         return false;
     }
-    produced = written;
+    produced = sink.written();
     return true;
 }
 

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 #include <lzma.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 #include <zstd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -78,8 +81,10 @@ TEST_F(CompressorTest, RoundTripsEveryMethodAtTheLimitAndFailsOneByteShort) {
 // gives the one-shot output byte for byte, whatever the pieces, at sizes
 // around each method's blocks and windows (Snappy's 64 KiB, Zstandard's
 // 128 KiB blocks and 2 MiB window, LZ4's 4 MiB blocks). LZ4's one block
-// is made of blocks joined past 4 MiB: it decodes to the input, and below
-// that it is the one-shot block.
+// is made of blocks joined past 4 MiB, which containers already hold: it
+// is not the one-shot block (the matches across a seam are missing), but
+// both readers, into a vector and into room, give back the input, and
+// below 4 MiB it is the one-shot block.
 TEST_F(CompressorTest, FedCompressionIsTheOneShotOutputForEveryMethod) {
     constexpr size_t MIB = size_t(1) << 20;
     const size_t sizes[] = {1, 5000, 65536, 65537, 128 * 1024 + 1, MIB + 3, 4 * MIB, 4 * MIB + 1, 6 * MIB + 12345};
@@ -130,6 +135,12 @@ TEST_F(CompressorTest, FedCompressionIsTheOneShotOutputForEveryMethod) {
                 bytes unpacked;
                 ASSERT_TRUE(codec.decompress(fed.data(), fed.size(), method, unpacked, input.size()));
                 EXPECT_TRUE(unpacked == input);
+                // The map's reader decodes into room of its own.
+                bytes room(input.size() + 1);
+                uint64_t produced = 0;
+                ASSERT_TRUE(codec.decompress(fed.data(), fed.size(), method, room.data(), room.size(), produced));
+                ASSERT_EQ(produced, input.size());
+                EXPECT_TRUE(std::equal(input.begin(), input.end(), room.begin()));
                 // Nothing is taken past the end.
                 EXPECT_FALSE(feed.add(input.data(), 1, true, fed));
             }
@@ -579,6 +590,27 @@ TEST_F(CompressorTest, HostileDeclaredSizesAllocateNothingLikeTheClaim) {
     EXPECT_LT(peakResidentKiB() - before, 64u * 1024) << "KiB of peak growth";
 }
 
+// The growth of the peak resident size while `work` runs in a child
+// process, in KiB; -1 when the child could not do it.
+int64_t peakGrowthInChildKiB(const std::function<bool()>& work) {
+    int channel[2];
+    if (::pipe(channel) != 0) return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        const uint64_t before = peakResidentKiB();
+        const int64_t growth = work() ? int64_t(peakResidentKiB() - before) : -1;
+        (void)!::write(channel[1], &growth, sizeof growth);
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    int64_t growth = -1;
+    if (::read(channel[0], &growth, sizeof growth) != sizeof growth) growth = -1;
+    ::close(channel[0]);
+    ::waitpid(child, nullptr, 0);
+    return growth;
+}
+
 // Output far beyond what its input size lets the decoder trust up front
 // grows in bounded steps: one call peaks near the output size, never near
 // twice it. Each decode runs in a child process, which reports its peak.
@@ -595,25 +627,69 @@ TEST_F(CompressorTest, OneDecodePeaksNearItsOutputSize) {
             const bytes zeros(SIZE, 0);
             ASSERT_TRUE(codec.compress(zeros.data(), zeros.size(), method, packed));
         }
-        int channel[2];
-        ASSERT_EQ(::pipe(channel), 0);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(channel[0]);
-            const uint64_t before = peakResidentKiB();
+        const int64_t growth = peakGrowthInChildKiB([&] {
             bytes out;
-            const bool ok = codec.decompress(packed.data(), packed.size(), method, out, 0) && out.size() == SIZE;
-            const int64_t growth = ok ? int64_t(peakResidentKiB() - before) : -1;
-            (void)!::write(channel[1], &growth, sizeof growth);
-            ::_exit(0);
-        }
-        ::close(channel[1]);
-        int64_t growth = -1;
-        if (::read(channel[0], &growth, sizeof growth) != sizeof growth) growth = -1;
-        ::close(channel[0]);
-        ::waitpid(child, nullptr, 0);
+            return codec.decompress(packed.data(), packed.size(), method, out, 0) && out.size() == SIZE;
+        });
         ASSERT_GE(growth, 0) << "the child did not decode";
         EXPECT_LT(uint64_t(growth), SIZE / 1024 * 3 / 2) << "KiB of peak growth";
+    }
+}
+
+// Decoding into room the caller holds touches the room and little else, for
+// every method: a few bytes of Bzip2 decode to a whole run of zeros, and
+// output held anywhere but in the room on its way there would be resident
+// twice. The room is address space backed only where it is written.
+TEST_F(CompressorTest, DecodingIntoRoomHoldsItsOutputOnlyThere) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "peak memory is not measured under AddressSanitizer";
+#endif
+    constexpr uint64_t SIZE = 96ull << 20;
+    for (uint8_t method : ALL_AVAILABLE) {
+        SCOPED_TRACE(compressor::name(method));
+        bytes packed;
+        {
+            const bytes zeros(SIZE, 0);
+            ASSERT_TRUE(codec.compress(zeros.data(), zeros.size(), method, packed));
+        }
+        const int64_t growth = peakGrowthInChildKiB([&] {
+            // One byte more than the output: a full room is not the end.
+            void* room = ::mmap(nullptr, SIZE + 1, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
+                                -1, 0);
+            if (room == MAP_FAILED) return false;
+            uint64_t produced = 0;
+            return codec.decompress(packed.data(), packed.size(), method, static_cast<char*>(room), SIZE + 1,
+                                    produced) &&
+                   produced == SIZE;
+        });
+        ASSERT_GE(growth, 0) << "the child did not decode";
+        EXPECT_LT(uint64_t(growth), SIZE / 1024 * 6 / 5) << "KiB of peak growth";
+    }
+}
+
+// A run handed to a fed encoder in one call, however long, is taken a
+// bounded piece at a time: beside the caller's copy of the run only the
+// encoder's own state and its output are resident, never a second copy of
+// the run or room sized to its bound. The map's take hands such runs over
+// (a search graph's block of hundreds of megabytes).
+TEST_F(CompressorTest, AFedRunOfAnyLengthIsHeldOnlyAPieceAtATime) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "peak memory is not measured under AddressSanitizer";
+#endif
+    constexpr uint64_t SIZE = 96ull << 20;
+    const bytes run(SIZE, 0);
+    for (uint8_t method : ALL_AVAILABLE) {
+        SCOPED_TRACE(compressor::name(method));
+        // LZMA's match finder is its own, and large: tens of megabytes at
+        // the normal preset, whatever the input.
+        const uint64_t own = method == compressor::LZMA ? lzma_easy_encoder_memusage(6) / 1024 : 0;
+        const int64_t growth = peakGrowthInChildKiB([&] {
+            compressor::feed_t feed(codec, method, run.size());
+            bytes out;
+            return feed.fed() && feed.add(run.data(), run.size(), true, out) && !out.empty();
+        });
+        ASSERT_GE(growth, 0) << "the child did not encode";
+        EXPECT_LT(uint64_t(growth), SIZE / 1024 / 4 + own) << "KiB of peak growth";
     }
 }
 

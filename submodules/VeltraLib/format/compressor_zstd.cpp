@@ -233,10 +233,13 @@ namespace {
 // The input is copied into room of its whole size, reserved as address
 // space: the encoder reads it as the one buffer it is, and the pages behind
 // the window it may still reach are given back, so only the window and a
-// piece or two are ever held. Every call but the last encodes whole blocks
+// step or two are ever held. Every call but the last encodes whole blocks
 // and keeps at least one byte back, so the last block is the one-shot
 // call's last block (the end of the frame) and every block begins where the
-// one-shot call begins one.
+// one-shot call begins one. A piece of any length is taken a bounded step
+// at a time: a run handed over whole (a graph's block of hundreds of
+// megabytes) would otherwise be resident twice, in the room and in the
+// scratch sized to its bound, beside the caller's own copy.
 class zstd_feed_t final : public feed_state_t {
 public:
     zstd_feed_t(ZSTD_CCtx* context, uint64_t size, size_t window, Log* log)
@@ -245,15 +248,31 @@ public:
     bool ready() const { return room_.data() != nullptr; }
 
     bool add(const char* data, size_t size, bool last, std::vector<char>& out) override {
-        std::memcpy(room_.data() + written_, data, size);
-        written_ += size;
-        const size_t upto = last ? written_ : (written_ - 1) / ZSTD_BLOCKSIZE_MAX * ZSTD_BLOCKSIZE_MAX;
-        if (upto <= done_ && !last) return true;
+        do {
+            const size_t n = std::min(size, STEP);
+            std::memcpy(room_.data() + written_, data, n);
+            written_ += n;
+            data += n;
+            size -= n;
+            if (!encode(last && size == 0, out)) return false;
+        } while (size != 0);
+        return true;
+    }
+
+private:
+    // Input taken at a time (1 MiB, whole blocks): the scratch never
+    // outgrows the bound of this and the block held back.
+    static constexpr size_t STEP = 8 * ZSTD_BLOCKSIZE_MAX;
+
+    bool encode(bool end, std::vector<char>& out) {
+        const size_t upto = end ? written_ : (written_ - 1) / ZSTD_BLOCKSIZE_MAX * ZSTD_BLOCKSIZE_MAX;
+        if (upto <= done_ && !end) return true;
         const size_t length = upto - done_;
-        scratch_.resize(ZSTD_compressBound(length) + ZSTD_FRAMEHEADERSIZE_MAX);
+        const size_t need = ZSTD_compressBound(length) + ZSTD_FRAMEHEADERSIZE_MAX;
+        if (scratch_.size() < need) scratch_.resize(need);
         const char* from = room_.data() + done_;
-        const size_t result = last ? ZSTD_compressEnd(context_, scratch_.data(), scratch_.size(), from, length)
-                                   : ZSTD_compressContinue(context_, scratch_.data(), scratch_.size(), from, length);
+        const size_t result = end ? ZSTD_compressEnd(context_, scratch_.data(), scratch_.size(), from, length)
+                                  : ZSTD_compressContinue(context_, scratch_.data(), scratch_.size(), from, length);
         if (ZSTD_isError(result)) {
             report(log_, PREFIX, ZSTD_getErrorName(result));
             return false;
@@ -267,7 +286,6 @@ public:
         return true;
     }
 
-private:
     ZSTD_CCtx* context_;
     platform::SlidingRoom room_;
     size_t window_;

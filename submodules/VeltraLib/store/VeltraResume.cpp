@@ -179,7 +179,13 @@ bool Veltra::resumeLoad() {
     if (header.size() < 5 || header[0] != MARKER || header[2] != toHex(uid)) return false;
     std::map<uint64_t, std::pair<uint64_t, uint32_t>> entries;
     for (size_t i = 1; i < lines.size(); ++i) {
-        const std::vector<std::string> fields = split(lines[i], '\t');
+        // A line whose write failed leaves its place a gap of zeros (or
+        // its start and zeros) before the line written after it: a line is
+        // what follows its last zero byte, so the gap costs its own entry
+        // and no other.
+        const size_t gap = lines[i].rfind('\0');
+        const std::vector<std::string> fields =
+            split(gap == std::string::npos ? lines[i] : lines[i].substr(gap + 1), '\t');
         if (fields.size() < 3) continue;
         const uint64_t id = number(fields[0]);
         if (id == 0) continue;
@@ -342,8 +348,8 @@ bool Veltra::resumeWrite(uint64_t id, uint64_t size, uint32_t crc) {
         resumeEntries[id] = {size, crc};
     }
     if (platform::writeAt(file, line.data(), line.size(), end)) return true;
-    // The place stays a gap that no line can be read from (a continued run
-    // writes this node again, and the one whose line follows the gap).
+    // The place stays a gap that no line can be read from: a continued run
+    // writes this node again, and reads the line after the gap as it is.
     std::lock_guard<std::mutex> guard(resumeLock);
     resumeEntries.erase(id);
     return false;

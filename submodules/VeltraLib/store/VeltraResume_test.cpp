@@ -445,6 +445,10 @@ TEST_F(Resume, InformationCountsAndLineEndings) {
         {head + "7\t300\t1\n8\t400\t2\n9\t0\t0\n", 3, 700, 300},
         {head + "7\t300\t1\n8\t900\t2", 2, 1200, 0},                  // no final line feed, done above total
         {head + "7\t300\t1\n7\t100\t1\n\nx\n0\t5\t5\n", 1, 100, 900},  // repeated id, junk lines
+        // The gap a failed write leaves, whole or after the start of its
+        // line, loses that line's entry alone.
+        {head + "7\t300\t1\n" + std::string(12, '\0') + "8\t400\t2\n", 2, 700, 300},
+        {head + "7\t300\t1\n6\t1" + std::string(9, '\0') + "8\t400\t2\n", 2, 700, 300},
     };
     for (const info_t& c : cases) {
         testing::writeFile(resumeFile(), c.body);
