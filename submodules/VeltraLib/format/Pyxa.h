@@ -372,6 +372,8 @@ public:
     // Frames (also reached by tests).
     uint8_t chooseMethod(const char* sample, uint64_t size);
     void buildFrame(Plan& plan);
+    // Buffers of written frames kept for the next ones (see rooms_).
+    size_t keptRooms();
     buffer_t frame(uint64_t id);
 
     // Reading ahead: the slices of a record in slice order (and only their
@@ -430,6 +432,12 @@ private:
     bool recordBytes(const record_t& record, uint64_t offset, char* out, uint64_t size, uint64_t id);
     void buildOneShot(Plan& plan, bool compress);
     int buildStreamed(Plan& plan, compressor::stream_t* coder);
+    // A buffer for a frame being built, with room for `least` bytes where a
+    // kept one has it; empty, its old bytes gone.
+    std::vector<char> takeRoom(uint64_t least);
+    // Keeps a built frame's buffer for the next frame, within the bounds
+    // below; frees it otherwise.
+    void keepRoom(std::vector<char>&& room);
     bool decodePlain(const frame_t& entry, const std::string& file, std::vector<char>& out);
     // Range reads of a plain streamed frame (stored as it is, unencrypted):
     // its checksum is checked once, a piece at a time, and the bytes asked
@@ -564,6 +572,11 @@ private:
         buffer_t frame;
         uint32_t stored = 0;
     };
+    // Buffers of the frames built and written, kept for the next frames of
+    // this object's packs (their pages are in place) until a save ends: a
+    // part written in many flushes touches its memory once.
+    std::mutex roomsLock_;
+    std::vector<std::vector<char>> rooms_;  // roomsLock_
     std::mutex aheadLock_;
     std::condition_variable aheadDone_;
     std::set<uint64_t> decoding_;                  // aheadLock_

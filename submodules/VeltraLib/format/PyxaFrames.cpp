@@ -20,6 +20,14 @@ namespace {
 
 enum build_t { BUILT = 0, NOT_SMALLER = 1, FAILED = 2 };
 
+// Kept frame buffers: those of the frames a pack has in flight (about two a
+// thread, each with its piece and its encoder's output beside it), and none
+// that held more than a part's worth of bytes, so a pack of huge frames
+// keeps only its pieces' buffers, not the pages of its frames. (What counts
+// is what was written, the pages touched: room reserved beyond costs none.)
+constexpr size_t KEEP_ROOMS_PER_THREAD = 6;
+constexpr uint64_t KEEP_ROOM_BYTES = uint64_t(32) << 20;
+
 // Room for a frame's decoded bytes in one allocation (on large pages when it
 // is big), so they are written once and never moved by growth: the recorded
 // raw size and one byte more, which lets a decoder that overruns be caught
@@ -187,9 +195,54 @@ void Pyxa::buildOneShot(Plan& plan, bool compress) {
     plan.entry.checksum = frameChecksum(plan.stored.data(), plan.stored.size(), 0);
 }
 
+size_t Pyxa::keptRooms() {
+    std::lock_guard<std::mutex> guard(roomsLock_);
+    return rooms_.size();
+}
+
+std::vector<char> Pyxa::takeRoom(uint64_t least) {
+    std::vector<char> room;
+    {
+        std::lock_guard<std::mutex> guard(roomsLock_);
+        // The smallest that holds `least`, else the largest, to grow.
+        auto chosen = rooms_.end();
+        for (auto it = rooms_.begin(); it != rooms_.end(); ++it) {
+            if (chosen == rooms_.end()) {
+                chosen = it;
+                continue;
+            }
+            const bool fits = it->capacity() >= least, chosenFits = chosen->capacity() >= least;
+            if (fits ? !chosenFits || it->capacity() < chosen->capacity()
+                     : !chosenFits && it->capacity() > chosen->capacity())
+                chosen = it;
+        }
+        if (chosen != rooms_.end()) {
+            room.swap(*chosen);
+            rooms_.erase(chosen);
+        }
+    }
+    room.clear();
+    return room;
+}
+
+void Pyxa::keepRoom(std::vector<char>&& room) {
+    std::vector<char> taken(std::move(room));
+    room.clear();
+    if (taken.capacity() == 0 || taken.size() > KEEP_ROOM_BYTES) return;
+    taken.clear();
+    std::lock_guard<std::mutex> guard(roomsLock_);
+    if (rooms_.size() < KEEP_ROOMS_PER_THREAD * std::max<uint16_t>(threads_, 1)) rooms_.push_back(std::move(taken));
+}
+
 int Pyxa::buildStreamed(Plan& plan, compressor::stream_t* coder) {
+    const uint64_t least = plan.raw + Crypto::OVERHEAD;
+    // A second build of the frame (stored as it is) keeps the first one's room.
+    if (plan.stored.capacity() < least) {
+        keepRoom(std::move(plan.stored));
+        plan.stored = takeRoom(least);
+    }
     plan.stored.clear();
-    plan.stored.reserve(plan.raw + Crypto::OVERHEAD);
+    plan.stored.reserve(least);
     plan.entry.compress = NONE;
     plan.entry.keyBits = 0;
     Crypto::Stream cipher;
@@ -205,8 +258,18 @@ int Pyxa::buildStreamed(Plan& plan, compressor::stream_t* coder) {
         return true;
     };
     uint64_t total = 0;
-    std::vector<char> buffer;
-    std::vector<char> out;
+    // The pieces read and the encoder's output of each, in kept buffers too.
+    struct Rooms {
+        Pyxa& owner;
+        std::vector<char> buffer, out;
+        explicit Rooms(Pyxa& pyxa) : owner(pyxa), buffer(pyxa.takeRoom(PIECE_SIZE)), out(pyxa.takeRoom(PIECE_SIZE)) {}
+        ~Rooms() {
+            owner.keepRoom(std::move(buffer));
+            owner.keepRoom(std::move(out));
+        }
+    } rooms(*this);
+    std::vector<char>& buffer = rooms.buffer;
+    std::vector<char>& out = rooms.out;
     for (size_t i = 0; i < plan.items.size(); ++i) {
         const record_t& record = *plan.items[i].first;
         const slice_t& slice = plan.slices[i];

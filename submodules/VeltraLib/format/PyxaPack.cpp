@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "format/Pyxa.h"
+#include "format/coder.h"
 #include "runtime/Log.h"
 
 namespace orvik {
@@ -117,7 +118,7 @@ bool Pyxa::writeFrame(Plan& plan, Packing& packing) {
         slices_.emplace(slice.record, slice);
         packing.written.push_back(slice);
     }
-    std::vector<char>().swap(plan.stored);
+    keepRoom(std::move(plan.stored));
     std::vector<std::pair<const record_t*, uint64_t>>().swap(plan.items);
     if (callback_) {
         callback_(plan.entry.stored, WRITE);
@@ -274,6 +275,8 @@ bool Pyxa::pack(uint64_t& bytes, bool keepQueue) {
     bytes = 0;
     if (queue_.empty()) return true;
     Packing packing;
+    // One frame's encoder after another: each starts on the pages of one that ended.
+    coders::KeepContexts keepContexts;
     // Frames never grow past what one decoding call may produce.
     packing.frameSize = std::min<uint64_t>(frameSize_ == 0 ? 1 : frameSize_, MAX_FRAME_RAW);
     packing.groupSize =

@@ -54,6 +54,11 @@ bool Pyxa::save() {
             const uint64_t waste = garbage();
             saved = inPlace && waste > REPACK_GARBAGE && waste > write_.dataEnd / 4 ? repack() : commit();
         }
+        // The frames are written: their buffers go with the save.
+        {
+            std::lock_guard<std::mutex> roomsGuard(roomsLock_);
+            std::vector<std::vector<char>>().swap(rooms_);
+        }
         if (!inPlace) return saved;
         // A header already rewritten may name the packed frames: they stay,
         // and their records are no longer queued, as after a commit.
@@ -380,25 +385,30 @@ bool Pyxa::commit() {
         std::vector<char> packed;
         char compression = 0;
         if (codec_.compress(body.data(), body.size(), ZSTD, packed, codec_t::NORMAL) && !packed.empty() &&
-            packed.size() < body.size()) {
+            packed.size() < body.size())
             compression = char(ZSTD);
-            body.assign(packed.data(), packed.size());
-        }
-        std::vector<char>().swap(packed);
+        // The index is the map's size again: it is made once, from whichever
+        // bytes are stored, not copied from one buffer to the next, and the
+        // other buffer goes first.
+        if (compression != 0) std::string().swap(body);
+        else std::vector<char>().swap(packed);
+        const char* stored = compression != 0 ? packed.data() : body.data();
+        const size_t storedSize = compression != 0 ? packed.size() : body.size();
         if (encrypted_) {
             const std::string ad = associated(0);
             std::vector<char> sealed;
-            if (!codec_.crypto().encrypt(body.data(), body.size(), codec_t::bits(keyBits_), sealed, ad.data(),
+            if (!codec_.crypto().encrypt(stored, storedSize, codec_t::bits(keyBits_), sealed, ad.data(),
                                          ad.size())) {
                 log_->print("PYXA: %s", Log::ERROR, "Index encryption failed");
-                body.clear();
-            } else {
-                body.assign(sealed.data(), sealed.size());
+            } else if (!sealed.empty()) {
+                index.reserve(1 + sealed.size());
+                index.push_back(compression);
+                index.append(sealed.data(), sealed.size());
             }
-            if (body.empty()) index.clear();
-            else index = compression + body;
         } else {
-            index = compression + body;
+            index.reserve(1 + storedSize);
+            index.push_back(compression);
+            index.append(stored, storedSize);
         }
     } catch (const std::exception& error) {
         log_->print("PYXA: %s", Log::ERROR, error.what());

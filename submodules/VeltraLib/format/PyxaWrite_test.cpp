@@ -148,6 +148,42 @@ TEST(PyxaWrite, MethodsByContentPlanTheSameFramesOnAnyThreadCount) {
     EXPECT_EQ(pack(4, true), serial);
 }
 
+// Frames of a later flush are built in the buffers of the frames an earlier
+// one wrote (their old bytes never reach a frame), and the save lets them go.
+TEST(PyxaWrite, LaterFlushesBuildInTheBuffersOfEarlierFramesUntilTheSave) {
+    Env env;
+    TempDir dir;
+    const std::string path = dir / "rooms.sbx";
+    std::vector<std::vector<char>> records;
+    for (uint32_t i = 0; i < 8; ++i) records.push_back(i % 3 == 2 ? noiseBytes(150000 + i, i) : textBytes(200000 + 7 * i, i));
+    {
+        Pyxa pyxa(path, &env.framework, &env.log);
+        pyxa.setLimits(0, 65536, 64, 0);
+        pyxa.setThreads(2);
+        EXPECT_EQ(pyxa.keptRooms(), 0u);
+        for (uint64_t id = 1; id <= records.size(); ++id) {
+            const std::vector<char>& data = records[id - 1];
+            ASSERT_TRUE(pyxa.addReader(id, data.size(),
+                                       [&data](uint64_t at, std::vector<char>& out) {
+                                           if (at > data.size() || out.size() > data.size() - at) return false;
+                                           std::copy_n(data.begin() + at, out.size(), out.begin());
+                                           return true;
+                                       },
+                                       Pyxa::ZSTD));
+            if (id % 4 != 0) continue;
+            ASSERT_GT(pyxa.flush(), 0u);
+            EXPECT_GT(pyxa.keptRooms(), 0u) << "after the flush of record " << id;
+        }
+        ASSERT_TRUE(pyxa.save());
+        EXPECT_EQ(pyxa.keptRooms(), 0u);
+    }
+    Pyxa back(path, &env.framework, &env.log);
+    for (uint64_t id = 1; id <= records.size(); ++id) EXPECT_EQ(back.get(id), records[id - 1]) << id;
+    std::set<uint8_t> methods;
+    for (const auto& [id, f] : readIndex(path, &env.log).frames) methods.insert(f.compress);
+    EXPECT_EQ(methods, (std::set<uint8_t>{Pyxa::NONE, Pyxa::ZSTD}));  // noise frames stored as they are
+}
+
 TEST(PyxaWrite, EventsArriveAsWritePackPairsInFrameOrder) {
     Env env;
     TempDir dir;

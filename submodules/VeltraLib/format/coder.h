@@ -92,4 +92,27 @@ private:
     Log* log_ = nullptr;
 };
 
+// Compression contexts of Zstandard streams that ended are kept for the next
+// stream while a pass that builds frame after frame runs (a pack, a save):
+// the next frame's encoder starts on pages already in place instead of
+// touching a fresh window for every frame. Passes nest; when the last one
+// ends every kept context goes, so an idle program keeps none. A kept
+// context is reset to its defaults first, so a stream's bytes never depend
+// on the stream before it.
+namespace coders {
+void beginKeepingContexts();
+void endKeepingContexts();
+// Contexts waiting for a stream (for tests).
+size_t keptContexts();
+
+// A keeping pass for a scope.
+class KeepContexts {
+public:
+    KeepContexts() { beginKeepingContexts(); }
+    ~KeepContexts() { endKeepingContexts(); }
+    KeepContexts(const KeepContexts&) = delete;
+    KeepContexts& operator=(const KeepContexts&) = delete;
+};
+}  // namespace coders
+
 }  // namespace orvik

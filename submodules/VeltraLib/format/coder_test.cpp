@@ -363,5 +363,52 @@ TEST_F(CoderTest, Bzip2BlockEndingAtAChunkEdgeIsNoFailure) {
     ASSERT_TRUE(codec.decompress(packed.data(), packed.size(), compressor::BZIP2, unpacked, input.size()));
     EXPECT_TRUE(unpacked == input);
 }
+// A Zstandard encoder that ends during a keeping pass leaves its context for
+// the next one, which starts from the defaults again: a stream made after
+// one of another level (or one cut short) is byte for byte a fresh one's.
+// When the pass ends, nothing is kept.
+TEST_F(CoderTest, KeptZstandardContextsServeTheNextStreamUnchanged) {
+    const bytes input = samples::text((1 << 20) + 5);
+    auto streamed = [&](int32_t level, size_t piece, bool finish, uint32_t workers = 1) {
+        compressor::coder_options_t options;
+        options.level = level;
+        options.workers = workers;
+        stream_t encoder(compressor::ZSTD, compressor::COMPRESS, options, capture.log());
+        EXPECT_TRUE(encoder.valid());
+        bytes packed;
+        EXPECT_TRUE(feed(encoder, input, piece, packed, finish ? compressor::FINISH : compressor::CONTINUE));
+        return packed;
+    };
+    const bytes fresh3 = streamed(3, 1 << 20, true);
+    const bytes fresh9 = streamed(9, 1 << 20, true);
+    const bytes freshWorkers = streamed(3, 1 << 18, true, 2);
+    ASSERT_EQ(coders::keptContexts(), 0u);
+    {
+        coders::KeepContexts keeping;
+        EXPECT_EQ(streamed(9, 65536, true), fresh9);
+        EXPECT_EQ(coders::keptContexts(), 1u);
+        // Cut short in its middle: kept all the same, and reset.
+        streamed(1, 4096, false);
+        EXPECT_EQ(coders::keptContexts(), 1u);
+        EXPECT_EQ(streamed(3, 1 << 20, true), fresh3);
+        EXPECT_EQ(streamed(9, 1 << 20, true), fresh9);
+        // With the library's workers, and after them without.
+        EXPECT_EQ(streamed(3, 1 << 18, true, 2), freshWorkers);
+        EXPECT_EQ(streamed(3, 1 << 18, true, 2), freshWorkers);
+        EXPECT_EQ(streamed(3, 1 << 20, true), fresh3);
+        EXPECT_EQ(coders::keptContexts(), 1u);
+        // Two streams at once: the second one takes a context of its own.
+        compressor::coder_options_t options;
+        stream_t first(compressor::ZSTD, compressor::COMPRESS, options, capture.log());
+        EXPECT_EQ(coders::keptContexts(), 0u);
+        stream_t second(compressor::ZSTD, compressor::COMPRESS, options, capture.log());
+        EXPECT_TRUE(first.valid() && second.valid());
+    }
+    EXPECT_EQ(coders::keptContexts(), 0u);
+    // Outside a pass an ended stream keeps nothing.
+    EXPECT_EQ(streamed(3, 1 << 20, true), fresh3);
+    EXPECT_EQ(coders::keptContexts(), 0u);
+}
+
 }  // namespace
 }  // namespace orvik

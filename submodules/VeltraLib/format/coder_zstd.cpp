@@ -1,7 +1,14 @@
-// Streaming Zstandard coder.
+// Streaming Zstandard coder, and the compression contexts it keeps for the
+// next stream while a keeping pass runs (see coder.h). Rule: a context goes
+// back reset to its defaults, or a stream's bytes would follow the last one.
 
 #include <zstd.h>
 
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+#include "format/coder.h"
 #include "format/coder_types.h"
 #include "format/compressor_methods.h"
 
@@ -11,16 +18,69 @@ namespace {
 
 constexpr const char* PREFIX = "Zstandard: %s";
 constexpr int MAX_WINDOW_LOG = 27;  // decoder window ceiling: 128 MiB
+// Kept contexts: about two frames a core in flight, each of a few MiB at
+// the usual levels, or tens of MiB with the library's workers (a frame of a
+// part); together within a bound, beyond which an ended one is freed.
+constexpr size_t KEEP_CONTEXTS = 16;
+constexpr size_t KEEP_CONTEXT_BYTES = size_t(128) << 20;
+
+struct Keeping {
+    std::mutex lock;
+    unsigned passes = 0;              // lock
+    std::vector<ZSTD_CCtx*> spare;    // lock
+    size_t bytes = 0;                 // lock: of the spare ones
+    ~Keeping() {
+        for (ZSTD_CCtx* context : spare) ZSTD_freeCCtx(context);
+    }
+};
+
+Keeping& keeping() {
+    static Keeping k;
+    return k;
+}
+
+// A kept context when there is one, else a new one.
+ZSTD_CCtx* takeContext() {
+    {
+        Keeping& k = keeping();
+        std::lock_guard<std::mutex> guard(k.lock);
+        if (!k.spare.empty()) {
+            ZSTD_CCtx* context = k.spare.back();
+            k.spare.pop_back();
+            k.bytes -= std::min(k.bytes, ZSTD_sizeof_CCtx(context));
+            return context;
+        }
+    }
+    return ZSTD_createCCtx();
+}
+
+// Keeps the context for the next stream while a pass runs, within the
+// bounds; frees it otherwise. One with workers keeps their threads too,
+// idle until the next frame or the pass's end.
+void giveContext(ZSTD_CCtx* context) {
+    if (context == nullptr) return;
+    if (!ZSTD_isError(ZSTD_CCtx_reset(context, ZSTD_reset_session_and_parameters))) {
+        const size_t size = ZSTD_sizeof_CCtx(context);
+        Keeping& k = keeping();
+        std::lock_guard<std::mutex> guard(k.lock);
+        if (k.passes != 0 && k.spare.size() < KEEP_CONTEXTS && k.bytes + size <= KEEP_CONTEXT_BYTES) {
+            k.spare.push_back(context);
+            k.bytes += size;
+            return;
+        }
+    }
+    ZSTD_freeCCtx(context);
+}
 
 class zstd_coder_t final : public compressor::coder_t {
 public:
     zstd_coder_t(uint8_t direction, const options_t& options) : direction_(direction) {
         if (direction_ == compressor::COMPRESS) {
-            compression_ = ZSTD_createCCtx();
+            compression_ = takeContext();
             if (compression_ != nullptr &&
                 ZSTD_isError(ZSTD_CCtx_setParameter(compression_, ZSTD_c_compressionLevel,
                                                     oneshot::zstdLevelOf(options.level)))) {
-                ZSTD_freeCCtx(compression_);
+                giveContext(compression_);
                 compression_ = nullptr;
             }
             // Worker threads of the library's own: the input is cut into jobs
@@ -39,7 +99,7 @@ public:
     }
 
     ~zstd_coder_t() override {
-        ZSTD_freeCCtx(compression_);
+        giveContext(compression_);
         ZSTD_freeDCtx(decompression_);
     }
 
@@ -120,3 +180,33 @@ coder_ptr makeZstdCoder(uint8_t direction, const options_t& options) {
 }
 
 }  // namespace orvik::coder_detail
+
+namespace orvik::coders {
+
+void beginKeepingContexts() {
+    auto& k = coder_detail::keeping();
+    std::lock_guard<std::mutex> guard(k.lock);
+    ++k.passes;
+}
+
+void endKeepingContexts() {
+    std::vector<ZSTD_CCtx*> released;
+    {
+        auto& k = coder_detail::keeping();
+        std::lock_guard<std::mutex> guard(k.lock);
+        if (k.passes != 0) --k.passes;
+        if (k.passes == 0) {
+            released.swap(k.spare);
+            k.bytes = 0;
+        }
+    }
+    for (ZSTD_CCtx* context : released) ZSTD_freeCCtx(context);
+}
+
+size_t keptContexts() {
+    auto& k = coder_detail::keeping();
+    std::lock_guard<std::mutex> guard(k.lock);
+    return k.spare.size();
+}
+
+}  // namespace orvik::coders

@@ -17,6 +17,7 @@
 #include <system_error>
 #include <thread>
 
+#include "format/coder.h"
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
 #include "runtime/platform/LargePages.h"
@@ -232,6 +233,9 @@ bool Veltra::pack() {
     // one stored in a container.
     PackEnd end(*this);
     PackRunning running(*this);
+    // Every flush of every part builds its frames on the encoders of the
+    // frames before, not on fresh windows.
+    coders::KeepContexts keepContexts;
     PackGuard guard(*this, previousLast);
 
     if (uid.empty()) uid = storeUid();
