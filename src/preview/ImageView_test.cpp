@@ -633,9 +633,10 @@ private slots:
     QCOMPARE(contextMenuOn(other->scrollArea()->viewport(), QContextMenuEvent::Mouse), QStringList{"Copy"});
   }
 
+  // Why, as the text window says it: the record the library logged.
   void aMissingNodeCannotBeRead() {
     ImageView view(987654321, nullptr);
-    QCOMPARE(view.message(), QString("File could not be read."));
+    QCOMPARE(view.message(), QString("File could not be read.\nSpecified node 987654321 does not exist in the container"));
   }
 
   void copiesTheFullImage() {

@@ -7,10 +7,13 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "core/Application.h"
+
 #include "preview/MediaFixtures_test.h"
 #include "preview/MediaView.h"
 #include "preview/PreviewFixture_test.h"
 #include "testsupport/PreviewRun.h"
+#include "testsupport/ScreenShot.h"
 
 namespace {
 
@@ -27,6 +30,7 @@ private slots:
     if (!mediatest::haveFfmpeg()) QSKIP("ffmpeg is not installed");
     mediatest::keepPluginRegistry();
     startRun();
+    if (shots::dark()) QApplication::setPalette(Application::buildPalette(true));
     const QString d = dir.path();
     const QStringList picture{"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=10", "-f", "lavfi", "-i",
                               "sine=frequency=440:sample_rate=44100", "-t", "3"};
@@ -75,6 +79,8 @@ private slots:
     if (view.player()->hasVideo()) QSKIP("this computer has a decoder for AV1");
     QCOMPARE(view.currentPage(), int(MediaView::MessagePage));
     QCOMPARE(view.message(), message);
+    // With STOWBOX_SHOTS set, the window saved with the whole screen.
+    shots::shootScreen(QTest::currentDataTag());
     // The sound is played all the same.
     QTRY_VERIFY_WITH_TIMEOUT(view.player()->playbackState() == QMediaPlayer::PlayingState, loadTimeout);
   }

@@ -22,6 +22,7 @@
 #include "testsupport/ContainerFixtures.h"
 #include "testsupport/CoreSignals.h"
 #include "testsupport/FileManagerRecorder.h"
+#include "testsupport/ScreenShot.h"
 #include "testsupport/WindowFixture.h"
 #include "window/Actions.h"
 #include "window/MainWindow.h"
@@ -30,7 +31,6 @@
 #include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QItemSelectionModel>
-#include <QProcess>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -86,29 +86,14 @@ QStringList filesBelow(const QString& dir)
     return files;
 }
 
-// With STOWBOX_SHOTS naming a folder (under a display with a window manager), a
-// box is saved with the whole screen before it is answered with Ok: the shots of
-// what the boxes say. STOWBOX_SHOTS_DARK set shows them in the dark theme.
-void shootScreen(const QString& name)
-{
-    const QString shots = qEnvironmentVariable("STOWBOX_SHOTS");
-    if (shots.isEmpty())
-        return;
-    QTest::qWait(500);
-    const QString theme = qEnvironmentVariableIsSet("STOWBOX_SHOTS_DARK") ? QStringLiteral("dark")
-                                                                         : QStringLiteral("light");
-    QString file = name;
-    file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
-    QProcess::execute(QStringLiteral("import"),
-                      {QStringLiteral("-window"), QStringLiteral("root"), shots + "/" + file + "-" + theme + ".png"});
-}
-
+// With STOWBOX_SHOTS set, a box is saved with the whole screen before it is
+// answered with Ok: the shots of what the boxes say (testsupport/ScreenShot.h).
 BoxScript::Answer okAfterShot(const QString& name)
 {
-    if (qEnvironmentVariable("STOWBOX_SHOTS").isEmpty())
+    if (!shots::wanted())
         return BoxScript::standard(QMessageBox::Ok);
     return BoxScript::call([name](QWidget* widget) {
-        shootScreen(name);
+        shots::shootScreen(name);
         auto* box = static_cast<QMessageBox*>(widget);
         if (QAbstractButton* ok = box->button(QMessageBox::Ok))
             ok->click();
@@ -166,7 +151,7 @@ void FailureBoxesTest::cleanupTestCase()
 
 void FailureBoxesTest::init()
 {
-    if (qEnvironmentVariableIsSet("STOWBOX_SHOTS_DARK"))
+    if (shots::dark())
         app()->applyColorScheme(Application::ColorScheme::Dark);
     QVERIFY(openWindow());
     ++_serial;
@@ -380,10 +365,10 @@ void FailureBoxesTest::eachFailureSaysWhyInTheUsersLanguage()
         ImageView view(id, nullptr);
         QVERIFY(!view.hasImage());
         shown = view.message();
-        if (!qEnvironmentVariable("STOWBOX_SHOTS").isEmpty()) {
+        if (shots::wanted()) {
             view.show();
             QVERIFY(QTest::qWaitForWindowExposed(&view));
-            shootScreen(QTest::currentDataTag());
+            shots::shootScreen(QTest::currentDataTag());
         }
     } else if (road.startsWith(QLatin1String("a save"))) {
         int locked = -1;
