@@ -1317,6 +1317,21 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
         <translation>Липсват части от архива</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Archive parts belong to another container</source>
+        <translation>Части от архива принадлежат на друг контейнер</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: the files of parts %1 next to the container belong to another container. Put this container&apos;s own parts in their place and repeat the extraction.</source>
+        <translation>Извличането не е започнало: файловете на части %1 до контейнера принадлежат на друг контейнер. Поставете на тяхно място собствените части на този контейнер и повторете извличането.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: parts %1 are missing, and the files of parts %2 next to the container belong to another container. Put this container&apos;s own parts next to it and repeat the extraction.</source>
+        <translation>Извличането не е започнало: липсват части %1, а файловете на части %2 до контейнера принадлежат на друг контейнер. Поставете собствените части на този контейнер до него и повторете извличането.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
         <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
         <translation>Извличането не е започнало: липсват части %1. Поставете ги до контейнера и повторете извличането.</translation>
@@ -1486,6 +1501,11 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Медията не може да бъде възпроизведена.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>This video cannot be shown: this computer has no decoder for its %1 pictures. Only its sound is played.</source>
+        <translation>Това видео не може да бъде показано: на този компютър няма декодер за картината му във формат %1. Възпроизвежда се само звукът му.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp"/>
@@ -1701,8 +1721,8 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
-        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
-        <translation>Друга програма премести местоназначението %1, докато файловете се извличаха: файловете, извлечени дотогава, са в %2.</translation>
+        <source>Another program moved the destination %1 while the files were extracted: the extracted files are all in %2.</source>
+        <translation>Друга програма премести местоназначението %1, докато файловете се извличаха: всички извлечени файлове са в %2.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
@@ -1743,6 +1763,11 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
         <location filename="../../src/core/UiHelpersReason.cpp"/>
         <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
         <translation>Друга програма записва този stowbox в момента, затова нищо не беше записано. Опитайте отново, когато тя приключи.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is reading this stowbox right now, so nothing was written. Save again once that program has closed it.</source>
+        <translation>Друга програма чете този stowbox в момента, затова нищо не беше записано. Запишете отново, след като тя го затвори.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>

@@ -1317,6 +1317,21 @@ se objevil během zápisu stowboxu a byl ponechán beze změny. Stowbox nebyl vy
         <translation>Chybí části archivu</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Archive parts belong to another container</source>
+        <translation>Části archivu patří jinému kontejneru</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: the files of parts %1 next to the container belong to another container. Put this container&apos;s own parts in their place and repeat the extraction.</source>
+        <translation>Rozbalování nebylo zahájeno: soubory částí %1 vedle kontejneru patří jinému kontejneru. Umístěte na jejich místo vlastní části tohoto kontejneru a rozbalování zopakujte.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: parts %1 are missing, and the files of parts %2 next to the container belong to another container. Put this container&apos;s own parts next to it and repeat the extraction.</source>
+        <translation>Rozbalování nebylo zahájeno: chybí části %1 a soubory částí %2 vedle kontejneru patří jinému kontejneru. Umístěte vlastní části tohoto kontejneru vedle něj a rozbalování zopakujte.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
         <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
         <translation>Rozbalování nebylo zahájeno: chybí části %1. Umístěte je vedle kontejneru a rozbalování zopakujte.</translation>
@@ -1486,6 +1501,11 @@ se objevil během zápisu stowboxu a byl ponechán beze změny. Stowbox nebyl vy
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Médium nelze přehrát.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>This video cannot be shown: this computer has no decoder for its %1 pictures. Only its sound is played.</source>
+        <translation>Toto video nelze zobrazit: tento počítač nemá dekodér pro jeho obraz ve formátu %1. Přehrává se pouze jeho zvuk.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp"/>
@@ -1701,8 +1721,8 @@ se objevil během zápisu stowboxu a byl ponechán beze změny. Stowbox nebyl vy
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
-        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
-        <translation>Jiný program během rozbalování přesunul cíl %1: soubory rozbalené do té doby jsou v %2.</translation>
+        <source>Another program moved the destination %1 while the files were extracted: the extracted files are all in %2.</source>
+        <translation>Jiný program během rozbalování přesunul cíl %1: všechny rozbalené soubory jsou v %2.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
@@ -1743,6 +1763,11 @@ se objevil během zápisu stowboxu a byl ponechán beze změny. Stowbox nebyl vy
         <location filename="../../src/core/UiHelpersReason.cpp"/>
         <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
         <translation>Jiný program právě ukládá tento stowbox, proto nebylo nic zapsáno. Zkuste to znovu, až skončí.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is reading this stowbox right now, so nothing was written. Save again once that program has closed it.</source>
+        <translation>Jiný program právě čte tento stowbox, proto nebylo nic zapsáno. Uložte znovu, až jej tento program zavře.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>

@@ -1317,6 +1317,21 @@ dukkede op, mens denne stowbox blev skrevet, og er ladt, som den er. Denne stowb
         <translation>Dele af arkivet mangler</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Archive parts belong to another container</source>
+        <translation>Dele af arkivet tilhører en anden container</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: the files of parts %1 next to the container belong to another container. Put this container&apos;s own parts in their place and repeat the extraction.</source>
+        <translation>Udpakningen blev ikke startet: filerne for delene %1 ved siden af containeren tilhører en anden container. Læg denne containers egne dele på deres plads, og gentag udpakningen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: parts %1 are missing, and the files of parts %2 next to the container belong to another container. Put this container&apos;s own parts next to it and repeat the extraction.</source>
+        <translation>Udpakningen blev ikke startet: delene %1 mangler, og filerne for delene %2 ved siden af containeren tilhører en anden container. Læg denne containers egne dele ved siden af den, og gentag udpakningen.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
         <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
         <translation>Udpakningen blev ikke startet: delene %1 mangler. Læg dem ved siden af containeren, og gentag udpakningen.</translation>
@@ -1486,6 +1501,11 @@ dukkede op, mens denne stowbox blev skrevet, og er ladt, som den er. Denne stowb
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Mediet kan ikke afspilles.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>This video cannot be shown: this computer has no decoder for its %1 pictures. Only its sound is played.</source>
+        <translation>Denne video kan ikke vises: denne computer har ingen dekoder til dens %1-billeder. Kun dens lyd afspilles.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp"/>
@@ -1701,8 +1721,8 @@ dukkede op, mens denne stowbox blev skrevet, og er ladt, som den er. Denne stowb
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
-        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
-        <translation>Et andet program flyttede destinationen %1, mens filerne blev udpakket: de filer, der var udpakket indtil da, ligger i %2.</translation>
+        <source>Another program moved the destination %1 while the files were extracted: the extracted files are all in %2.</source>
+        <translation>Et andet program flyttede destinationen %1, mens filerne blev udpakket: alle de udpakkede filer ligger i %2.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
@@ -1743,6 +1763,11 @@ dukkede op, mens denne stowbox blev skrevet, og er ladt, som den er. Denne stowb
         <location filename="../../src/core/UiHelpersReason.cpp"/>
         <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
         <translation>Et andet program gemmer denne stowbox lige nu, så intet blev skrevet. Prøv igen, når det er færdigt.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is reading this stowbox right now, so nothing was written. Save again once that program has closed it.</source>
+        <translation>Et andet program læser denne stowbox lige nu, så intet blev skrevet. Gem igen, når det program har lukket den.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>

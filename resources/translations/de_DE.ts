@@ -1317,6 +1317,21 @@ ist entstanden, während die Stowbox geschrieben wurde, und wurde unverändert g
         <translation>Teile des Archivs fehlen</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Archive parts belong to another container</source>
+        <translation>Teile des Archivs gehören zu einem anderen Container</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: the files of parts %1 next to the container belong to another container. Put this container&apos;s own parts in their place and repeat the extraction.</source>
+        <translation>Das Entpacken wurde nicht gestartet: Die Dateien der Teile %1 neben dem Container gehören zu einem anderen Container. Legen Sie die eigenen Teile dieses Containers an ihre Stelle und wiederholen Sie das Entpacken.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: parts %1 are missing, and the files of parts %2 next to the container belong to another container. Put this container&apos;s own parts next to it and repeat the extraction.</source>
+        <translation>Das Entpacken wurde nicht gestartet: Die Teile %1 fehlen, und die Dateien der Teile %2 neben dem Container gehören zu einem anderen Container. Legen Sie die eigenen Teile dieses Containers daneben und wiederholen Sie das Entpacken.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
         <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
         <translation>Das Entpacken wurde nicht gestartet: Die Teile %1 fehlen. Legen Sie sie neben den Container und wiederholen Sie das Entpacken.</translation>
@@ -1486,6 +1501,11 @@ ist entstanden, während die Stowbox geschrieben wurde, und wurde unverändert g
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Die Medien können nicht abgespielt werden.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>This video cannot be shown: this computer has no decoder for its %1 pictures. Only its sound is played.</source>
+        <translation>Dieses Video kann nicht angezeigt werden: Auf diesem Computer gibt es keinen Decoder für seine %1-Bilder. Nur sein Ton wird abgespielt.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp"/>
@@ -1701,8 +1721,8 @@ ist entstanden, während die Stowbox geschrieben wurde, und wurde unverändert g
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
-        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
-        <translation>Ein anderes Programm hat das Ziel %1 während des Entpackens verschoben: Die bis dahin entpackten Dateien liegen in %2.</translation>
+        <source>Another program moved the destination %1 while the files were extracted: the extracted files are all in %2.</source>
+        <translation>Ein anderes Programm hat das Ziel %1 während des Entpackens verschoben: Die entpackten Dateien liegen alle in %2.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
@@ -1743,6 +1763,11 @@ ist entstanden, während die Stowbox geschrieben wurde, und wurde unverändert g
         <location filename="../../src/core/UiHelpersReason.cpp"/>
         <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
         <translation>Ein anderes Programm speichert diese Stowbox gerade, daher wurde nichts geschrieben. Versuchen Sie es erneut, wenn es fertig ist.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is reading this stowbox right now, so nothing was written. Save again once that program has closed it.</source>
+        <translation>Ein anderes Programm liest diese Stowbox gerade, daher wurde nichts geschrieben. Speichern Sie erneut, sobald dieses Programm sie geschlossen hat.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>

@@ -1317,6 +1317,21 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
         <translation>Λείπουν τμήματα του αρχείου συμπίεσης</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Archive parts belong to another container</source>
+        <translation>Τμήματα του αρχείου συμπίεσης ανήκουν σε άλλο κοντέινερ</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: the files of parts %1 next to the container belong to another container. Put this container&apos;s own parts in their place and repeat the extraction.</source>
+        <translation>Η εξαγωγή δεν ξεκίνησε: τα αρχεία των τμημάτων %1 δίπλα στο κοντέινερ ανήκουν σε άλλο κοντέινερ. Τοποθετήστε στη θέση τους τα δικά του τμήματα αυτού του κοντέινερ και επαναλάβετε την εξαγωγή.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: parts %1 are missing, and the files of parts %2 next to the container belong to another container. Put this container&apos;s own parts next to it and repeat the extraction.</source>
+        <translation>Η εξαγωγή δεν ξεκίνησε: λείπουν τα τμήματα %1 και τα αρχεία των τμημάτων %2 δίπλα στο κοντέινερ ανήκουν σε άλλο κοντέινερ. Τοποθετήστε τα δικά του τμήματα αυτού του κοντέινερ δίπλα του και επαναλάβετε την εξαγωγή.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
         <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
         <translation>Η εξαγωγή δεν ξεκίνησε: λείπουν τα τμήματα %1. Τοποθετήστε τα δίπλα στο κοντέινερ και επαναλάβετε την εξαγωγή.</translation>
@@ -1486,6 +1501,11 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Δεν είναι δυνατή η αναπαραγωγή του πολυμέσου.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>This video cannot be shown: this computer has no decoder for its %1 pictures. Only its sound is played.</source>
+        <translation>Αυτό το βίντεο δεν μπορεί να εμφανιστεί: αυτός ο υπολογιστής δεν έχει αποκωδικοποιητή για την εικόνα του σε %1. Αναπαράγεται μόνο ο ήχος του.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp"/>
@@ -1701,8 +1721,8 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
-        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
-        <translation>Ένα άλλο πρόγραμμα μετακίνησε τον προορισμό %1 κατά την εξαγωγή των αρχείων: τα αρχεία που είχαν εξαχθεί μέχρι τότε βρίσκονται στο %2.</translation>
+        <source>Another program moved the destination %1 while the files were extracted: the extracted files are all in %2.</source>
+        <translation>Ένα άλλο πρόγραμμα μετακίνησε τον προορισμό %1 κατά την εξαγωγή των αρχείων: όλα τα αρχεία που εξήχθησαν βρίσκονται στο %2.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
@@ -1743,6 +1763,11 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
         <location filename="../../src/core/UiHelpersReason.cpp"/>
         <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
         <translation>Ένα άλλο πρόγραμμα αποθηκεύει αυτή τη στιγμή αυτό το stowbox, οπότε δεν γράφτηκε τίποτα. Δοκιμάστε ξανά όταν ολοκληρωθεί.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is reading this stowbox right now, so nothing was written. Save again once that program has closed it.</source>
+        <translation>Ένα άλλο πρόγραμμα διαβάζει αυτή τη στιγμή αυτό το stowbox, οπότε δεν γράφτηκε τίποτα. Αποθηκεύστε ξανά μόλις εκείνο το πρόγραμμα το κλείσει.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>

@@ -1317,6 +1317,21 @@ apareció mientras se escribía la stowbox y se ha dejado como estaba. La stowbo
         <translation>Faltan partes del archivo</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Archive parts belong to another container</source>
+        <translation>Partes del archivo pertenecen a otro contenedor</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: the files of parts %1 next to the container belong to another container. Put this container&apos;s own parts in their place and repeat the extraction.</source>
+        <translation>La extracción no se ha iniciado: los archivos de las partes %1 junto al contenedor pertenecen a otro contenedor. Coloque en su lugar las partes propias de este contenedor y repita la extracción.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: parts %1 are missing, and the files of parts %2 next to the container belong to another container. Put this container&apos;s own parts next to it and repeat the extraction.</source>
+        <translation>La extracción no se ha iniciado: faltan las partes %1, y los archivos de las partes %2 junto al contenedor pertenecen a otro contenedor. Coloque las partes propias de este contenedor junto a él y repita la extracción.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
         <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
         <translation>La extracción no se ha iniciado: faltan las partes %1. Colóquelas junto al contenedor y repita la extracción.</translation>
@@ -1486,6 +1501,11 @@ apareció mientras se escribía la stowbox y se ha dejado como estaba. La stowbo
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>No se puede reproducir el contenido multimedia.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>This video cannot be shown: this computer has no decoder for its %1 pictures. Only its sound is played.</source>
+        <translation>Este vídeo no se puede mostrar: este equipo no tiene un decodificador para sus imágenes %1. Solo se reproduce su sonido.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp"/>
@@ -1701,8 +1721,8 @@ apareció mientras se escribía la stowbox y se ha dejado como estaba. La stowbo
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
-        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
-        <translation>Otro programa ha movido el destino %1 mientras se extraían los archivos: los archivos extraídos hasta entonces están en %2.</translation>
+        <source>Another program moved the destination %1 while the files were extracted: the extracted files are all in %2.</source>
+        <translation>Otro programa ha movido el destino %1 mientras se extraían los archivos: todos los archivos extraídos están en %2.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
@@ -1743,6 +1763,11 @@ apareció mientras se escribía la stowbox y se ha dejado como estaba. La stowbo
         <location filename="../../src/core/UiHelpersReason.cpp"/>
         <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
         <translation>Otro programa está guardando esta stowbox en este momento, así que no se ha escrito nada. Vuelva a intentarlo cuando haya terminado.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is reading this stowbox right now, so nothing was written. Save again once that program has closed it.</source>
+        <translation>Otro programa está leyendo esta stowbox en este momento, así que no se ha escrito nada. Vuelva a guardar cuando ese programa la haya cerrado.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>

@@ -1317,6 +1317,21 @@ tekkis stowboxi kirjutamise ajal ja jäeti muutmata. Stowboxi ei loodud ja midag
         <translation>Arhiivi osad puuduvad</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Archive parts belong to another container</source>
+        <translation>Arhiivi osad kuuluvad teisele konteinerile</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: the files of parts %1 next to the container belong to another container. Put this container&apos;s own parts in their place and repeat the extraction.</source>
+        <translation>Lahtipakkimist ei alustatud: konteineri kõrval olevad osade %1 failid kuuluvad teisele konteinerile. Pane nende asemele selle konteineri enda osad ja korda lahtipakkimist.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: parts %1 are missing, and the files of parts %2 next to the container belong to another container. Put this container&apos;s own parts next to it and repeat the extraction.</source>
+        <translation>Lahtipakkimist ei alustatud: osad %1 puuduvad ja konteineri kõrval olevad osade %2 failid kuuluvad teisele konteinerile. Pane selle konteineri enda osad selle kõrvale ja korda lahtipakkimist.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
         <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
         <translation>Lahtipakkimist ei alustatud: osad %1 puuduvad. Pane need konteineri kõrvale ja korda lahtipakkimist.</translation>
@@ -1486,6 +1501,11 @@ tekkis stowboxi kirjutamise ajal ja jäeti muutmata. Stowboxi ei loodud ja midag
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Meediat ei saa esitada.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>This video cannot be shown: this computer has no decoder for its %1 pictures. Only its sound is played.</source>
+        <translation>Seda videot ei saa näidata: selles arvutis pole selle %1-pildi dekoodrit. Esitatakse ainult selle heli.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp"/>
@@ -1701,8 +1721,8 @@ tekkis stowboxi kirjutamise ajal ja jäeti muutmata. Stowboxi ei loodud ja midag
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
-        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
-        <translation>Teine programm teisaldas sihtkoha %1 failide lahtipakkimise ajal: seni lahti pakitud failid on asukohas %2.</translation>
+        <source>Another program moved the destination %1 while the files were extracted: the extracted files are all in %2.</source>
+        <translation>Teine programm teisaldas sihtkoha %1 failide lahtipakkimise ajal: kõik lahti pakitud failid on asukohas %2.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
@@ -1743,6 +1763,11 @@ tekkis stowboxi kirjutamise ajal ja jäeti muutmata. Stowboxi ei loodud ja midag
         <location filename="../../src/core/UiHelpersReason.cpp"/>
         <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
         <translation>Teine programm salvestab seda stowboxi praegu, seega ei kirjutatud midagi. Proovi uuesti, kui see on lõpetanud.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is reading this stowbox right now, so nothing was written. Save again once that program has closed it.</source>
+        <translation>Teine programm loeb seda stowboxi praegu, seega ei kirjutatud midagi. Salvesta uuesti, kui see programm on selle sulgenud.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>

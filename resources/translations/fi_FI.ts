@@ -1317,6 +1317,21 @@ ilmestyi stowboxin kirjoittamisen aikana, ja se jätettiin ennalleen. Stowboxia 
         <translation>Arkiston osia puuttuu</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Archive parts belong to another container</source>
+        <translation>Arkiston osat kuuluvat toiseen säiliöön</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: the files of parts %1 next to the container belong to another container. Put this container&apos;s own parts in their place and repeat the extraction.</source>
+        <translation>Purkua ei aloitettu: säiliön vieressä olevat osien %1 tiedostot kuuluvat toiseen säiliöön. Sijoita niiden paikalle tämän säiliön omat osat ja toista purku.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: parts %1 are missing, and the files of parts %2 next to the container belong to another container. Put this container&apos;s own parts next to it and repeat the extraction.</source>
+        <translation>Purkua ei aloitettu: osat %1 puuttuvat, ja säiliön vieressä olevat osien %2 tiedostot kuuluvat toiseen säiliöön. Sijoita tämän säiliön omat osat sen viereen ja toista purku.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
         <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
         <translation>Purkua ei aloitettu: osat %1 puuttuvat. Sijoita ne säiliön viereen ja toista purku.</translation>
@@ -1486,6 +1501,11 @@ ilmestyi stowboxin kirjoittamisen aikana, ja se jätettiin ennalleen. Stowboxia 
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Mediaa ei voi toistaa.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>This video cannot be shown: this computer has no decoder for its %1 pictures. Only its sound is played.</source>
+        <translation>Tätä videota ei voi näyttää: tässä tietokoneessa ei ole dekooderia sen %1-kuvalle. Vain sen ääni toistetaan.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp"/>
@@ -1701,8 +1721,8 @@ ilmestyi stowboxin kirjoittamisen aikana, ja se jätettiin ennalleen. Stowboxia 
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
-        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
-        <translation>Toinen ohjelma siirsi kohteen %1 tiedostojen purkamisen aikana: siihen asti puretut tiedostot ovat sijainnissa %2.</translation>
+        <source>Another program moved the destination %1 while the files were extracted: the extracted files are all in %2.</source>
+        <translation>Toinen ohjelma siirsi kohteen %1 tiedostojen purkamisen aikana: kaikki puretut tiedostot ovat sijainnissa %2.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
@@ -1743,6 +1763,11 @@ ilmestyi stowboxin kirjoittamisen aikana, ja se jätettiin ennalleen. Stowboxia 
         <location filename="../../src/core/UiHelpersReason.cpp"/>
         <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
         <translation>Toinen ohjelma tallentaa tätä stowboxia juuri nyt, joten mitään ei kirjoitettu. Yritä uudelleen, kun se on valmis.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is reading this stowbox right now, so nothing was written. Save again once that program has closed it.</source>
+        <translation>Toinen ohjelma lukee tätä stowboxia juuri nyt, joten mitään ei kirjoitettu. Tallenna uudelleen, kun se ohjelma on sulkenut sen.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>

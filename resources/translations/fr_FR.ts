@@ -1317,6 +1317,21 @@ est apparu pendant que la stowbox était écrite et a été laissé tel quel. La
         <translation>Des parties de l’archive sont manquantes</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Archive parts belong to another container</source>
+        <translation>Des parties de l’archive appartiennent à un autre conteneur</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: the files of parts %1 next to the container belong to another container. Put this container&apos;s own parts in their place and repeat the extraction.</source>
+        <translation>L’extraction n’a pas commencé : les fichiers des parties %1 à côté du conteneur appartiennent à un autre conteneur. Mettez à leur place les parties propres à ce conteneur et relancez l’extraction.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: parts %1 are missing, and the files of parts %2 next to the container belong to another container. Put this container&apos;s own parts next to it and repeat the extraction.</source>
+        <translation>L’extraction n’a pas commencé : les parties %1 sont manquantes, et les fichiers des parties %2 à côté du conteneur appartiennent à un autre conteneur. Placez les parties propres à ce conteneur à côté de lui et relancez l’extraction.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
         <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
         <translation>L’extraction n’a pas commencé : les parties %1 sont manquantes. Placez-les à côté du conteneur et relancez l’extraction.</translation>
@@ -1486,6 +1501,11 @@ est apparu pendant que la stowbox était écrite et a été laissé tel quel. La
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Impossible de lire le média.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>This video cannot be shown: this computer has no decoder for its %1 pictures. Only its sound is played.</source>
+        <translation>Cette vidéo ne peut pas être affichée : cet ordinateur n’a pas de décodeur pour ses images %1. Seul son son est lu.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp"/>
@@ -1701,8 +1721,8 @@ est apparu pendant que la stowbox était écrite et a été laissé tel quel. La
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
-        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
-        <translation>Un autre programme a déplacé la destination %1 pendant l’extraction des fichiers : les fichiers extraits jusque-là se trouvent dans %2.</translation>
+        <source>Another program moved the destination %1 while the files were extracted: the extracted files are all in %2.</source>
+        <translation>Un autre programme a déplacé la destination %1 pendant l’extraction des fichiers : tous les fichiers extraits se trouvent dans %2.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
@@ -1743,6 +1763,11 @@ est apparu pendant que la stowbox était écrite et a été laissé tel quel. La
         <location filename="../../src/core/UiHelpersReason.cpp"/>
         <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
         <translation>Un autre programme est en train d’enregistrer cette stowbox : rien n’a été écrit. Réessayez quand il aura terminé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is reading this stowbox right now, so nothing was written. Save again once that program has closed it.</source>
+        <translation>Un autre programme est en train de lire cette stowbox : rien n’a été écrit. Enregistrez de nouveau une fois que ce programme l’aura fermée.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>

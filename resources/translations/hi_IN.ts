@@ -1317,6 +1317,21 @@ stowbox लिखे जाते समय बन गई और उसे ज�
         <translation>संग्रह के भाग गायब हैं</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Archive parts belong to another container</source>
+        <translation>संग्रह के भाग किसी दूसरे कंटेनर के हैं</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: the files of parts %1 next to the container belong to another container. Put this container&apos;s own parts in their place and repeat the extraction.</source>
+        <translation>निकालना शुरू नहीं हुआ: कंटेनर के पास रखी भाग %1 की फ़ाइलें किसी दूसरे कंटेनर की हैं। उनकी जगह इस कंटेनर के अपने भाग रखें और फिर से निकालें।</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: parts %1 are missing, and the files of parts %2 next to the container belong to another container. Put this container&apos;s own parts next to it and repeat the extraction.</source>
+        <translation>निकालना शुरू नहीं हुआ: भाग %1 गायब हैं, और कंटेनर के पास रखी भाग %2 की फ़ाइलें किसी दूसरे कंटेनर की हैं। इस कंटेनर के अपने भाग इसके पास रखें और फिर से निकालें।</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
         <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
         <translation>निकालना शुरू नहीं हुआ: भाग %1 गायब हैं. उन्हें कंटेनर के पास रखें और फिर से निकालें.</translation>
@@ -1486,6 +1501,11 @@ stowbox लिखे जाते समय बन गई और उसे ज�
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>मीडिया चलाया नहीं जा सकता.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>This video cannot be shown: this computer has no decoder for its %1 pictures. Only its sound is played.</source>
+        <translation>यह वीडियो दिखाया नहीं जा सकता: इस कंप्यूटर में इसके %1 चित्रों के लिए कोई डिकोडर नहीं है। केवल इसकी ध्वनि चलाई जा रही है।</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp"/>
@@ -1701,8 +1721,8 @@ stowbox लिखे जाते समय बन गई और उसे ज�
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
-        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
-        <translation>फ़ाइलें निकालते समय किसी दूसरे प्रोग्राम ने गंतव्य %1 को स्थानांतरित कर दिया: तब तक निकाली गई फ़ाइलें %2 में हैं।</translation>
+        <source>Another program moved the destination %1 while the files were extracted: the extracted files are all in %2.</source>
+        <translation>फ़ाइलें निकालते समय किसी दूसरे प्रोग्राम ने गंतव्य %1 को स्थानांतरित कर दिया: निकाली गई सभी फ़ाइलें %2 में हैं।</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
@@ -1743,6 +1763,11 @@ stowbox लिखे जाते समय बन गई और उसे ज�
         <location filename="../../src/core/UiHelpersReason.cpp"/>
         <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
         <translation>कोई दूसरा प्रोग्राम अभी इस stowbox को सहेज रहा है, इसलिए कुछ भी नहीं लिखा गया। उसके समाप्त होने पर फिर से प्रयास करें।</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is reading this stowbox right now, so nothing was written. Save again once that program has closed it.</source>
+        <translation>कोई दूसरा प्रोग्राम अभी इस stowbox को पढ़ रहा है, इसलिए कुछ भी नहीं लिखा गया। उस प्रोग्राम के इसे बंद करने के बाद फिर से सहेजें।</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>

@@ -1317,6 +1317,21 @@ pojavila se dok se stowbox zapisivao i ostavljena je nepromijenjena. Stowbox nij
         <translation>Nedostaju dijelovi arhive</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Archive parts belong to another container</source>
+        <translation>Dijelovi arhive pripadaju drugom spremniku</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: the files of parts %1 next to the container belong to another container. Put this container&apos;s own parts in their place and repeat the extraction.</source>
+        <translation>Raspakiravanje nije pokrenuto: datoteke dijelova %1 pokraj spremnika pripadaju drugom spremniku. Na njihovo mjesto stavite vlastite dijelove ovog spremnika i ponovite raspakiravanje.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: parts %1 are missing, and the files of parts %2 next to the container belong to another container. Put this container&apos;s own parts next to it and repeat the extraction.</source>
+        <translation>Raspakiravanje nije pokrenuto: nedostaju dijelovi %1, a datoteke dijelova %2 pokraj spremnika pripadaju drugom spremniku. Stavite vlastite dijelove ovog spremnika pokraj njega i ponovite raspakiravanje.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
         <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
         <translation>Raspakiravanje nije pokrenuto: nedostaju dijelovi %1. Stavite ih pokraj spremnika i ponovite raspakiravanje.</translation>
@@ -1486,6 +1501,11 @@ pojavila se dok se stowbox zapisivao i ostavljena je nepromijenjena. Stowbox nij
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Medij nije moguće reproducirati.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>This video cannot be shown: this computer has no decoder for its %1 pictures. Only its sound is played.</source>
+        <translation>Ovaj se videozapis ne može prikazati: ovo računalo nema dekoder za njegovu sliku u formatu %1. Reproducira se samo njegov zvuk.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp"/>
@@ -1701,8 +1721,8 @@ pojavila se dok se stowbox zapisivao i ostavljena je nepromijenjena. Stowbox nij
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
-        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
-        <translation>Drugi je program premjestio odredište %1 tijekom raspakiravanja datoteka: datoteke raspakirane do tada nalaze se u %2.</translation>
+        <source>Another program moved the destination %1 while the files were extracted: the extracted files are all in %2.</source>
+        <translation>Drugi je program premjestio odredište %1 tijekom raspakiravanja datoteka: sve raspakirane datoteke nalaze se u %2.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
@@ -1743,6 +1763,11 @@ pojavila se dok se stowbox zapisivao i ostavljena je nepromijenjena. Stowbox nij
         <location filename="../../src/core/UiHelpersReason.cpp"/>
         <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
         <translation>Drugi program upravo sprema ovaj stowbox, pa ništa nije zapisano. Pokušajte ponovno kada završi.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is reading this stowbox right now, so nothing was written. Save again once that program has closed it.</source>
+        <translation>Drugi program upravo čita ovaj stowbox, pa ništa nije zapisano. Spremite ponovno kada ga taj program zatvori.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>

@@ -1317,6 +1317,21 @@ megjelent, amíg a stowbox írása folyt, és változatlanul maradt. A stowbox n
         <translation>Az archívum egyes részei hiányoznak</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Archive parts belong to another container</source>
+        <translation>Az archívum egyes részei egy másik konténerhez tartoznak</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: the files of parts %1 next to the container belong to another container. Put this container&apos;s own parts in their place and repeat the extraction.</source>
+        <translation>A kibontás nem indult el: a konténer melletti %1 részek fájljai egy másik konténerhez tartoznak. Tegye a helyükre ennek a konténernek a saját részeit, és ismételje meg a kibontást.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: parts %1 are missing, and the files of parts %2 next to the container belong to another container. Put this container&apos;s own parts next to it and repeat the extraction.</source>
+        <translation>A kibontás nem indult el: a(z) %1 részek hiányoznak, a konténer melletti %2 részek fájljai pedig egy másik konténerhez tartoznak. Tegye ennek a konténernek a saját részeit mellé, és ismételje meg a kibontást.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
         <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
         <translation>A kibontás nem indult el: a(z) %1 részek hiányoznak. Tegye őket a konténer mellé, és ismételje meg a kibontást.</translation>
@@ -1486,6 +1501,11 @@ megjelent, amíg a stowbox írása folyt, és változatlanul maradt. A stowbox n
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>A média nem játszható le.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>This video cannot be shown: this computer has no decoder for its %1 pictures. Only its sound is played.</source>
+        <translation>Ez a videó nem jeleníthető meg: ezen a számítógépen nincs dekóder a(z) %1 formátumú képéhez. Csak a hangja szól.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp"/>
@@ -1701,8 +1721,8 @@ megjelent, amíg a stowbox írása folyt, és változatlanul maradt. A stowbox n
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
-        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
-        <translation>Egy másik program áthelyezte a(z) %1 célhelyet a fájlok kibontása közben: az addig kibontott fájlok a(z) %2 helyen vannak.</translation>
+        <source>Another program moved the destination %1 while the files were extracted: the extracted files are all in %2.</source>
+        <translation>Egy másik program áthelyezte a(z) %1 célhelyet a fájlok kibontása közben: minden kibontott fájl a(z) %2 helyen van.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
@@ -1743,6 +1763,11 @@ megjelent, amíg a stowbox írása folyt, és változatlanul maradt. A stowbox n
         <location filename="../../src/core/UiHelpersReason.cpp"/>
         <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
         <translation>Egy másik program éppen menti ezt a stowboxot, ezért semmi sem lett kiírva. Próbálja újra, ha befejezte.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is reading this stowbox right now, so nothing was written. Save again once that program has closed it.</source>
+        <translation>Egy másik program éppen olvassa ezt a stowboxot, ezért semmi sem lett kiírva. Mentse újra, amint az a program bezárta.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>

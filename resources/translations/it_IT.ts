@@ -1317,6 +1317,21 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
         <translation>Mancano parti dell’archivio</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Archive parts belong to another container</source>
+        <translation>Parti dell’archivio appartengono a un altro contenitore</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: the files of parts %1 next to the container belong to another container. Put this container&apos;s own parts in their place and repeat the extraction.</source>
+        <translation>L’estrazione non è stata avviata: i file delle parti %1 accanto al contenitore appartengono a un altro contenitore. Metti al loro posto le parti proprie di questo contenitore e ripeti l’estrazione.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: parts %1 are missing, and the files of parts %2 next to the container belong to another container. Put this container&apos;s own parts next to it and repeat the extraction.</source>
+        <translation>L’estrazione non è stata avviata: mancano le parti %1, e i file delle parti %2 accanto al contenitore appartengono a un altro contenitore. Metti accanto a esso le parti proprie di questo contenitore e ripeti l’estrazione.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
         <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
         <translation>L’estrazione non è stata avviata: mancano le parti %1. Mettile accanto al contenitore e ripeti l’estrazione.</translation>
@@ -1486,6 +1501,11 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Impossibile riprodurre il contenuto multimediale.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>This video cannot be shown: this computer has no decoder for its %1 pictures. Only its sound is played.</source>
+        <translation>Questo video non può essere mostrato: questo computer non ha un decodificatore per le sue immagini %1. Viene riprodotto solo il suono.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp"/>
@@ -1701,8 +1721,8 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
-        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
-        <translation>Un altro programma ha spostato la destinazione %1 durante l’estrazione dei file: i file estratti fino a quel momento si trovano in %2.</translation>
+        <source>Another program moved the destination %1 while the files were extracted: the extracted files are all in %2.</source>
+        <translation>Un altro programma ha spostato la destinazione %1 durante l’estrazione dei file: tutti i file estratti si trovano in %2.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
@@ -1743,6 +1763,11 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
         <location filename="../../src/core/UiHelpersReason.cpp"/>
         <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
         <translation>Un altro programma sta salvando questa stowbox in questo momento, quindi non è stato scritto nulla. Riprova quando avrà finito.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is reading this stowbox right now, so nothing was written. Save again once that program has closed it.</source>
+        <translation>Un altro programma sta leggendo questa stowbox in questo momento, quindi non è stato scritto nulla. Salva di nuovo quando quel programma l’avrà chiusa.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>

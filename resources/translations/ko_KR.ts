@@ -1317,6 +1317,21 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
         <translation>아카이브의 일부가 없습니다</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Archive parts belong to another container</source>
+        <translation>아카이브의 일부가 다른 컨테이너의 것입니다</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: the files of parts %1 next to the container belong to another container. Put this container&apos;s own parts in their place and repeat the extraction.</source>
+        <translation>추출을 시작하지 않았습니다: 컨테이너 옆에 있는 부분 %1의 파일은 다른 컨테이너의 것입니다. 그 자리에 이 컨테이너의 부분을 두고 추출을 다시 실행하십시오.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: parts %1 are missing, and the files of parts %2 next to the container belong to another container. Put this container&apos;s own parts next to it and repeat the extraction.</source>
+        <translation>추출을 시작하지 않았습니다: 부분 %1이(가) 없고, 컨테이너 옆에 있는 부분 %2의 파일은 다른 컨테이너의 것입니다. 이 컨테이너의 부분을 그 옆에 두고 추출을 다시 실행하십시오.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
         <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
         <translation>추출을 시작하지 않았습니다: 부분 %1이(가) 없습니다. 컨테이너 옆에 두고 추출을 다시 실행하십시오.</translation>
@@ -1486,6 +1501,11 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>미디어를 재생할 수 없습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>This video cannot be shown: this computer has no decoder for its %1 pictures. Only its sound is played.</source>
+        <translation>이 동영상을 표시할 수 없습니다: 이 컴퓨터에는 %1 영상의 디코더가 없습니다. 소리만 재생됩니다.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp"/>
@@ -1701,8 +1721,8 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
-        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
-        <translation>파일을 추출하는 동안 다른 프로그램이 대상 %1을(를) 옮겼습니다. 그때까지 추출된 파일은 %2에 있습니다.</translation>
+        <source>Another program moved the destination %1 while the files were extracted: the extracted files are all in %2.</source>
+        <translation>파일을 추출하는 동안 다른 프로그램이 대상 %1을(를) 옮겼습니다. 추출된 파일은 모두 %2에 있습니다.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
@@ -1743,6 +1763,11 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
         <location filename="../../src/core/UiHelpersReason.cpp"/>
         <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
         <translation>다른 프로그램이 지금 이 stowbox를 저장하고 있으므로 아무것도 기록하지 않았습니다. 저장이 끝난 뒤 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is reading this stowbox right now, so nothing was written. Save again once that program has closed it.</source>
+        <translation>다른 프로그램이 지금 이 stowbox를 읽고 있으므로 아무것도 기록하지 않았습니다. 그 프로그램이 닫은 뒤 다시 저장하십시오.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>

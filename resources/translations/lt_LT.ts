@@ -1317,6 +1317,21 @@ atsirado, kol buvo rašomas stowbox, ir paliktas nepakeistas. Stowbox nebuvo suk
         <translation>Trūksta archyvo dalių</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Archive parts belong to another container</source>
+        <translation>Archyvo dalys priklauso kitam konteineriui</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: the files of parts %1 next to the container belong to another container. Put this container&apos;s own parts in their place and repeat the extraction.</source>
+        <translation>Išskleidimas nepradėtas: šalia konteinerio esantys dalių %1 failai priklauso kitam konteineriui. Jų vietoje padėkite paties šio konteinerio dalis ir pakartokite išskleidimą.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: parts %1 are missing, and the files of parts %2 next to the container belong to another container. Put this container&apos;s own parts next to it and repeat the extraction.</source>
+        <translation>Išskleidimas nepradėtas: trūksta dalių %1, o šalia konteinerio esantys dalių %2 failai priklauso kitam konteineriui. Padėkite paties šio konteinerio dalis šalia jo ir pakartokite išskleidimą.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
         <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
         <translation>Išskleidimas nepradėtas: trūksta dalių %1. Padėkite jas šalia konteinerio ir pakartokite išskleidimą.</translation>
@@ -1486,6 +1501,11 @@ atsirado, kol buvo rašomas stowbox, ir paliktas nepakeistas. Stowbox nebuvo suk
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Nepavyksta atkurti medijos.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>This video cannot be shown: this computer has no decoder for its %1 pictures. Only its sound is played.</source>
+        <translation>Šio vaizdo įrašo parodyti negalima: šiame kompiuteryje nėra jo %1 vaizdo dekoderio. Leidžiamas tik jo garsas.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp"/>
@@ -1701,8 +1721,8 @@ atsirado, kol buvo rašomas stowbox, ir paliktas nepakeistas. Stowbox nebuvo suk
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
-        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
-        <translation>Kita programa failų išskleidimo metu perkėlė paskirties vietą %1: iki tol išskleisti failai yra %2.</translation>
+        <source>Another program moved the destination %1 while the files were extracted: the extracted files are all in %2.</source>
+        <translation>Kita programa failų išskleidimo metu perkėlė paskirties vietą %1: visi išskleisti failai yra %2.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
@@ -1743,6 +1763,11 @@ atsirado, kol buvo rašomas stowbox, ir paliktas nepakeistas. Stowbox nebuvo suk
         <location filename="../../src/core/UiHelpersReason.cpp"/>
         <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
         <translation>Kita programa šiuo metu įrašo šį stowbox, todėl niekas nebuvo įrašyta. Bandykite dar kartą, kai ji baigs.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is reading this stowbox right now, so nothing was written. Save again once that program has closed it.</source>
+        <translation>Kita programa šiuo metu skaito šį stowbox, todėl niekas nebuvo įrašyta. Įrašykite dar kartą, kai ta programa jį uždarys.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>

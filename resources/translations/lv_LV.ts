@@ -1317,6 +1317,21 @@ parādījās, kamēr stowbox tika rakstīts, un tika atstāts neskarts. Stowbox 
         <translation>Trūkst arhīva daļu</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Archive parts belong to another container</source>
+        <translation>Arhīva daļas pieder citam konteineram</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: the files of parts %1 next to the container belong to another container. Put this container&apos;s own parts in their place and repeat the extraction.</source>
+        <translation>Izpakošana netika sākta: blakus konteineram esošie daļu %1 faili pieder citam konteineram. Novietojiet to vietā šī konteinera paša daļas un atkārtojiet izpakošanu.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: parts %1 are missing, and the files of parts %2 next to the container belong to another container. Put this container&apos;s own parts next to it and repeat the extraction.</source>
+        <translation>Izpakošana netika sākta: trūkst daļu %1, un blakus konteineram esošie daļu %2 faili pieder citam konteineram. Novietojiet šī konteinera paša daļas blakus tam un atkārtojiet izpakošanu.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
         <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
         <translation>Izpakošana netika sākta: trūkst daļu %1. Novietojiet tās blakus konteineram un atkārtojiet izpakošanu.</translation>
@@ -1486,6 +1501,11 @@ parādījās, kamēr stowbox tika rakstīts, un tika atstāts neskarts. Stowbox 
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Multividi nevar atskaņot.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>This video cannot be shown: this computer has no decoder for its %1 pictures. Only its sound is played.</source>
+        <translation>Šo video nevar parādīt: šajā datorā nav dekodētāja tā %1 attēliem. Tiek atskaņota tikai tā skaņa.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp"/>
@@ -1701,8 +1721,8 @@ parādījās, kamēr stowbox tika rakstīts, un tika atstāts neskarts. Stowbox 
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
-        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
-        <translation>Cita programma failu izpakošanas laikā pārvietoja mērķi %1: līdz tam izpakotie faili atrodas %2.</translation>
+        <source>Another program moved the destination %1 while the files were extracted: the extracted files are all in %2.</source>
+        <translation>Cita programma failu izpakošanas laikā pārvietoja mērķi %1: visi izpakotie faili atrodas %2.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
@@ -1743,6 +1763,11 @@ parādījās, kamēr stowbox tika rakstīts, un tika atstāts neskarts. Stowbox 
         <location filename="../../src/core/UiHelpersReason.cpp"/>
         <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
         <translation>Cita programma pašlaik saglabā šo stowbox, tāpēc nekas netika ierakstīts. Mēģiniet vēlreiz, kad tā būs pabeigusi.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is reading this stowbox right now, so nothing was written. Save again once that program has closed it.</source>
+        <translation>Cita programma pašlaik lasa šo stowbox, tāpēc nekas netika ierakstīts. Saglabājiet vēlreiz, kad šī programma to būs aizvērusi.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>

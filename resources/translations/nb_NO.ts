@@ -1317,6 +1317,21 @@ dukket opp mens denne stowboxen ble skrevet, og ble latt være som den var. Stow
         <translation>Deler av arkivet mangler</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Archive parts belong to another container</source>
+        <translation>Deler av arkivet tilhører en annen beholder</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: the files of parts %1 next to the container belong to another container. Put this container&apos;s own parts in their place and repeat the extraction.</source>
+        <translation>Utpakkingen ble ikke startet: filene for delene %1 ved siden av beholderen tilhører en annen beholder. Legg denne beholderens egne deler på deres plass, og gjenta utpakkingen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: parts %1 are missing, and the files of parts %2 next to the container belong to another container. Put this container&apos;s own parts next to it and repeat the extraction.</source>
+        <translation>Utpakkingen ble ikke startet: delene %1 mangler, og filene for delene %2 ved siden av beholderen tilhører en annen beholder. Legg denne beholderens egne deler ved siden av den, og gjenta utpakkingen.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
         <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
         <translation>Utpakkingen ble ikke startet: delene %1 mangler. Legg dem ved siden av beholderen, og gjenta utpakkingen.</translation>
@@ -1486,6 +1501,11 @@ dukket opp mens denne stowboxen ble skrevet, og ble latt være som den var. Stow
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Kan ikke spille av mediet.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>This video cannot be shown: this computer has no decoder for its %1 pictures. Only its sound is played.</source>
+        <translation>Denne videoen kan ikke vises: denne datamaskinen har ingen dekoder for %1-bildene dens. Bare lyden spilles av.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp"/>
@@ -1701,8 +1721,8 @@ dukket opp mens denne stowboxen ble skrevet, og ble latt være som den var. Stow
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
-        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
-        <translation>Et annet program flyttet målet %1 mens filene ble pakket ut: filene som var pakket ut til da, ligger i %2.</translation>
+        <source>Another program moved the destination %1 while the files were extracted: the extracted files are all in %2.</source>
+        <translation>Et annet program flyttet målet %1 mens filene ble pakket ut: alle de utpakkede filene ligger i %2.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
@@ -1743,6 +1763,11 @@ dukket opp mens denne stowboxen ble skrevet, og ble latt være som den var. Stow
         <location filename="../../src/core/UiHelpersReason.cpp"/>
         <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
         <translation>Et annet program lagrer denne stowboxen akkurat nå, så ingenting ble skrevet. Prøv igjen når det er ferdig.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is reading this stowbox right now, so nothing was written. Save again once that program has closed it.</source>
+        <translation>Et annet program leser denne stowboxen akkurat nå, så ingenting ble skrevet. Lagre igjen når det programmet har lukket den.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>

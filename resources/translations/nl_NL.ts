@@ -1317,6 +1317,21 @@ verscheen terwijl de stowbox werd geschreven en is gelaten zoals het was. De sto
         <translation>Delen van het archief ontbreken</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Archive parts belong to another container</source>
+        <translation>Delen van het archief horen bij een andere container</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: the files of parts %1 next to the container belong to another container. Put this container&apos;s own parts in their place and repeat the extraction.</source>
+        <translation>Het uitpakken is niet gestart: de bestanden van de delen %1 naast de container horen bij een andere container. Zet de eigen delen van deze container op hun plaats en herhaal het uitpakken.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: parts %1 are missing, and the files of parts %2 next to the container belong to another container. Put this container&apos;s own parts next to it and repeat the extraction.</source>
+        <translation>Het uitpakken is niet gestart: de delen %1 ontbreken en de bestanden van de delen %2 naast de container horen bij een andere container. Zet de eigen delen van deze container ernaast en herhaal het uitpakken.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
         <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
         <translation>Het uitpakken is niet gestart: de delen %1 ontbreken. Plaats ze naast de container en herhaal het uitpakken.</translation>
@@ -1486,6 +1501,11 @@ verscheen terwijl de stowbox werd geschreven en is gelaten zoals het was. De sto
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Kan de media niet afspelen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>This video cannot be shown: this computer has no decoder for its %1 pictures. Only its sound is played.</source>
+        <translation>Deze video kan niet worden getoond: deze computer heeft geen decoder voor de %1-beelden ervan. Alleen het geluid wordt afgespeeld.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp"/>
@@ -1701,8 +1721,8 @@ verscheen terwijl de stowbox werd geschreven en is gelaten zoals het was. De sto
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
-        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
-        <translation>Een ander programma heeft het doel %1 verplaatst terwijl de bestanden werden uitgepakt: de tot dan toe uitgepakte bestanden staan in %2.</translation>
+        <source>Another program moved the destination %1 while the files were extracted: the extracted files are all in %2.</source>
+        <translation>Een ander programma heeft het doel %1 verplaatst terwijl de bestanden werden uitgepakt: alle uitgepakte bestanden staan in %2.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
@@ -1743,6 +1763,11 @@ verscheen terwijl de stowbox werd geschreven en is gelaten zoals het was. De sto
         <location filename="../../src/core/UiHelpersReason.cpp"/>
         <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
         <translation>Een ander programma slaat deze stowbox op dit moment op, dus er is niets geschreven. Probeer het opnieuw wanneer het klaar is.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is reading this stowbox right now, so nothing was written. Save again once that program has closed it.</source>
+        <translation>Een ander programma leest deze stowbox op dit moment, dus er is niets geschreven. Sla opnieuw op zodra dat programma hem heeft gesloten.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>

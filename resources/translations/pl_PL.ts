@@ -1317,6 +1317,21 @@ pojawił się podczas zapisywania stowboxa i pozostał bez zmian. Stowbox nie zo
         <translation>Brakuje części archiwum</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Archive parts belong to another container</source>
+        <translation>Części archiwum należą do innego kontenera</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: the files of parts %1 next to the container belong to another container. Put this container&apos;s own parts in their place and repeat the extraction.</source>
+        <translation>Wypakowywanie nie zostało rozpoczęte: pliki części %1 obok kontenera należą do innego kontenera. Umieść na ich miejscu własne części tego kontenera i powtórz wypakowywanie.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: parts %1 are missing, and the files of parts %2 next to the container belong to another container. Put this container&apos;s own parts next to it and repeat the extraction.</source>
+        <translation>Wypakowywanie nie zostało rozpoczęte: brakuje części %1, a pliki części %2 obok kontenera należą do innego kontenera. Umieść własne części tego kontenera obok niego i powtórz wypakowywanie.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
         <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
         <translation>Wypakowywanie nie zostało rozpoczęte: brakuje części %1. Umieść je obok kontenera i powtórz wypakowywanie.</translation>
@@ -1486,6 +1501,11 @@ pojawił się podczas zapisywania stowboxa i pozostał bez zmian. Stowbox nie zo
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Nie można odtworzyć multimediów.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>This video cannot be shown: this computer has no decoder for its %1 pictures. Only its sound is played.</source>
+        <translation>Nie można wyświetlić tego wideo: ten komputer nie ma dekodera jego obrazu %1. Odtwarzany jest tylko dźwięk.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp"/>
@@ -1701,8 +1721,8 @@ pojawił się podczas zapisywania stowboxa i pozostał bez zmian. Stowbox nie zo
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
-        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
-        <translation>Inny program przeniósł miejsce docelowe %1 podczas wypakowywania plików: pliki wypakowane do tego czasu znajdują się w %2.</translation>
+        <source>Another program moved the destination %1 while the files were extracted: the extracted files are all in %2.</source>
+        <translation>Inny program przeniósł miejsce docelowe %1 podczas wypakowywania plików: wszystkie wypakowane pliki znajdują się w %2.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
@@ -1743,6 +1763,11 @@ pojawił się podczas zapisywania stowboxa i pozostał bez zmian. Stowbox nie zo
         <location filename="../../src/core/UiHelpersReason.cpp"/>
         <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
         <translation>Inny program właśnie zapisuje ten stowbox, więc nic nie zostało zapisane. Spróbuj ponownie, gdy skończy.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is reading this stowbox right now, so nothing was written. Save again once that program has closed it.</source>
+        <translation>Inny program właśnie odczytuje ten stowbox, więc nic nie zostało zapisane. Zapisz ponownie, gdy ten program go zamknie.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>

@@ -1317,6 +1317,21 @@ apareceu enquanto a stowbox era gravada e foi mantido como estava. A stowbox nã
         <translation>Faltam partes do arquivo</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Archive parts belong to another container</source>
+        <translation>Partes do arquivo pertencem a outro contentor</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: the files of parts %1 next to the container belong to another container. Put this container&apos;s own parts in their place and repeat the extraction.</source>
+        <translation>A extração não foi iniciada: os ficheiros das partes %1 junto ao contentor pertencem a outro contentor. Coloque no lugar deles as partes do próprio contentor e repita a extração.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: parts %1 are missing, and the files of parts %2 next to the container belong to another container. Put this container&apos;s own parts next to it and repeat the extraction.</source>
+        <translation>A extração não foi iniciada: faltam as partes %1, e os ficheiros das partes %2 junto ao contentor pertencem a outro contentor. Coloque as partes do próprio contentor junto a ele e repita a extração.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
         <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
         <translation>A extração não foi iniciada: faltam as partes %1. Coloque-as junto ao contentor e repita a extração.</translation>
@@ -1486,6 +1501,11 @@ apareceu enquanto a stowbox era gravada e foi mantido como estava. A stowbox nã
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Não foi possível reproduzir o conteúdo multimédia.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>This video cannot be shown: this computer has no decoder for its %1 pictures. Only its sound is played.</source>
+        <translation>Este vídeo não pode ser mostrado: este computador não tem um descodificador para as imagens %1 dele. Só o som é reproduzido.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp"/>
@@ -1701,8 +1721,8 @@ apareceu enquanto a stowbox era gravada e foi mantido como estava. A stowbox nã
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
-        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
-        <translation>Outro programa moveu o destino %1 enquanto os ficheiros eram extraídos: os ficheiros extraídos até então estão em %2.</translation>
+        <source>Another program moved the destination %1 while the files were extracted: the extracted files are all in %2.</source>
+        <translation>Outro programa moveu o destino %1 enquanto os ficheiros eram extraídos: todos os ficheiros extraídos estão em %2.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
@@ -1743,6 +1763,11 @@ apareceu enquanto a stowbox era gravada e foi mantido como estava. A stowbox nã
         <location filename="../../src/core/UiHelpersReason.cpp"/>
         <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
         <translation>Outro programa está a guardar esta stowbox neste momento, por isso nada foi escrito. Tente novamente quando terminar.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is reading this stowbox right now, so nothing was written. Save again once that program has closed it.</source>
+        <translation>Outro programa está a ler esta stowbox neste momento, por isso nada foi escrito. Guarde novamente quando esse programa a tiver fechado.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>

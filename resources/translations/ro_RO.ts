@@ -1317,6 +1317,21 @@ a apărut în timp ce stowboxul era scris și a fost lăsat neschimbat. Stowboxu
         <translation>Lipsesc părți ale arhivei</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Archive parts belong to another container</source>
+        <translation>Părți ale arhivei aparțin altui container</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: the files of parts %1 next to the container belong to another container. Put this container&apos;s own parts in their place and repeat the extraction.</source>
+        <translation>Extragerea nu a început: fișierele părților %1 de lângă container aparțin altui container. Puneți în locul lor părțile proprii ale acestui container și repetați extragerea.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: parts %1 are missing, and the files of parts %2 next to the container belong to another container. Put this container&apos;s own parts next to it and repeat the extraction.</source>
+        <translation>Extragerea nu a început: lipsesc părțile %1, iar fișierele părților %2 de lângă container aparțin altui container. Puneți părțile proprii ale acestui container lângă el și repetați extragerea.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
         <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
         <translation>Extragerea nu a început: lipsesc părțile %1. Puneți-le lângă container și repetați extragerea.</translation>
@@ -1486,6 +1501,11 @@ a apărut în timp ce stowboxul era scris și a fost lăsat neschimbat. Stowboxu
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Conținutul media nu poate fi redat.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>This video cannot be shown: this computer has no decoder for its %1 pictures. Only its sound is played.</source>
+        <translation>Acest videoclip nu poate fi afișat: acest computer nu are un decodor pentru imaginile sale %1. Se redă doar sunetul.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp"/>
@@ -1701,8 +1721,8 @@ a apărut în timp ce stowboxul era scris și a fost lăsat neschimbat. Stowboxu
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
-        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
-        <translation>Un alt program a mutat destinația %1 în timp ce fișierele erau extrase: fișierele extrase până atunci se află în %2.</translation>
+        <source>Another program moved the destination %1 while the files were extracted: the extracted files are all in %2.</source>
+        <translation>Un alt program a mutat destinația %1 în timp ce fișierele erau extrase: toate fișierele extrase se află în %2.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
@@ -1743,6 +1763,11 @@ a apărut în timp ce stowboxul era scris și a fost lăsat neschimbat. Stowboxu
         <location filename="../../src/core/UiHelpersReason.cpp"/>
         <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
         <translation>Un alt program salvează acest stowbox chiar acum, așa că nu s-a scris nimic. Încercați din nou după ce termină.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is reading this stowbox right now, so nothing was written. Save again once that program has closed it.</source>
+        <translation>Un alt program citește acest stowbox chiar acum, așa că nu s-a scris nimic. Salvați din nou după ce acel program îl închide.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>

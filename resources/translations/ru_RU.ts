@@ -1317,6 +1317,21 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
         <translation>Отсутствуют части архива</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Archive parts belong to another container</source>
+        <translation>Части архива принадлежат другому контейнеру</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: the files of parts %1 next to the container belong to another container. Put this container&apos;s own parts in their place and repeat the extraction.</source>
+        <translation>Извлечение не начато: файлы частей %1 рядом с контейнером принадлежат другому контейнеру. Поместите на их место собственные части этого контейнера и повторите извлечение.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: parts %1 are missing, and the files of parts %2 next to the container belong to another container. Put this container&apos;s own parts next to it and repeat the extraction.</source>
+        <translation>Извлечение не начато: отсутствуют части %1, а файлы частей %2 рядом с контейнером принадлежат другому контейнеру. Поместите собственные части этого контейнера рядом с ним и повторите извлечение.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
         <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
         <translation>Извлечение не начато: отсутствуют части %1. Поместите их рядом с контейнером и повторите извлечение.</translation>
@@ -1486,6 +1501,11 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Не удаётся воспроизвести медиафайл.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>This video cannot be shown: this computer has no decoder for its %1 pictures. Only its sound is played.</source>
+        <translation>Это видео невозможно показать: на этом компьютере нет декодера для его изображения %1. Воспроизводится только звук.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp"/>
@@ -1701,8 +1721,8 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
-        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
-        <translation>Другая программа переместила место назначения %1 во время извлечения файлов: файлы, извлечённые до этого момента, находятся в %2.</translation>
+        <source>Another program moved the destination %1 while the files were extracted: the extracted files are all in %2.</source>
+        <translation>Другая программа переместила место назначения %1 во время извлечения файлов: все извлечённые файлы находятся в %2.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
@@ -1743,6 +1763,11 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
         <location filename="../../src/core/UiHelpersReason.cpp"/>
         <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
         <translation>Другая программа сейчас сохраняет этот stowbox, поэтому ничего не записано. Повторите попытку, когда она закончит.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is reading this stowbox right now, so nothing was written. Save again once that program has closed it.</source>
+        <translation>Другая программа сейчас читает этот stowbox, поэтому ничего не записано. Сохраните снова, когда эта программа его закроет.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>

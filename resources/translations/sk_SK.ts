@@ -1317,6 +1317,21 @@ sa objavil počas zápisu stowboxu a zostal nezmenený. Stowbox nebol vytvorený
         <translation>Chýbajú časti archívu</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Archive parts belong to another container</source>
+        <translation>Časti archívu patria inému kontajneru</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: the files of parts %1 next to the container belong to another container. Put this container&apos;s own parts in their place and repeat the extraction.</source>
+        <translation>Rozbaľovanie sa nezačalo: súbory častí %1 vedľa kontajnera patria inému kontajneru. Umiestnite na ich miesto vlastné časti tohto kontajnera a rozbaľovanie zopakujte.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: parts %1 are missing, and the files of parts %2 next to the container belong to another container. Put this container&apos;s own parts next to it and repeat the extraction.</source>
+        <translation>Rozbaľovanie sa nezačalo: chýbajú časti %1 a súbory častí %2 vedľa kontajnera patria inému kontajneru. Umiestnite vlastné časti tohto kontajnera vedľa neho a rozbaľovanie zopakujte.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
         <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
         <translation>Rozbaľovanie sa nezačalo: chýbajú časti %1. Umiestnite ich vedľa kontajnera a rozbaľovanie zopakujte.</translation>
@@ -1486,6 +1501,11 @@ sa objavil počas zápisu stowboxu a zostal nezmenený. Stowbox nebol vytvorený
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Médium nemožno prehrať.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>This video cannot be shown: this computer has no decoder for its %1 pictures. Only its sound is played.</source>
+        <translation>Toto video nemožno zobraziť: tento počítač nemá dekodér pre jeho obraz vo formáte %1. Prehráva sa iba jeho zvuk.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp"/>
@@ -1701,8 +1721,8 @@ sa objavil počas zápisu stowboxu a zostal nezmenený. Stowbox nebol vytvorený
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
-        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
-        <translation>Iný program počas rozbaľovania presunul cieľ %1: súbory rozbalené dovtedy sú v %2.</translation>
+        <source>Another program moved the destination %1 while the files were extracted: the extracted files are all in %2.</source>
+        <translation>Iný program počas rozbaľovania presunul cieľ %1: všetky rozbalené súbory sú v %2.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
@@ -1743,6 +1763,11 @@ sa objavil počas zápisu stowboxu a zostal nezmenený. Stowbox nebol vytvorený
         <location filename="../../src/core/UiHelpersReason.cpp"/>
         <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
         <translation>Iný program práve ukladá tento stowbox, preto sa nič nezapísalo. Skúste to znova, keď skončí.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is reading this stowbox right now, so nothing was written. Save again once that program has closed it.</source>
+        <translation>Iný program práve číta tento stowbox, preto sa nič nezapísalo. Uložte znova, keď ho tento program zatvorí.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>

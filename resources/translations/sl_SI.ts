@@ -1317,6 +1317,21 @@ se je pojavila med zapisovanjem stowboxa in je ostala nespremenjena. Stowbox ni 
         <translation>Manjkajo deli arhiva</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Archive parts belong to another container</source>
+        <translation>Deli arhiva pripadajo drugemu vsebniku</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: the files of parts %1 next to the container belong to another container. Put this container&apos;s own parts in their place and repeat the extraction.</source>
+        <translation>Razširjanje se ni začelo: datoteke delov %1 poleg vsebnika pripadajo drugemu vsebniku. Na njihovo mesto postavite lastne dele tega vsebnika in ponovite razširjanje.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: parts %1 are missing, and the files of parts %2 next to the container belong to another container. Put this container&apos;s own parts next to it and repeat the extraction.</source>
+        <translation>Razširjanje se ni začelo: manjkajo deli %1, datoteke delov %2 poleg vsebnika pa pripadajo drugemu vsebniku. Lastne dele tega vsebnika postavite poleg njega in ponovite razširjanje.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
         <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
         <translation>Razširjanje se ni začelo: manjkajo deli %1. Postavite jih poleg vsebnika in ponovite razširjanje.</translation>
@@ -1486,6 +1501,11 @@ se je pojavila med zapisovanjem stowboxa in je ostala nespremenjena. Stowbox ni 
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Predstavnosti ni mogoče predvajati.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>This video cannot be shown: this computer has no decoder for its %1 pictures. Only its sound is played.</source>
+        <translation>Tega videoposnetka ni mogoče prikazati: ta računalnik nima dekodirnika za njegovo sliko %1. Predvaja se samo zvok.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp"/>
@@ -1701,8 +1721,8 @@ se je pojavila med zapisovanjem stowboxa in je ostala nespremenjena. Stowbox ni 
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
-        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
-        <translation>Drug program je med razširjanjem datotek premaknil cilj %1: datoteke, razširjene do tedaj, so v %2.</translation>
+        <source>Another program moved the destination %1 while the files were extracted: the extracted files are all in %2.</source>
+        <translation>Drug program je med razširjanjem datotek premaknil cilj %1: vse razširjene datoteke so v %2.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
@@ -1743,6 +1763,11 @@ se je pojavila med zapisovanjem stowboxa in je ostala nespremenjena. Stowbox ni 
         <location filename="../../src/core/UiHelpersReason.cpp"/>
         <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
         <translation>Drug program pravkar shranjuje ta stowbox, zato ni bilo nič zapisano. Poskusite znova, ko bo končal.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is reading this stowbox right now, so nothing was written. Save again once that program has closed it.</source>
+        <translation>Drug program pravkar bere ta stowbox, zato ni bilo nič zapisano. Shranite znova, ko ga bo ta program zaprl.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>

@@ -1317,6 +1317,21 @@ dök upp medan stowboxen skrevs och lämnades som den var. Stowboxen skapades in
         <translation>Delar av arkivet saknas</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Archive parts belong to another container</source>
+        <translation>Delar av arkivet tillhör en annan behållare</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: the files of parts %1 next to the container belong to another container. Put this container&apos;s own parts in their place and repeat the extraction.</source>
+        <translation>Uppackningen startades inte: filerna för delarna %1 bredvid behållaren tillhör en annan behållare. Lägg den här behållarens egna delar på deras plats och upprepa uppackningen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: parts %1 are missing, and the files of parts %2 next to the container belong to another container. Put this container&apos;s own parts next to it and repeat the extraction.</source>
+        <translation>Uppackningen startades inte: delarna %1 saknas, och filerna för delarna %2 bredvid behållaren tillhör en annan behållare. Lägg den här behållarens egna delar bredvid den och upprepa uppackningen.</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
         <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
         <translation>Uppackningen startades inte: delarna %1 saknas. Lägg dem bredvid behållaren och upprepa uppackningen.</translation>
@@ -1486,6 +1501,11 @@ dök upp medan stowboxen skrevs och lämnades som den var. Stowboxen skapades in
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>Mediet kan inte spelas upp.</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>This video cannot be shown: this computer has no decoder for its %1 pictures. Only its sound is played.</source>
+        <translation>Den här videon kan inte visas: den här datorn har ingen avkodare för dess %1-bilder. Bara ljudet spelas upp.</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp"/>
@@ -1701,8 +1721,8 @@ dök upp medan stowboxen skrevs och lämnades som den var. Stowboxen skapades in
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
-        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
-        <translation>Ett annat program flyttade målet %1 medan filerna packades upp: filerna som packats upp dittills finns i %2.</translation>
+        <source>Another program moved the destination %1 while the files were extracted: the extracted files are all in %2.</source>
+        <translation>Ett annat program flyttade målet %1 medan filerna packades upp: alla uppackade filer finns i %2.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
@@ -1743,6 +1763,11 @@ dök upp medan stowboxen skrevs och lämnades som den var. Stowboxen skapades in
         <location filename="../../src/core/UiHelpersReason.cpp"/>
         <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
         <translation>Ett annat program sparar den här stowboxen just nu, så ingenting skrevs. Försök igen när det är klart.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is reading this stowbox right now, so nothing was written. Save again once that program has closed it.</source>
+        <translation>Ett annat program läser den här stowboxen just nu, så ingenting skrevs. Spara igen när det programmet har stängt den.</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>

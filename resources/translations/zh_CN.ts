@@ -1317,6 +1317,21 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
         <translation>缺少归档的分卷</translation>
     </message>
     <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Archive parts belong to another container</source>
+        <translation>归档的分卷属于其他容器</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: the files of parts %1 next to the container belong to another container. Put this container&apos;s own parts in their place and repeat the extraction.</source>
+        <translation>未开始解压：容器旁边的分卷 %1 的文件属于其他容器。请将此容器自己的分卷放回原处，然后重新解压。</translation>
+    </message>
+    <message>
+        <location filename="../../src/window/MainWindowExtract.cpp"/>
+        <source>Extraction was not started: parts %1 are missing, and the files of parts %2 next to the container belong to another container. Put this container&apos;s own parts next to it and repeat the extraction.</source>
+        <translation>未开始解压：缺少分卷 %1，且容器旁边的分卷 %2 的文件属于其他容器。请将此容器自己的分卷放到它旁边，然后重新解压。</translation>
+    </message>
+    <message>
         <location filename="../../src/window/MainWindowExtract.cpp" line="40"/>
         <source>Extraction was not started: parts %1 are missing. Put them next to the container and repeat the extraction.</source>
         <translation>未开始解压：缺少分卷 %1。请将它们放到容器旁边，然后重新解压。</translation>
@@ -1486,6 +1501,11 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
         <location filename="../../src/preview/MediaViewPlayback.cpp" line="192"/>
         <source>Unable to play media.</source>
         <translation>无法播放媒体。</translation>
+    </message>
+    <message>
+        <location filename="../../src/preview/MediaViewPlayback.cpp"/>
+        <source>This video cannot be shown: this computer has no decoder for its %1 pictures. Only its sound is played.</source>
+        <translation>无法显示此视频：此计算机没有其 %1 画面的解码器。仅播放其声音。</translation>
     </message>
     <message>
         <location filename="../../src/preview/MediaViewPlayback.cpp"/>
@@ -1701,8 +1721,8 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
-        <source>Another program moved the destination %1 while the files were extracted: the files extracted until then are in %2.</source>
-        <translation>解压文件时，其他程序移动了目标位置 %1：此前已解压的文件位于 %2。</translation>
+        <source>Another program moved the destination %1 while the files were extracted: the extracted files are all in %2.</source>
+        <translation>解压文件时，其他程序移动了目标位置 %1：所有已解压的文件都位于 %2。</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp"/>
@@ -1743,6 +1763,11 @@ appeared while the stowbox was being written and was left as it is. The stowbox 
         <location filename="../../src/core/UiHelpersReason.cpp"/>
         <source>Another program is saving this stowbox right now, so nothing was written. Try again when it has finished.</source>
         <translation>其他程序正在保存此 stowbox，因此未写入任何内容。请在其完成后重试。</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/UiHelpersReason.cpp"/>
+        <source>Another program is reading this stowbox right now, so nothing was written. Save again once that program has closed it.</source>
+        <translation>其他程序正在读取此 stowbox，因此未写入任何内容。请在该程序将其关闭后重新保存。</translation>
     </message>
     <message>
         <location filename="../../src/core/UiHelpersReason.cpp" line="31"/>

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSize>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <limits>
@@ -184,6 +185,21 @@ QSettings::Status AppSettings::save()
     return settings->status();
 }
 
+namespace {
+
+// The saved place is the frame's (QWidget::pos). A window built already but not
+// yet framed by the window manager takes a plain move as the place of its client
+// area, so it would open a title bar higher each time; its native window is told
+// the place is the frame's.
+void moveFrame(QWidget* window, const QPoint& place)
+{
+    window->move(place);
+    if (QWindow* native = window->windowHandle())
+        native->setFramePosition(place);
+}
+
+}  // namespace
+
 void AppSettings::restoreGeometry(QWidget* window)
 {
     if (!window)
@@ -203,7 +219,7 @@ void AppSettings::restoreGeometry(QWidget* window)
     for (const QScreen* screen : QGuiApplication::screens())
         screensArea |= screen->availableGeometry();
     if (screensArea.isEmpty()) {
-        window->move(position);
+        moveFrame(window, position);
         return;
     }
     // Clamp inside the screens when the window fits; when it does not, its left or top
@@ -214,7 +230,7 @@ void AppSettings::restoreGeometry(QWidget* window)
     const int y = std::max(screensArea.top(),
                            std::min(position.y(), std::max(screensArea.top(),
                                                            screensArea.bottom() - window->height() + 1)));
-    window->move(x, y);
+    moveFrame(window, QPoint(x, y));
 }
 
 void AppSettings::saveGeometry(QWidget* window)

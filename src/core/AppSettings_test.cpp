@@ -1,9 +1,11 @@
 // Settings: first-run defaults and the keys a save writes, damaged numbers in the store,
-// and where a restored window lands.
+// where a restored window lands, and that a window opens where it was closed (with a
+// window manager's frame: AppSettings_framed_test runs this under Xvfb and openbox).
 // Rule: every test starts from an empty settings store of its own (test-mode paths inside the
 // test's own home), so no test reads or writes the user's real settings.
 #include "core/AppSettings.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -35,6 +37,35 @@ QRect screensArea()
         area |= screen->availableGeometry();
     return area;
 }
+
+// A window that restores its place as the windows of the program do: when it is
+// built (the main window) or when it is first shown (the previews), and saves it
+// when it is hidden.
+class PlacedWindow : public QDialog
+{
+public:
+    explicit PlacedWindow(bool restoreWhenShown) : _restoreWhenShown(restoreWhenShown)
+    {
+        if (!_restoreWhenShown)
+            appSettings->restoreGeometry(this);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        if (_restoreWhenShown)
+            appSettings->restoreGeometry(this);
+        QDialog::showEvent(event);
+    }
+    void hideEvent(QHideEvent* event) override
+    {
+        appSettings->saveGeometry(this);
+        QDialog::hideEvent(event);
+    }
+
+private:
+    bool _restoreWhenShown;
+};
 
 }  // namespace
 
@@ -162,6 +193,44 @@ private slots:
         settings.restoreGeometry(&window);
         QCOMPARE(window.size(), size);
         QCOMPARE(window.pos(), expected);
+    }
+
+    void aWindowOpensWhereItWasClosed_data()
+    {
+        QTest::addColumn<bool>("restoreWhenShown");
+        QTest::newRow("restored when built") << false;
+        QTest::newRow("restored when shown") << true;
+    }
+
+    void aWindowOpensWhereItWasClosed()
+    {
+        QFETCH(bool, restoreWhenShown);
+        const QRect area = screensArea();
+        const QPoint first = area.topLeft() + QPoint(400, 220);
+        {
+            QSettings store(settingsFile(), QSettings::IniFormat);
+            store.setValue("QDialog/position", first);
+            store.setValue("QDialog/size", QSize(320, 200));
+        }
+        AppSettings settings;
+        QPoint closedAt = first;
+        for (int round = 0; round < 4; ++round) {
+            PlacedWindow window(restoreWhenShown);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            // A window manager frames the window a moment after it is mapped; the
+            // place is judged once the frame is there (or, offscreen, at once).
+            (void)QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }, 1000);
+            QTest::qWait(100);
+            QVERIFY2(window.pos() == closedAt,
+                     qPrintable(QStringLiteral("round %1: opened at %2,%3, closed at %4,%5")
+                                    .arg(round).arg(window.pos().x()).arg(window.pos().y())
+                                    .arg(closedAt.x()).arg(closedAt.y())));
+            window.hide();
+            QSettings stored(settingsFile(), QSettings::IniFormat);
+            closedAt = stored.value("QDialog/position").toPoint();
+            QCOMPARE(closedAt, window.pos());
+        }
     }
 
     // Earlier builds kept the media volume and mute in a native-format file beside the

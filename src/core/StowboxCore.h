@@ -43,6 +43,9 @@ class NetWorker;
 namespace orvik {
 class Framework;
 class Log;
+namespace platform {
+class Descriptor;
+}
 }  // namespace orvik
 
 // One pending change shown before saving. Container paths are "/"-joined and
@@ -176,6 +179,9 @@ public:
     QString firstFailureSince(quint64 mark) const;
     // What the box of a failed task says of why: failureReason of taskFailure.
     QString taskFailureReason() const;
+    // Why a preview's read of the open container failed since `mark`: the
+    // container file gone from its place, else what the log recorded.
+    QString readFailureReason(quint64 mark) const;
 
     // --- Direct calls: lookups and queries (StowboxCoreDirect.cpp) ---
     QString fileName(quint64 id) const;
@@ -191,6 +197,9 @@ public:
     // opened (its last save or read was refused for that): open it again.
     bool changedElsewhere() const;
     QList<int> missingParts(quint64 id) const;
+    // Of these missing parts, those whose name next to the container holds a
+    // file that is not this container's part (another container's, most often).
+    QList<int> foreignParts(const QList<int>& missing) const;
     ExtractionState extractionState(const QString& dir);
     bool resetExtraction(const QString& dir);
 
@@ -319,9 +328,10 @@ private:
     void dropUnstoredDirectory(quint64 id);                    // StowboxCoreAdd.cpp
     void runRemove(quint64 generation);                       // StowboxCoreRemove.cpp
     void runExtractFiles(bool isDrop, quint64 generation);    // StowboxCoreExtractItems.cpp
-    // One item into `_path` through a staging directory of its own; the result
-    // names the file written.
-    bool extractItem(quint64 id, const QString& written);      // StowboxCoreExtractItems.cpp
+    // One item into the run's destination `top` (opened from `_path` by the
+    // first item, made when missing) through a staging directory of its own;
+    // the result names the file written.
+    bool extractItem(quint64 id, const QString& written, orvik::platform::Descriptor& top);  // StowboxCoreExtractItems.cpp
     // Node ids of browser cells, each once, none inside another (StowboxCoreRemove.cpp).
     QList<quint64> selectedNodes(const QList<QStandardItem*>& items) const;
     // A split container keeps nothing pending: tasks 6 and 7 save it at their
@@ -420,6 +430,10 @@ private:
     quint16 _step = 0;               // _relayLock
     QElapsedTimer _progressTimer;    // _relayLock
     QElapsedTimer _statsTimer;       // _relayLock
+    // An item extraction's files are written below a staging folder: the
+    // progress names them where they will be (`_stagedShown` becomes `_placedShown`).
+    std::string _stagedShown;        // _relayLock
+    std::string _placedShown;        // _relayLock
     std::atomic<quint64> _sourceBytes{0};
     // Stored and raw sizes of the frames the task read and of those it
     // wrote, for the ratio of what it processed.

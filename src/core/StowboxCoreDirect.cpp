@@ -5,6 +5,7 @@
 #include "core/StowboxCore.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "core/UiHelpers.h"
 
@@ -64,6 +65,16 @@ QList<int> StowboxCore::missingParts(quint64 id) const {
     _veltra->scanParts();
     for (const uint32_t part : _veltra->missingParts(id)) parts.append(int(part));
     return parts;
+}
+
+QList<int> StowboxCore::foreignParts(const QList<int>& missing) const {
+    QList<int> foreign;
+    if (!_veltra) return foreign;
+    // The store counts a part missing when no file of this container has its
+    // number; a file at its name then is someone else's.
+    for (const int part : missing)
+        if (QFileInfo::exists(QString::fromStdString(_veltra->partName(uint32_t(part))))) foreign.append(part);
+    return foreign;
 }
 
 StowboxCore::ExtractionState StowboxCore::extractionState(const QString& dir) {

@@ -215,8 +215,10 @@ void StowboxCore::runExtractFiles(bool isDrop, quint64 generation) {
     const qsizetype count = _extractQueue.size();
     const QString destination = _path;
     warnOfStagingLeft(*_log, platform::libraryPath(_path));
-    // Where the files went, should another program move the destination
-    // meanwhile: held from the first look on (the first item may make it).
+    // The run's one destination: opened by the first item (which may make it)
+    // and kept, so every later item lands in the same folder wherever another
+    // program moves it meanwhile, and the end can tell where that is.
+    Descriptor top;
     platform::FolderWatch destinationHeld;
     _storeInterruptible = true;
     // Every item is read from the container as it was when the first began:
@@ -224,7 +226,6 @@ void StowboxCore::runExtractFiles(bool isDrop, quint64 generation) {
     std::optional<orvik::Veltra::ReadingPass> pass;
     pass.emplace(*_veltra);
     while (!_extractQueue.isEmpty()) {
-        destinationHeld.hold(destination);
         const quint64 id = _extractQueue.takeFirst();
         quint16 step;
         {
@@ -240,8 +241,8 @@ void StowboxCore::runExtractFiles(bool isDrop, quint64 generation) {
             continue;
         }
         emitItemStep(step, count, written);
-        result.insert(written, extractItem(id, written));
-        destinationHeld.hold(destination);
+        result.insert(written, extractItem(id, written, top));
+        if (top.valid()) destinationHeld.hold(top.get());
     }
     // The container the items came from is let go before the end is told.
     pass.reset();
@@ -250,25 +251,43 @@ void StowboxCore::runExtractFiles(bool isDrop, quint64 generation) {
     // Let go before the window hears of the end: nothing below the
     // destination stays open once the extraction is over.
     destinationHeld.release();
+    top = Descriptor();
     if (!movedTo.isEmpty())
         _log->print("The destination \"%s\" was moved while the extraction ran: what was extracted is in \"%s\"",
                     orvik::Log::WARNING, platform::libraryPath(destination).c_str(),
                     platform::libraryPath(movedTo).c_str());
-    finish(generation, [&] { emit extractFilesFinished(result, destination, isDrop); });
+    const QString placed = movedTo.isEmpty() ? destination : platform::nativeSeparators(movedTo);
+    finish(generation, [&] { emit extractFilesFinished(result, placed, isDrop); });
 }
 
-bool StowboxCore::extractItem(quint64 id, const QString& written) {
+bool StowboxCore::extractItem(quint64 id, const QString& written, Descriptor& top) {
     const std::string root = platform::libraryPath(_path);
-    const Descriptor top = destinationDirectory(*_veltra, *_log, root);
+    if (!top.valid()) top = destinationDirectory(*_veltra, *_log, root);
     if (!top.valid()) return false;
     Staging staging;
     if (!stagingDirectory(*_log, top.get(), root, staging)) return false;
     bool keep = false;
+    {
+        // The store names the files below the staging folder; the item's own
+        // entry lands in the destination under its name.
+        std::vector<std::string> above = extraction::components(extraction::relativePath(*_veltra, id, false));
+        if (!above.empty()) above.pop_back();
+        std::string staged = staging.shown;
+        for (const std::string& part : above) staged += '/' + part;
+        std::lock_guard<std::mutex> guard(_relayLock);
+        _stagedShown = staged;
+        _placedShown = root;
+    }
     // An interrupt during the store's run ends it at its next chunk; one
     // that comes after it keeps the merge from starting.
     const bool done = extractIntoStaging(*_veltra, id, staging) && !_interrupted &&
                       placeFromStaging(*_log, *_veltra, id, written.toStdString(), top.get(), root, staging,
                                        [this] { return _interrupted.load(); }, keep);
+    {
+        std::lock_guard<std::mutex> guard(_relayLock);
+        _stagedShown.clear();
+        _placedShown.clear();
+    }
     if (keep) {
         _log->print("The staging directory \"%s\" is kept: it holds an entry another process moved there, which "
                     "may be yours",

@@ -5,6 +5,8 @@
 
 #include "core/StowboxCore.h"
 
+#include <QFileInfo>
+
 #include "core/UiHelpers.h"
 #include "runtime/Log.h"
 
@@ -43,3 +45,8 @@ QString StowboxCore::firstFailureSince(quint64 mark) const {
 QString StowboxCore::taskFailure() const { return firstFailureSince(_taskMark.load()); }
 
 QString StowboxCore::taskFailureReason() const { return failureReason(taskFailure(), changedElsewhere()); }
+
+QString StowboxCore::readFailureReason(quint64 mark) const {
+    if (!_containerFile.isEmpty() && !QFileInfo::exists(_containerFile)) return containerMissingReason();
+    return failureReason(firstFailureSince(mark), changedElsewhere());
+}

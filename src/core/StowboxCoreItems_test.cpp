@@ -743,6 +743,29 @@ private slots:
         QCOMPARE(QDir(dest).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 1);
     }
 
+    // The files an item extraction writes are shown where they will be, never in
+    // the staging folder they are written to first.
+    void theProgressNamesWhereEachFileWillBe() {
+        StowboxCore core;
+        QVERIFY(openContainer(core, _plain.path));
+        QStringList shown;
+        connect(&core, &StowboxCore::progressChanged, &core,
+                [&shown](short percent, const QString& text, ushort step) {
+                    if (percent == -1 && step == 0) shown << QDir::fromNativeSeparators(text);
+                },
+                Qt::DirectConnection);
+        // Each item's data is read past the progress throttle, so the file
+        // written from it next is reported.
+        connect(&core, &StowboxCore::buffersChanges, &core, [] { QThread::msleep(60); }, Qt::DirectConnection);
+        const QString dest = freshDir();
+        Reported out;
+        QVERIFY(extract(core, dest, {row(core, "docs/inner"), row(core, "top.bin")}, out));
+        QVERIFY(!out.result.values().contains(false));
+        QVERIFY(!shown.isEmpty());
+        for (const QString& file : shown)
+            QVERIFY2(file == dest + "/inner/c.md" || file == dest + "/top.bin", qPrintable(file));
+    }
+
     void aVaultRefusesExtraction() {
         const fixtures::Container vault = fixtures::makeContainer(_dir.filePath("vault"), Kind::Vault);
         QVERIFY(!vault.path.isEmpty());

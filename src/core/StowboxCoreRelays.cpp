@@ -66,7 +66,9 @@ void StowboxCore::relayNodes(const std::string& name) {
     if (_abandon || name.empty()) return;
     std::lock_guard<std::mutex> guard(_relayLock);
     if (_progressTimer.elapsed() <= throttleMs) return;
-    const QString file = QDir::toNativeSeparators(QString::fromStdString(name));
+    const bool staged = !_stagedShown.empty() && name.compare(0, _stagedShown.size(), _stagedShown) == 0;
+    const QString file = QDir::toNativeSeparators(
+        QString::fromStdString(staged ? _placedShown + name.substr(_stagedShown.size()) : name));
     qDebug() << "nodes" << file;
     emit progressChanged(-1, file, 0, QString());
     _progressTimer.restart();

@@ -73,6 +73,9 @@ QStringList changelog(const QVersionNumber& version);
 // known to have been changed by another program (the library says so once),
 // that is the reason. Show the result as plain text.
 QString failureReason(const QString& record, bool containerChanged = false);
+// The sentence for a container file deleted or moved away after it was opened
+// (a save logs it; a read of such a file fails with the system's words only).
+QString containerMissingReason();
 
 // Shows path in the system's file manager: a directory itself, a file through
 // the directory that holds it.

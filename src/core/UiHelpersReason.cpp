@@ -25,17 +25,22 @@ const char* const containerChangedSentence =
     QT_TRANSLATE_NOOP("QObject", "The stowbox was changed by another program since it was opened, so its files "
                                  "cannot be read from it. Open it again.");
 
-const std::array<KnownRecord, 8> knownRecords{{
+const char* const containerMissingSentence =
+    QT_TRANSLATE_NOOP("QObject", "The stowbox file is missing: it was deleted or moved after it was opened. Put it "
+                                 "back, or open it where it is now.");
+
+const std::array<KnownRecord, 9> knownRecords{{
     {R"re(^PYXA: Container \[.*\] is being changed by another program)re",
      QT_TRANSLATE_NOOP("QObject", "Another program is saving this stowbox right now, so nothing was written. Try "
                                   "again when it has finished.")},
+    {R"re(^PYXA: Container \[.*\] is held open by another program that reads it)re",
+     QT_TRANSLATE_NOOP("QObject", "Another program is reading this stowbox right now, so nothing was written. Save "
+                                  "again once that program has closed it.")},
     {R"re(^PYXA: Container \[.*\] was changed by another program since it was opened: nothing is written)re",
      QT_TRANSLATE_NOOP("QObject", "The stowbox was changed by another program since it was opened, so nothing was "
                                   "written. Open it again before saving changes to it.")},
     {R"re(^PYXA: Container \[.*\] was changed by another program since it was opened)re", containerChangedSentence},
-    {R"re(^PYXA: Container file \[.*\] is missing)re",
-     QT_TRANSLATE_NOOP("QObject", "The stowbox file is missing: it was deleted or moved after it was opened. Put it "
-                                  "back, or open it where it is now.")},
+    {R"re(^PYXA: Container file \[.*\] is missing)re", containerMissingSentence},
     {R"re(^"(.*)" is a folder that is not empty: the file of that name is not put in its place)re",
      QT_TRANSLATE_NOOP("QObject", "%1 is a folder that is not empty, so the item of that name was not put in its "
                                   "place. Move or rename the folder, then extract again.")},
@@ -44,13 +49,15 @@ const std::array<KnownRecord, 8> knownRecords{{
                                   "extraction was replacing: look into it, keep what is yours, then delete it.")},
     {R"re(^The destination "(.*)" was moved while the extraction ran: what was extracted is in "(.*)"$)re",
      QT_TRANSLATE_NOOP("QObject", "Another program moved the destination %1 while the files were extracted: the "
-                                  "files extracted until then are in %2.")},
+                                  "extracted files are all in %2.")},
     {R"re(^The current file "(.*)" already exists$)re",
      QT_TRANSLATE_NOOP("QObject", "%1 is already in the stowbox, so it was not added again. Rename the file, or "
                                   "delete the stored one first.")},
 }};
 
 }  // namespace
+
+QString containerMissingReason() { return QCoreApplication::translate("QObject", containerMissingSentence); }
 
 QString failureReason(const QString& record, bool containerChanged) {
     // The library logs the change it found once; what fails after it fails

@@ -36,6 +36,16 @@ bool FolderWatch::hold(const QString& path)
     return _folder >= 0;
 }
 
+bool FolderWatch::hold(int directory)
+{
+    if (_folder >= 0)
+        return true;
+    if (directory < 0)
+        return false;
+    _folder = ::fcntl(directory, F_DUPFD_CLOEXEC, 0);
+    return _folder >= 0;
+}
+
 QString FolderWatch::movedFrom(const QString& path) const
 {
     if (_folder < 0)

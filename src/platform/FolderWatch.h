@@ -20,6 +20,9 @@ public:
     // Holds the folder `path` names now (links not followed); false when there
     // is none. A second call while one is held changes nothing.
     bool hold(const QString& path);
+    // Holds the folder this open descriptor is (a duplicate of it: the
+    // caller keeps and closes its own); same rule for a second call.
+    bool hold(int directory);
     // The folder's path now when `path` no longer leads to it; empty while it
     // does, when nothing is held, or when the folder was deleted.
     QString movedFrom(const QString& path) const;

@@ -177,6 +177,44 @@ quint64 decodeCost(QSize size, QImage::Format decoded) {
   return isShownFormat(decoded) ? image : image + pixels * 4;
 }
 
+// What the WebP decoder holds at its peak, by the chunks its file begins with
+// (the device is left where it was); 0 when the file does not say. The reader
+// decodes into an image of its own, four bytes a pixel, which is shown as it
+// is (an alpha one premultiplied in place), beside the whole file it read in.
+// A lossless picture is rebuilt in a buffer of four bytes a pixel of libwebp's
+// own (filled only in part for a picture of few colours); an alpha plane is
+// decoded whole, a byte a pixel, with a quarter more for what its own decoder
+// keeps. An animation (composed onto a canvas beside its frame) is left to the
+// general count.
+quint64 webpDecodeCost(QIODevice* device, QSize size) {
+  const qint64 start = device->pos();
+  const QByteArray head = device->seek(0) ? device->read(64) : QByteArray();
+  device->seek(start);
+  if (head.size() < 30 || !head.startsWith("RIFF") || head.mid(8, 4) != "WEBP") return 0;
+  const quint64 pixels = quint64(size.width()) * quint64(size.height());
+  const quint64 image = pixels * 4 + quint64(device->size());
+  const QByteArray first = head.mid(12, 4);
+  if (first == "VP8 ") return image;
+  if (first == "VP8L") return image + pixels * 4;
+  if (first != "VP8X") return 0;
+  const uchar flags = uchar(head.at(20));
+  if (flags & 0x02) return 0;  // animated
+  // The chunks after the extended header: the alpha plane and the picture.
+  bool alpha = false, lossless = false;
+  for (qint64 at = 30; at + 8 <= device->size();) {
+    uchar chunk[8];
+    if (!device->seek(at) || device->read(reinterpret_cast<char*>(chunk), 8) != 8) break;
+    const QByteArray name(reinterpret_cast<const char*>(chunk), 4);
+    const quint64 length = quint64(chunk[4]) | quint64(chunk[5]) << 8 | quint64(chunk[6]) << 16 | quint64(chunk[7]) << 24;
+    if (name == "ALPH") alpha = true;
+    if (name == "VP8L") lossless = true;
+    if (name == "VP8 " || name == "VP8L") break;
+    at += 8 + qint64(length + (length & 1));
+  }
+  device->seek(start);
+  return image + (lossless ? pixels * 4 : 0) + (alpha ? pixels + pixels / 4 : 0);
+}
+
 }  // namespace
 
 DecodedImage decodeImage(ContainerFile* file) {
@@ -203,7 +241,8 @@ DecodedImage decodeImage(ContainerFile* file) {
     reader.setScaledSize(decodedSize);
   }
   const QImage::Format format = reader.imageFormat();
-  const quint64 decodedBytes = size.isValid() ? decodeCost(decodedSize, format) : 0;
+  const quint64 webpBytes = size.isValid() && reader.format().toLower() == "webp" ? webpDecodeCost(file, size) : 0;
+  const quint64 decodedBytes = !size.isValid() ? 0 : webpBytes != 0 ? webpBytes : decodeCost(decodedSize, format);
   if (!fitsInAvailableMemory(decodedBytes)) {
     // clang-format off
     result.error = QCoreApplication::translate("ImageView", "There is not enough memory to show this image of %1 × %2: decoding it takes %3.")

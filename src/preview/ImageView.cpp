@@ -201,16 +201,23 @@ void ImageView::loadImage() {
     updateZoomUi();
     return;
   }
+  // A read that fails says why, as the text preview does (a container deleted
+  // meanwhile is missing, not unreadable).
+  const quint64 mark = stowCore->logMark();
+  const auto unreadable = [mark] {
+    const QString reason = stowCore->readFailureReason(mark);
+    return reason.isEmpty() ? tr("File could not be read.") : tr("File could not be read.") + QLatin1Char('\n') + reason;
+  };
   const qint64 size = qint64(stowCore->nodeInfo(_nodeId).size);
   ContainerFile file(_nodeId, size);
   if (!file.open(QIODevice::ReadOnly)) {
-    showMessage(file.stale() ? tr("File is not available.") : tr("File could not be read."));
+    showMessage(file.stale() ? tr("File is not available.") : unreadable());
   } else if (file.size() == 0) {
     showMessage(tr("File is empty."));
   } else {
     DecodedImage decoded = decodeImage(&file);
     if (decoded.image.isNull()) {
-      showMessage(decoded.error);
+      showMessage(decoded.readFailed && !file.stale() ? unreadable() : decoded.error);
     } else {
       _fromVault = stowCore->isVault();
       _pixmap = QPixmap::fromImage(std::move(decoded.image));

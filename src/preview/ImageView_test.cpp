@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QImageWriter>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -21,6 +22,9 @@
 
 
 #include <zlib.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "core/UiHelpers.h"
 #include "platform/AvailableMemory.h"
@@ -164,6 +168,32 @@ QImage deepImage(int side) {
   return image;
 }
 
+// A WebP of `side`²: lossy or lossless (Qt's writer takes quality 100 for
+// lossless), with an alpha channel or without. The lossless one has a colour of
+// its own at nearly every pixel (a picture of few colours is kept in far less).
+// Made once each, so that a row can count the file's own bytes.
+QByteArray webp(int side, bool alpha, bool lossless) {
+  static QMap<QString, QByteArray> made;
+  const QString key = QStringLiteral("%1-%2-%3").arg(side).arg(alpha).arg(lossless);
+  if (made.contains(key)) return made.value(key);
+  QImage image(side, side, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  image.fill(alpha ? QColor(20, 120, 200, 128) : QColor(20, 120, 200));
+  for (int i = 0; i < side; ++i) image.setPixelColor(i, i, Qt::yellow);
+  if (lossless)
+    for (int y = 0; y < side; ++y) {
+      auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = 0; x < side; ++x) row[x] = qRgb((x * 7 + y) & 255, (y * 13 ^ x) & 255, (x * y) & 255);
+    }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "webp");
+  writer.setQuality(lossless ? 100 : 80);
+  writer.write(image);
+  made.insert(key, bytes);
+  return bytes;
+}
+
 // One icon file of several sizes, spliced from Qt's single-image icons: the
 // header, one directory entry each with its data offset, then the data.
 QByteArray icons(const QList<int>& sizes) {
@@ -238,6 +268,11 @@ class ImageViewTest : public QObject {
 
 private slots:
   void initTestCase() {
+#ifdef __GLIBC__
+    // Large blocks mapped on their own and given back when freed, so that each
+    // row's peak is its own and not taken from what an earlier row left in the heap.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     core = new StowboxCore();
     PreviewGeneration::instance();
     QVERIFY(previewtest::openFixture(dir.path(), "images",
@@ -259,7 +294,10 @@ private slots:
                                       {"rgba.png", transparentPng(3000)},
                                       {"rgb.png", png(3000, 3000)},
                                       {"grey.png", encoded(greyImage(3000), "PNG")},
-                                      {"deep.png", encoded(deepImage(1500), "PNG")}}));
+                                      {"deep.png", encoded(deepImage(1500), "PNG")},
+                                      {"lossy.webp", webp(3000, false, false)},
+                                      {"lossy-alpha.webp", webp(3000, true, false)},
+                                      {"lossless.webp", webp(1500, false, true)}}));
   }
   void cleanupTestCase() { delete core; }
 
@@ -478,6 +516,17 @@ private slots:
     QTest::newRow("RGB, read as RGB32: the image alone") << "rgb.png" << big * 4;
     QTest::newRow("grey, read as Grayscale8: the image and its RGB32 copy") << "grey.png" << big * (1 + 4);
     QTest::newRow("16-bit RGBA, read as RGBA64: the image and its premultiplied copy") << "deep.png" << deep * (8 + 4);
+    // The WebP reader decodes into an image of its own, shown as it is, beside
+    // the file it read in whole; a lossless picture is rebuilt in libwebp's own
+    // buffer first, and an alpha plane is decoded whole beside the picture.
+    const auto file = [](int side, bool alpha, bool lossless) {
+      return quint64(webp(side, alpha, lossless).size());
+    };
+    QTest::newRow("lossy WebP: the image and the file") << "lossy.webp" << big * 4 + file(3000, false, false);
+    QTest::newRow("lossy WebP with alpha: the image, the alpha plane and the file")
+        << "lossy-alpha.webp" << big * 4 + big + big / 4 + file(3000, true, false);
+    QTest::newRow("lossless WebP: the image, libwebp's copy and the file")
+        << "lossless.webp" << deep * (4 + 4) + file(1500, false, true);
   }
   void theMemoryCheckCountsTheDecodedImageAndItsCopy() {
     QFETCH(QString, name);
@@ -504,6 +553,10 @@ private slots:
     // screen), and an eighth more where the address sanitizer shadows what is
     // touched; a count of half the peak still fails by far.
     QVERIFY2(peak <= qint64(cost + cost / 8) + (qint64(8) << 20),
+             qPrintable(QString("%1 MB at the peak, %2 MB counted").arg(peak >> 20).arg(cost >> 20)));
+    // Nor counted far beyond what it takes: a count that doubles the peak
+    // refuses images that fit.
+    QVERIFY2(qint64(cost) <= peak + peak / 10 + (qint64(8) << 20),
              qPrintable(QString("%1 MB at the peak, %2 MB counted").arg(peak >> 20).arg(cost >> 20)));
   }
 
@@ -580,9 +633,10 @@ private slots:
     QCOMPARE(contextMenuOn(other->scrollArea()->viewport(), QContextMenuEvent::Mouse), QStringList{"Copy"});
   }
 
+  // Why, as the text window says it: the record the library logged.
   void aMissingNodeCannotBeRead() {
     ImageView view(987654321, nullptr);
-    QCOMPARE(view.message(), QString("File could not be read."));
+    QCOMPARE(view.message(), QString("File could not be read.\nSpecified node 987654321 does not exist in the container"));
   }
 
   void copiesTheFullImage() {

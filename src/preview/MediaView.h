@@ -121,6 +121,7 @@ private:
   // A whole file's end: on to the next file of the session, if there is one.
   void moveOnAtTheEnd();
   // At an end: the device lets its read-ahead go, and the bar shows it.
+  void showUndecodableVideo();
   void giveBackTheBuffer();
   // A new stretch of playback begins at `positionMs` (a jump or a start).
   void beginStretch(qint64 positionMs);

@@ -16,6 +16,7 @@
 #include "core/StowboxCore.h"
 #include "core/UiHelpers.h"
 #include "preview/ClickSlider.h"
+#include "preview/ContainerFile.h"
 #include "preview/ContainerMediaDevice.h"
 #include "preview/ContainerMediaSource.h"
 #include "preview/MediaAudioPage.h"
@@ -23,6 +24,7 @@
 #include "preview/MediaViewLog.h"
 #include "preview/MediaViewRules.h"
 #include "preview/PreviewSession.h"
+#include "preview/VideoTrackCodec.h"
 
 namespace {
 
@@ -194,6 +196,7 @@ void MediaView::onMediaStatusChanged(QMediaPlayer::MediaStatus status) {
   if (status == QMediaPlayer::LoadedMedia && !_player->hasVideo()) {
     setPage(AudioPage);
     _audioPage->setAudioOnly(true);
+    showUndecodableVideo();
   }
   startPlaybackIfReady();
   if (status == QMediaPlayer::EndOfMedia) {
@@ -213,6 +216,19 @@ void MediaView::onMediaStatusChanged(QMediaPlayer::MediaStatus status) {
     if (!endIsTheFilesEnd(QStringLiteral("end of media"))) return;
     moveOnAtTheEnd();
   }
+}
+
+void MediaView::showUndecodableVideo() {
+  // A video track the player found no decoder for plays as a sound alone: the
+  // file's header names the track, and the user is told why it is not shown.
+  ContainerFile file(_nodeId, qint64(stowCore->nodeInfo(_nodeId).size));
+  if (!file.open(QIODevice::ReadOnly)) return;
+  const QString codec = videoTrackCodec(&file);
+  if (codec.isEmpty()) return;
+  log(QStringLiteral("no decoder for the video track (%1)").arg(codec));
+  showMessage(tr("This video cannot be shown: this computer has no decoder for its %1 pictures. Only its sound is "
+                 "played.")
+                  .arg(codec));
 }
 
 void MediaView::giveBackTheBuffer() {

@@ -44,7 +44,7 @@ void TextView::showLoadMessage(const QString& text) {
 
 QString TextView::unreadableMessage(const ContainerFile& file, quint64 mark) const {
   if (file.stale()) return tr("File is not available.");
-  const QString reason = failureReason(stowCore->firstFailureSince(mark), stowCore->changedElsewhere());
+  const QString reason = stowCore->readFailureReason(mark);
   return reason.isEmpty() ? tr("File could not be read.") : tr("File could not be read.") + QLatin1Char('\n') + reason;
 }
 

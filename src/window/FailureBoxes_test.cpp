@@ -1,27 +1,35 @@
 // What a failure box (and a preview that cannot read) says of why, through the real
 // window over a real core, for each road where the library or the core logs the
-// reason: a save while another program saves, a save of a container deleted while
-// open, a preview, an extraction and a drag-out after another program replaced the
-// container, an item kept because a non-empty folder stands in its way, a read-only
-// and a full destination, a staging folder an earlier run left behind, a
-// destination moved while the extraction ran, and an add of a name already stored.
-// Each in English and in German.
+// reason: a save while another program saves or reads, a save of a container deleted
+// while open, a text preview after another program replaced the container and an
+// image preview after it was deleted, an extraction and a drag-out after another
+// program replaced the container, a whole and an item extraction after another
+// container's part took the place of one of ours, an item kept because a non-empty
+// folder stands in its way, a read-only and a full destination, a staging folder an
+// earlier run left behind, a destination moved while a whole or an item extraction
+// ran (every file then in the one folder the run began with), and an add of a name
+// already stored. Each in English and in German.
 #include "browser/FileManager.h"
 #include "browser/TreeView.h"
 #include "browser/WinDrag.h"
 #include "core/Application.h"
 #include "core/StowboxCore.h"
 #include "preview/CodeEdit.h"
+#include "preview/ImageView.h"
 #include "preview/TextView.h"
+#include "runtime/platform/Beneath.h"
 #include "testsupport/BoxScript.h"
 #include "testsupport/ContainerFixtures.h"
 #include "testsupport/CoreSignals.h"
 #include "testsupport/FileManagerRecorder.h"
+#include "testsupport/ScreenShot.h"
 #include "testsupport/WindowFixture.h"
 #include "window/Actions.h"
 #include "window/MainWindow.h"
 
+#include <QAbstractButton>
 #include <QDeadlineTimer>
+#include <QDirIterator>
 #include <QItemSelectionModel>
 #include <QtTest>
 
@@ -67,6 +75,50 @@ QString reasonOf(const QString& informative)
     return informative.section(QStringLiteral("\n\n"), -1);
 }
 
+// The files below a folder, "/"-joined relative paths, sorted.
+QStringList filesBelow(const QString& dir)
+{
+    QStringList files;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(dir).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+// With STOWBOX_SHOTS set, a box is saved with the whole screen before it is
+// answered with Ok: the shots of what the boxes say (testsupport/ScreenShot.h).
+BoxScript::Answer okAfterShot(const QString& name)
+{
+    if (!shots::wanted())
+        return BoxScript::standard(QMessageBox::Ok);
+    return BoxScript::call([name](QWidget* widget) {
+        shots::shootScreen(name);
+        auto* box = static_cast<QMessageBox*>(widget);
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->close();
+    });
+}
+
+// Another program moves `from` to `to` once, at the first of these moments.
+class MoveOnce
+{
+public:
+    MoveOnce(QString from, QString to) : _from(std::move(from)), _to(std::move(to)) {}
+    void operator()()
+    {
+        if (!_moved.exchange(true))
+            QDir().rename(_from, _to);
+    }
+
+private:
+    QString _from;
+    QString _to;
+    std::atomic<bool> _moved{false};
+};
+
 } // namespace
 
 class FailureBoxesTest : public WindowFixture
@@ -99,6 +151,8 @@ void FailureBoxesTest::cleanupTestCase()
 
 void FailureBoxesTest::init()
 {
+    if (shots::dark())
+        app()->applyColorScheme(Application::ColorScheme::Dark);
     QVERIFY(openWindow());
     ++_serial;
 }
@@ -180,12 +234,34 @@ void FailureBoxesTest::eachFailureSaysWhyInTheUsersLanguage_data()
     const QString folderDe = QStringLiteral("%1 ist ein Ordner, der nicht leer ist, daher wurde das gleichnamige "
                                             "Element nicht an seine Stelle gelegt. Verschieben oder benennen Sie den "
                                             "Ordner um und entpacken Sie dann erneut.");
+    const QString movedEn = QStringLiteral("Another program moved the destination %1 while the files were "
+                                           "extracted: the extracted files are all in %2.");
+    const QString movedDe = QStringLiteral("Ein anderes Programm hat das Ziel %1 während des Entpackens verschoben: "
+                                           "Die entpackten Dateien liegen alle in %2.");
+    const QString foreignEn = QStringLiteral("Extraction was not started: the files of parts 2 next to the container "
+                                             "belong to another container. Put this container's own parts in their "
+                                             "place and repeat the extraction.");
+    const QString foreignDe = QStringLiteral("Das Entpacken wurde nicht gestartet: Die Dateien der Teile 2 neben dem "
+                                             "Container gehören zu einem anderen Container. Legen Sie die eigenen "
+                                             "Teile dieses Containers an ihre Stelle und wiederholen Sie das "
+                                             "Entpacken.");
     const struct {
         const char* road;
         QString en;
         QString de;
     } roads[] = {
         {"a save while another program saves", busyEn, busyDe},
+        {"a save while another program reads",
+         QStringLiteral("Another program is reading this stowbox right now, so nothing was written. Save again once "
+                        "that program has closed it."),
+         QStringLiteral("Ein anderes Programm liest diese Stowbox gerade, daher wurde nichts geschrieben. Speichern "
+                        "Sie erneut, sobald dieses Programm sie geschlossen hat.")},
+        {"an image preview after the container was deleted",
+         QStringLiteral("File could not be read.\n") + missingEn,
+         QStringLiteral("Die Datei konnte nicht gelesen werden.\n") + missingDe},
+        {"a whole extraction after another container's part took the place of part 2", foreignEn, foreignDe},
+        {"an item extraction after another container's part took the place of part 2", foreignEn, foreignDe},
+        {"a whole extraction into a destination moved while it ran", movedEn, movedDe},
         {"a save of a container deleted while open", missingEn, missingDe},
         {"a text preview after the container was replaced",
          QStringLiteral("File could not be read.\n") + changedEn,
@@ -199,11 +275,7 @@ void FailureBoxesTest::eachFailureSaysWhyInTheUsersLanguage_data()
          QStringLiteral("%1 ist ein Ordner, den eine frühere Entpackung zurückgelassen hat. Er kann Dateien "
                         "enthalten, die diese Entpackung gerade ersetzte: Sehen Sie ihn durch, behalten Sie, was Ihnen "
                         "gehört, und löschen Sie ihn dann.")},
-        {"a destination moved while the extraction ran",
-         QStringLiteral("Another program moved the destination %1 while the files were extracted: the files "
-                        "extracted until then are in %2."),
-         QStringLiteral("Ein anderes Programm hat das Ziel %1 während des Entpackens verschoben: Die bis dahin "
-                        "entpackten Dateien liegen in %2.")},
+        {"an item extraction into a destination moved while it ran", movedEn, movedDe},
         {"an add of a name already stored",
          QStringLiteral("top.bin is already in the stowbox, so it was not added again. Rename the file, or delete "
                         "the stored one first."),
@@ -232,25 +304,84 @@ void FailureBoxesTest::eachFailureSaysWhyInTheUsersLanguage()
     QFETCH(QString, language);
     QFETCH(QString, sentence);
     const QString caseDir = _dir.filePath(QStringLiteral("case-%1").arg(_serial));
-    const fixtures::Container plain = fixtures::makeContainer(caseDir, Kind::Plain);
+    const bool parts = road.contains(QLatin1String("part"));
+    const fixtures::Container plain = fixtures::makeContainer(caseDir, parts ? Kind::Split : Kind::Plain);
     QVERIFY(!plain.path.isEmpty());
     QVERIFY(open(plain.path));
     app()->setLanguage(QLocale(language));
     const QString destination = caseDir + QStringLiteral("/out");
     QVERIFY(QDir().mkpath(destination));
+    FileManagerRecorder fileManager;
 
     QString shown;
-    if (road.startsWith(QLatin1String("a save"))) {
+    if (parts) {
+        // Part 2 of another container of the same name, put where ours was.
+        const fixtures::Container other = fixtures::makeContainer(caseDir + QStringLiteral("/elsewhere"), Kind::Split);
+        const QString ours = plain.dir + QStringLiteral("/%1_2.sbp").arg(plain.name);
+        QVERIFY(plain.parts.contains(ours));
+        QVERIFY(QFile::remove(ours));
+        QVERIFY(QFile::rename(other.dir + QStringLiteral("/%1_2.sbp").arg(other.name), ours));
+        BoxScript script;
+        if (road.contains(QLatin1String("whole"))) {
+            script.then(BoxScript::files({destination})).then(okAfterShot(QTest::currentDataTag()));
+            _actions->extractAction()->trigger();
+        } else {
+            script.then(okAfterShot(QTest::currentDataTag()));
+            select({QStringLiteral("docs"), QStringLiteral("top.bin"), QStringLiteral("notes.txt")});
+            QMetaObject::invokeMethod(_window, "onExtractItems", Q_ARG(QString, destination), Q_ARG(bool, false));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(script.answersLeft(), 0, 10000);
+        BOXES_DONE(script);
+        QCOMPARE(script.last().icon, QMessageBox::Warning);
+        if (language == QLatin1String("en_US"))
+            QCOMPARE(script.last().text, QStringLiteral("Archive parts belong to another container"));
+        QVERIFY(QDir(destination).isEmpty());
+        shown = script.last().informative;
+    } else if (road.contains(QLatin1String("whole"))) {
+        // Moved once the store reads the container's data, the run's folder open.
+        const QString movedTo = destination + QStringLiteral("-moved");
+        MoveOnce move(destination, movedTo);
+        const QMetaObject::Connection moving = connect(
+            _core, &StowboxCore::buffersChanges, _core, [&move] { move(); }, Qt::DirectConnection);
+        CoreSignals signals_(_core);
+        BoxScript script({BoxScript::files({destination}), BoxScript::accept(), okAfterShot(QTest::currentDataTag())});
+        _actions->extractAction()->trigger();
+        QVERIFY(signals_.waitFinished());
+        QTRY_COMPARE_WITH_TIMEOUT(script.answersLeft(), 0, 10000);
+        disconnect(moving);
+        BOXES_DONE(script);
+        QCOMPARE(script.last().icon, QMessageBox::Warning);
+        shown = reasonOf(script.last().informative);
+        sentence = sentence.arg(destination, movedTo);
+        // Every file in the one folder the run began with, none at the old path,
+        // and the file manager shown where they are.
+        QVERIFY(!QFileInfo::exists(destination));
+        QCOMPARE(filesBelow(movedTo), filesBelow(plain.source));
+        QCOMPARE(fileManager.opened, QStringList{movedTo});
+    } else if (road.contains(QLatin1String("image"))) {
+        const quint64 id = fixtures::nodeAt(*_core->veltra(), QStringLiteral("top.bin"));
+        QVERIFY(id != 0);
+        QVERIFY(QFile::remove(plain.path));
+        ImageView view(id, nullptr);
+        QVERIFY(!view.hasImage());
+        shown = view.message();
+        if (shots::wanted()) {
+            view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            shots::shootScreen(QTest::currentDataTag());
+        }
+    } else if (road.startsWith(QLatin1String("a save"))) {
         int locked = -1;
         if (road.contains(QLatin1String("deleted")))
             QVERIFY(QFile::remove(plain.path));
         else {
+            const bool reads = road.contains(QLatin1String("reads"));
             locked = ::open(plain.path.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
-            QVERIFY(locked >= 0 && ::flock(locked, LOCK_EX | LOCK_NB) == 0);
+            QVERIFY(locked >= 0 && ::flock(locked, (reads ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0);
         }
         QVERIFY(_core->createFold(QStringLiteral("mine")));
         CoreSignals signals_(_core);
-        BoxScript script({BoxScript::role(QMessageBox::AcceptRole), BoxScript::standard(QMessageBox::Ok)});
+        BoxScript script({BoxScript::role(QMessageBox::AcceptRole), okAfterShot(QTest::currentDataTag())});
         _actions->saveAction()->setEnabled(true);
         _actions->saveAction()->trigger();
         QVERIFY(signals_.waitFinished());
@@ -283,7 +414,6 @@ void FailureBoxesTest::eachFailureSaysWhyInTheUsersLanguage()
         QString path = sentence.contains(QLatin1String("%1")) ? destination + QStringLiteral("/top.bin") : QString();
         QString movedTo;
         std::unique_ptr<SmallMount> mount;
-        QMetaObject::Connection moving;
         if (road.contains(QLatin1String("staging"))) {
             // As makeUniqueDirectory makes them: the prefix, six letters, owner only.
             path = destination + QStringLiteral("/~TMP-a1B2c3");
@@ -291,13 +421,14 @@ void FailureBoxesTest::eachFailureSaysWhyInTheUsersLanguage()
             QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
             select({QStringLiteral("top.bin")});
         } else if (road.contains(QLatin1String("moved"))) {
-            // Moved while the store reads the item's data, its staging folder inside.
+            // Moved once the first of three items is in place: the other two
+            // follow it into the folder the run began with.
             path = destination;
             movedTo = destination + QStringLiteral("-moved");
-            moving = connect(
-                _core, &StowboxCore::buffersChanges, _core,
-                [destination, movedTo] { QDir().rename(destination, movedTo); }, Qt::DirectConnection);
-            select({QStringLiteral("top.bin")});
+            const auto move = std::make_shared<MoveOnce>(destination, movedTo);
+            for (const char* name : {"docs", "top.bin", "empty.txt"})
+                orvik::platform::faults::afterNamed(orvik::platform::faults::Step::MOVE, name, [move] { (*move)(); });
+            select({QStringLiteral("docs"), QStringLiteral("top.bin"), QStringLiteral("empty.txt")});
         } else if (road.contains(QLatin1String("replaced"))) {
             QVERIFY(fixtures::replaceElsewhere(plain));
             select({QStringLiteral("top.bin")});
@@ -316,16 +447,21 @@ void FailureBoxesTest::eachFailureSaysWhyInTheUsersLanguage()
         BoxScript script;
         if (!drop)
             script.then(BoxScript::accept());  // the options
-        script.then(BoxScript::standard(QMessageBox::Ok));
+        script.then(okAfterShot(QTest::currentDataTag()));
         QVERIFY(extract(destination, drop, script));
-        disconnect(moving);
+        orvik::platform::faults::clear();
         BOXES_DONE(script);
         QCOMPARE(script.last().icon, QMessageBox::Warning);
         QCOMPARE(script.last().informativeFormat, Qt::PlainText);
         shown = reasonOf(script.last().informative);
         sentence = movedTo.isEmpty() ? sentence.arg(path) : sentence.arg(path, movedTo);
-        if (!movedTo.isEmpty())
-            QVERIFY(QFileInfo::exists(movedTo + QStringLiteral("/top.bin")));
+        if (!movedTo.isEmpty()) {
+            QVERIFY(!QFileInfo::exists(destination));
+            QCOMPARE(filesBelow(movedTo), filesBelow(plain.source));
+            QCOMPARE(fileManager.opened.size(), 1);
+            QVERIFY2(fileManager.opened.first().startsWith(movedTo + QLatin1Char('/')),
+                     qPrintable(fileManager.opened.first()));
+        }
     }
     QCOMPARE(shown, sentence);
 }

@@ -127,6 +127,9 @@ private:
     // The extraction options dialog; false when declined (deleteParts unchanged).
     bool askExtractionOptions(bool& deleteParts);
     void showMissingParts(const QList<int>& parts);
+    // An extraction that put every file in place, and met on the way something
+    // the user must know of (a folder an earlier run left, a destination moved).
+    void showExtractedNotice(const QString& title, const QString& notice);
 
     MainButtonsLayout* _buttonsLayout = nullptr;
     FileManager* _fileManager = nullptr;

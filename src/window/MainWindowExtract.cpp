@@ -37,13 +37,34 @@ QString joinedParts(const QList<int>& parts)
 
 void MainWindow::showMissingParts(const QList<int>& parts)
 {
+    // A part whose name holds another container's part is there for the user to
+    // see: sending them to look for it would send them to the wrong file.
+    const QList<int> foreign = stowCore->foreignParts(parts);
+    QList<int> absent;
+    for (const int part : parts)
+        if (!foreign.contains(part))
+            absent.append(part);
     QMessageBox box(this);
     box.setIcon(QMessageBox::Warning);
     box.setTextFormat(Qt::PlainText);
-    box.setText(tr("Archive parts are missing"));
-    box.setInformativeText(tr("Extraction was not started: parts %1 are missing. Put them next to the container and "
-                              "repeat the extraction.")
-                               .arg(joinedParts(parts)));
+    if (foreign.isEmpty()) {
+        box.setText(tr("Archive parts are missing"));
+        box.setInformativeText(tr("Extraction was not started: parts %1 are missing. Put them next to the container "
+                                  "and repeat the extraction.")
+                                   .arg(joinedParts(absent)));
+    } else if (absent.isEmpty()) {
+        box.setText(tr("Archive parts belong to another container"));
+        box.setInformativeText(tr("Extraction was not started: the files of parts %1 next to the container belong to "
+                                  "another container. Put this container's own parts in their place and repeat the "
+                                  "extraction.")
+                                   .arg(joinedParts(foreign)));
+    } else {
+        box.setText(tr("Archive parts are missing"));
+        box.setInformativeText(tr("Extraction was not started: parts %1 are missing, and the files of parts %2 next "
+                                  "to the container belong to another container. Put this container's own parts next "
+                                  "to it and repeat the extraction.")
+                                   .arg(joinedParts(absent), joinedParts(foreign)));
+    }
     box.exec();
 }
 
@@ -125,6 +146,8 @@ void MainWindow::onExtractStowboxFinished(bool result, QString path)
 {
     dropProgress();
     if (result) {
+        if (const QString notice = failureReason(stowCore->taskFailure()); !notice.isEmpty())
+            showExtractedNotice(tr("Extract stowbox..."), notice);
         openInFileManager(path);
         return;
     }

@@ -50,13 +50,7 @@ void MainWindow::onExtractFilesFinished(QMap<QString, bool> result, QString path
         // met on the way (a folder an earlier run left, a destination moved).
         // A drop's target waits for its files meanwhile: its notice comes once
         // the target has them.
-        const auto show = [this, notice] {
-            QMessageBox box(this);
-            boxes::setUpFailureBox(box, QMessageBox::Warning, tr("Extract files..."), tr("The files were extracted."),
-                                   Qt::PlainText);
-            boxes::setReason(box, notice);
-            boxes::execFailureBox(box);
-        };
+        const auto show = [this, notice] { showExtractedNotice(tr("Extract files..."), notice); };
         if (isDrop)
             QTimer::singleShot(0, this, show);
         else
@@ -64,6 +58,14 @@ void MainWindow::onExtractFilesFinished(QMap<QString, bool> result, QString path
     }
     if (!isDrop && !firstExtracted.isEmpty())
         openInFileManager(platform::joinPath(platform::nativeSeparators(path), firstExtracted));
+}
+
+void MainWindow::showExtractedNotice(const QString& title, const QString& notice)
+{
+    QMessageBox box(this);
+    boxes::setUpFailureBox(box, QMessageBox::Warning, title, tr("The files were extracted."), Qt::PlainText);
+    boxes::setReason(box, notice);
+    boxes::execFailureBox(box);
 }
 
 namespace {
