@@ -1,11 +1,12 @@
 // The first picture of an intact video, opened again and again from a
-// container while the machine is busy: every open shows the file's first frame
-// whole (against ffmpeg's decode of it) and none calls the file damaged; quick
-// clicks along the seek bar land on the last one, on a whole picture; a video
-// cut short says how far it played. Rule: the busy loops run beside the
-// player, never in it, and a frame is kept as it comes and looked at later;
-// STOWBOX_MEDIA_OPENS sets how many opens each file gets (a few in CI, more by
-// hand).
+// container while the machine is busy: the first frame on screen is the file's
+// first whole picture (against ffmpeg's decode of it), nothing plays unseen,
+// and none calls the file damaged; a burst of clicks along the seek bar lands
+// on the last one soon after, never showing an earlier click's time; ten
+// presses of Next step ten files; a video cut short says how far it played.
+// Rule: the busy loops run beside the player, never in it, and a frame is kept
+// as it comes and looked at later; STOWBOX_MEDIA_OPENS sets how many opens
+// each file gets (a few in CI, more by hand).
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -211,6 +212,15 @@ private slots:
     const QByteArray ten = mediatest::ffmpeg(d, "ten.mp4", mediatest::videoArguments(10, true));
     QVERIFY(!ten.isEmpty());
     files["cut.mp4"] = ten.left(ten.size() * 9 / 10);
+    // The same, in the first pictures' size: its last samples lie beyond the
+    // cut, so the player never reads the file's last byte.
+    const QByteArray large = mediatest::ffmpeg(d, "ten-large.mp4",
+                                               {"-f", "lavfi", "-i", source, "-f", "lavfi", "-i",
+                                                "sine=frequency=440:sample_rate=44100", "-t", "10", "-c:v", "libx264",
+                                                "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac",
+                                                "-movflags", "+faststart"});
+    QVERIFY(!large.isEmpty());
+    files["cut-large.mp4"] = large.left(large.size() * 9 / 10);
     // No open before the counted ones: the first open of the process is the
     // one whose picture path is new.
     QVERIFY(previewtest::openFixture(d, "media", files));
@@ -220,17 +230,22 @@ private slots:
   void everyOpenShowsTheFirstPictureWhole_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("reopened");
-    QTest::newRow("H.264 with one key frame, new windows") << "one-key.mp4" << false;
-    QTest::newRow("VP9 and Opus in WebM, new windows") << "clip.webm" << false;
-    QTest::newRow("H.264 with one key frame, one window reopened") << "one-key.mp4" << true;
-    QTest::newRow("VP9 and Opus in WebM, one window reopened") << "clip.webm" << true;
+    // The latest time the first picture may have: the file's first frame
+    // (H.264 with B-frames starts at 80 ms here, VP9 at 7 ms), or, for a file
+    // whose first whole picture comes later, any (ffmpeg's picture says).
+    QTest::addColumn<qint64>("firstByUs");
+    QTest::newRow("H.264 with one key frame, new windows") << "one-key.mp4" << false << 3 * frameUs;
+    QTest::newRow("VP9 and Opus in WebM, new windows") << "clip.webm" << false << 3 * frameUs;
+    QTest::newRow("H.264 with one key frame, one window reopened") << "one-key.mp4" << true << 3 * frameUs;
+    QTest::newRow("VP9 and Opus in WebM, one window reopened") << "clip.webm" << true << 3 * frameUs;
     // Its first whole picture is its first key frame, 2.5 s in: ffmpeg's
     // first frame of it.
-    QTest::newRow("H.264 cut between key frames") << "between-keys.mp4" << false;
+    QTest::newRow("H.264 cut between key frames") << "between-keys.mp4" << false << qint64(10000000);
   }
   void everyOpenShowsTheFirstPictureWhole() {
     QFETCH(QString, name);
     QFETCH(bool, reopened);
+    QFETCH(qint64, firstByUs);
     const int opens = qMax(1, qEnvironmentVariableIntValue("STOWBOX_MEDIA_OPENS") ?: 3);
     const quint64 node = previewtest::topLevelId(name);
     const QImage reference = references[name];
@@ -253,7 +268,16 @@ private slots:
       std::unique_ptr<MediaView> made;
       if (!reopened || !kept) made = std::make_unique<MediaView>(node, nullptr);
       MediaView& view = made ? *made : *kept;
-      if (made) view.show();
+      if (made) {
+        // Loaded before the window is on screen, as when the window manager
+        // is slow to map it on a busy machine: nothing may play unseen.
+        runUntil([&] {
+          const QMediaPlayer::MediaStatus status = view.player()->mediaStatus();
+          return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia ||
+                 view.currentPage() == MediaView::MessagePage;
+        });
+        view.show();
+      }
       // Watched from before the window is on screen, or, reopened, from
       // before it is handed the file again.
       shown.watch(view);
@@ -277,7 +301,7 @@ private slots:
       qInfo().noquote() << what;
       // The first frame that reached the window is the one shown first, and
       // it is the file's first whole picture.
-      if (firstTime < 0 || firstTime != shown.earliestUs || difference > tolerance ||
+      if (firstTime < 0 || firstTime > firstByUs || firstTime != shown.earliestUs || difference > tolerance ||
           view.currentPage() == MediaView::MessagePage || !error.isEmpty())
         bad << what;
       if (reopened && made) kept = std::move(made);
@@ -304,17 +328,22 @@ private slots:
     const auto click = [&](double share) {
       QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(int(bar->width() * share), bar->height() / 2));
     };
-    // Thirty clicks within three seconds, back and forth over the bar, the
-    // last one far from all the others: no frame of an earlier click plays
-    // on that far.
+    // Thirty clicks within three seconds, as a hand gives them: each at its
+    // moment, later only when the window was busy then. Back and forth over
+    // the bar, the last one far from all the others: no frame of an earlier
+    // click plays on that far.
     stalls.reset();
-    for (int n = 0; n < 29; ++n) {
-      click(0.05 + (n * 37 % 29) * 0.02);
-      runUntil([] { return false; }, 100);
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
+    constexpr qint64 clicks = 30, apartMs = 100;
+    for (int n = 0; n < clicks; ++n) {
+      runUntil([&] { return sinceFirst.elapsed() >= n * apartMs; }, int(apartMs));
+      click(n + 1 < clicks ? 0.05 + (n * 37 % 29) * 0.02 : 0.85);
     }
-    click(0.85);
     QElapsedTimer sinceLast;
     sinceLast.start();
+    // Late clicks make the last one late: the time counts from its moment.
+    const qint64 lastLateMs = sinceFirst.elapsed() - (clicks - 1) * apartMs;
     const qint64 target = bar->value();
     const QString targetText = mediaTimeText(target);
     // The first frame of that stretch (before the click: the key frame it
@@ -324,7 +353,8 @@ private slots:
     QStringList otherTimes;
     runUntil([&] {
       const QString shownTime = view.timeText().section(QLatin1Char(' '), 0, 0);
-      if (landed.isValid() && landedAfterMs < 0 && shownTime == targetText) landedAfterMs = sinceLast.elapsed();
+      if (landed.isValid() && landedAfterMs < 0 && shownTime == targetText)
+        landedAfterMs = sinceLast.elapsed() + lastLateMs;
       // From the last click on, the time is the clicked one or later, never
       // a time an earlier click asked for.
       if (shownTime < targetText && !otherTimes.contains(shownTime)) otherTimes << shownTime;
@@ -337,7 +367,7 @@ private slots:
     const QImage reference = referenceFrame(dir.path() + "/large.mp4", landedUs / frameUs * frameUs);
     const double difference = shown.isNull() || reference.isNull() ? 255 : meanDifference(shown, reference);
     const QString what = QStringLiteral("clicked %1 ms, landed at %2 us differing by %3, picture and time there %4 ms "
-                                        "after the click, times shown before it \"%5\", the GUI thread stalled %6 ms "
+                                        "after the last click was given, times shown before it \"%5\", the GUI thread stalled %6 ms "
                                         "at most, position %7, page %8 \"%9\", player error \"%10\"")
                              .arg(target).arg(landedUs).arg(difference, 0, 'f', 1).arg(landedAfterMs)
                              .arg(otherTimes.join(' ')).arg(stalls.longestStallMs()).arg(view.player()->position())
@@ -350,7 +380,9 @@ private slots:
     QVERIFY2(difference <= tolerance, qPrintable(what));
     QVERIFY2(view.currentPage() == MediaView::VideoPage && error.isEmpty(), qPrintable(what));
     QVERIFY2(otherTimes.isEmpty(), qPrintable(what));
-    QVERIFY2(landedAfterMs >= 0, qPrintable(what));
+    // What the user sees: the picture and the time there soon after the hand
+    // stopped clicking.
+    QVERIFY2(landedAfterMs >= 0 && landedAfterMs <= 1500, qPrintable(what));
   }
 
   void tenPressesOfNextStepTenFiles() {
@@ -381,9 +413,15 @@ private slots:
     QVERIFY2(view.currentPage() == MediaView::VideoPage && view.player()->position() >= 300, qPrintable(what));
   }
 
+  void aCutVideoSaysHowFarItPlayed_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("small, sound and picture") << "cut.mp4";
+    QTest::newRow("the first pictures' size") << "cut-large.mp4";
+  }
   void aCutVideoSaysHowFarItPlayed() {
+    QFETCH(QString, name);
     const BusyMachine busy;
-    MediaView view(previewtest::topLevelId("cut.mp4"), nullptr);
+    MediaView view(previewtest::topLevelId(name), nullptr);
     view.show();
     runUntil([&] { return view.currentPage() == MediaView::MessagePage; }, 3 * loadTimeout);
     const QRegularExpression at("^The file ends at (\\d\\d):(\\d\\d) of 00:10: the rest of its data is missing\\.$");
