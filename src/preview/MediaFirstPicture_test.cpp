@@ -290,13 +290,15 @@ private slots:
         return (shown.frame.isValid() && view.player()->position() >= 1500) ||
                view.currentPage() == MediaView::MessagePage;
       });
+      // Before the test's own work on this thread below.
+      const qint64 stalledMs = stalls.longestStallMs();
       const QImage first = shown.frame.toImage();
       const qint64 firstTime = shown.frame.isValid() ? shown.frame.startTime() : -1;
       const double difference = first.isNull() ? 255 : meanDifference(first, reference);
       const QString what =
           QStringLiteral("open %1: first frame shown at %2 us differs by %3, the GUI thread stalled %4 ms at most, "
                          "page %5 \"%6\", player error \"%7\"")
-              .arg(open).arg(firstTime).arg(difference, 0, 'f', 1).arg(stalls.longestStallMs())
+              .arg(open).arg(firstTime).arg(difference, 0, 'f', 1).arg(stalledMs)
               .arg(view.currentPage()).arg(view.message(), error);
       qInfo().noquote() << what;
       // The first frame that reached the window is the one shown first, and
@@ -361,6 +363,8 @@ private slots:
       return (landedAfterMs >= 0 && view.player()->position() >= target + 500) ||
              view.currentPage() == MediaView::MessagePage;
     });
+    // Before the test's own work on this thread below.
+    const qint64 stalledMs = stalls.longestStallMs();
     const qint64 landedUs = landed.isValid() ? landed.startTime() : -1;
     const QImage shown = landed.toImage();
     // The frame shown holds the clicked time: ffmpeg's frame from its start.
@@ -370,7 +374,7 @@ private slots:
                                         "after the last click was given, times shown before it \"%5\", the GUI thread stalled %6 ms "
                                         "at most, position %7, page %8 \"%9\", player error \"%10\"")
                              .arg(target).arg(landedUs).arg(difference, 0, 'f', 1).arg(landedAfterMs)
-                             .arg(otherTimes.join(' ')).arg(stalls.longestStallMs()).arg(view.player()->position())
+                             .arg(otherTimes.join(' ')).arg(stalledMs).arg(view.player()->position())
                              .arg(view.currentPage()).arg(view.message(), error);
     qInfo().noquote() << what;
     // The bar kept the file's range through the clicks (an open again clears it).
