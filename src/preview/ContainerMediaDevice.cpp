@@ -87,7 +87,7 @@ bool ContainerMediaDevice::open(OpenMode mode) {
     _fileSize = facts.fileSize;
     _buffer.clear();
     _bufferStart = _readPos = _position = _furthestRead = 0;
-    _eof = _readFailed = _stopRequested = _readAheadStopped = false;
+    _eof = _readFailed = _stopRequested = _readAheadStopped = _readsInterrupted = false;
     _firstPiece = true;
     _parked = MediaWindowBytes();
     _parkedStart = 0;
@@ -206,6 +206,17 @@ void ContainerMediaDevice::resumeReadAhead() {
   _wantMore.notify_all();
 }
 
+void ContainerMediaDevice::interruptReads() {
+  Lock locker(_mutex);
+  _readsInterrupted = true;
+  _dataReady.notify_all();
+}
+
+void ContainerMediaDevice::resumeReads() {
+  Lock locker(_mutex);
+  _readsInterrupted = false;
+}
+
 qint64 ContainerMediaDevice::bufferStart() const {
   Lock locker(_mutex);
   return _bufferStart;
@@ -290,6 +301,7 @@ qint64 ContainerMediaDevice::readData(char* data, qint64 maxlen) {
   if (maxlen < 1) return 0;
   MediaLogBatch log;
   Lock locker(_mutex);
+  if (_readsInterrupted) return -1;
   qint64 p = _position;
   if (p >= _fileSize) return 0;
   // The player's random-access source takes a short piece for the end of the
@@ -306,7 +318,7 @@ qint64 ContainerMediaDevice::readData(char* data, qint64 maxlen) {
   while (done < wanted) {
     const qint64 at = p + done;
     if (at < _bufferStart || at >= windowEndLocked()) {
-      if (_stopRequested) return done > 0 ? done : -1;
+      if (_stopRequested || _readsInterrupted) return done > 0 ? done : -1;
       if (_readFailed) {
         if (done > 0) return done;
         log.add(deviceTag, QStringLiteral("readData -> -1 (error) at %1").arg(at));

@@ -75,6 +75,12 @@ public:
   // store, until resumeReadAhead (a seek or a new play) or a new open.
   void releaseBuffer();
   void resumeReadAhead();
+  // Ends every read of the player at once, the one waiting for the container
+  // too (it returns what it has, or -1), until resumeReads: the player's
+  // source asks for it when its pipeline flushes, for a seek or a stop, whose
+  // caller (the GUI thread) waits until the read has returned.
+  void interruptReads();
+  void resumeReads();
 
   // The window as it stands, for the window's tests and the benchmark.
   qint64 bufferStart() const;
@@ -130,6 +136,7 @@ private:
   bool _stopRequested = false;  // _mutex
   bool _firstPiece = true;    // _mutex: the next range read is the short one
   bool _readAheadStopped = false;  // _mutex: set by releaseBuffer, cleared by resumeReadAhead and open
+  bool _readsInterrupted = false;  // _mutex: set by interruptReads, cleared by resumeReads and open
   qint64 _waitingFor = -1;    // _mutex: the offset a read of the player waits for, or -1
   // The window as a restart left it. The player's source probes the start,
   // the end and the middle of a file and comes back, and jumps back after a

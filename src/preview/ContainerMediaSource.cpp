@@ -24,6 +24,7 @@ constexpr const char* protocol = "stowbox-media";
 // A published device; `busy` counts the reads running on it.
 struct Published {
   ContainerMediaDevice* device = nullptr;
+  GstElement* element = nullptr;  // the source element reading it, from its start to its stop; not owned
   int busy = 0;
   std::mutex reading;  // one seek-and-read at a time on the device
 };
@@ -74,7 +75,9 @@ quint64 tokenFromUri(const gchar* uri) {
 
 struct StowboxSrc {
   GstBaseSrc parent;
-  quint64 token;  // object lock; set before the element starts
+  quint64 token;     // object lock; set before the element starts
+  gboolean flushing; // object lock: between unlock and unlock_stop
+  guint flushes;     // object lock: unlocks so far, so a fill sees one that came and went
 };
 
 struct StowboxSrcClass {
@@ -124,13 +127,92 @@ void uriHandlerInit(gpointer interface, gpointer) {
   handler->set_uri = setUri;
 }
 
+// A decoder that shows what it decodes without the pictures it refers to
+// (libav's, by default) paints grey blocks from a file whose first packets
+// are not a key frame, until the first one comes: it waits for a whole
+// picture, as ffmpeg does.
+void decodeWholePicturesOnly(GstBin*, GstBin*, GstElement* element, gpointer) {
+  GParamSpec* spec = g_object_class_find_property(G_OBJECT_GET_CLASS(element), "output-corrupt");
+  if (spec && spec->value_type == G_TYPE_BOOLEAN && (spec->flags & G_PARAM_WRITABLE))
+    g_object_set(element, "output-corrupt", FALSE, nullptr);
+}
+
+// The pipeline an element is in (a reference), or null.
+GstObject* pipelineOf(GstElement* element) {
+  GstObject* top = gst_object_get_parent(GST_OBJECT(element));
+  while (top) {
+    GstObject* above = gst_object_get_parent(top);
+    if (!above) break;
+    gst_object_unref(top);
+    top = above;
+  }
+  return top;
+}
+
+// Once for the player's whole pipeline, before its decoders are added.
+void watchDecodersOf(GstElement* source) {
+  GstObject* top = pipelineOf(source);
+  if (!top) return;
+  static const char* const watched = "stowbox-watches-decoders";
+  if (GST_IS_BIN(top) && !g_object_get_data(G_OBJECT(top), watched)) {
+    g_object_set_data(G_OBJECT(top), watched, GINT_TO_POINTER(1));
+    g_signal_connect(top, "deep-element-added", G_CALLBACK(decodeWholePicturesOnly), nullptr);
+  }
+  gst_object_unref(top);
+}
+
+// Which element reads a published device: registryLock held.
+void setElementLocked(quint64 token, GstElement* element, GstElement* was) {
+  const auto it = published.find(token);
+  if (it != published.end() && it->second.element == was) it->second.element = element;
+}
+
 gboolean sourceStart(GstBaseSrc* base) {
+  watchDecodersOf(GST_ELEMENT(base));
+  {
+    std::lock_guard<std::mutex> locker(registryLock);
+    setElementLocked(tokenOfSource(asSource(base)), GST_ELEMENT(base), nullptr);
+  }
   if (Held(tokenOfSource(asSource(base)))) return TRUE;
   GST_ELEMENT_ERROR(base, RESOURCE, OPEN_READ, ("The file is no longer available."), (nullptr));
   return FALSE;
 }
 
-gboolean sourceStop(GstBaseSrc*) { return TRUE; }
+gboolean sourceStop(GstBaseSrc* base) {
+  std::lock_guard<std::mutex> locker(registryLock);
+  setElementLocked(tokenOfSource(asSource(base)), nullptr, GST_ELEMENT(base));
+  return TRUE;
+}
+
+// A flush (a seek, a stop, a new source) waits on the thread that asked for it,
+// the GUI thread, until the fill running now returns: the fill must not wait
+// for the container then.
+gboolean sourceUnlock(GstBaseSrc* base) {
+  StowboxSrc* source = asSource(base);
+  GST_OBJECT_LOCK(source);
+  source->flushing = TRUE;
+  ++source->flushes;
+  GST_OBJECT_UNLOCK(source);
+  if (const Held held{tokenOfSource(source)}) held->device->interruptReads();
+  return TRUE;
+}
+
+gboolean sourceUnlockStop(GstBaseSrc* base) {
+  StowboxSrc* source = asSource(base);
+  GST_OBJECT_LOCK(source);
+  source->flushing = FALSE;
+  GST_OBJECT_UNLOCK(source);
+  if (const Held held{tokenOfSource(source)}) held->device->resumeReads();
+  return TRUE;
+}
+
+// The flushes so far, or -1 while one runs.
+qint64 flushesOf(StowboxSrc* source) {
+  GST_OBJECT_LOCK(source);
+  const qint64 flushes = source->flushing ? -1 : qint64(source->flushes);
+  GST_OBJECT_UNLOCK(source);
+  return flushes;
+}
 
 gboolean sourceIsSeekable(GstBaseSrc*) { return TRUE; }
 
@@ -142,7 +224,10 @@ gboolean sourceSize(GstBaseSrc* base, guint64* size) {
 }
 
 GstFlowReturn sourceFill(GstBaseSrc* base, guint64 offset, guint length, GstBuffer* buffer) {
-  const Held held(tokenOfSource(asSource(base)));
+  StowboxSrc* source = asSource(base);
+  const qint64 flushes = flushesOf(source);
+  if (flushes < 0) return GST_FLOW_FLUSHING;
+  const Held held(tokenOfSource(source));
   if (!held) return GST_FLOW_FLUSHING;
   ContainerMediaDevice* device = held->device;
   if (qint64(offset) >= device->size()) return GST_FLOW_EOS;
@@ -153,9 +238,12 @@ GstFlowReturn sourceFill(GstBaseSrc* base, guint64 offset, guint length, GstBuff
     // The device's reads wait for the container, never without bound, and
     // end at once when it closes.
     std::lock_guard<std::mutex> locker(held->reading);
-    if (device->seek(qint64(offset))) got = device->read(reinterpret_cast<char*>(map.data), qint64(length));
+    if (flushesOf(source) == flushes && device->seek(qint64(offset)))
+      got = device->read(reinterpret_cast<char*>(map.data), qint64(length));
   }
   gst_buffer_unmap(buffer, &map);
+  // Cut short by a flush: nobody waits for these bytes any more.
+  if (flushesOf(source) != flushes) return GST_FLOW_FLUSHING;
   if (got < 0) {
     GST_ELEMENT_ERROR(base, RESOURCE, READ, ("The file could not be read."),
                       ("read failed at offset %llu", static_cast<unsigned long long>(offset)));
@@ -178,6 +266,8 @@ void sourceClassInit(gpointer klass, gpointer) {
   auto* base = static_cast<GstBaseSrcClass*>(klass);
   base->start = sourceStart;
   base->stop = sourceStop;
+  base->unlock = sourceUnlock;
+  base->unlock_stop = sourceUnlockStop;
   base->is_seekable = sourceIsSeekable;
   base->get_size = sourceSize;
   base->fill = sourceFill;
@@ -185,6 +275,8 @@ void sourceClassInit(gpointer klass, gpointer) {
 
 void sourceInit(GTypeInstance* instance, gpointer) {
   asSource(instance)->token = 0;
+  asSource(instance)->flushing = FALSE;
+  asSource(instance)->flushes = 0;
   gst_base_src_set_format(GST_BASE_SRC(instance), GST_FORMAT_BYTES);
 }
 
@@ -222,6 +314,24 @@ QUrl publish(ContainerMediaDevice* device) {
     published[token].device = device;
   }
   return QUrl(uriOfToken(token));
+}
+
+bool seek(ContainerMediaDevice* device, qint64 positionMs) {
+  GstObject* pipeline = nullptr;
+  {
+    std::lock_guard<std::mutex> locker(registryLock);
+    const auto token = tokenOf.find(device);
+    if (token == tokenOf.end()) return false;
+    const Published& entry = published[token->second];
+    // Not under the lock: the seek's flush asks the element to unlock.
+    if (entry.element) pipeline = pipelineOf(entry.element);
+  }
+  if (!pipeline) return false;
+  const bool done = GST_IS_ELEMENT(pipeline) &&
+                    gst_element_seek_simple(GST_ELEMENT(pipeline), GST_FORMAT_TIME, GST_SEEK_FLAG_FLUSH,
+                                            gint64(qMax<qint64>(0, positionMs)) * GST_MSECOND);
+  gst_object_unref(pipeline);
+  return done;
 }
 
 void withdraw(ContainerMediaDevice* device) {

@@ -15,6 +15,10 @@ namespace ContainerMediaSource {
 // source element cannot be registered with GStreamer; the caller then hands
 // the device to the player as it is.
 QUrl publish(ContainerMediaDevice* device);
+// Seeks the pipeline that reads `device` to the place, with a flush that ends
+// its running reads at once, and without waiting for the pipeline to settle;
+// false when no pipeline reads it.
+bool seek(ContainerMediaDevice* device, qint64 positionMs);
 // From now on the URL of `device` reads nothing; returns once no read of it runs.
 void withdraw(ContainerMediaDevice* device);
 

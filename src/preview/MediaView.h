@@ -118,6 +118,9 @@ private:
   // file's data ends early (sentence), whether it is whole (true: the caller
   // ends as usual), or whether playback goes on from before the last jump.
   bool endIsTheFilesEnd(const QString& road);
+  // The stretch that an end taken for false began has ended or failed before
+  // decoding anything.
+  bool falseEndRanOut() const;
   // A whole file's end: on to the next file of the session, if there is one.
   void moveOnAtTheEnd();
   // At an end: the device lets its read-ahead go, and the bar shows it.
@@ -199,6 +202,10 @@ private:
   bool _geometryRestored = false;
   bool _sliderPressed = false;
   bool _autoPlayPending = false;
+  // The place of a seek made past the player, until the player reports a
+  // position there: its reports from before the seek say where the picture
+  // no longer is. -1 for none.
+  qint64 _seekTargetMs = -1;
   qint64 _falseEndAt = -1;         // where the last false end was, -1 for none this file
   bool _playingBeforeEnd = false;  // the state an end of the media interrupted
   bool _playedAgain = false;       // this file was opened once more after a player error

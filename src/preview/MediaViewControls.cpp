@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVideoWidget>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include "preview/ClickSlider.h"
 #include "preview/MediaAudioPage.h"
@@ -118,6 +119,15 @@ bool MediaView::eventFilter(QObject* watched, QEvent* event) {
       if ((watched == this && !overToolbar) || (watched == _toolbar && !insideWindow)) _hideTimer->start();
       break;
     }
+    case QEvent::Show:
+      // The native window exists from here on: its exposure, not the show,
+      // puts the picture on screen.
+      if (watched == this && windowHandle()) windowHandle()->installEventFilter(this);
+      break;
+    case QEvent::Expose:
+      if (watched == windowHandle() && _autoPlayPending)
+        QTimer::singleShot(0, this, &MediaView::startPlaybackIfReady);
+      break;
     default:
       break;
   }

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
 
 #include "browser/FileIconProvider.h"
 #include "core/AppSettings.h"
@@ -93,6 +94,7 @@ void MediaView::detachDevice() {
 
 void MediaView::loadNode(quint64 nodeId) {
   detachDevice();
+  _seekTargetMs = -1;
   // Only the opening again after a player error keeps its place and its
   // one chance; any other load starts the file afresh.
   if (nodeId != _nodeId) _resumeAt = -1;
@@ -122,6 +124,7 @@ void MediaView::onStoreReset() {
   // The container this window read from is gone: its ids may name nodes of
   // the next one, so nothing of it is kept.
   detachDevice();
+  _seekTargetMs = -1;
   _nodeId = 0;
   _durationMs = 0;
   _resumeAt = -1;
@@ -176,7 +179,9 @@ void MediaView::onPreviousMedia() {
 }
 
 void MediaView::startPlaybackIfReady() {
-  if (!_autoPlayPending || !isVisible()) return;
+  // On screen, not merely shown: the window manager may take seconds to map a
+  // window on a busy machine, and what plays before that is never seen.
+  if (!_autoPlayPending || !isVisible() || !windowHandle() || !windowHandle()->isExposed()) return;
   const QMediaPlayer::MediaStatus status = _player->mediaStatus();
   if (status != QMediaPlayer::LoadedMedia && status != QMediaPlayer::BufferedMedia) return;
   _autoPlayPending = false;
@@ -253,6 +258,10 @@ void MediaView::onPlaybackStateChanged(QMediaPlayer::PlaybackState state) {
 
 void MediaView::onPlayerPositionChanged(qint64 position) {
   if (_endedEarly) return;
+  if (_seekTargetMs >= 0) {
+    if (position < _seekTargetMs - 100 || position > _seekTargetMs + 1000) return;
+    _seekTargetMs = -1;
+  }
   if (_player->playbackState() == QMediaPlayer::PlayingState && mediaPlayedOn(_lastPositionMs, position))
     noteDecoded(position);
   _lastPositionMs = position;
@@ -274,7 +283,7 @@ void MediaView::updateSeekEnabled() { _positionSlider->setEnabled(_durationMs > 
 void MediaView::onPlayerError(QMediaPlayer::Error error, const QString& text) {
   if (error == QMediaPlayer::NoError) return;
   log(QStringLiteral("player ERROR code=%1: %2").arg(int(error)).arg(text));
-  if (_device && !_device->readFailed() && !_playedAgain) {
+  if (_device && !_device->readFailed() && !_playedAgain && !falseEndRanOut()) {
     // This Qt's GStreamer source now and then hands its demuxer a piece
     // read for an earlier request (an in-memory buffer shows it too), and
     // the demuxer gives up on a file that is whole. The device read
@@ -316,7 +325,15 @@ void MediaView::onVideoFrameTime(qint64 frameMs) {
   if (frameMs >= _stretchStartMs) noteDecoded(qMax(frameMs, _stretchStartMs + 1));
 }
 
+bool MediaView::falseEndRanOut() const {
+  return _falseEndAt >= 0 && _stretchStartMs == _falseEndAt && _stretchDecodedMs < 0;
+}
+
 bool MediaView::endIsTheFilesEnd(const QString& road) {
+  // Playback went on from an end taken for false and found nothing more: the
+  // end was true, and the data ends where playback had reached, said now
+  // rather than after playing the file again.
+  if (falseEndRanOut()) _dataEndMs = _falseEndAt;
   const bool readToEnd = _device && _device->readToEnd();
   const MediaEnd verdict = mediaEndVerdict(_durationMs, _stretchStartMs, _stretchDecodedMs, readToEnd, _dataEndMs,
                                            !_playedOnFromBefore && _decodedBeforeMs >= 0);
@@ -368,9 +385,10 @@ void MediaView::showEarlyEnd(qint64 endedAt, const QString& road) {
 }
 
 void MediaView::updateTimeLabel() {
-  const qint64 position = _endedEarly       ? _endedEarlyAt
-                          : _sliderPressed    ? _positionSlider->value()
-                                              : (_player ? _player->position() : 0);
+  const qint64 position = _endedEarly          ? _endedEarlyAt
+                          : _sliderPressed       ? _positionSlider->value()
+                          : _seekTargetMs >= 0   ? _seekTargetMs
+                                                 : (_player ? _player->position() : 0);
   _timeLabel->setText(QStringLiteral("%1 / %2").arg(mediaTimeText(position), mediaTimeText(_durationMs)));
 }
 
@@ -413,7 +431,16 @@ void MediaView::seekPlayer(qint64 positionMs) {
   if (_device) _device->resumeReadAhead();
   beginStretch(positionMs);
   _playedOnFromBefore = false;
-  _player->setPosition(positionMs);
+  // This Qt's setPosition first waits, on this thread and up to a second,
+  // until the pipeline has settled after the seek before: a quick run of
+  // clicks is then worked off one by one. The pipeline is asked directly
+  // while it plays or pauses; a later seek replaces a running one at once.
+  const QMediaPlayer::PlaybackState state = _player->playbackState();
+  _seekTargetMs = -1;
+  if (state != QMediaPlayer::StoppedState && ContainerMediaSource::seek(_device, positionMs))
+    _seekTargetMs = positionMs;
+  else
+    _player->setPosition(positionMs);
 }
 
 void MediaView::onVolumeChanged(int value) {
