@@ -242,28 +242,15 @@ void startBatch(Veltra& store, Veltra::Workers& workers, std::deque<const Node*>
     batch.clear();
 }
 
-// What a node a batch writes costs beside its data, in bytes of data that
-// cost as much: a file is made, written and closed, and its line recorded,
-// whatever its length. Counted in, the batches of a tree of many small files
-// and a few large ones end together; by data alone, the batch of the small
-// files took twice as long.
-constexpr double NODE_COST = 16 * 1024;
-
-double costOf(const Veltra& store, const Node& node) {
-    return double(node.length) + (extraction::batchWrites(store, node) ? NODE_COST : 0);
-}
-
-// Batches of about equal cost in ascending id order, one thread each, for
-// split containers whose data exceeds one part; else one batch here.
+// Batches of about equal byte size in ascending id order, one thread each,
+// for split containers whose data exceeds one part; else one batch here.
 void distribute(Veltra& store, const std::vector<const Node*>& nodes, uint64_t total) {
     const uint16_t workers = store.threads >= 2 && store.isSplit() ? store.threads : 1;
     if (workers <= 1 || total <= store.partSize) {
         store.extractBatch(std::deque<const Node*>(nodes.begin(), nodes.end()), total);
         return;
     }
-    double costs = 0;
-    for (const Node* node : nodes) costs += costOf(store, *node);
-    const double share = std::ceil(costs / double(workers));
+    const double share = std::ceil(double(total) / double(workers));
     if (store.extraction) store.extraction->readAhead = false;
     Veltra::Workers threads;
     std::deque<const Node*> batch;
@@ -274,7 +261,7 @@ void distribute(Veltra& store, const std::vector<const Node*>& nodes, uint64_t t
             sum = 0;
         }
         batch.push_back(node);
-        sum += costOf(store, *node);
+        sum += double(node->length);
     }
     if (!batch.empty()) startBatch(store, threads, batch, total);
     threads.join();
