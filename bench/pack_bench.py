@@ -15,13 +15,16 @@
 #   bench/pack_bench.py --before BUILD --after BUILD --tail [--reps 3]
 #   bench/pack_bench.py --before BUILD --after BUILD --map-tail [--reps 5]
 #   bench/pack_bench.py --make-build DIR REV     (worktree of REV + build-bench)
-#   bench/pack_bench.py --extract --before BUILD --after BUILD [...]
+#   bench/pack_bench.py --extract --before BUILD --after BUILD [--beside-unsplit] [...]
 #
 # --extract measures extraction instead: each tree is packed once (by this
 # tree's pack_tool against the after build, with the same flags) and
 # tarred once (`tar -cf - | zstd -3 -T1`), then each rep extracts the whole
 # container with each build's pack_tool (the application's settings and
 # receivers unless --library-defaults) and the peer `zstd -dc | tar -x`.
+# --beside-unsplit adds, to the same rotation, each build's extraction of
+# the tree packed once more with --library-defaults (one container file,
+# no parts), and gives each build's split / unsplit ratios.
 #
 # A set "tinyN" is N files of 12 bytes, 100 to a folder (N with k or M:
 # tiny200k, tiny1M); --million packs tiny10k and tiny1M (--million-sets)
@@ -310,13 +313,22 @@ def extract_argv(tool, args, container, out, threads):
 
 
 def compare_extract(args, tools, scratch, sets, thread_counts):
-    sides = list(tools.keys()) + ["peer"]
+    # With --beside-unsplit each build also extracts, in the same rotation,
+    # the tree packed unsplit (pack_tool pack --library-defaults: the store's
+    # 500 MB part size, so one container file) with the same settings.
+    unsplit = {side + "-unsplit": tool for side, tool in tools.items()} if args.beside_unsplit else {}
+    sides = list(tools.keys()) + list(unsplit.keys()) + ["peer"]
     for name, tree, threads, cpus in rows(args, scratch, sets, thread_counts):
         packed = os.path.join(scratch, "packed")
         clean(packed)
         # One container and one tarball serve every side, packed on the
         # same cores as the reps.
         ok, _, _, _ = run_measured(pack_argv(maker(tools), args, tree, packed, threads), cpus)
+        whole = os.path.join(scratch, "packed-unsplit")
+        if unsplit:
+            clean(whole)
+            ok = ok and run_measured([maker(tools), "pack", "--library-defaults", tree, whole, "box", str(threads)],
+                                     cpus)[0]
         tarball = os.path.join(packed, "peer.tar.zst")
         ok = ok and run_measured(["sh", "-c", "tar -cf - -C '%s' . | zstd -q -f -3 -T1 -o '%s'" % (
             tree, tarball)], cpus)[0]
@@ -330,6 +342,8 @@ def compare_extract(args, tools, scratch, sets, thread_counts):
         def argv_of(side):
             if side == "peer":
                 return ["sh", "-c", "zstd -dc -q '%s' | tar -x -C '%s'" % (tarball, out)]
+            if side in unsplit:
+                return extract_argv(unsplit[side], args, os.path.join(whole, "box.sbx"), out, threads)
             return extract_argv(tools[side], args, container, out, threads)
 
         load_before = load_text()
@@ -338,8 +352,14 @@ def compare_extract(args, tools, scratch, sets, thread_counts):
         print("\n%s extracted, %d threads on cpus %s, %d reps, container %.2f MiB in %d part files, "
               "load before %s, after %s" % (name, threads, sorted(cpus), args.reps, stored / 1048576.0, parts,
                                             load_before, load_text()))
-        print_sides(tools, sides, results, False)
+        print_sides(list(tools.keys()) + list(unsplit.keys()), sides, results, False)
+        for side in tools:
+            if side + "-unsplit" in results:
+                ratios = [a[0] / u[0] for a, u in zip(results[side], results[side + "-unsplit"])]
+                cpu = [a[1] / u[1] for a, u in zip(results[side], results[side + "-unsplit"])]
+                print("  %s split/unsplit  wall %s  cpu %s" % (side, ratio_text(ratios), ratio_text(cpu)))
         shutil.rmtree(packed, ignore_errors=True)
+        shutil.rmtree(whole, ignore_errors=True)
 
 
 def same_search(tools, scratch, args):
@@ -546,6 +566,8 @@ def main():
     parser.add_argument("--million", action="store_true", help="only the 1M tiny files mode")
     parser.add_argument("--extract", action="store_true",
                         help="measure the extraction of the packed trees instead of the pack")
+    parser.add_argument("--beside-unsplit", action="store_true",
+                        help="with --extract: each build also extracts the tree packed unsplit")
     parser.add_argument("--tail", action="store_true",
                         help="only the tail after the search graph of the 100k tiny pack, under perf")
     parser.add_argument("--map-tail", action="store_true",

@@ -31,4 +31,17 @@ std::shared_ptr<std::vector<char>> take(uint64_t raw);
 void beginKeeping();
 void endKeeping();
 
+// A thread that decodes frames one after another on its own for as long as
+// this lives (a batch thread of a split extraction, reading its parts): one
+// buffer is kept for each such thread, so that each decodes into pages it
+// let go instead of the others' taking the one spare in turn. Without one,
+// or with one, a single buffer is kept.
+class Reader {
+public:
+    Reader();
+    ~Reader();
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+};
+
 }  // namespace orvik::frames

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "format/FrameBuffers.h"
 #include "format/Pyxa.h"
 #include "format/testsupport/PyxaTestSupport.h"
@@ -111,6 +113,44 @@ TEST(FrameBuffers, AFrameLargerThanEveryKeptBufferTakesOneInsteadOfANewOneBeside
         larger->assign(size_t(LARGER), 'y');
         EXPECT_EQ(larger->size(), LARGER);
         EXPECT_TRUE(frames::take(SMALLER)->empty());  // nothing was left aside
+    }
+    frames::endKeeping();
+}
+
+// The batch threads of a split extraction each decode their own parts'
+// frames: each one's buffer is kept for its next frame while both read, so
+// neither decodes into fresh pages because the other took the one spare;
+// once a reader is done, its spare goes.
+TEST(FrameBuffers, EachReaderThreadKeepsABufferOfItsOwn) {
+    constexpr uint64_t SIZE = 1 << 20;
+    auto filled = [] {
+        auto buffer = frames::take(SIZE);
+        buffer->assign(size_t(SIZE), 'x');
+        return buffer;
+    };
+    frames::beginKeeping();
+    {
+        std::optional<frames::Reader> first, second;
+        first.emplace();
+        second.emplace();
+        auto a = filled(), b = filled();
+        const void* at[2] = {a.get(), b.get()};
+        a.reset();
+        b.reset();  // both kept
+        // A kept buffer comes with its room; a new one has none.
+        auto isKept = [&](const std::shared_ptr<std::vector<char>>& buffer) {
+            return (buffer.get() == at[0] || buffer.get() == at[1]) && buffer->capacity() >= SIZE;
+        };
+        auto again = frames::take(SIZE), more = frames::take(SIZE);
+        EXPECT_NE(again.get(), more.get());
+        EXPECT_TRUE(isKept(again));
+        EXPECT_TRUE(isKept(more));
+        again.reset();
+        more.reset();
+        second.reset();  // one reader left: one spare
+        auto kept = frames::take(SIZE);
+        EXPECT_TRUE(isKept(kept));
+        EXPECT_FALSE(isKept(frames::take(SIZE)));
     }
     frames::endKeeping();
 }

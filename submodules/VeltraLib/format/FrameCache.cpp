@@ -93,10 +93,12 @@ namespace orvik::frames {
 
 namespace {
 
-// One buffer is kept: the frame let go when the cache takes the next one
-// is followed by one decoded into its buffer, so one spare carries the
-// whole pass; a second would lie idle beside the cached frame and the one
-// being decoded, a whole large frame of pages for nothing.
+// One buffer is kept for each thread decoding frames in turn (one when no
+// Reader says there are more): the frame a thread let go when its cache
+// takes the next one is followed by one it decodes into that buffer, so
+// one spare carries a thread's whole pass; a second would lie idle beside
+// the cached frame and the one being decoded, a whole large frame of pages
+// for nothing.
 constexpr size_t KEPT_BUFFERS = 1;
 // Smaller buffers come cheaply from the heap: not worth holding on to.
 constexpr size_t KEPT_LEAST = 64 * 1024;
@@ -105,9 +107,17 @@ using kept_t = std::vector<std::unique_ptr<std::vector<char>>>;
 
 struct Keeping {
     std::mutex lock;
-    unsigned passes = 0;  // lock
-    kept_t spare;         // lock
+    unsigned passes = 0;   // lock
+    unsigned readers = 0;  // lock
+    kept_t spare;          // lock
+    size_t room() const { return std::max<size_t>(KEPT_BUFFERS, readers); }
 };
+
+// Caller holds k.lock.
+kept_t::iterator smallestOf(kept_t& spare) {
+    return std::min_element(spare.begin(), spare.end(),
+                            [](const auto& a, const auto& b) { return a->capacity() < b->capacity(); });
+}
 
 Keeping& keeping() {
     static Keeping* instance = new Keeping();  // outlives every frame, never destroyed
@@ -119,14 +129,13 @@ void giveBack(std::vector<char>* buffer) {
     Keeping& k = keeping();
     std::unique_lock<std::mutex> guard(k.lock);
     if (k.passes == 0 || owned->capacity() < KEPT_LEAST) return;
-    if (k.spare.size() < KEPT_BUFFERS) {
+    if (k.spare.size() < k.room()) {
         k.spare.push_back(std::move(owned));
         return;
     }
     // The larger buffers are the ones worth keeping: a small frame after
     // them must not push out the room the next large frame needs.
-    auto smallest = std::min_element(k.spare.begin(), k.spare.end(),
-                                     [](const auto& a, const auto& b) { return a->capacity() < b->capacity(); });
+    auto smallest = smallestOf(k.spare);
     if ((*smallest)->capacity() < owned->capacity()) smallest->swap(owned);
 }
 
@@ -180,6 +189,26 @@ void endKeeping() {
         std::lock_guard<std::mutex> guard(k.lock);
         if (k.passes != 0) --k.passes;
         if (k.passes == 0) released.swap(k.spare);
+    }
+}
+
+Reader::Reader() {
+    Keeping& k = keeping();
+    std::lock_guard<std::mutex> guard(k.lock);
+    ++k.readers;
+}
+
+// The spare of a reader that is done goes, the smallest first; freed after
+// the lock.
+Reader::~Reader() {
+    kept_t released;
+    Keeping& k = keeping();
+    std::lock_guard<std::mutex> guard(k.lock);
+    if (k.readers != 0) --k.readers;
+    while (k.spare.size() > k.room()) {
+        auto smallest = smallestOf(k.spare);
+        released.push_back(std::move(*smallest));
+        k.spare.erase(smallest);
     }
 }
 

@@ -360,13 +360,22 @@ void Pyxa::endReading() {
 // A part is the exception to the first rule: one put back at its name (a
 // copy restored after it went missing) is a new file, and is read when its
 // header names this container and this part, as the open takes parts.
+// A part's header is read once for each file opened, not for each frame: a
+// pass's held descriptor keeps reading the file whose header it read, and
+// anything written into that file since (another part copied over it in
+// place) fails the index's checksum of every frame it reaches, which then
+// names the reason (frameError).
 std::shared_ptr<PyxaFile::Handle> Pyxa::frameReader(const std::string& file) {
     const bool identified = opened_.known && (opened_.device != 0 || opened_.inode != 0);
     if (file != path_ || write_.writing || !identified) return files_->openRead(file);
     auto same = [&](const PyxaFile::seen_t& which) {
         return expected_.set || (which.device == opened_.device && which.inode == opened_.inode);
     };
-    std::shared_ptr<PyxaFile::Handle> handle;
+    auto namesPart = [&](PyxaFile::Handle& opened) {
+        std::vector<char> head;
+        return !expected_.set ||
+               (opened.read(0, HEADER_SIZE, head) && namesExpectedPart(head.data(), head.size()));
+    };
     {
         std::lock_guard<std::mutex> guard(heldLock_);
         if (readingPasses_ != 0) {
@@ -375,28 +384,20 @@ std::shared_ptr<PyxaFile::Handle> Pyxa::frameReader(const std::string& file) {
                 PyxaFile::seen_t which;
                 std::unique_ptr<PyxaFile::Handle> opened = files_->openHeld(file, which);
                 if (opened && which.known) {
-                    if (!same(which)) return nullptr;
+                    if (!same(which) || !namesPart(*opened)) return nullptr;
                     held_ = std::move(opened);
                     heldFile_ = which;
                     heldLayer_ = files_.get();
                 }
             }
-            handle = held_;
+            if (held_) return held_;
         }
     }
-    if (!handle) {
-        PyxaFile::seen_t which;
-        // Gone, or a link standing at the name: nothing to read.
-        std::unique_ptr<PyxaFile::Handle> opened = files_->openHeld(file, which);
-        if (!opened || (which.known && !same(which))) return nullptr;
-        handle = std::move(opened);
-    }
-    if (expected_.set) {
-        std::vector<char> head;
-        if (!handle->read(0, HEADER_SIZE, head) || !namesExpectedPart(head.data(), head.size()))
-            return nullptr;
-    }
-    return handle;
+    PyxaFile::seen_t which;
+    // Gone, or a link standing at the name: nothing to read.
+    std::unique_ptr<PyxaFile::Handle> opened = files_->openHeld(file, which);
+    if (!opened || (which.known && !same(which)) || !namesPart(*opened)) return nullptr;
+    return opened;
 }
 
 // Decodes a frame from the file (no cache, no event); under the shared lock.

@@ -39,6 +39,8 @@ struct RunScope {
         store.extraction = std::move(run);
     }
     ~RunScope() {
+        // An interrupted or failed run keeps the lines of what it finished.
+        extraction::flushResume(store);
         extraction::dropUnfinished(store);
         store.lastMade = store.extraction->wholeEntries();
         store.extraction.reset();
@@ -450,6 +452,9 @@ bool Veltra::extractRun(uint64_t id) {
         }
         resumeBegin(records, total);
         distribute(*this, nodes, total);
+        // Every finished node's line is in the file before the steps after
+        // the batches, which may take long.
+        extraction::flushResume(*this);
         first.join();
         if (interrupted()) return false;
         restoreHardLinks(all);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <shared_mutex>
 
+#include "format/FrameBuffers.h"
 #include "runtime/Framework.h"
 #include "runtime/Log.h"
 #include "runtime/LogText.h"
@@ -531,6 +532,7 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
         }
         ~OwnRun() {
             if (!owned) return;
+            extraction::flushResume(store);
             extraction::dropUnfinished(store);
             store.extraction.reset();
             if (store.destination) store.destination->forgetWay();  // as a whole run does
@@ -651,6 +653,10 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
     if (shown.run) shown.run->ahead = nullptr;
     ahead.reset();
 
+    // This thread decodes its parts' frames on its own, beside the other
+    // batches: a buffer it lets go is kept for its own next frame.
+    std::optional<frames::Reader> reading;
+    if (!partGroups.empty()) reading.emplace();
     for (const auto& [part, nodes] : partGroups) {
         if (interrupted()) return;
         Pyxa object(fw, log);

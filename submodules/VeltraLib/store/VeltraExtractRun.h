@@ -47,10 +47,16 @@ struct Veltra::ExtractionRun {
     ExtractionRun& operator=(const ExtractionRun&) = delete;
 
     // The resume file, opened below the destination's descriptor by the
-    // run's first line and kept open for the others, and where the next
-    // line goes (resumeLock of the store).
+    // run's first write of lines and kept open for the others, and where the
+    // next lines go (resumeLock of the store).
     int resumeFile = -1;
     uint64_t resumeEnd = 0;
+    // Lines of finished nodes not yet written, the nodes they name and the
+    // bytes of data they vouch for (resumeLock): written together, so the
+    // file gets one write for many lines (extraction::flushResume).
+    std::string resumePending;
+    std::vector<uint64_t> resumePendingIds;
+    uint64_t resumePendingData = 0;
 
     // The disk path (not full) of the directory asked for last, so that a
     // child's path is its parent's and one name, however deep the tree
@@ -178,6 +184,12 @@ inline constexpr const char* RESUME_NAME = ".veltra-extract";
 // more bytes: taken by the writer and by the helpers reading ahead alike,
 // which must agree for a line of either to check.
 uint32_t resumeCrc(uint32_t crc, const char* data, uint64_t size);
+
+// Writes the lines the run holds back (Veltra::resumeWrite) to the resume
+// file; called when the batches are done and when the run ends, however it
+// ends. A line that cannot be written loses its node's entry: a continued
+// run extracts that node again.
+void flushResume(Veltra& store);
 
 // Finds the nodes whose names the run refuses: unsafe names (separators,
 // "." and "..", empty), later siblings that would land on the same disk

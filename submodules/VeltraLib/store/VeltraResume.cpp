@@ -30,6 +30,12 @@ namespace {
 
 constexpr const char* MARKER = "VELTRA-EXTRACT";
 
+// A run holds its lines back until this many bytes of them, or of the data
+// they vouch for, wait: the file gets one write for hundreds of small files,
+// and a run killed meanwhile has at most that much data to extract again.
+constexpr size_t PENDING_LINES = 16 * 1024;
+constexpr uint64_t PENDING_DATA = 8ull << 20;
+
 // Decimal digits only; anything else, or a value past 64 bits, reads as 0.
 uint64_t number(const std::string& text) {
     if (text.empty() || text.size() > 20) return 0;
@@ -311,48 +317,99 @@ void Veltra::resumeAccumulate(const Node* node, const char* data, uint64_t size,
     resumeWrite(node->id, node->length, sum);
 }
 
+namespace {
+
+// The run's pending lines, taken for one write at the end of the file; the
+// resume file is opened first when the run has not yet. Caller holds
+// resumeLock. False when there is nothing to write or no file.
+bool takePending(Veltra& store, Veltra::ExtractionRun& run, std::string& lines, std::vector<uint64_t>& ids,
+                 int& file, uint64_t& end) {
+    if (run.resumePending.empty()) return false;
+    lines.swap(run.resumePending);
+    ids.swap(run.resumePendingIds);
+    run.resumePendingData = 0;
+    // Appended below the destination's descriptor, never through a link;
+    // a run opens the file once for all its lines.
+    if (run.resumeFile < 0) {
+        auto disk = extraction::disk(store);
+        const int opened =
+            disk ? disk->openFile(extraction::RESUME_NAME, platform::Access::WRITE) : platform::INVALID_FILE;
+        uint64_t size = 0;
+        if (opened >= 0 && platform::fileSize(opened, size)) {
+            run.resumeFile = opened;
+            run.resumeEnd = size;
+        } else {
+            platform::close(opened);
+        }
+    }
+    file = run.resumeFile;
+    end = run.resumeEnd;
+    // The lines' place is taken here and they are written after the lock:
+    // the batch threads of a split extraction finish nodes at the same
+    // time, and none waits for another's lines to reach the disk.
+    if (file >= 0) run.resumeEnd = end + lines.size();
+    return true;
+}
+
+// Writes lines taken by takePending; the entries of lines that did not reach
+// the file go: their place stays a gap that no line can be read from, so a
+// continued run writes those nodes again and reads the lines after the gap
+// as they are.
+bool writeTaken(Veltra& store, const std::string& lines, const std::vector<uint64_t>& ids, int file, uint64_t end) {
+    if (file >= 0 && platform::writeAt(file, lines.data(), lines.size(), end)) return true;
+    std::lock_guard<std::mutex> guard(store.resumeLock);
+    for (uint64_t id : ids) store.resumeEntries.erase(id);
+    return false;
+}
+
+}  // namespace
+
+void extraction::flushResume(Veltra& store) {
+    Veltra::ExtractionRun* run = store.extraction.get();
+    if (!run) return;
+    std::string lines;
+    std::vector<uint64_t> ids;
+    int file = platform::INVALID_FILE;
+    uint64_t end = 0;
+    {
+        std::lock_guard<std::mutex> guard(store.resumeLock);
+        if (!takePending(store, *run, lines, ids, file, end)) return;
+    }
+    writeTaken(store, lines, ids, file, end);
+}
+
 bool Veltra::resumeWrite(uint64_t id, uint64_t size, uint32_t crc) {
     if (id == 0) return false;
     const std::string line = lineOf(id, size, crc);
     ExtractionRun* run = extraction.get();
+    std::string lines;
+    std::vector<uint64_t> ids;
     int file = platform::INVALID_FILE;
     uint64_t end = 0;
     {
         std::lock_guard<std::mutex> guard(resumeLock);
         if (!resumeActive) return false;
         if (resumeEntries.count(id)) return true;
-        // Appended below the destination's descriptor, never through a link;
-        // a run opens the file once for all its lines.
-        file = run ? run->resumeFile : platform::INVALID_FILE;
-        end = run ? run->resumeEnd : 0;
-        if (file < 0) {
+        if (!run) {
             auto disk = extraction::disk(*this);
             file = disk ? disk->openFile(extraction::RESUME_NAME, platform::Access::WRITE) : platform::INVALID_FILE;
-            if (file < 0) return false;
-            if (!platform::fileSize(file, end)) {
-                platform::close(file);
-                return false;
-            }
-            if (run) run->resumeFile = file;
-        }
-        if (!run) {
-            const bool appended = platform::writeAt(file, line.data(), line.size(), end);
+            const bool appended =
+                file >= 0 && platform::fileSize(file, end) && platform::writeAt(file, line.data(), line.size(), end);
             platform::close(file);
             if (appended) resumeEntries[id] = {size, crc};
             return appended;
         }
-        // The line's place is taken here and the line written after the
-        // lock: the batch threads of a split extraction finish nodes at the
-        // same time, and none waits for another's line to reach the disk.
-        run->resumeEnd = end + line.size();
+        // A run holds its line back with the others until enough of them
+        // wait (or the run's batches are done): the entry counts now, the
+        // line reaches the file with its batch.
         resumeEntries[id] = {size, crc};
+        run->resumePending += line;
+        run->resumePendingIds.push_back(id);
+        run->resumePendingData += size;
+        if (run->resumePending.size() < PENDING_LINES && run->resumePendingData < PENDING_DATA) return true;
+        takePending(*this, *run, lines, ids, file, end);
     }
-    if (platform::writeAt(file, line.data(), line.size(), end)) return true;
-    // The place stays a gap that no line can be read from: a continued run
-    // writes this node again, and reads the line after the gap as it is.
-    std::lock_guard<std::mutex> guard(resumeLock);
-    resumeEntries.erase(id);
-    return false;
+    return writeTaken(*this, lines, ids, file, end);
 }
 
 void Veltra::resumeHide() {

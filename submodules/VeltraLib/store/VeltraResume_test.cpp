@@ -319,6 +319,66 @@ TEST_F(Resume, AKilledRunContinuedGivesTheSourcesBytesTimesAndHardLinks) {
     EXPECT_EQ(origin.st_ino, link.st_ino);
 }
 
+// A run writes its lines in batches, not one write a line: the lines of
+// small files wait while the run goes, and once the data they vouch for
+// reaches a few megabytes they reach the file. A run killed then loses
+// only the lines still waiting; a continued run extracts just those nodes
+// again.
+TEST_F(Resume, LinesReachTheFileInBatchesAndAKilledRunLosesOnlyTheWaitingOnes) {
+    constexpr uint64_t MIB = 1 << 20, SMALL = 100;
+    constexpr int SMALLS = 20, LARGES = 12, KILLED_AFTER = 10;
+    std::vector<uint64_t> ids;
+    std::map<uint64_t, std::string> data;
+    for (int i = 0; i < SMALLS + LARGES; ++i) {
+        const std::string bytes(i < SMALLS ? SMALL : MIB, char('a' + i % 26));
+        ids.push_back(box.file(0, "f" + std::to_string(100 + i), "bin", bytes));
+        data[ids.back()] = bytes;
+    }
+    box.seal();
+    const std::string header = "VELTRA-EXTRACT\t1\t" + HEX + "\t" + std::to_string(SMALLS + LARGES) + "\t" +
+                               std::to_string(SMALLS * SMALL + LARGES * MIB) + "\n";
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        uint64_t bytes = 0;
+        box->callbacks.set<Veltra::StatsFn>("stats", [&](const std::string&, uint64_t size) {
+            bytes += size;
+            // Every small file is done: none of their lines is written yet.
+            if (bytes == SMALLS * SMALL && testing::readFile(resumeFile()) != header) ::_exit(3);
+            if (bytes >= SMALLS * SMALL + KILLED_AFTER * MIB) ::raise(SIGKILL);
+        });
+        box->extract(0);
+        ::_exit(0);  // not reached: the run is killed first
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFEXITED(status)) << "lines written one at a time, exit " << WEXITSTATUS(status);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    // Whole lines of the nodes up to the last batch: all the small files and
+    // the large ones that brought the waiting data to the bound; none of the
+    // nodes finished after it.
+    const std::string lines = testing::readFile(resumeFile());
+    ASSERT_EQ(lines.substr(0, header.size()), header);
+    EXPECT_EQ(lines.back(), '\n');
+    std::map<uint64_t, std::string> recorded;
+    for (int i = 0; i < SMALLS + 8; ++i) recorded[ids[i]] = data[ids[i]];
+    expectLineOfEach(lines, recorded);
+    uint64_t waiting = 0;
+    for (int i = SMALLS; i < SMALLS + KILLED_AFTER; ++i)
+        if (lines.find("\n" + std::to_string(ids[i]) + "\t") == std::string::npos) waiting += MIB;
+    EXPECT_GT(waiting, 0u);
+
+    written = 0;
+    stopAfter(0);
+    box->setContinue(true);
+    ASSERT_TRUE(box->extract(0)) << box.recorder().text();
+    EXPECT_EQ(written, waiting + (LARGES - KILLED_AFTER) * MIB);
+    for (int i = 0; i < SMALLS + LARGES; ++i)
+        EXPECT_TRUE(testing::readFile(box.dest + "/f" + std::to_string(100 + i) + ".bin") == data[ids[i]]) << i;
+}
+
 TEST_F(Resume, EditedOrStaleLinesNeverPassAWrongFile) {
     build();
     stopAfter(3000);
