@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <system_error>
 
 #include "core/StowboxCore.h"
@@ -29,6 +30,11 @@ namespace {
 const QString deviceTag = QStringLiteral("[dev]");
 using Lock = std::unique_lock<std::mutex>;
 constexpr std::chrono::milliseconds waitStep(ContainerMediaDevice::waitStepMs);
+
+// Retired devices whose readers still run.
+std::mutex retiredLock;
+std::condition_variable retiredIdle;  // retiredLock
+int retiredRunning = 0;               // retiredLock
 
 }  // namespace
 
@@ -112,28 +118,65 @@ bool ContainerMediaDevice::open(OpenMode mode) {
   return true;
 }
 
+std::vector<std::thread> ContainerMediaDevice::takeReaders() {
+  std::vector<std::thread> readers;
+  Lock locker(_mutex);
+  _stopRequested = true;
+  _dataReady.notify_all();
+  _wantMore.notify_all();
+  for (std::thread& reader : _readers)
+    if (reader.joinable()) readers.push_back(std::move(reader));
+  if (_tailWarmer.joinable()) readers.push_back(std::move(_tailWarmer));
+  return readers;
+}
+
 void ContainerMediaDevice::close() {
   // First, while the readers still serve it: a read of the player's source
   // element in progress ends as usual, and no other begins.
   ContainerMediaSource::withdraw(this);
-  std::thread readers[3];
-  {
-    Lock locker(_mutex);
-    _stopRequested = true;
-    _dataReady.notify_all();
-    _wantMore.notify_all();
-    for (int slot = 0; slot < 2; ++slot) readers[slot] = std::move(_readers[slot]);
-    readers[2] = std::move(_tailWarmer);
-  }
   // Joined without a limit, and without the mutex: a reader ends after its
   // current range read.
-  for (std::thread& reader : readers)
-    if (reader.joinable()) reader.join();
+  for (std::thread& reader : takeReaders()) reader.join();
   if (isOpen()) QIODevice::close();
   Lock locker(_mutex);
   _buffer = MediaWindowBytes();
   _parked = MediaWindowBytes();
   _bufferStart = _readPos = _position = _parkedStart = 0;
+}
+
+void ContainerMediaDevice::retire() {
+  ContainerMediaSource::withdraw(this);
+  std::vector<std::thread> readers = takeReaders();
+  if (isOpen()) QIODevice::close();
+  setParent(nullptr);
+  {
+    std::lock_guard<std::mutex> locker(retiredLock);
+    ++retiredRunning;
+  }
+  const auto reap = [this](std::vector<std::thread> held) {
+    for (std::thread& reader : held) reader.join();
+    // The destructor's close finds no reader left, on the device's thread.
+    deleteLater();
+    std::lock_guard<std::mutex> locker(retiredLock);
+    if (--retiredRunning == 0) retiredIdle.notify_all();
+  };
+  if (readers.empty()) {
+    reap(std::move(readers));
+    return;
+  }
+  // Held apart from the thread, so a thread that cannot start leaves them here.
+  const auto held = std::make_shared<std::vector<std::thread>>(std::move(readers));
+  try {
+    std::thread([reap, held] { reap(std::move(*held)); }).detach();
+  } catch (const std::system_error&) {
+    // Out of threads: joined here, as close does.
+    reap(std::move(*held));
+  }
+}
+
+void ContainerMediaDevice::waitForRetired() {
+  std::unique_lock<std::mutex> locker(retiredLock);
+  retiredIdle.wait(locker, [] { return retiredRunning == 0; });
 }
 
 qint64 ContainerMediaDevice::size() const {

@@ -59,6 +59,16 @@ public:
   bool isSequential() const override { return false; }
   bool open(OpenMode mode) override;
   void close() override;
+  // Ends the device as close does, but without waiting on this thread for the
+  // range reads of the container its readers have in hand: a thread of its own
+  // joins them and then hands the device to deleteLater. Called on the
+  // device's thread once the player no longer reads it; the caller forgets
+  // the device then. It takes the device from its parent, so nothing frees it
+  // while a reader still runs.
+  void retire();
+  // Returns once the readers of every retired device have ended: before what
+  // they read through goes away.
+  static void waitForRetired();
   qint64 size() const override;
   qint64 pos() const override;
   bool seek(qint64 pos) override;
@@ -111,6 +121,9 @@ protected:
 private:
   // Runs on each of the two readers; `slot` is the reader's index.
   void fillLoop(int slot);
+  // Asks the readers to stop and hands them over, with the tail's warmer,
+  // for joining; the device's reads end at once after it.
+  std::vector<std::thread> takeReaders();
   // Empties the window and starts it at `offset`; `_mutex` held.
   void restartLocked(qint64 offset);
   qint64 windowEndLocked() const { return _bufferStart + _buffer.size(); }

@@ -2,6 +2,7 @@
 // opening, reading, seeking, the window's restarts, trims and end, failures and
 // retries, closing during a read, and readers on two threads at once.
 #include <QFile>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
@@ -87,6 +88,7 @@ private slots:
   void bufferedEndStaysAtTheSizeAfterRelease();
   void afterTheEndOnlyAReadThePlayerWaitsForReachesTheStore();
   void closeWaitsForARangeReadThenEndsTheReader();
+  void retireLeavesARangeReadToAThreadOfItsOwn();
   void closeEndsAReadWaitingOnAnotherThread();
   void theEndIsReadiedBesideTheFirstRead_data();
   void theEndIsReadiedBesideTheFirstRead();
@@ -375,6 +377,33 @@ void ContainerMediaDeviceTest::afterTheEndOnlyAReadThePlayerWaitsForReachesTheSt
   QCOMPARE(store.calls().last(), qMakePair(qint64(0), ContainerMediaDevice::firstPieceSize));
   device.resumeReadAhead();  // the window's answer to a seek or a play
   QTRY_COMPARE(device.bufferLength(), 9 * MiB);
+}
+
+void ContainerMediaDeviceTest::retireLeavesARangeReadToAThreadOfItsOwn() {
+  StubStore store;
+  store.fileSize = 20 * MiB;
+  store.stallAt(0);
+  QObject owner;
+  QPointer<ContainerMediaDevice> device = new ContainerMediaDevice(7, store.source(), &owner);
+  QVERIFY(device->open(QIODevice::ReadOnly));
+  QTRY_VERIFY(store.stalled());
+  // Should retire wait for the read, the store answers in the end all the
+  // same, and the read is seen to have ended before retire returned.
+  std::jthread safety([&](std::stop_token stop) {
+    for (int n = 0; n < 100 && !stop.stop_requested(); ++n) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    store.release();
+  });
+  device->retire();
+  QVERIFY(store.stalled());
+  QVERIFY(device);
+  QVERIFY(!device->isOpen());
+  // The owner may go now: the device lives on until its readers end.
+  QVERIFY(device->parent() == nullptr);
+  safety.request_stop();
+  safety.join();
+  ContainerMediaDevice::waitForRetired();
+  QVERIFY(!store.stalled());
+  QTRY_VERIFY(!device);
 }
 
 void ContainerMediaDeviceTest::closeWaitsForARangeReadThenEndsTheReader() {

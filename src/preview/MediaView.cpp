@@ -153,6 +153,8 @@ MediaView::MediaView(quint64 nodeId, PreviewSession* previewSession, QWidget* pa
 
 MediaView::~MediaView() {
   detachDevice();
+  // Before the core a reader of a device left behind reads through.
+  ContainerMediaDevice::waitForRetired();
   if (appSettings) appSettings->saveGeometry(this);
 }
 

@@ -86,9 +86,9 @@ void MediaView::detachDevice() {
   _player->stop();
   _player->setSourceDevice(nullptr, QUrl());
   if (!_device) return;
-  // Joined here, so no reader of this device outlives the container it reads.
-  _device->close();
-  _device->deleteLater();
+  // A reader may be in the middle of a range read of the container: it ends
+  // on a thread of its own, not on this one, where the next file waits to open.
+  _device->retire();
   _device = nullptr;
 }
 
@@ -122,8 +122,9 @@ void MediaView::loadNode(quint64 nodeId) {
 
 void MediaView::onStoreReset() {
   // The container this window read from is gone: its ids may name nodes of
-  // the next one, so nothing of it is kept.
+  // the next one, so nothing of it is kept, and no reader of it outlives it.
   detachDevice();
+  ContainerMediaDevice::waitForRetired();
   _seekTargetMs = -1;
   _nodeId = 0;
   _durationMs = 0;
