@@ -132,8 +132,8 @@ void uriHandlerInit(gpointer interface, gpointer) {
 // are not a key frame, until the first one comes: it waits for a whole
 // picture, as ffmpeg does.
 void decodeWholePicturesOnly(GstBin*, GstBin*, GstElement* element, gpointer) {
-  GParamSpec* spec = g_object_class_find_property(G_OBJECT_GET_CLASS(element), "output-corrupt");
-  if (spec && spec->value_type == G_TYPE_BOOLEAN && (spec->flags & G_PARAM_WRITABLE))
+  GParamSpec* property = g_object_class_find_property(G_OBJECT_GET_CLASS(element), "output-corrupt");
+  if (property && property->value_type == G_TYPE_BOOLEAN && (property->flags & G_PARAM_WRITABLE))
     g_object_set(element, "output-corrupt", FALSE, nullptr);
 }
 
