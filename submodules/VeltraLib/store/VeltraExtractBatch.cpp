@@ -62,6 +62,13 @@ bool checkWaits(const Veltra& store, const Node& node) {
            node.length != 0 && !node.isChunk();
 }
 
+// Whether a node may be made from its folder: a file whose check waits, or
+// an empty one of its own in such a run (its create is its whole writing).
+bool madeWhole(const Veltra& store, const Node& node) {
+    return checkWaits(store, node) || (store.extraction && !store.extraction->continued &&
+                                       node.kind == Veltra::NODE_FILE && node.length == 0 && !node.isChunk());
+}
+
 // A file made from its folder's descriptor by its own name, as folders are
 // (extraction::folderOf), so that no path of it is built and a tree of any
 // depth costs a name a file. `atFolder` is the one the batch writes now (set
@@ -82,13 +89,13 @@ public:
     WritingAtFolder& operator=(const WritingAtFolder&) = delete;
 };
 
-// Whether `node` is written from its folder: a whole file with data whose
-// check waits for its create, written under its own path (no destination
-// override), its own name and its folder's way not refused. Otherwise its
-// path decides and says why.
+// Whether `node` is written from its folder: a whole file (with data or
+// empty) whose check waits for its create, written under its own path (no
+// destination override), its own name and its folder's way not refused.
+// Otherwise its path decides and says why.
 bool reachAtFolder(Veltra& store, const Node& node, bool ownPaths, AtFolder& out) {
     Veltra::ExtractionRun* run = store.extraction.get();
-    if (!run || !ownPaths || !checkWaits(store, node)) return false;
+    if (!run || !ownPaths || !madeWhole(store, node)) return false;
     if (node.place != Veltra::IN_CONTAINER && node.place != Veltra::IN_PART) return false;
     {
         std::shared_lock<std::shared_mutex> guard(store.access);
@@ -178,7 +185,12 @@ bool linkWritten(Veltra& store, const std::string& pointTo, const std::string& t
 
 // A new empty file in place of whatever had the name; a failure is logged
 // with the system's reason.
-bool emptyFileMade(Veltra& store, const std::string& target) {
+bool emptyFileMade(Veltra& store, const Node* node, const std::string& target) {
+    if (atFolder && atFolder->node == node) {
+        const int file = createdAtFolder(store, node, target, true);
+        platform::close(file);
+        return file >= 0;
+    }
     const std::string relative = extraction::below(store, target);
     auto disk = extraction::disk(store);
     if (relative.empty() || !disk) {
@@ -388,7 +400,7 @@ bool fromSource(Veltra& store, const Node* node, const std::string& target, uint
         const std::string resolved = store.fs.realpath(sourcePath, true);
         return !resolved.empty() && linkWritten(store, resolved, target);
     }
-    if (node->length == 0) return node->isChunk() || emptyFileMade(store, target);
+    if (node->length == 0) return node->isChunk() || emptyFileMade(store, node, target);
     std::vector<char> bytes;
     if (!store.readSource(node, sourcePath, bytes)) return false;
     return store.writeData(node, target, bytes.data(), bytes.size(), 0, total);
@@ -472,8 +484,10 @@ bool Veltra::extractNode(const Node* node, Pyxa& source, const std::string& targ
     if (node->kind != NODE_FILE) return true;
     if (node->length == 0) {
         if (node->isChunk()) return true;
-        if (emptyFileMade(*this, target)) return true;
-        log->print("\"%s\" cannot be extracted from the container", Log::ERROR, logtext::shortened(target).c_str());
+        if (emptyFileMade(*this, node, target)) return true;
+        // A destination refused at its create said why.
+        if (!refusedAtCreate)
+            log->print("\"%s\" cannot be extracted from the container", Log::ERROR, logtext::shortened(target).c_str());
         return false;
     }
     // Reads of the store's own format object are serialised when memory is
@@ -600,7 +614,7 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
         // Checked before any file is made: chunks that leave a gap, overlap
         // or claim a size their data does not fill make no file at all. The
         // destination check of a fresh whole file is made by its create.
-        const bool waits = checkWaits(*this, *node);
+        const bool waits = checkWaits(*this, *node) || reached;
         if (target.empty() || !extraction::covered(*this, *node) || (!waits && !checkDestination(relative))) {
             failed(node, target);
             continue;
@@ -678,7 +692,7 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
             bool ok = false;
             {
                 // Its destination check, if it waited, is made by the create.
-                const CheckAtCreate checked(checkWaits(*this, *node) ? node : nullptr);
+                const CheckAtCreate checked(checkWaits(*this, *node) || reached ? node : nullptr);
                 const WritingAtFolder writing(reached ? &at : nullptr);
                 ok = !target.empty() && extractNode(node, object, target, runTotal);
             }

@@ -243,14 +243,22 @@ TEST(ExtractDestination, AChainOfFiveThousandFoldersExtractsWholeAndByItsTop) {
     }
 }
 
-// A chain of `depth` folders named `name`, each holding f.txt ("file" and
-// its level), the deepest deep.txt as well; every file dated `time`.
-uint64_t filedChain(ExtractSandbox& b, int depth, const std::string& name, uint64_t time) {
+// What every folder of a chain holds: a file with data, an empty file, or a
+// link (its file "l.lnk").
+enum class Held { DATA, EMPTY, LINK };
+
+// A chain of `depth` folders named `name`, each holding `held` (f.txt with
+// "file" and its level for data), the deepest deep.txt as well; every entry
+// dated `time`.
+uint64_t filedChain(ExtractSandbox& b, int depth, const std::string& name, uint64_t time, Held held = Held::DATA) {
     uint64_t parent = 0, top = 0;
     for (int level = 0; level < depth; ++level) {
         parent = b.directory(parent, name);
         if (level == 0) top = parent;
-        b->byId[b.file(parent, "f", "txt", "file " + std::to_string(level))]->time = time;
+        const uint64_t id = held == Held::LINK  ? b.link(parent, "l", "deep.txt")
+                            : held == Held::EMPTY ? b.file(parent, "f", "txt", "")
+                                                  : b.file(parent, "f", "txt", "file " + std::to_string(level));
+        b->byId[id]->time = time;
     }
     b.file(parent, "deep", "txt", "deep");
     b->meta.setNumber("mtime", 1);
@@ -258,21 +266,25 @@ uint64_t filedChain(ExtractSandbox& b, int depth, const std::string& name, uint6
     return top;
 }
 
-// The levels of such a chain below `root` whose f.txt holds its text and
-// time, reached from descriptors: the chain is longer than any path.
-int filedLevels(const std::string& root, const std::string& name, int depth, uint64_t time) {
+// The levels of such a chain below `root` whose entry is there with its
+// bytes (a link file: any) and its time, reached from descriptors: the chain
+// is longer than any path.
+int filedLevels(const std::string& root, const std::string& name, int depth, uint64_t time, Held held = Held::DATA) {
     platform::Descriptor current(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const char* entry = held == Held::LINK ? "l.lnk" : "f.txt";
     int found = 0;
     for (int level = 0; level < depth && current.valid(); ++level) {
         current = platform::Descriptor(
             ::openat(current.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!current.valid()) break;
-        const platform::Descriptor file(::openat(current.get(), "f.txt", O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        const platform::Descriptor file(::openat(current.get(), entry, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
         char bytes[64];
         const ssize_t got = file.valid() ? ::read(file.get(), bytes, sizeof bytes) : -1;
+        const std::string expected = held == Held::EMPTY ? "" : "file " + std::to_string(level);
         struct stat info {};
-        if (got >= 0 && std::string(bytes, size_t(got)) == "file " + std::to_string(level) &&
-            ::fstat(file.get(), &info) == 0 && uint64_t(info.st_mtim.tv_sec) * 1000 == time)
+        if (got >= 0 && (held == Held::LINK || std::string(bytes, size_t(got)) == expected) &&
+            ::fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode) &&
+            uint64_t(info.st_mtim.tv_sec) * 1000 == time)
             ++found;
     }
     return found;
@@ -284,15 +296,27 @@ void removeBelow(const std::string& root, const std::string& name) {
 }
 
 TEST(ExtractDestination, AChainOfFoldersEachHoldingAFileExtractsEveryFileWholeAndByItsTop) {
-    constexpr int DEPTH = 3000;
     constexpr uint64_t TIME = 1500000000000;
-    ExtractSandbox b;
-    const uint64_t top = filedChain(b, DEPTH, "d", TIME);
-    for (const bool whole : {true, false}) {
-        SCOPED_TRACE(whole ? "whole" : "by its top folder");
-        ASSERT_TRUE(b->extract(whole ? 0 : top)) << b.recorder().text();
-        EXPECT_EQ(filedLevels(b.dest, "d", DEPTH, TIME), DEPTH);
-        removeBelow(b.dest, "d");
+    // Every chain is longer than one path the system takes. A link is still
+    // placed by its whole path, each one costing its depth: its chain is
+    // shorter.
+    const struct {
+        Held held;
+        int depth;
+        const char* shown;
+    } rows[] = {{Held::DATA, 3000, "a file with data"},
+                {Held::EMPTY, 3000, "an empty file"},
+                {Held::LINK, 2100, "a link"}};
+    for (const auto& [held, depth, shown] : rows) {
+        SCOPED_TRACE(shown);
+        ExtractSandbox b;
+        const uint64_t top = filedChain(b, depth, "d", TIME, held);
+        for (const bool whole : {true, false}) {
+            SCOPED_TRACE(whole ? "whole" : "by its top folder");
+            ASSERT_TRUE(b->extract(whole ? 0 : top)) << b.recorder().text();
+            EXPECT_EQ(filedLevels(b.dest, "d", depth, TIME, held), depth);
+            removeBelow(b.dest, "d");
+        }
     }
 }
 
