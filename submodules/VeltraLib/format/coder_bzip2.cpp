@@ -12,9 +12,11 @@ namespace orvik::coder_detail {
 
 namespace {
 
-class bzip2_coder_t final : public compressor::coder_t {
+class bzip2_coder_t final : public looping_coder_t<bzip2_coder_t> {
+    friend class looping_coder_t<bzip2_coder_t>;
+
 public:
-    bzip2_coder_t(uint8_t direction, const options_t& options) : direction_(direction) {
+    bzip2_coder_t(uint8_t direction, const options_t& options) : looping_coder_t(direction, "Bzip2") {
         if (direction_ == compressor::COMPRESS) {
             initialised_ = BZ2_bzCompressInit(&stream_, oneshot::bzip2BlockSize(options.level), 0, 0) == BZ_OK;
         } else {
@@ -26,21 +28,6 @@ public:
 
     bool valid() const override { return initialised_; }
     bool finished() const override { return finished_; }
-
-    bool process(const char* data, uint64_t size, uint8_t mode, std::vector<char>& out) override {
-        if (direction_ != compressor::COMPRESS) {
-            appended_t sink(*this, out, "Bzip2");
-            return decode(data, size, sink);
-        }
-        take(data, size);
-        return compress(mode, out);
-    }
-
-    bool decode(const char* data, uint64_t size, sink_t& sink) override {
-        if (direction_ != compressor::DECOMPRESS) return false;
-        take(data, size);
-        return decompress(sink);
-    }
 
 private:
     void take(const char* data, uint64_t size) {
@@ -110,7 +97,6 @@ private:
         }
     }
 
-    uint8_t direction_;
     bz_stream stream_{};
     bool initialised_ = false;
     bool finished_ = false;

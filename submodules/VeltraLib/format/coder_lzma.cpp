@@ -11,9 +11,11 @@ namespace {
 
 constexpr uint64_t MEMORY_LIMIT = 0x8000000;  // 128 MiB
 
-class lzma_coder_t final : public compressor::coder_t {
+class lzma_coder_t final : public looping_coder_t<lzma_coder_t> {
+    friend class looping_coder_t<lzma_coder_t>;
+
 public:
-    lzma_coder_t(uint8_t direction, const options_t& options) : direction_(direction) {
+    lzma_coder_t(uint8_t direction, const options_t& options) : looping_coder_t(direction, "LZma") {
         if (direction_ == compressor::COMPRESS) {
             const uint32_t preset = options.level >= 0 && options.level <= 9 ? uint32_t(options.level) : 6;
             initialised_ = lzma_easy_encoder(&stream_, preset, LZMA_CHECK_CRC32) == LZMA_OK;
@@ -26,21 +28,6 @@ public:
 
     bool valid() const override { return initialised_; }
     bool finished() const override { return streamEnded_ && padding_ % 4 == 0; }
-
-    bool process(const char* data, uint64_t size, uint8_t mode, std::vector<char>& out) override {
-        if (direction_ != compressor::COMPRESS) {
-            appended_t sink(*this, out, "LZma");
-            return decode(data, size, sink);
-        }
-        take(data, size);
-        return compress(mode, out);
-    }
-
-    bool decode(const char* data, uint64_t size, sink_t& sink) override {
-        if (direction_ != compressor::DECOMPRESS) return false;
-        take(data, size);
-        return decompress(sink);
-    }
 
 private:
     void take(const char* data, uint64_t size) {
@@ -113,7 +100,6 @@ private:
         }
     }
 
-    uint8_t direction_;
     lzma_stream stream_ = LZMA_STREAM_INIT;
     bool initialised_ = false;
     bool streamEnded_ = false;

@@ -44,4 +44,36 @@ private:
     char chunk_[CHUNK];
 };
 
+// The coders that hand their library a piece and loop over its output share
+// one road: a decoder's process() decodes through decode() into a chunk, so
+// the two never part. Derived gives take, compress and decompress.
+template <class Derived>
+class looping_coder_t : public compressor::coder_t {
+public:
+    looping_coder_t(uint8_t direction, const char* name) : direction_(direction), name_(name) {}
+
+    bool process(const char* data, uint64_t size, uint8_t mode, std::vector<char>& out) final {
+        if (direction_ != compressor::COMPRESS) {
+            appended_t sink(*this, out, name_);
+            return decode(data, size, sink);
+        }
+        Derived& self = static_cast<Derived&>(*this);
+        self.take(data, size);
+        return self.compress(mode, out);
+    }
+
+    bool decode(const char* data, uint64_t size, sink_t& sink) final {
+        if (direction_ != compressor::DECOMPRESS) return false;
+        Derived& self = static_cast<Derived&>(*this);
+        self.take(data, size);
+        return self.decompress(sink);
+    }
+
+protected:
+    const uint8_t direction_;
+
+private:
+    const char* const name_;
+};
+
 }  // namespace orvik::coder_detail

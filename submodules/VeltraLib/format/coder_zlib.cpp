@@ -12,10 +12,12 @@ namespace orvik::coder_detail {
 
 namespace {
 
-class zlib_coder_t final : public compressor::coder_t {
+class zlib_coder_t final : public looping_coder_t<zlib_coder_t> {
+    friend class looping_coder_t<zlib_coder_t>;
+
 public:
     zlib_coder_t(uint8_t method, uint8_t direction, const options_t& options)
-        : gzip_(method == compressor::GZIP), raw_(method == compressor::DEFLATE), direction_(direction) {
+        : looping_coder_t(direction, "Zlib"), gzip_(method == compressor::GZIP), raw_(method == compressor::DEFLATE) {
         if (direction_ == compressor::COMPRESS)
             initialised_ = oneshot::startDeflate(stream_, method, options.level, options.bits) == Z_OK;
         else
@@ -32,21 +34,6 @@ public:
 
     bool valid() const override { return initialised_; }
     bool finished() const override { return finished_; }
-
-    bool process(const char* data, uint64_t size, uint8_t mode, std::vector<char>& out) override {
-        if (direction_ != compressor::COMPRESS) {
-            appended_t sink(*this, out, "Zlib");
-            return decode(data, size, sink);
-        }
-        take(data, size);
-        return compress(mode, out);
-    }
-
-    bool decode(const char* data, uint64_t size, sink_t& sink) override {
-        if (direction_ != compressor::DECOMPRESS) return false;
-        take(data, size);
-        return decompress(sink);
-    }
 
 private:
     void take(const char* data, uint64_t size) {
@@ -118,7 +105,6 @@ private:
     z_stream stream_{};
     bool gzip_;
     bool raw_;
-    uint8_t direction_;
     bool initialised_ = false;
     bool finished_ = false;
 };
