@@ -52,6 +52,18 @@ inline QStringList shortPictureArguments(int pictureSeconds, int soundSeconds) {
           "-movflags", "+faststart"};
 }
 
+// Picture and sound stored a second of each in turn (sound first), the index
+// first, most of the bytes sound. Cut inside a second of sound, the pictures of
+// that second lie past the cut: the demuxer, which reads in time order, finds
+// them missing before it asks for the sample the cut runs through, so the file
+// ends with its last bytes never read.
+inline QStringList secondRunsArguments(int seconds) {
+  return {"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25", "-f", "lavfi", "-i",
+          "sine=frequency=440:sample_rate=44100", "-t", QString::number(seconds), "-c:v", "libx264", "-preset",
+          "ultrafast", "-crf", "51", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k", "-chunk_duration",
+          "1000000", "-movflags", "+faststart"};
+}
+
 inline QStringList toneArguments(int seconds) {
   return {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100", "-t", QString::number(seconds)};
 }

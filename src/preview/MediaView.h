@@ -140,6 +140,9 @@ private:
   void refreshBufferBar();
   // Every seek the user asks for: the device reads ahead again after an end.
   void seekPlayer(qint64 positionMs);
+  // The player's jump alone, without a new stretch: the seek bar's and the
+  // opening again at a place.
+  void movePlayerTo(qint64 positionMs);
   void restoreVolume();
   void saveVolume();
   void log(const QString& message) const;

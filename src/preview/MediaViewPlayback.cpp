@@ -210,11 +210,15 @@ void MediaView::startPlaybackIfReady() {
   const QMediaPlayer::MediaStatus status = _player->mediaStatus();
   if (status != QMediaPlayer::LoadedMedia && status != QMediaPlayer::BufferedMedia) return;
   _autoPlayPending = false;
-  // Opened again at a place: playback jumps there.
-  if (_resumeAt >= 0) beginStretch(_resumeAt);
-  if (_resumeAt > 0) _player->setPosition(_resumeAt);
+  const qint64 resumeAt = _resumeAt;
   _resumeAt = -1;
+  // Opened again at a place: playback jumps there.
+  if (resumeAt >= 0) beginStretch(resumeAt);
   _player->play();
+  // Only once it plays: this Qt's play of a player that stands stopped starts
+  // it from 00:00, whatever place was set before, and what was shown would
+  // play again.
+  if (resumeAt > 0) movePlayerTo(resumeAt);
 }
 
 void MediaView::onMediaStatusChanged(QMediaPlayer::MediaStatus status) {
@@ -456,6 +460,10 @@ void MediaView::seekPlayer(qint64 positionMs) {
   if (_device) _device->resumeReadAhead();
   beginStretch(positionMs);
   _playedOnFromBefore = false;
+  movePlayerTo(positionMs);
+}
+
+void MediaView::movePlayerTo(qint64 positionMs) {
   // This Qt's setPosition first waits, on this thread and up to a second,
   // until the pipeline has settled after the seek before: a quick run of
   // clicks is then worked off one by one. The pipeline is asked directly

@@ -19,9 +19,12 @@
 #include <QTest>
 #include <QTime>
 #include <QToolButton>
+#include <QVideoFrame>
 #include <QVideoSink>
 #include <QVideoWidget>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 #include "core/AppSettings.h"
 #include "core/Appearance.h"
@@ -91,6 +94,18 @@ class MediaViewTest : public QObject, protected PreviewRun {
   qint64 logStart = 0;
   QElapsedTimer testTime;
   QStringList failures;
+
+  // The window's own lines of the media log since the test began: they say
+  // how it judged the end; the device's are many and left out.
+  QStringList windowLog() const {
+    QFile log(mediaLogPath());
+    QStringList lines;
+    // A log that grew past its limit started anew: all of it is this test's.
+    if (log.open(QIODevice::ReadOnly | QIODevice::Text) && log.seek(log.size() >= logStart ? logStart : 0))
+      lines = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+    lines.removeIf([](const QString& line) { return line.contains(QLatin1String(" [dev] ")); });
+    return lines;
+  }
 
   // A shown window on one file, playing (or failed) once loaded.
   std::unique_ptr<MediaView> show(const QString& name, PreviewSession* session = nullptr) {
@@ -171,6 +186,12 @@ void MediaViewTest::initTestCase() {
   const QByteArray eight = ffmpeg(d, "eight.mp4", videoArguments(8, true));
   QVERIFY(!eight.isEmpty());
   files["cut8.mp4"] = eight.left(eight.size() / 2);
+  // Three seconds cut inside the sound of its second one: the player ends at
+  // 1 s, where that second's pictures are missing, before it reads the last
+  // bytes. The cut lies well inside that run of sound.
+  const QByteArray runs = ffmpeg(d, "runs.mp4", secondRunsArguments(3));
+  QVERIFY(!runs.isEmpty());
+  files["cut-runs.mp4"] = runs.left(runs.size() * 45 / 100);
   files["empty.mp4"] = QByteArray();
   // Whole files of ten seconds to seek into, and one whose picture stops
   // three seconds before its sound.
@@ -208,13 +229,7 @@ void MediaViewTest::cleanup() {
     rows.write((tag.isEmpty() ? function : function + QLatin1Char(':') + tag).toUtf8() + '\n');
   QString name = tag.isEmpty() ? function : QStringLiteral("%1(%2)").arg(function, tag);
   name += QStringLiteral(", after %1 s").arg(testTime.elapsed() / 1000.0, 0, 'f', 1);
-  QFile log(mediaLogPath());
-  QStringList lines;
-  // A log that grew past its limit started anew: all of it is this test's.
-  if (log.open(QIODevice::ReadOnly | QIODevice::Text) && log.seek(log.size() >= logStart ? logStart : 0))
-    lines = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
-  // The window's own lines say how it judged the end; the device's are many.
-  lines.removeIf([](const QString& line) { return line.contains(QLatin1String(" [dev] ")); });
+  QStringList lines = windowLog();
   if (lines.size() > 40) lines = lines.mid(lines.size() - 40);
   failures << QStringLiteral("- ") + name << lines;
 }
@@ -445,16 +460,30 @@ void MediaViewTest::aWholeFileMovesOnAndACutOneSaysWhereItsDataEnds_data() {
   QTest::addColumn<qint64>("seekTo");      // after a second of play; -1: none
   QTest::addColumn<bool>("playThrough");   // played to its end first, then Play and the seek
   QTest::addColumn<QString>("ends");       // "next", or the sentences allowed, "at" and "early"
-  QTest::newRow("an intact FLAC seeked into its last second") << "ten.flac" << qint64(9300) << false << "next";
-  QTest::newRow("an intact MP3 seeked into its last second") << "ten.mp3" << qint64(9300) << false << "next";
-  QTest::newRow("an intact MP4 seeked into its last second") << "ten.mp4" << qint64(9300) << false << "next";
-  QTest::newRow("an intact MP3 seeked 2.5 s before its end") << "ten.mp3" << qint64(7500) << false << "next";
+  QTest::addColumn<QString>("reached");    // the times "at" may name, as a pattern
+  QTest::addColumn<QString>("stated");     // the duration the file states
+  // The player ends before the file's last bytes were read, as it does when it
+  // drops the stream after a seek: the end is first taken for false.
+  QTest::addColumn<bool>("endsWithBytesUnread");
+  QTest::newRow("an intact FLAC seeked into its last second") << "ten.flac" << qint64(9300) << false << "next" << ""
+                                                              << "" << false;
+  QTest::newRow("an intact MP3 seeked into its last second") << "ten.mp3" << qint64(9300) << false << "next" << ""
+                                                             << "" << false;
+  QTest::newRow("an intact MP4 seeked into its last second") << "ten.mp4" << qint64(9300) << false << "next" << ""
+                                                             << "" << false;
+  QTest::newRow("an intact MP3 seeked 2.5 s before its end") << "ten.mp3" << qint64(7500) << false << "next" << ""
+                                                             << "" << false;
   QTest::newRow("an intact MP4 whose picture ends 3 s before its sound") << "short-picture.mp4" << qint64(-1) << false
-                                                                         << "next";
+                                                                         << "next" << "" << "" << false;
   // Eight seconds whose data stops at about four.
-  QTest::newRow("a cut MP4 played through") << "cut8.mp4" << qint64(-1) << false << "at";
-  QTest::newRow("a cut MP4 seeked past its cut") << "cut8.mp4" << qint64(5500) << false << "at early";
-  QTest::newRow("a cut MP4 played through, then seeked past its cut") << "cut8.mp4" << qint64(5500) << true << "at";
+  QTest::newRow("a cut MP4 played through") << "cut8.mp4" << qint64(-1) << false << "at" << "00:0[2-4]" << "00:08"
+                                            << false;
+  QTest::newRow("a cut MP4 seeked past its cut") << "cut8.mp4" << qint64(5500) << false << "at early" << "00:0[2-4]"
+                                                 << "00:08" << false;
+  QTest::newRow("a cut MP4 played through, then seeked past its cut") << "cut8.mp4" << qint64(5500) << true << "at"
+                                                                      << "00:0[2-4]" << "00:08" << false;
+  QTest::newRow("a cut MP4 played through to an end with bytes unread") << "cut-runs.mp4" << qint64(-1) << false
+                                                                        << "at" << "00:01" << "00:03" << true;
 }
 
 void MediaViewTest::aWholeFileMovesOnAndACutOneSaysWhereItsDataEnds() {
@@ -462,7 +491,17 @@ void MediaViewTest::aWholeFileMovesOnAndACutOneSaysWhereItsDataEnds() {
   QFETCH(qint64, seekTo);
   QFETCH(bool, playThrough);
   QFETCH(QString, ends);
+  QFETCH(QString, reached);
+  QFETCH(QString, stated);
+  QFETCH(bool, endsWithBytesUnread);
+  // The times of the pictures shown, in milliseconds, since playback last
+  // started from the start or jumped; before the window, which feeds it.
+  QList<qint64> shown;
   auto view = show(name, sessionOf({name, "next.mp4"}, 0));
+  connect(view->videoWidget()->videoSink(), &QVideoSink::videoFrameChanged, view.get(),
+          [&](const QVideoFrame& frame) {
+            if (frame.isValid() && frame.startTime() >= 0) shown << frame.startTime() / 1000;
+          });
   QTRY_VERIFY_WITH_TIMEOUT(playing(view.get()), loadTimeout);
   const auto agree = [&] {
     // The time comes from the player, the slider from its last report: a
@@ -474,6 +513,7 @@ void MediaViewTest::aWholeFileMovesOnAndACutOneSaysWhereItsDataEnds() {
   const auto playFromTheStart = [&] {
     const bool video = name.endsWith(".mp4");
     QSignalSpy frames(view->videoWidget()->videoSink(), &QVideoSink::videoFrameChanged);
+    shown.clear();
     view->onPlayPause();
     QTRY_VERIFY_WITH_TIMEOUT(playing(view.get()) && view->player()->position() > 0, loadTimeout);
     QVERIFY2(view->player()->position() < 3000, qPrintable(QString::number(view->player()->position())));
@@ -486,8 +526,11 @@ void MediaViewTest::aWholeFileMovesOnAndACutOneSaysWhereItsDataEnds() {
     QTRY_COMPARE_WITH_TIMEOUT(view->currentPage(), int(MediaView::MessagePage), 3 * loadTimeout);
     playFromTheStart();
   }
+  qint64 shownBeforeSeek = -1;
   if (seekTo >= 0) {
     QTRY_VERIFY_WITH_TIMEOUT(view->player()->position() > 1000 && view->positionSlider()->isEnabled(), loadTimeout);
+    shownBeforeSeek = shown.isEmpty() ? -1 : *std::max_element(shown.begin(), shown.end());
+    shown.clear();
     view->onPositionMoved(int(seekTo));
   }
   if (ends == "next") {
@@ -496,17 +539,29 @@ void MediaViewTest::aWholeFileMovesOnAndACutOneSaysWhereItsDataEnds() {
   }
   QTRY_COMPARE_WITH_TIMEOUT(view->currentPage(), int(MediaView::MessagePage), 3 * loadTimeout);
   const QString message = view->message();
-  const QRegularExpression at("^The file ends at (00:0[2-4]) of 00:08: the rest of its data is missing\\.$");
+  const QRegularExpression at(QStringLiteral("^The file ends at (%1) of %2: the rest of its data is missing\\.$")
+                                  .arg(reached, stated));
   const QRegularExpressionMatch match = at.match(message);
   if (match.hasMatch()) {
     QVERIFY2(ends.contains("at"), qPrintable(message));
-    QCOMPARE(view->timeText(), match.captured(1) + " / 00:08");
+    QCOMPARE(view->timeText(), match.captured(1) + " / " + stated);
   } else {
     QVERIFY2(ends.contains("early") && message == "The file ends early: the rest of its data is missing.",
              qPrintable(message));
-    QCOMPARE(view->timeText(), QString("00:00 / 00:08"));
+    QCOMPARE(view->timeText(), "00:00 / " + stated);
   }
   QVERIFY(agree());
+  const QStringList log = windowLog();
+  if (endsWithBytesUnread)
+    QVERIFY2(!log.filter("  false end at ").isEmpty(), "the file no longer ends with bytes unread");
+  // Whatever the window does after the seek (play on from before it, open the
+  // file again), what was shown before it is not shown again; a picture on
+  // its way before the jump may still come.
+  for (const qint64 ms : shown)
+    QVERIFY2(ms >= shownBeforeSeek - 500, qPrintable(QStringLiteral("%1 ms shown again after %2 ms was shown")
+                                                         .arg(ms).arg(shownBeforeSeek)));
+  // Played from its start with no jump: one pass, never the file again.
+  if (seekTo < 0 && !playThrough) QCOMPARE(log.filter(QRegularExpression("  setSource(Device)?\\(")).size(), 1);
   // The window stays on the sentence.
   QTest::qWait(500);
   QCOMPARE(view->nodeId(), idOf(name));

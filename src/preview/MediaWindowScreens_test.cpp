@@ -1,6 +1,7 @@
 // Screenshots of the media window for a person to look at, in the light and the
 // dark scheme: a video's first picture, a file cut between key frames on its
-// first whole picture, and a cut file's sentence naming where its data ends.
+// first whole picture, and the sentences of two cut files naming where their
+// data ends (one whose player ends with bytes unread).
 // Run under Xvfb with a window manager and STOWBOX_SHOTS set to a directory;
 // without STOWBOX_SHOTS (the normal test run) every shot is skipped.
 #include <QEventLoop>
@@ -64,6 +65,9 @@ private slots:
         mediatest::ffmpeg(d, "between-keys.mp4", {"-i", d + "/keyed.mp4", "-ss", "1.5", "-c", "copy", "-copyinkf"});
     const QByteArray ten = mediatest::ffmpeg(d, "ten.mp4", mediatest::videoArguments(10, true));
     files["cut.mp4"] = ten.left(ten.size() * 9 / 10);
+    // Its player ends with bytes unread, and the end is first taken for false.
+    const QByteArray runs = mediatest::ffmpeg(d, "runs.mp4", mediatest::secondRunsArguments(3));
+    files["cut-runs.mp4"] = runs.left(runs.size() * 45 / 100);
     for (auto it = files.begin(); it != files.end(); ++it) QVERIFY2(!it.value().isEmpty(), qPrintable(it.key()));
     QVERIFY(previewtest::openFixture(d, "media", files));
   }
@@ -80,6 +84,7 @@ private slots:
       QTest::newRow(qPrintable("first picture " + scheme)) << "clip.webm" << dark;
       QTest::newRow(qPrintable("between key frames " + scheme)) << "between-keys.mp4" << dark;
       QTest::newRow(qPrintable("cut " + scheme)) << "cut.mp4" << dark;
+      QTest::newRow(qPrintable("cut, ends with bytes unread " + scheme)) << "cut-runs.mp4" << dark;
     }
   }
   void theMediaWindow() {
@@ -90,7 +95,7 @@ private slots:
     view.move(40, 40);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    if (name == "cut.mp4") {
+    if (name.startsWith("cut")) {
       runUntil([&] { return view.currentPage() == MediaView::MessagePage; });
     } else {
       // The first picture, paused on it.
