@@ -163,6 +163,7 @@ private:
   static QIcon fullScreenIcon(bool fullScreen);
   static QPixmap osdPixmap(bool playing);
   void showOsd(bool playing);
+  void hideOsd();
   void centreOsd();
   void applyStyle();
   void updatePlayIcon();

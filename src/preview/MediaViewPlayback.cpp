@@ -170,6 +170,9 @@ void MediaView::onStoreReset() {
 void MediaView::showMessage(const QString& text) {
   _messageLabel->setText(text);
   setPage(MessagePage);
+  // The play sign of a moment before, still fading, would stand over the
+  // middle of the sentence.
+  hideOsd();
 }
 
 void MediaView::setPage(Page page) {

@@ -110,6 +110,12 @@ void MediaView::showOsd(bool playing) {
   _osdFade->start();
 }
 
+void MediaView::hideOsd() {
+  if (!_osd) return;
+  _osdFade->stop();
+  _osd->hide();
+}
+
 void MediaView::updatePlayIcon() {
   const bool playing = _player && _player->playbackState() == QMediaPlayer::PlayingState;
   _playButton->setIcon(tintedIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));

@@ -11,6 +11,8 @@ public:
   QTimer* hideTimer() const { return _view->_hideTimer; }
   QTimer* clickTimer() const { return _view->_clickTimer; }
   void reportDuration(qint64 duration) { _view->onDurationChanged(duration); }
+  QWidget* overlay() const { return _view->_osd; }
+  void showSentence(const QString& text) { _view->showMessage(text); }
 
 private:
   MediaView* _view;

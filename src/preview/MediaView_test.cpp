@@ -144,6 +144,7 @@ private slots:
   void openMediaWithANullSessionKeepsTheSession();
   void volumeAndMuteSurviveANewWindow();
   void aNegativeDurationCountsAsZero();
+  void aSentenceIsNeverCoveredByThePlayOverlay();
   void keysSeekAndChangeTheVolume_data();
   void keysSeekAndChangeTheVolume();
   void keysToggleMuteFullScreenAndClose();
@@ -616,6 +617,16 @@ void MediaViewTest::aNegativeDurationCountsAsZero() {
   QCOMPARE(view->positionSlider()->maximum(), 0);
   QVERIFY(!view->positionSlider()->isEnabled());
   QVERIFY(view->timeText().endsWith(" / 00:00"));
+}
+
+void MediaViewTest::aSentenceIsNeverCoveredByThePlayOverlay() {
+  auto view = show("clip.mp4");
+  QTRY_VERIFY_WITH_TIMEOUT(playing(view.get()), loadTimeout);
+  MediaViewTester tester(view.get());
+  // Playback (or a play on after a false end) puts the play sign up, fading.
+  QTRY_VERIFY_WITH_TIMEOUT(tester.overlay()->isVisible(), settleTimeout);
+  tester.showSentence(QStringLiteral("The file ends at 00:01 of 00:03: the rest of its data is missing."));
+  QVERIFY(!tester.overlay()->isVisible());
 }
 
 void MediaViewTest::keysSeekAndChangeTheVolume_data() {
