@@ -24,6 +24,7 @@ constexpr int MAX_WINDOW_LOG = 27;  // decoder window ceiling: 128 MiB
 constexpr size_t KEEP_CONTEXTS = 16;
 constexpr size_t KEEP_CONTEXT_BYTES = size_t(128) << 20;
 
+// A spare context and its size when it was kept (its workers' buffers count).
 struct Kept {
     ZSTD_CCtx* context;
     size_t size;
