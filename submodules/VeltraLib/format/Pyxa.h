@@ -238,6 +238,11 @@ public:
     void setCacheCapacity(uint64_t bytes);
     uint64_t cacheCapacity() const;
     void setThreads(uint16_t threads);
+    // A writer that saves file after file through this object (a part
+    // worker) keeps the buffers of its frames over each save, for the frames
+    // of the next file; they go with the object. Off (the default), a save
+    // lets them go.
+    void setKeepBuffers(bool keep);
     void setUid(const std::string& uid);  // exactly 16 bytes, else ignored
     void setPart(uint32_t part, uint32_t parts);
     void setReadOnly(bool readOnly);
@@ -573,10 +578,12 @@ private:
         uint32_t stored = 0;
     };
     // Buffers of the frames built and written, kept for the next frames of
-    // this object's packs (their pages are in place) until a save ends: a
-    // part written in many flushes touches its memory once.
+    // this object's packs (their pages are in place) until a save ends (or
+    // the object, with keepBuffers_): a part written in many flushes, or a
+    // worker's parts one after another, touch their memory once.
     std::mutex roomsLock_;
     std::vector<std::vector<char>> rooms_;  // roomsLock_
+    bool keepBuffers_ = false;               // set before the object packs
     std::mutex aheadLock_;
     std::condition_variable aheadDone_;
     std::set<uint64_t> decoding_;                  // aheadLock_

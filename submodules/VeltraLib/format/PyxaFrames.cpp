@@ -258,6 +258,19 @@ int Pyxa::buildStreamed(Plan& plan, compressor::stream_t* coder) {
         return true;
     };
     uint64_t total = 0;
+    // Unencrypted, the encoder appends its output to the stored bytes
+    // itself; encrypted, its output of each piece goes through the cipher.
+    auto encode = [&](const char* data, uint64_t size, uint8_t mode, std::vector<char>& out) {
+        if (!encrypted_) {
+            if (!coder->append(data, size, plan.stored, mode)) return NOT_SMALLER;
+            total = plan.stored.size();
+        } else {
+            if (!coder->process(data, size, out, mode)) return NOT_SMALLER;
+            total += out.size();
+        }
+        if (total >= plan.raw || (mode == compressor::FINISH && !coder->finished())) return NOT_SMALLER;
+        return encrypted_ && !emit(out.data(), out.size()) ? FAILED : BUILT;
+    };
     // The pieces read and the encoder's output of each, in kept buffers too.
     struct Rooms {
         Pyxa& owner;
@@ -295,18 +308,16 @@ int Pyxa::buildStreamed(Plan& plan, compressor::stream_t* coder) {
             }
             done += n;
             if (coder != nullptr) {
-                if (!coder->process(piece, n, out)) return NOT_SMALLER;
-                total += out.size();
-                if (total >= plan.raw) return NOT_SMALLER;
-                if (!emit(out.data(), out.size())) return FAILED;
+                const int result = encode(piece, n, compressor::CONTINUE, out);
+                if (result != BUILT) return result;
             } else if (!emit(piece, n)) {
                 return FAILED;
             }
         }
     }
     if (coder != nullptr) {
-        if (!coder->finish(out) || !coder->finished() || total + out.size() >= plan.raw) return NOT_SMALLER;
-        if (!emit(out.data(), out.size())) return FAILED;
+        const int result = encode(nullptr, 0, compressor::FINISH, out);
+        if (result != BUILT) return result;
         plan.entry.compress = plan.method;
     }
     if (encrypted_) {

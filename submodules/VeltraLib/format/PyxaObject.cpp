@@ -117,6 +117,8 @@ void Pyxa::setThreads(uint16_t threads) {
     threads_ = std::max<uint16_t>(1, threads);
 }
 
+void Pyxa::setKeepBuffers(bool keep) { keepBuffers_ = keep; }
+
 void Pyxa::setUid(const std::string& uid) {
     if (uid.size() == 16) std::memcpy(uid_, uid.data(), 16);
 }

@@ -54,8 +54,9 @@ bool Pyxa::save() {
             const uint64_t waste = garbage();
             saved = inPlace && waste > REPACK_GARBAGE && waste > write_.dataEnd / 4 ? repack() : commit();
         }
-        // The frames are written: their buffers go with the save.
-        {
+        // The frames are written: their buffers go with the save, unless
+        // more files are to be written through this object.
+        if (!keepBuffers_) {
             std::lock_guard<std::mutex> roomsGuard(roomsLock_);
             std::vector<std::vector<char>>().swap(rooms_);
         }

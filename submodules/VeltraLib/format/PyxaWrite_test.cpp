@@ -184,6 +184,34 @@ TEST(PyxaWrite, LaterFlushesBuildInTheBuffersOfEarlierFramesUntilTheSave) {
     EXPECT_EQ(methods, (std::set<uint8_t>{Pyxa::NONE, Pyxa::ZSTD}));  // noise frames stored as they are
 }
 
+// A writer that saves file after file through one object (as a part worker
+// does) keeps the buffers over each save: the next file's frames are built
+// in them, and none of the bytes they held reaches that file.
+TEST(PyxaWrite, KeptBuffersServeTheNextFileAfterASave) {
+    Env env;
+    TempDir dir;
+    std::vector<std::vector<char>> records;
+    for (uint32_t i = 0; i < 6; ++i) records.push_back(textBytes(180000 + 11 * i, 40 + i));
+    Pyxa pyxa(&env.framework, &env.log);
+    pyxa.setLimits(0, 65536, 64, 0);
+    pyxa.setThreads(2);
+    pyxa.setKeepBuffers(true);
+    const std::string first = dir / "one.sbx", second = dir / "two.sbx";
+    for (const std::string& path : {first, second}) {
+        pyxa.setFile(path);
+        const uint64_t begin = path == first ? 1 : 4;
+        for (uint64_t id = begin; id < begin + 3; ++id)
+            ASSERT_TRUE(pyxa.add(id, records[id - 1], Pyxa::ZSTD));
+        ASSERT_TRUE(pyxa.save()) << path;
+        EXPECT_GT(pyxa.keptRooms(), 0u) << "after the save of " << path;
+    }
+    for (const std::string& path : {first, second}) {
+        Pyxa back(path, &env.framework, &env.log);
+        const uint64_t begin = path == first ? 1 : 4;
+        for (uint64_t id = begin; id < begin + 3; ++id) EXPECT_EQ(back.get(id), records[id - 1]) << path << " " << id;
+    }
+}
+
 TEST(PyxaWrite, EventsArriveAsWritePackPairsInFrameOrder) {
     Env env;
     TempDir dir;

@@ -144,16 +144,30 @@ bool compressor::stream_t::run(const void* data, uint64_t size, uint8_t mode, Bo
 
 bool compressor::stream_t::process(const void* data, uint64_t size, std::vector<char>& out, uint8_t mode) {
     out.clear();
+    if (into(data, size, out, mode)) return true;
+    std::vector<char>().swap(out);
+    return false;
+}
+
+bool compressor::stream_t::append(const void* data, uint64_t size, std::vector<char>& out, uint8_t mode) {
+    if (direction_ != COMPRESS) return false;
+    const size_t before = out.size();
+    if (into(data, size, out, mode)) return true;
+    out.resize(before);
+    return false;
+}
+
+bool compressor::stream_t::into(const void* data, uint64_t size, std::vector<char>& out, uint8_t mode) {
+    const size_t before = out.size();
     const bool ok = run(data, size, mode, [&](const char* bytes) {
-        if (direction_ == COMPRESS) out.reserve(size);
+        // Room for the piece as it is, grown by doubling so that appending
+        // piece after piece moves the bytes held only now and then.
+        if (direction_ == COMPRESS && out.capacity() - before < size)
+            out.reserve(std::max<uint64_t>(before + size, uint64_t(out.capacity()) * 2));
         return coder_->process(bytes, size, mode, out);
     });
-    if (!ok) {
-        std::vector<char>().swap(out);
-        return false;
-    }
-    if (coder_) coder_->produced += out.size();
-    return true;
+    if (ok && coder_) coder_->produced += out.size() - before;
+    return ok;
 }
 
 bool compressor::stream_t::decode(const void* data, uint64_t size, coder_t::sink_t& sink) {

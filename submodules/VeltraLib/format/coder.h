@@ -74,6 +74,10 @@ public:
     bool process(const void* data, uint64_t size, std::vector<char>& out, uint8_t mode = CONTINUE);
     // process with no data and mode FINISH.
     bool finish(std::vector<char>& out);
+    // An encoder's process that appends this call's output to what `out`
+    // holds (a frame's stored bytes, written once); on failure `out` is cut
+    // back to what it held. False for a decoder.
+    bool append(const void* data, uint64_t size, std::vector<char>& out, uint8_t mode = CONTINUE);
     // A decoder's process writing into `sink` instead (room the caller
     // holds); no data (size 0) drains what the decoder still holds.
     bool decode(const void* data, uint64_t size, coder_t::sink_t& sink);
@@ -85,6 +89,8 @@ private:
     // The checks of a call and the coder's failure, around `body`.
     template <class Body>
     bool run(const void* data, uint64_t size, uint8_t mode, Body&& body);
+    // The coder's output after what `out` holds; what process and append share.
+    bool into(const void* data, uint64_t size, std::vector<char>& out, uint8_t mode);
 
     uint8_t direction_ = 0;
     uint8_t method_ = 0;
@@ -102,8 +108,9 @@ private:
 namespace coders {
 void beginKeepingContexts();
 void endKeepingContexts();
-// Contexts waiting for a stream (for tests).
+// Contexts waiting for a stream, and their bytes (for tests).
 size_t keptContexts();
+size_t keptContextBytes();
 
 // A keeping pass for a scope.
 class KeepContexts {

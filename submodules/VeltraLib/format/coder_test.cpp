@@ -206,6 +206,33 @@ TEST_F(CoderTest, HandleCallRules) {
     EXPECT_EQ(capture.texts(), std::vector<std::string>{"Compressor: Input chunk is too large for the selected method"});
 }
 
+// An encoder appending piece after piece to bytes already held gives them
+// and then the stream that process gives in the same pieces; a refused call
+// leaves the held bytes as they were, and a decoder does not append.
+TEST_F(CoderTest, AppendedOutputFollowsTheHeldBytes) {
+    const bytes input = samples::text(300000);
+    const bytes held{'h', 'e', 'l', 'd'};
+    for (uint8_t method : STREAMED) {
+        SCOPED_TRACE(compressor::name(method));
+        stream_t encoder = codec.coder(method, compressor::COMPRESS, 0);
+        bytes out = held;
+        for (size_t at = 0; at < input.size(); at += 65536)
+            ASSERT_TRUE(encoder.append(input.data() + at, std::min<size_t>(65536, input.size() - at), out));
+        ASSERT_TRUE(encoder.append(nullptr, 0, out, compressor::FINISH));
+        EXPECT_TRUE(encoder.finished());
+        EXPECT_EQ(out, concat(held, compressStreamed(method, input, 65536)));
+    }
+    stream_t lz4 = codec.coder(compressor::LZ4, compressor::COMPRESS, 0);
+    bytes out = held;
+    const char byte = 0;
+    EXPECT_FALSE(lz4.append(&byte, uint64_t(1) << 31, out));
+    EXPECT_EQ(out, held);
+    stream_t decoder = codec.coder(compressor::ZSTD, compressor::DECOMPRESS, 0);
+    const bytes packed = compressStreamed(compressor::ZSTD, input, 65536);
+    EXPECT_FALSE(decoder.append(packed.data(), packed.size(), out));
+    EXPECT_EQ(out, held);
+}
+
 TEST_F(CoderTest, AFailedCallEmptiesTheHandle) {
     const bytes garbage = samples::noise(1000);
     for (uint8_t method : STREAMED) {
@@ -408,6 +435,47 @@ TEST_F(CoderTest, KeptZstandardContextsServeTheNextStreamUnchanged) {
     // Outside a pass an ended stream keeps nothing.
     EXPECT_EQ(streamed(3, 1 << 20, true), fresh3);
     EXPECT_EQ(coders::keptContexts(), 0u);
+}
+
+// A stream with the library's workers takes the kept context that holds
+// their buffers, one without the plain one, whichever was kept last.
+TEST_F(CoderTest, KeptZstandardContextsGoToStreamsOfTheirKind) {
+    const bytes input = samples::text((1 << 20) + 5);
+    auto options = [](uint32_t workers) {
+        compressor::coder_options_t set;
+        set.workers = workers;
+        return set;
+    };
+    for (const uint32_t taker : {2u, 1u}) {
+        SCOPED_TRACE(taker);
+        coders::KeepContexts keeping;
+        size_t plainBytes = 0, bothBytes = 0;
+        {
+            // Kept in the order that puts the wrong kind last.
+            stream_t plain(compressor::ZSTD, compressor::COMPRESS, options(1), capture.log());
+            auto withWorkers = std::make_unique<stream_t>(compressor::ZSTD, compressor::COMPRESS, options(2),
+                                                          capture.log());
+            bytes packed;
+            ASSERT_TRUE(feed(plain, input, 1 << 18, packed, compressor::FINISH));
+            ASSERT_TRUE(feed(*withWorkers, input, 1 << 18, packed, compressor::FINISH));
+            if (taker == 1) {
+                plain = stream_t();
+                plainBytes = coders::keptContextBytes();
+                withWorkers.reset();
+            } else {
+                withWorkers.reset();
+                const size_t workersBytes = coders::keptContextBytes();
+                plain = stream_t();
+                plainBytes = coders::keptContextBytes() - workersBytes;
+            }
+            ASSERT_EQ(coders::keptContexts(), 2u);
+            bothBytes = coders::keptContextBytes();
+            ASSERT_GT(bothBytes, 2 * plainBytes);  // the workers' buffers are the bulk
+        }
+        stream_t next(compressor::ZSTD, compressor::COMPRESS, options(taker), capture.log());
+        ASSERT_TRUE(next.valid());
+        EXPECT_EQ(coders::keptContextBytes(), taker > 1 ? plainBytes : bothBytes - plainBytes);
+    }
 }
 
 }  // namespace

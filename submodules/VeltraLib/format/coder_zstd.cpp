@@ -24,13 +24,19 @@ constexpr int MAX_WINDOW_LOG = 27;  // decoder window ceiling: 128 MiB
 constexpr size_t KEEP_CONTEXTS = 16;
 constexpr size_t KEEP_CONTEXT_BYTES = size_t(128) << 20;
 
+// A spare context and its size when it was kept (its workers' buffers count).
+struct Kept {
+    ZSTD_CCtx* context;
+    size_t size;
+};
+
 struct Keeping {
     std::mutex lock;
     unsigned passes = 0;              // lock
-    std::vector<ZSTD_CCtx*> spare;    // lock
+    std::vector<Kept> spare;          // lock
     size_t bytes = 0;                 // lock: of the spare ones
     ~Keeping() {
-        for (ZSTD_CCtx* context : spare) ZSTD_freeCCtx(context);
+        for (const Kept& kept : spare) ZSTD_freeCCtx(kept.context);
     }
 };
 
@@ -39,16 +45,24 @@ Keeping& keeping() {
     return k;
 }
 
-// A kept context when there is one, else a new one.
-ZSTD_CCtx* takeContext() {
+// A kept context when there is one, else a new one. A stream with the
+// library's workers takes the largest, which holds the workers' buffers
+// when one does; a stream without takes the smallest, leaving those for the
+// next stream that needs them: a context of the wrong kind would build
+// them anew beside the one that idles.
+ZSTD_CCtx* takeContext(uint32_t workers) {
     {
         Keeping& k = keeping();
         std::lock_guard<std::mutex> guard(k.lock);
         if (!k.spare.empty()) {
-            ZSTD_CCtx* context = k.spare.back();
-            k.spare.pop_back();
-            k.bytes -= std::min(k.bytes, ZSTD_sizeof_CCtx(context));
-            return context;
+            auto fits = [workers](const Kept& a, const Kept& b) {
+                return workers > 1 ? a.size > b.size : a.size < b.size;
+            };
+            auto chosen = std::min_element(k.spare.begin(), k.spare.end(), fits);
+            const Kept kept = *chosen;
+            k.spare.erase(chosen);
+            k.bytes -= std::min(k.bytes, kept.size);
+            return kept.context;
         }
     }
     return ZSTD_createCCtx();
@@ -64,7 +78,7 @@ void giveContext(ZSTD_CCtx* context) {
         Keeping& k = keeping();
         std::lock_guard<std::mutex> guard(k.lock);
         if (k.passes != 0 && k.spare.size() < KEEP_CONTEXTS && k.bytes + size <= KEEP_CONTEXT_BYTES) {
-            k.spare.push_back(context);
+            k.spare.push_back(Kept{context, size});
             k.bytes += size;
             return;
         }
@@ -76,7 +90,7 @@ class zstd_coder_t final : public compressor::coder_t {
 public:
     zstd_coder_t(uint8_t direction, const options_t& options) : direction_(direction) {
         if (direction_ == compressor::COMPRESS) {
-            compression_ = takeContext();
+            compression_ = takeContext(options.workers);
             if (compression_ != nullptr &&
                 ZSTD_isError(ZSTD_CCtx_setParameter(compression_, ZSTD_c_compressionLevel,
                                                     oneshot::zstdLevelOf(options.level)))) {
@@ -190,7 +204,7 @@ void beginKeepingContexts() {
 }
 
 void endKeepingContexts() {
-    std::vector<ZSTD_CCtx*> released;
+    std::vector<coder_detail::Kept> released;
     {
         auto& k = coder_detail::keeping();
         std::lock_guard<std::mutex> guard(k.lock);
@@ -200,13 +214,19 @@ void endKeepingContexts() {
             k.bytes = 0;
         }
     }
-    for (ZSTD_CCtx* context : released) ZSTD_freeCCtx(context);
+    for (const coder_detail::Kept& kept : released) ZSTD_freeCCtx(kept.context);
 }
 
 size_t keptContexts() {
     auto& k = coder_detail::keeping();
     std::lock_guard<std::mutex> guard(k.lock);
     return k.spare.size();
+}
+
+size_t keptContextBytes() {
+    auto& k = coder_detail::keeping();
+    std::lock_guard<std::mutex> guard(k.lock);
+    return k.bytes;
 }
 
 }  // namespace orvik::coders

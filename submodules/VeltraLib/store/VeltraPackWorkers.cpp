@@ -157,6 +157,8 @@ void Veltra::packParts(std::vector<Node*> queue, uint32_t part, uint64_t bytes) 
         }
         object.setLimits(maxBox, partFrameSize(*this), minFrame, cacheCapacity());
         object.setThreads(gate.enabled() ? threads : 1);
+        // Part after part is built in the pages of the frames before.
+        object.setKeepBuffers(true);
         {
             std::lock_guard<std::mutex> guard(writtenLock);
             if (uid.empty()) uid = storeUid();
