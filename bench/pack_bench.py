@@ -590,6 +590,8 @@ def main():
         return
     if not args.before and not args.after:
         parser.error("give --before and/or --after")
+    if args.scratch:
+        os.makedirs(args.scratch, exist_ok=True)
     scratch = tempfile.mkdtemp(prefix="pack-bench-", dir=args.scratch)
     try:
         tools = {}
