@@ -50,6 +50,23 @@ uint64_t Filesystem::treeSize(const std::string& path, std::string_view filter, 
     DirReader reader(openDir(path));
     if (!reader) return 0;
     uint64_t total = 0;
+    if (filter.empty()) {
+        // Everything counts: an entry's status is all it takes, and only a
+        // folder needs its path. The listing's reading (below) gives the same.
+        const int directory = reader->descriptor();
+        while (const char* name = reader->next()) {
+            const std::string_view leaf(name);
+            if (isDotEntry(leaf)) continue;
+            platform::Status own, target;
+            if (!platform::statusAt(directory, leaf, own, false)) continue;
+            const bool symbolic = (own.mode & 0xF000) == 0xA000;
+            if (symbolic && !platform::statusAt(directory, leaf, target, true)) continue;
+            const platform::Status& seen = symbolic ? target : own;
+            if (seen.kind != platform::Kind::DIRECTORY) total += seen.size;
+            else if (!symbolic && recursive) total += treeSize(platform::join(path, leaf), filter, recursive);
+        }
+        return total;
+    }
     // Links to directories are counted where they live, if inside the tree.
     listOpen(*reader, path, false, false, [&](const entry_t& entry) {
         if (entry.type == DIRECTORY) {

@@ -165,12 +165,17 @@ bool Filesystem::listOpen(dir_t& reader, const std::string& root, bool openFiles
     const int directory = reader.descriptor();
     // Asked once a listing: the user may change between two adds.
     const uint32_t user = openFiles ? platform::effectiveUser() : 0;
+    // Every path starts so; the entry's path keeps its room from one entry
+    // to the next.
+    const std::string prefix = platform::join(root, "");
     entry_t entry;
     while (const char* name = reader.next()) {
         const std::string_view leaf(name);
         if (leaf == "." || leaf == "..") continue;
+        std::string path = std::move(entry.path);
         entry = entry_t();
-        entry.path = platform::join(root, leaf);
+        path.assign(prefix).append(leaf);
+        entry.path = std::move(path);
         entry.directory = directory;
         // A file the directory calls regular is looked up once, never through
         // a link, for everything the entry holds. Anything else, and a file
