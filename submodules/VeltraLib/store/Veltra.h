@@ -658,6 +658,9 @@ public:
     // sourceRoot as the nodes of an add hold it, shared once an add rather
     // than looked up again for every node.
     SharedPath sourceAddress;
+    // What the size walk of the running add saw, for its listing; null
+    // outside an add's walk.
+    Filesystem::Seen* addSeen = nullptr;
     std::string uid;
     std::map<uint32_t, std::string> parts;  // partsLock
     uint64_t attrsFailed = 0;

@@ -307,8 +307,10 @@ bool Veltra::add(const std::string& path, uint64_t parent) {
     source = fs.userPath(path, false);
     if (source.empty()) return false;
     // The total only measures "progress" reports: without a receiver the
-    // tree is not walked a second time for it.
-    resetProgress(callbacks.is("progress") ? fs.sizeOnThreads(source, threads) : 0);
+    // tree is not walked a second time for it. With one, the statuses that
+    // walk takes serve the add's own listing, so each entry is looked at once.
+    Filesystem::Seen seen;
+    resetProgress(callbacks.is("progress") ? fs.sizeOnThreads(source, threads, &seen) : 0);
 
     const Filesystem::type_t type = fs.type(source, true);
     if (type == Filesystem::DIRECTORY) {
@@ -323,7 +325,9 @@ bool Veltra::add(const std::string& path, uint64_t parent) {
     }
     sourceAddress = sourceRoot;
 
+    addSeen = &seen;
     bool result = addPath(source, parent);
+    addSeen = nullptr;
     if (interrupt.load()) result = false;
     else if (!result) log->print("Data of \"%s\" is not loaded", Log::ERROR, source.c_str());
     if (addRefused != 0) {
