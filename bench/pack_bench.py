@@ -32,7 +32,8 @@
 # 3 Zstandard, ...), and opens each container once, pinned to --cpus2.
 # --tail packs tiny100k under `perf record` (sides alternating) and gives
 # the wall and main-thread CPU time after the last sample of the search
-# graph's threads: the stretch the pack runs alone after its graph.
+# graph's threads: the stretch the pack runs alone after its graph; and the
+# wall time before their first sample: the add's walk, before its graph.
 # --map-tail packs tiny100k once (the after side) and then, sides
 # alternating, runs each build's bench/map_tail on that container, pinned to
 # --cpus2: the map's take as a pack makes it, timed inside the process (the
@@ -473,7 +474,8 @@ def million(args, tools, scratch):
 def tail_of(perf_data):
     """From `perf script` of a pack sampled per thread: (wall s, main-thread cpu s) after the
     last sample of the search graph's threads (those with a fifth of the main thread's
-    samples or more), the stretch a pack runs alone after its graph."""
+    samples or more), the stretch a pack runs alone after its graph; then the wall s from
+    the main thread's first sample to those threads' first, the walk before the graph."""
     text = subprocess.check_output(["perf", "script", "-i", perf_data, "-F", "tid,time"], text=True,
                                    stderr=subprocess.DEVNULL)
     rows = []
@@ -488,8 +490,10 @@ def tail_of(perf_data):
     main = min(first, key=lambda tid: first[tid])
     graph = [tid for tid in counts if tid != main and counts[tid] > counts[main] / 5]
     graph_end = max(stamp for tid, stamp in rows if tid in graph)
+    graph_start = min(first[tid] for tid in graph)
     main_rows = [stamp for tid, stamp in rows if tid == main]
-    return main_rows[-1] - graph_end, sum(1 for stamp in main_rows if stamp > graph_end) / TAIL_HZ
+    return (main_rows[-1] - graph_end, sum(1 for stamp in main_rows if stamp > graph_end) / TAIL_HZ,
+            graph_start - first[main])
 
 
 TAIL_HZ = 997
@@ -544,12 +548,12 @@ def tails(args, tools, scratch):
             if not ok:
                 sys.exit("%s failed under perf" % side)
             results[side].append((wall,) + tail_of(data))
-    print("tiny100k, 2 threads on cpus %s, %d reps, load %s: the stretch after the graph's last sample" % (
-        sorted(cpus), args.reps, load_text()))
+    print("tiny100k, 2 threads on cpus %s, %d reps, load %s: the stretch before the graph's first sample and "
+          "after its last" % (sorted(cpus), args.reps, load_text()))
     for side, rows in results.items():
-        print("  %-7s pack %s s; after the graph: wall %s s, main-thread cpu %s s" % (
-            side, " ".join("%.2f" % r[0] for r in rows), " ".join("%.3f" % r[1] for r in rows),
-            " ".join("%.3f" % r[2] for r in rows)))
+        print("  %-7s pack %s s; before the graph: wall %s s; after the graph: wall %s s, main-thread cpu %s s" % (
+            side, " ".join("%.2f" % r[0] for r in rows), " ".join("%.3f" % r[3] for r in rows),
+            " ".join("%.3f" % r[1] for r in rows), " ".join("%.3f" % r[2] for r in rows)))
 
 
 def main():

@@ -316,6 +316,29 @@ public:
     };
     using entryCallback_t = std::function<bool(const entry_t&)>;
 
+    // The statuses a size walk took of the entries below a directory, kept
+    // for the listing of the same directories that follows it: each entry
+    // is then looked at once for both. A directory's statuses serve one
+    // listing of it and are let go then; a name they do not hold is looked
+    // at again. (runtime/FilesystemSeen.cpp)
+    class Seen {
+    public:
+        Seen();
+        ~Seen();
+        Seen(const Seen&) = delete;
+        Seen& operator=(const Seen&) = delete;
+        // How many directories' statuses are still held.
+        size_t size() const;
+        struct Directory;
+
+    private:
+        friend class Filesystem;
+        void keep(uint64_t device, uint64_t inode, Directory&& directory);
+        Directory take(uint64_t device, uint64_t inode);
+        struct State;
+        std::unique_ptr<State> state_;
+    };
+
     // The entries of one directory (no descent), "." and ".." left out, as
     // walk() without recursion meets them: symbolic links to directories
     // are logged and skipped. `openFiles` fills openedSize and readable; a
@@ -323,12 +346,15 @@ public:
     // opened only where its status cannot tell that it reads (an empty
     // file, bits that do not grant it). False when the directory cannot be
     // listed or the callback stops.
-    bool list(std::string_view path, bool openFiles, const entryCallback_t& callback) const;
+    // With `seen`, the statuses a size walk kept of the directory serve in
+    // place of new ones.
+    bool list(std::string_view path, bool openFiles, const entryCallback_t& callback, Seen* seen = nullptr) const;
     // list() of a DIRECTORY entry met in a listing, from within that
     // listing's callback: opened relative to the listed directory, never
     // through a symbolic link, and only while it is still the directory the
     // entry describes (a name swapped since is not descended).
-    bool list(const entry_t& directory, bool openFiles, const entryCallback_t& callback) const;
+    bool list(const entry_t& directory, bool openFiles, const entryCallback_t& callback,
+              Seen* seen = nullptr) const;
 
     // walk() that delivers every entry.
     void readDir(std::string_view path, std::string_view filter, bool recursive,
@@ -343,8 +369,9 @@ public:
     uint64_t regularSize(std::string_view path) const;
     // size(path) with the subdirectories of a directory summed on up to
     // `threads` threads: the same total (a sum of sizes, in any order), and
-    // as silent, sooner on a large tree.
-    uint64_t sizeOnThreads(std::string_view path, uint16_t threads) const;
+    // as silent, sooner on a large tree. With `seen`, the statuses of the
+    // entries below a directory are kept there for a listing that follows.
+    uint64_t sizeOnThreads(std::string_view path, uint16_t threads, Seen* seen = nullptr) const;
 
     // Deletes a file, a link file, or a directory with everything in it.
     // Symbolic links are removed themselves, never their targets.
@@ -373,12 +400,17 @@ private:
     void logSystemError(int error) const;
     void logException(const std::exception& error) const;
     bool removeTree(const std::string& path) const;
-    uint64_t treeSize(const std::string& path, std::string_view filter, bool recursive) const;
+    uint64_t treeSize(const std::string& path, std::string_view filter, bool recursive, Seen* seen = nullptr) const;
+    // The summed sizes of the entries of an open directory, from their
+    // statuses only (kept in `seen` when given); its folders are summed
+    // below when recursive, or handed to `folders` when that is given.
+    uint64_t statusSum(dir_t& reader, const std::string& path, bool recursive, Seen* seen,
+                       std::vector<std::string>* folders) const;
     // The size of the regular file at a resolved path, through its open handle.
     uint64_t openedSize(const std::string& full) const;
     // list() of an open directory at `root`; `warn` logs skipped links.
     bool listOpen(dir_t& reader, const std::string& root, bool openFiles, bool warn,
-                  const entryCallback_t& callback) const;
+                  const entryCallback_t& callback, Seen::Directory* seen = nullptr) const;
 
     const Framework* framework_;
     Log* log_;

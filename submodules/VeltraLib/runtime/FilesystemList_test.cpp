@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -115,6 +116,83 @@ TEST_F(FilesystemList, OnlyAFileNoReaderWillOpenIsOpenedByTheListing) {
     EXPECT_EQ(got.at(at("D/data.txt")).openedSize, 10u);
     EXPECT_TRUE(got.at(at("D/empty")).readable);
     EXPECT_EQ(got.at(at("D/empty")).openedSize, 0u);
+}
+
+// An add sums its tree first and then lists it: the listing takes each
+// entry's status from the sum's walk instead of looking at it once more, and
+// tells exactly what a listing of its own would, in the same order.
+TEST_F(FilesystemList, AfterASizeWalkTheListingTakesItsStatuses) {
+    makeDir(at("D/sub/deeper"));
+    writeFile(at("D/sub/inner.txt"), "inner");
+    writeFile(at("D/sub/deeper/last"), "l");
+    writeFile(at("D/a.txt"), "aaa");
+    writeFile(at("D/empty"), "");
+    writeFile(at("D/readonly"), "rr");
+    ASSERT_EQ(::chmod(at("D/readonly").c_str(), 0444), 0);
+    ASSERT_EQ(::symlink(at("D/a.txt").c_str(), at("D/fileLink").c_str()), 0);
+    ASSERT_EQ(::symlink(at("nowhere").c_str(), at("D/dangling").c_str()), 0);
+    ASSERT_EQ(::symlink(at("D/sub").c_str(), at("D/dirLink").c_str()), 0);
+    ASSERT_EQ(::mkfifo(at("D/fifo").c_str(), 0600), 0);
+    ASSERT_TRUE(fs_.symlink(at("D/a.txt"), at("D/shortcut")));  // shortcut.lnk
+
+    // The whole tree in listing order, each folder's entries after it.
+    const auto listTree = [&](Filesystem::Seen* seen) {
+        std::vector<Filesystem::entry_t> got;
+        std::function<bool(const Filesystem::entry_t&)> take = [&](const Filesystem::entry_t& entry) {
+            got.push_back(entry);
+            if (entry.type == Filesystem::DIRECTORY) {
+                EXPECT_TRUE(fs_.list(entry, true, take, seen)) << entry.path;
+            }
+            return true;
+        };
+        EXPECT_TRUE(fs_.list(at("D"), true, take, seen));
+        return got;
+    };
+    const std::vector<Filesystem::entry_t> alone = listTree(nullptr);
+    ASSERT_EQ(alone.size(), 11u);
+    for (const uint16_t threads : {1, 2}) {
+        SCOPED_TRACE(threads);
+        Filesystem::Seen seen;
+        ASSERT_EQ(fs_.sizeOnThreads(at("D"), threads, &seen), fs_.size(at("D")));
+        EXPECT_EQ(seen.size(), 3u);
+        const std::vector<Filesystem::entry_t> after = listTree(&seen);
+        ASSERT_EQ(after.size(), alone.size());
+        for (size_t i = 0; i < alone.size(); ++i) {
+            const Filesystem::entry_t& a = alone[i];
+            const Filesystem::entry_t& b = after[i];
+            SCOPED_TRACE(a.path);
+            EXPECT_EQ(b.path, a.path);
+            EXPECT_EQ(b.type, a.type);
+            EXPECT_EQ(b.followed, a.followed);
+            EXPECT_EQ(b.symbolic, a.symbolic);
+            EXPECT_EQ(b.size, a.size);
+            EXPECT_EQ(b.modifiedMs, a.modifiedMs);
+            EXPECT_EQ(b.modifiedSeconds, a.modifiedSeconds);
+            EXPECT_EQ(b.modifiedNanos, a.modifiedNanos);
+            EXPECT_EQ(b.mode, a.mode);
+            EXPECT_EQ(b.attributes, a.attributes);
+            EXPECT_EQ(b.identity.volume, a.identity.volume);
+            EXPECT_EQ(b.identity.index, a.identity.index);
+            EXPECT_EQ(b.identity.links, a.identity.links);
+            EXPECT_EQ(b.target.index, a.target.index);
+            EXPECT_EQ(b.openedSize, a.openedSize);
+            EXPECT_EQ(b.readable, a.readable);
+        }
+        EXPECT_EQ(seen.size(), 0u) << "each folder's statuses serve one listing";
+    }
+
+    // One look serves both walks: a file that grows between them is listed
+    // as the size walk saw it, and without that walk as it is now.
+    Filesystem::Seen seen;
+    fs_.sizeOnThreads(at("D"), 2, &seen);
+    writeFile(at("D/a.txt"), "aaaaaaa");
+    const auto sizeOf = [](const std::vector<Filesystem::entry_t>& entries, const std::string& path) {
+        for (const Filesystem::entry_t& entry : entries)
+            if (entry.path == path) return entry.openedSize;
+        return uint64_t(0);
+    };
+    EXPECT_EQ(sizeOf(listTree(&seen), at("D/a.txt")), 3u);
+    EXPECT_EQ(sizeOf(listTree(nullptr), at("D/a.txt")), 7u);
 }
 
 TEST_F(FilesystemList, LinksToDirectoriesAreSkippedAndLogged) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/Filesystem.h"
+#include "runtime/FilesystemSeen.h"
 #include "runtime/Log.h"
 #include "runtime/platform/Dir.h"
 #include "runtime/platform/File.h"
@@ -46,9 +47,36 @@ uint64_t Filesystem::size(std::string_view path, std::string_view filter, bool r
     }
 }
 
-uint64_t Filesystem::treeSize(const std::string& path, std::string_view filter, bool recursive) const {
+uint64_t Filesystem::statusSum(dir_t& reader, const std::string& path, bool recursive, Seen* seen,
+                               std::vector<std::string>* folders) const {
+    // Everything counts: an entry's status is all it takes, and only a
+    // folder needs its path. The listing's reading (treeSize) gives the same.
+    const int directory = reader.descriptor();
+    Seen::Directory kept;
+    uint64_t total = 0;
+    while (const char* name = reader.next()) {
+        const std::string_view leaf(name);
+        if (isDotEntry(leaf)) continue;
+        platform::Status own, target;
+        if (!platform::statusAt(directory, leaf, own, false)) continue;
+        const bool symbolic = (own.mode & 0xF000) == 0xA000;
+        const bool followed = symbolic && platform::statusAt(directory, leaf, target, true);
+        if (seen) kept.add(leaf, own, followed ? &target : nullptr);
+        if (symbolic && !followed) continue;
+        const platform::Status& status = symbolic ? target : own;
+        if (status.kind != platform::Kind::DIRECTORY) total += status.size;
+        else if (!symbolic && folders) folders->push_back(platform::join(path, leaf));
+        else if (!symbolic && recursive) total += treeSize(platform::join(path, leaf), {}, recursive, seen);
+    }
+    platform::Status itself;
+    if (seen && platform::statusOf(directory, itself)) seen->keep(itself.device, itself.inode, std::move(kept));
+    return total;
+}
+
+uint64_t Filesystem::treeSize(const std::string& path, std::string_view filter, bool recursive, Seen* seen) const {
     DirReader reader(openDir(path));
     if (!reader) return 0;
+    if (filter.empty()) return statusSum(*reader, path, recursive, seen, nullptr);
     uint64_t total = 0;
     // Links to directories are counted where they live, if inside the tree.
     listOpen(*reader, path, false, false, [&](const entry_t& entry) {
@@ -92,22 +120,18 @@ uint64_t Filesystem::regularSize(std::string_view path) const {
     }
 }
 
-uint64_t Filesystem::sizeOnThreads(std::string_view path, uint16_t threads) const {
-    if (threads < 2 || path.empty()) return size(path);
+uint64_t Filesystem::sizeOnThreads(std::string_view path, uint16_t threads, Seen* seen) const {
+    if (path.empty()) return size(path);
     try {
         const std::string full = realpath(path, true);
         if (full.empty() || type(full, false) != DIRECTORY) return size(path);
+        if (threads < 2) return treeSize(full, {}, true, seen);
         DirReader reader(openDir(full));
         if (!reader) return 0;
         // The top level here, its subtrees on the threads: a subtree is the
         // unit of work, as treeSize sums them.
-        uint64_t total = 0;
         std::vector<std::string> subtrees;
-        listOpen(*reader, full, false, false, [&](const entry_t& entry) {
-            if (entry.type == DIRECTORY) subtrees.push_back(entry.path);
-            else if (entry.followed) total += entry.size;
-            return true;
-        });
+        uint64_t total = statusSum(*reader, full, true, seen, &subtrees);
         reader.reset();
         std::atomic<size_t> next(0);
         std::atomic<uint64_t> sum(0);
@@ -115,7 +139,7 @@ uint64_t Filesystem::sizeOnThreads(std::string_view path, uint16_t threads) cons
         std::exception_ptr failure;
         auto work = [&] {
             try {
-                for (size_t i = next++; i < subtrees.size(); i = next++) sum += treeSize(subtrees[i], {}, true);
+                for (size_t i = next++; i < subtrees.size(); i = next++) sum += treeSize(subtrees[i], {}, true, seen);
             } catch (...) {
                 std::lock_guard<std::mutex> guard(failureLock);
                 if (!failure) failure = std::current_exception();

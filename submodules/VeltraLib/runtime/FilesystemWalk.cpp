@@ -1,6 +1,7 @@
 // Filesystem: directory readers and the resumable directory walk.
 
 #include "runtime/Filesystem.h"
+#include "runtime/FilesystemSeen.h"
 
 #include <memory>
 #include "runtime/Framework.h"
@@ -161,24 +162,43 @@ void takeFollowed(const platform::Status& target, std::string_view leaf, Filesys
 }  // namespace
 
 bool Filesystem::listOpen(dir_t& reader, const std::string& root, bool openFiles, bool warn,
-                          const entryCallback_t& callback) const {
+                          const entryCallback_t& callback, Seen::Directory* kept) const {
     const int directory = reader.descriptor();
     // Asked once a listing: the user may change between two adds.
     const uint32_t user = openFiles ? platform::effectiveUser() : 0;
+    // Every path starts so; the entry's path keeps its room from one entry
+    // to the next.
+    const std::string prefix = platform::join(root, "");
     entry_t entry;
     while (const char* name = reader.next()) {
         const std::string_view leaf(name);
         if (leaf == "." || leaf == "..") continue;
+        std::string path = std::move(entry.path);
         entry = entry_t();
-        entry.path = platform::join(root, leaf);
+        path.assign(prefix).append(leaf);
+        entry.path = std::move(path);
         entry.directory = directory;
+        // What the size walk before this listing saw of the name stands for
+        // a status call of its own here.
+        const Seen::Directory::Entry* held = kept ? kept->find(leaf) : nullptr;
+        const auto ownStatus = [&](platform::Status& out) {
+            if (!held) return platform::statusAt(directory, leaf, out, false);
+            out = held->own;
+            return true;
+        };
+        const auto targetStatus = [&](platform::Status& out) {
+            if (!held) return platform::statusAt(directory, leaf, out, true);
+            if (held->target < 0) return false;
+            out = kept->targets[size_t(held->target)];
+            return true;
+        };
         // A file the directory calls regular is looked up once, never through
         // a link, for everything the entry holds. Anything else, and a file
         // that turned into something else since the directory was read, is
         // looked at by name below (a ".lnk" file is read as a link there).
         if (openFiles && reader.hint() == platform::Dir::Hint::REGULAR && !isLinkName(entry.path)) {
             platform::Status own;
-            if (platform::statusAt(directory, leaf, own, false) && own.kind == platform::Kind::REGULAR) {
+            if (ownStatus(own) && own.kind == platform::Kind::REGULAR) {
                 // A file with data is opened by its reader anyway, which
                 // refuses it with the system's reason when it does not read;
                 // where its bits grant reading, that status is all the listing
@@ -205,10 +225,9 @@ bool Filesystem::listOpen(dir_t& reader, const std::string& root, bool openFiles
             }
         }
         platform::Status own, target;
-        const bool seen = platform::statusAt(directory, leaf, own, false);
+        const bool seen = ownStatus(own);
         const bool symbolic = seen && (own.mode & 0xF000) == 0xA000;
-        const bool followed =
-            seen && (symbolic ? platform::statusAt(directory, leaf, target, true) : (target = own, true));
+        const bool followed = seen && (symbolic ? targetStatus(target) : (target = own, true));
         // A link to a directory inside the tree is never descended: it may
         // lead outside the tree or back to an ancestor.
         if (symbolic && followed && target.kind == platform::Kind::DIRECTORY) {
@@ -241,7 +260,7 @@ bool Filesystem::listOpen(dir_t& reader, const std::string& root, bool openFiles
     return true;
 }
 
-bool Filesystem::list(std::string_view path, bool openFiles, const entryCallback_t& callback) const {
+bool Filesystem::list(std::string_view path, bool openFiles, const entryCallback_t& callback, Seen* seen) const {
     if (path.empty() || !callback) {
         if (log_ != nullptr)
             log_->print("Path name: \"%s\" is not found", Log::WARNING, std::string(path).c_str());
@@ -255,14 +274,17 @@ bool Filesystem::list(std::string_view path, bool openFiles, const entryCallback
             if (log_ != nullptr) log_->print("Directory name: \"%s\" cannot be opened", Log::WARNING, root.c_str());
             return false;
         }
-        return listOpen(*reader, root, openFiles, true, callback);
+        Seen::Directory kept;
+        platform::Status own;
+        if (seen && platform::statusOf(reader->descriptor(), own)) kept = seen->take(own.device, own.inode);
+        return listOpen(*reader, root, openFiles, true, callback, seen ? &kept : nullptr);
     } catch (const std::exception& error) {
         logException(error);
         return false;
     }
 }
 
-bool Filesystem::list(const entry_t& directory, bool openFiles, const entryCallback_t& callback) const {
+bool Filesystem::list(const entry_t& directory, bool openFiles, const entryCallback_t& callback, Seen* seen) const {
     if (directory.type != DIRECTORY || directory.directory == INVALID_HANDLE || directory.path.empty() || !callback)
         return false;
     try {
@@ -276,7 +298,9 @@ bool Filesystem::list(const entry_t& directory, bool openFiles, const entryCallb
                 log_->print("Directory name: \"%s\" cannot be opened", Log::WARNING, directory.path.c_str());
             return false;
         }
-        return listOpen(*reader, directory.path, openFiles, true, callback);
+        Seen::Directory kept;
+        if (seen) kept = seen->take(own.device, own.inode);
+        return listOpen(*reader, directory.path, openFiles, true, callback, seen ? &kept : nullptr);
     } catch (const std::exception& error) {
         logException(error);
         return false;

@@ -55,6 +55,8 @@ struct Veltra::SourcePaths::State {
     std::unordered_map<uint64_t, uint32_t> aliases;
     std::deque<std::string> folders;  // text up to and with the last separator
     std::unordered_map<std::string_view, uint32_t> folderNumbers;  // views `folders`
+    // The folder of the last path: an add registers a folder's files in a row.
+    uint32_t lastFolder = FREE;
     std::vector<std::unique_ptr<char[]>> blocks;
     size_t blockSize = 0;  // of the last block
     size_t blockUsed = 0;
@@ -93,12 +95,13 @@ struct Veltra::SourcePaths::State {
     }
 
     uint32_t folderOf(std::string_view text) {
+        if (lastFolder != FREE && folders[lastFolder] == text) return lastFolder;
         const auto known = folderNumbers.find(text);
-        if (known != folderNumbers.end()) return known->second;
+        if (known != folderNumbers.end()) return lastFolder = known->second;
         folders.emplace_back(text);
         const uint32_t number = uint32_t(folders.size() - 1);
         folderNumbers.emplace(std::string_view(folders.back()), number);
-        return number;
+        return lastFolder = number;
     }
 
     // Copies the last component into the blocks; gives (block, offset).

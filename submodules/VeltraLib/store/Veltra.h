@@ -130,6 +130,8 @@ public:
         // name that is empty has none and is not added.
         void addKey(uint64_t key, uint64_t directory);
         bool has(const std::string& name, const std::string& extension, uint64_t parent) const;
+        // has with the name's key formed already.
+        bool hasKey(uint64_t key, uint64_t parent) const;
         void clear();
         size_t size() const;
         // Room for this many pairs at once (opening knows its node count).
@@ -653,6 +655,12 @@ public:
     std::string copypass;
     std::string file;
     std::string sourceRoot;
+    // sourceRoot as the nodes of an add hold it, shared once an add rather
+    // than looked up again for every node.
+    SharedPath sourceAddress;
+    // What the size walk of the running add saw, for its listing; null
+    // outside an add's walk.
+    Filesystem::Seen* addSeen = nullptr;
     std::string uid;
     std::map<uint32_t, std::string> parts;  // partsLock
     uint64_t attrsFailed = 0;

@@ -167,7 +167,12 @@ const Veltra::Node* Veltra::addProbed(const std::string& path, AddProbe& probe, 
     }
     if (probe.time == 0) probe.time = chrono.timestamp(Chrono::MILLISECOND, Chrono::NOW);
 
+    // One key serves every look-up and the entry of this name: a name not in
+    // the index is free, and the children need no scan.
+    const uint64_t nameKey = names.key(probe.name, probe.extension);
+
     std::unique_lock<std::shared_mutex> guard(access);
+    const bool indexed = names.hasKey(nameKey, parent);
     auto refuseTaken = [&]() -> const Node* {
         log->print("Name \"%s\" is already taken in the directory", Log::ERROR, path.c_str());
         ++addRefused;
@@ -177,15 +182,17 @@ const Veltra::Node* Veltra::addProbed(const std::string& path, AddProbe& probe, 
     if (probe.type == Filesystem::DIRECTORY) {
         // Adding a directory that exists merges into it (names compared
         // ignoring case, as everywhere in the container).
-        if (const Node* existing = findLocked(probe.name, "", parent, NODE_DIRECTORY)) return existing;
-        if (!nameFreeLocked(probe.name, "", parent, 0)) return refuseTaken();
+        if (indexed) {
+            if (const Node* existing = findLocked(probe.name, "", parent, NODE_DIRECTORY)) return existing;
+            if (!nameFreeLocked(probe.name, "", parent, 0)) return refuseTaken();
+        }
     } else {
         // A file or link of the same full name is the one already added: it
         // is returned unchanged. One whose name differs only in letter case
         // is another file (common here) and must not vanish silently.
         const uint8_t kind = probe.type == Filesystem::LINK ? NODE_LINK : NODE_FILE;
         auto siblings = tree.find(parent);
-        if (siblings != tree.end() && names.has(probe.name, probe.extension, parent)) {
+        if (siblings != tree.end() && indexed) {
             for (const auto& [id, child] : siblings->second) {
                 if (child.kind != kind || child.index != 0) continue;
                 const std::string other = child.fullName();
@@ -198,15 +205,16 @@ const Veltra::Node* Veltra::addProbed(const std::string& path, AddProbe& probe, 
                 return nullptr;
             }
         }
-        if (!nameFreeLocked(probe.name, probe.extension, parent, 0)) return refuseTaken();
+        if (indexed && !nameFreeLocked(probe.name, probe.extension, parent, 0)) return refuseTaken();
     }
 
     auto& siblings = tree[parent];
+    // A fresh id is the largest yet: each map takes it at its end.
     auto insert = [&](Node node) -> Node* {
         const uint64_t id = node.id;
-        Node& placed = siblings[id] = std::move(node);
-        parents[id] = parent;
-        byId[id] = &placed;
+        Node& placed = siblings.insert_or_assign(siblings.end(), id, std::move(node))->second;
+        parents.insert_or_assign(parents.end(), id, parent);
+        byId.insert_or_assign(byId.end(), id, &placed);
         sources.set(id, path);
         return &placed;
     };
@@ -219,7 +227,7 @@ const Veltra::Node* Veltra::addProbed(const std::string& path, AddProbe& probe, 
         node.attributes = probe.attributes;
         node.name = probe.name;
         node.extension = probe.extension;
-        node.address = sourceRoot;
+        node.address = sourceAddress;
         return node;
     };
 
@@ -267,12 +275,12 @@ const Veltra::Node* Veltra::addProbed(const std::string& path, AddProbe& probe, 
                 chunk.offset = uint64_t(index) * half;
                 chunk.length = std::min(half, size - chunk.offset);
                 chunk.index = index;
-                names.add(chunk.name, chunk.extension, parent);
+                names.addKey(nameKey, parent);
                 insert(std::move(chunk));
             }
         }
     }
-    names.add(made->name, made->extension, parent);
+    names.addKey(nameKey, parent);
     return made;
 }
 
@@ -299,8 +307,10 @@ bool Veltra::add(const std::string& path, uint64_t parent) {
     source = fs.userPath(path, false);
     if (source.empty()) return false;
     // The total only measures "progress" reports: without a receiver the
-    // tree is not walked a second time for it.
-    resetProgress(callbacks.is("progress") ? fs.sizeOnThreads(source, threads) : 0);
+    // tree is not walked a second time for it. With one, the statuses that
+    // walk takes serve the add's own listing, so each entry is looked at once.
+    Filesystem::Seen seen;
+    resetProgress(callbacks.is("progress") ? fs.sizeOnThreads(source, threads, &seen) : 0);
 
     const Filesystem::type_t type = fs.type(source, true);
     if (type == Filesystem::DIRECTORY) {
@@ -313,8 +323,11 @@ bool Veltra::add(const std::string& path, uint64_t parent) {
         }
         sourceRoot = cut == 0 ? source.substr(0, 1) : source.substr(0, cut);
     }
+    sourceAddress = sourceRoot;
 
+    addSeen = &seen;
     bool result = addPath(source, parent);
+    addSeen = nullptr;
     if (interrupt.load()) result = false;
     else if (!result) log->print("Data of \"%s\" is not loaded", Log::ERROR, source.c_str());
     if (addRefused != 0) {

@@ -18,6 +18,7 @@
 #include <atomic>
 #include <thread>
 #include <set>
+#include <sstream>
 
 #include "store/Veltra.h"
 #include "store/testsupport/AddFixture.h"
@@ -249,6 +250,45 @@ TEST_F(AddSampleTree, ProgressStepsByTheBytesOfRegularFilesOnly) {
     EXPECT_EQ(store->done.load(), files);
     EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
     EXPECT_EQ(percents.size(), sample.count(Veltra::NODE_FILE));
+}
+
+// With a "progress" receiver the add walks the tree twice (the total first),
+// and its listing takes the statuses of the first walk: the nodes, their ids
+// and what packing finds the files by are those of an add without one.
+TEST_F(AddSampleTree, AProgressReceiverChangesNoNodeTheAddMakes) {
+    const auto nodesOf = [](Veltra& made) {
+        std::vector<std::string> out;
+        for (const auto& [id, node] : made.byId) {
+            // A link whose target is gone takes the time it is added at.
+            const uint64_t time = node->kind == Veltra::NODE_LINK ? 0 : node->time;
+            std::ostringstream line;
+            line << id << " " << made.parents.at(id) << " " << int(node->kind) << " " << node->fullName() << " "
+                 << node->size << " " << time << " " << node->attributes << " " << node->length << " "
+                 << node->count << " " << node->index << " " << int(node->place) << " " << made.sources.get(id);
+            SourceFiles::Place place;
+            if (made.sourceFiles.place(id, place))
+                line << " " << place.directory << " " << place.follow << " " << place.device << " " << place.inode
+                     << " " << place.modified << " " << place.modifiedNs;
+            out.push_back(line.str());
+        }
+        return out;
+    };
+    ASSERT_TRUE(store->add(sample.root(), 0)) << dumpLog();
+    const std::vector<std::string> alone = nodesOf(*store);
+    for (const uint16_t threads : {1, 2}) {
+        SCOPED_TRACE(threads);
+        Veltra told(&recorder.fw(), recorder.log());
+        told.partSize = store->partSize;
+        told.setThreadCount(threads);
+        uint64_t steps = 0;
+        told.callbacks.set<Veltra::ProgressFn>("progress", [&](uint8_t, const std::string&) { ++steps; });
+        ASSERT_TRUE(told.add(sample.root(), 0)) << dumpLog();
+        EXPECT_EQ(told.total, told.fs.size(sample.root()));
+        const std::vector<std::string> made = nodesOf(told);
+        ASSERT_EQ(made.size(), alone.size());
+        for (size_t i = 0; i < made.size(); ++i) EXPECT_EQ(made[i], alone[i]);
+        EXPECT_EQ(steps, sample.count(Veltra::NODE_FILE));
+    }
 }
 
 TEST_F(AddSampleTree, ReadersOnAnotherThreadWalkTheTreeWhileItGrows) {

@@ -320,7 +320,10 @@ void Veltra::NameIndex::addKey(uint64_t hash, uint64_t directory) {
 
 bool Veltra::NameIndex::has(const std::string& nodeName, const std::string& extension, uint64_t parent) const {
     if (nodeName.empty()) return false;
-    const uint64_t hash = key(nodeName, extension);
+    return hasKey(key(nodeName, extension), parent);
+}
+
+bool Veltra::NameIndex::hasKey(uint64_t hash, uint64_t parent) const {
     std::lock_guard<std::mutex> guard(mutex_);
     if (parent == 0 && hash == 0) return zeroPair_;
     if (table_.empty()) return false;

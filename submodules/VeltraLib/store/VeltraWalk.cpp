@@ -77,8 +77,8 @@ struct AddWalk {
             return true;
         };
         if (store.interrupted()) return false;
-        if (listed) store.fs.list(*listed, true, addEntry);
-        else store.fs.list(root, true, addEntry);
+        if (listed) store.fs.list(*listed, true, addEntry, store.addSeen);
+        else store.fs.list(root, true, addEntry, store.addSeen);
         return any;
     }
 };
