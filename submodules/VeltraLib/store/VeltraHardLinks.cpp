@@ -157,7 +157,7 @@ void Veltra::restoreHardLinks(const std::vector<const Node*>& nodes) {
         if (inSecrets(node->id) || inSecrets(origin)) {
             if (!inSecrets(node->id))
                 log->print("\"%s\" is a hard link to a secrets node: it is not extracted", Log::WARNING,
-                           path(node->id, true).c_str());
+                           logtext::shortened(path(node->id, true)).c_str());
             continue;
         }
         if (linkedAtFolder(*this, *node, origin, listed.count(origin) != 0, originCopies)) continue;
@@ -165,7 +165,7 @@ void Veltra::restoreHardLinks(const std::vector<const Node*>& nodes) {
         const std::string destination = relative.empty() ? std::string() : workDir + relative;
         auto failed = [&]() {
             abort = true;
-            const std::string named = destination.empty() ? path(node->id, true) : destination;
+            const std::string named = logtext::shortened(destination.empty() ? path(node->id, true) : destination);
             log->print("\"%s\" is not extracted", Log::ERROR, named.c_str());
         };
         if (relative.empty() || !checkDestination(relative)) {

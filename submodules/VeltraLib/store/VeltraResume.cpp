@@ -278,8 +278,7 @@ bool extraction::resumeCheckAt(Veltra& store, const Veltra::Node& node, int dire
         if (node.isChunk()) guard = std::unique_lock<std::mutex>(*run->fileLockAt(record));
         platform::Status status;
         if (!platform::statusAt(directory, name, status, false) || status.kind != platform::Kind::REGULAR ||
-            (status.mode & 0170000) == 0120000 || status.links != 1 || status.size != node.size ||
-            !run->adoptAt(record, folder, name, status, node.size))
+            status.links != 1 || status.size != node.size || !run->adoptAt(record, folder, name, status, node.size))
             return false;
     }
     if (recorded.first == 0 || !store.verifyCrc) return true;
