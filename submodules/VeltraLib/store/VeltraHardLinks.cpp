@@ -43,7 +43,11 @@ bool copiedFor(Veltra& store, const Node& link, uint64_t origin, bool atFolder, 
         batch.push_back(piece);
         bytes += piece->length;
     }
-    if (batch.empty()) return false;
+    if (batch.empty()) {
+        store.abort = true;
+        store.log->print("\"%s\" is not extracted", Log::ERROR, logtext::shortened(shown).c_str());
+        return false;
+    }
     Veltra::ExtractionRun* run = store.extraction.get();
     const bool failedBefore = store.abort.exchange(false);
     store.extracted[origin] = atFolder ? std::string() : relative;
