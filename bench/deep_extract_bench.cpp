@@ -7,11 +7,19 @@
 // process's time and its peak resident memory. Rule: neither may grow with
 // the square of the depth, so the chain stays within 1.5x of the wide tree
 // at every N. With --filed every folder of both shapes holds a file of six
-// bytes as well, so a chain's files lie at every depth. The source uses only
-// what the store and the core have long had, so the same file builds against
-// an earlier tree for the "before" side.
+// bytes as well, so a chain's files lie at every depth; with --chunked that
+// file is stored in three chunks; with --hardlinks it is a hard link to a
+// file of its own in a folder "o" beside the tree (the item extraction of the
+// top folder copies each origin, the whole one links to it). --secrets puts
+// a secrets node beside the tree. --continued measures the whole extraction
+// and, in place of the item road, a whole one that goes on from a resume
+// file vouching for every other file of the tree a whole run left (that
+// process makes the whole run first, unmeasured: its peak is the larger of
+// the two). The source uses only what the store and the core have long had,
+// so the same file builds against an earlier tree for the "before" side.
 //
-//   deep_extract_bench [--dir DIR] [--rounds R] [--cores LIST] [--filed] [N ...]
+//   deep_extract_bench [--dir DIR] [--rounds R] [--cores LIST]
+//                      [--filed | --chunked | --hardlinks] [--secrets] [--continued] [N ...]
 //                      (default: $TMPDIR/deep-extract-bench, 3 rounds, cores
 //                       6,7 as pack_bench.py's two-thread rows, N = 5000)
 
@@ -19,6 +27,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <QApplication>
 #include <QDir>
@@ -50,8 +59,8 @@ using ull = unsigned long long;
 // The benchmark's containers (DeepTreeBench.h), folder 1 the top of
 // either shape, saved once through the store, which writes the search record
 // a packed container has: no opening builds the search graph beside the run.
-bool write(const std::string& path, bool chain, uint64_t n, bool filed) {
-    if (!bench::writeDeepTree(path, chain, n, true, filed)) return false;
+bool write(const std::string& path, bool chain, uint64_t n, const bench::Filling& filling) {
+    if (!bench::writeDeepTree(path, chain, n, true, filling.filed, filling.held, filling.secrets)) return false;
     bench::Library library;
     Veltra store(&library.fw, &library.log);
     return store.open(path) && store.save();
@@ -64,7 +73,9 @@ bool leafArrived(const std::string& container, const std::string& dest) {
     const std::string name = fs::path(container).stem().string();
     if (name.rfind("wide", 0) == 0)
         return fs::is_regular_file(dest + "/top/d" + std::to_string(std::stoull(name.substr(4))) + "/leaf.txt");
-    int at = ::open(dest.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // The chain's top folder, past the folders beside it.
+    const std::string top = dest + "/top";
+    int at = ::open(top.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     while (at >= 0) {
         struct stat info {};
         if (::fstatat(at, "leaf.txt", &info, AT_SYMLINK_NOFOLLOW) == 0) {
@@ -92,12 +103,37 @@ void removeTree(const std::string& path) {
     if (!bench::runProcess({"/bin/rm", "-rf", "--", path}).ok) std::fprintf(stderr, "cannot remove %s\n", path.c_str());
 }
 
-// The store's whole extraction into dest.
-int extractWhole(const std::string& path, const std::string& dest) {
+// A resume file in dest of the whole run just made there, vouching for
+// every other node with data.
+bool resumeHalf(Veltra& store, const std::string& dest) {
+    std::string lines = "VELTRA-EXTRACT\t1\t" + Veltra::toHex(store.uid) + "\t0\t0\n";
+    bool listed = false;
+    for (const auto& [id, node] : store.byId) {
+        if (!node || node->kind != Veltra::NODE_FILE || node->length == 0 || store.hardLinks.count(id)) continue;
+        listed = !listed;
+        if (!listed) continue;
+        std::vector<char> bytes;
+        if (!store.pyxa.read(id, bytes)) return false;
+        const uLong crc = ::crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), uInt(bytes.size()));
+        lines += std::to_string(id) + "\t" + std::to_string(bytes.size()) + "\t" + std::to_string(crc) + "\n";
+    }
+    FILE* file = std::fopen((dest + "/.veltra-extract").c_str(), "wb");
+    if (!file) return false;
+    const bool written = std::fwrite(lines.data(), 1, lines.size(), file) == lines.size();
+    return std::fclose(file) == 0 && written;
+}
+
+// The store's whole extraction into dest; `continued`: after a first one,
+// one that goes on from a resume file, measured alone.
+int extractWhole(const std::string& path, const std::string& dest, bool continued) {
     bench::Library library;
     Veltra store(&library.fw, &library.log);
     if (!store.open(path)) return 2;
     store.setPath(dest, "");
+    if (continued) {
+        if (!store.extract(0) || !resumeHalf(store, dest)) return 7;
+        store.setContinue(true);
+    }
     const auto start = bench::Clock::now();
     if (!store.extract(0)) return 3;
     const double ms = bench::msSince(start);
@@ -118,7 +154,9 @@ int extractItem(int argc, char** argv, const std::string& path, const std::strin
     StowboxCore core;
     if (!appbench::openContainer(QString::fromStdString(path))) return 2;
     QStandardItem* root = core.filesModel()->invisibleRootItem();
-    QStandardItem* top = root->rowCount() == 1 ? root->child(0, 0) : nullptr;
+    QStandardItem* top = nullptr;
+    for (int row = 0; row < root->rowCount() && !top; ++row)
+        if (root->child(row, 0)->text() == QStringLiteral("top")) top = root->child(row, 0);
     if (!top) return 3;
     bool done = false, ok = false;
     QObject context;
@@ -155,24 +193,29 @@ bool runChild(const std::string& self, const std::string& cores, const char* roa
 
 int main(int argc, char** argv) {
     if (argc == 5 && std::strcmp(argv[1], "--child") == 0) {
-        if (std::strcmp(argv[2], "whole") == 0) return extractWhole(argv[3], argv[4]);
+        if (std::strcmp(argv[2], "whole") == 0) return extractWhole(argv[3], argv[4], false);
+        if (std::strcmp(argv[2], "continued") == 0) return extractWhole(argv[3], argv[4], true);
         return extractItem(argc, argv, argv[3], argv[4]);
     }
-    const auto [dir, cores, rounds, sizes, filed] =
+    const auto [dir, cores, rounds, sizes, filling, continued] =
         bench::deepTreeOptions(argc, argv, (fs::temp_directory_path() / "deep-extract-bench").string(), 5000);
     fs::create_directories(dir);
     const std::string self = fs::read_symlink("/proc/self/exe").string();
 
-    std::printf("cores %s, %d rounds; ms as median (range); peak of the process, max over the rounds%s\n",
-                cores.c_str(), rounds, filed ? "; a file in every folder" : "");
+    const char* held = !filling.filed                             ? ""
+                       : filling.held == bench::Held::CHUNKED   ? "; a file of three chunks in every folder"
+                       : filling.held == bench::Held::HARD_LINK ? "; a hard link in every folder"
+                                                                : "; a file in every folder";
+    std::printf("cores %s, %d rounds; ms as median (range); peak of the process, max over the rounds%s%s\n",
+                cores.c_str(), rounds, held, filling.secrets ? "; a secrets node beside" : "");
     std::printf("%-8s %-6s %-6s %20s %20s %9s  %s\n", "folders", "road", "shape", "extraction", "process",
                 "peak MiB", "load before / after");
     const char* shapes[2] = {"chain", "wide"};
-    const char* roads[2] = {"whole", "item"};
+    const char* roads[2] = {"whole", continued ? "continued" : "item"};
     for (const uint64_t n : sizes) {
         for (const char* shape : shapes) {
-            const std::string path = bench::deepTreeContainer(dir, shape, n, filed);
-            if (!fs::exists(path) && !write(path, std::strcmp(shape, "chain") == 0, n, filed)) {
+            const std::string path = bench::deepTreeContainer(dir, shape, n, filling);
+            if (!fs::exists(path) && !write(path, std::strcmp(shape, "chain") == 0, n, filling)) {
                 std::fprintf(stderr, "cannot write %s\n", path.c_str());
                 return 1;
             }
@@ -183,7 +226,7 @@ int main(int argc, char** argv) {
             for (int round = 0; round < rounds; ++round)
                 for (int side = 0; side < 2; ++side) {
                     Measured measured;
-                    const std::string path = bench::deepTreeContainer(dir, shapes[side], n, filed);
+                    const std::string path = bench::deepTreeContainer(dir, shapes[side], n, filling);
                     if (!runChild(self, cores, road, path, dir + "/out", measured)) {
                         std::fprintf(stderr, "the %s extraction of the %s of %llu folders failed\n", road,
                                      shapes[side], ull(n));

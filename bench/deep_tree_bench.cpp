@@ -103,9 +103,11 @@ bool runChild(const std::string& self, const std::string& cores, const std::stri
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--child") == 0) return measure(argv[2]);
 
-    const auto [dir, cores, rounds, sizes, filed] =
+    const auto [dir, cores, rounds, sizes, filling, continued] =
         bench::deepTreeOptions(argc, argv, (fs::temp_directory_path() / "deep-tree-bench").string(), 100000);
-    (void)filed;  // the walks of this benchmark cost the same with files
+    // The walks of this benchmark cost the same with files, and extract nothing.
+    (void)filling;
+    (void)continued;
     fs::create_directories(dir);
     const std::string self = fs::read_symlink("/proc/self/exe").string();
 

@@ -62,22 +62,17 @@ bool checkWaits(const Veltra& store, const Node& node) {
            node.length != 0 && !node.isChunk();
 }
 
-// Whether a node may be made from its folder: a file whose check waits, or
-// an empty one of its own in such a run (its create is its whole writing).
-bool madeWhole(const Veltra& store, const Node& node) {
-    return checkWaits(store, node) || (store.extraction && !store.extraction->continued &&
-                                       node.kind == Veltra::NODE_FILE && node.length == 0 && !node.isChunk());
-}
-
 // A file made from its folder's descriptor by its own name, as folders are
 // (extraction::folderOf), so that no path of it is built and a tree of any
 // depth costs a name a file. `atFolder` is the one the batch writes now (set
-// on its own thread), as for `checkAtCreate`.
+// on its own thread), as for `checkAtCreate`; `record` is the node that
+// names the file (extraction::ExtractionRun::placed_t).
 struct AtFolder {
     const Node* node = nullptr;
     std::shared_ptr<platform::Descriptor> folder;
     uint64_t parent = 0;
     std::string name;
+    uint64_t record = 0;
 };
 thread_local const AtFolder* atFolder = nullptr;
 
@@ -89,26 +84,21 @@ public:
     WritingAtFolder& operator=(const WritingAtFolder&) = delete;
 };
 
-// Whether `node` is written from its folder: a whole file (with data or
-// empty) whose check waits for its create, written under its own path (no
-// destination override), its own name and its folder's way not refused.
-// Otherwise its path decides and says why.
+// Whether `node` is written from its folder: a file of the run (a whole
+// one, a chunk of one, fresh or found again by a continued run) under its
+// own path, or the copy the hard-link pass makes of it under its link's;
+// its name and its folder's way not refused. Otherwise its path decides and
+// says why.
 bool reachAtFolder(Veltra& store, const Node& node, bool ownPaths, AtFolder& out) {
     Veltra::ExtractionRun* run = store.extraction.get();
-    if (!run || !ownPaths || !madeWhole(store, node)) return false;
+    if (!run || node.kind != Veltra::NODE_FILE) return false;
     if (node.place != Veltra::IN_CONTAINER && node.place != Veltra::IN_PART) return false;
-    {
-        std::shared_lock<std::shared_mutex> guard(store.access);
-        auto above = store.parents.find(node.id);
-        if (above == store.parents.end() || run->refused.count(node.id) ||
-            !Veltra::nameAllowed(node.name, node.extension))
-            return false;
-        out.parent = above->second;
-    }
-    out.folder = extraction::folderOf(store, out.parent);
+    const uint64_t head = node.first != 0 ? node.first : node.id;
+    if (!ownPaths && (run->copyLink == 0 || run->copyOrigin != head)) return false;
+    out.record = ownPaths ? head : run->copyLink;
+    out.folder = extraction::folderOfFile(store, ownPaths ? node.id : run->copyLink, out.parent, out.name);
     if (!out.folder) return false;
     out.node = &node;
-    out.name = node.fullName();
     return true;
 }
 
@@ -151,8 +141,44 @@ int createdAtFolder(Veltra& store, const Node* node, const std::string& target, 
         platform::close(file);
         return platform::INVALID_FILE;
     }
-    store.extraction->ownAt(node->id, at.parent, at.name, made, node->size);
+    store.extraction->ownAt(at.record, at.parent, at.name, made, node->size);
     return file;
+}
+
+// The file this run recorded for the node written now from its folder,
+// opened there for writing while it shows the recorded inode with one name;
+// otherwise logged as reopenMade does.
+int reopenedAtFolder(Veltra& store, const Veltra::ExtractionRun::made_t& entry, const std::string& target) {
+    const int file = platform::Beneath::openFileAt(atFolder->folder->get(), atFolder->name,
+                                                   platform::Access::READ_WRITE);
+    platform::Status status;
+    if (file >= 0 && platform::statusOf(file, status) && entry.same(status) && status.links == 1) return file;
+    platform::close(file);
+    store.log->print("\"%s\" is no longer the file this extraction made: it is not written", Log::ERROR,
+                     logtext::shortened(target).c_str());
+    return platform::INVALID_FILE;
+}
+
+// openForData of the node written now from its folder: the chunks of one
+// file share it, made once under its own lock, or found again by a
+// continued run while it is a file of its own of the whole size.
+int openedAtFolder(Veltra& store, const Node* node, const std::string& target, bool whole) {
+    if (!node->isChunk()) return createdAtFolder(store, node, target, whole);
+    const AtFolder& at = *atFolder;
+    Veltra::ExtractionRun& run = *store.extraction;
+    std::lock_guard<std::mutex> guard(*run.fileLockAt(at.record));
+    Veltra::ExtractionRun::placed_t known;
+    if (run.madeAt(at.record, known)) return reopenedAtFolder(store, known.entry, target);
+    if (run.continued) {
+        const int file = platform::Beneath::openFileAt(at.folder->get(), at.name, platform::Access::READ_WRITE);
+        platform::Status status;
+        if (file >= 0 && platform::statusOf(file, status) && status.kind == platform::Kind::REGULAR &&
+            status.links == 1 && status.size == node->size &&
+            run.adoptAt(at.record, at.parent, at.name, status, node->size))
+            return file;
+        platform::close(file);
+    }
+    return createdAtFolder(store, node, target, whole);
 }
 
 // A symbolic link planted where a link file goes would be replaced; the
@@ -215,7 +241,7 @@ bool emptyFileMade(Veltra& store, const Node* node, const std::string& target) {
 // gets its size from that one write and is not sized first; one written in
 // several pieces is, so that its pieces may arrive in any order.
 int openForData(Veltra& store, const Node* node, const std::string& target, bool whole) {
-    if (atFolder && atFolder->node == node) return createdAtFolder(store, node, target, whole);
+    if (atFolder && atFolder->node == node) return openedAtFolder(store, node, target, whole);
     const std::string relative = extraction::below(store, target);
     auto disk = extraction::disk(store);
     if (relative.empty() || !disk) {
@@ -295,6 +321,10 @@ bool writePiece(Veltra& store, const Node* node, const std::string& target, cons
         if (file < 0) {
             if (offset == 0) {
                 file = openForData(store, node, target, !chunk && size == node->size);
+            } else if (atFolder && atFolder->node == node) {
+                Veltra::ExtractionRun::placed_t known;
+                if (store.extraction->madeAt(atFolder->record, known))
+                    file = reopenedAtFolder(store, known.entry, target);
             } else {
                 // A later piece without the node's handle goes only into
                 // the file this run made for the node's first one.
@@ -568,16 +598,16 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
         std::shared_lock<std::shared_mutex> guard(access);
         return extracted.empty();
     }();
-    auto arrived = [this, ownPaths](const Node* node, const std::string& target, bool reached) {
-        if (reached) extraction->arriveAt(node->id, node->length);
+    auto arrived = [this, ownPaths](const Node* node, const std::string& target, const AtFolder& at) {
+        if (at.node) extraction->arriveAt(at.record, node->length);
         else extraction->arrive(extraction::below(*this, target), node->length, ownPaths ? node->id : 0);
     };
     // Links and empty files have no data to check: they are recorded done
     // as soon as they exist. A file's data counts towards the whole file,
     // which stays only once all of it arrived.
-    auto finished = [this, &arrived](const Node* node, const std::string& target, bool reached) {
+    auto finished = [this, &arrived](const Node* node, const std::string& target, const AtFolder& at) {
         if (node->kind == NODE_LINK || isEmptyFile(*node)) resumeWrite(node->id, 0, 0);
-        if (node->kind == NODE_FILE && node->length != 0) arrived(node, target, reached);
+        if (node->kind == NODE_FILE && node->length != 0) arrived(node, target, at);
     };
     // Where a node lands: from its folder, shown shortened, or by its path.
     auto place = [this, ownPaths](const Node* node, AtFolder& at, std::string& relative) {
@@ -621,10 +651,11 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
         }
         const CheckAtCreate checked(waits ? node : nullptr);
         const WritingAtFolder writing(reached ? &at : nullptr);
-        // A node written from its folder is in a run that goes on from
-        // nothing: no line vouches for it.
-        if (!reached && resumeCheck(node, target)) {
-            if (node->kind == NODE_FILE && node->length != 0) arrived(node, target, false);
+        const bool resumed = reached ? extraction::resumeCheckAt(*this, *node, at.folder->get(), at.parent,
+                                                                 at.name, at.record)
+                                     : resumeCheck(node, target);
+        if (resumed) {
+            if (node->kind == NODE_FILE && node->length != 0) arrived(node, target, at);
             progress(node->length, runTotal);
             continue;
         }
@@ -660,7 +691,7 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
                 log->print("\"%s\" has no data in the container", Log::ERROR, logtext::shortened(target).c_str());
                 break;
         }
-        if (ok) finished(node, target, reached);
+        if (ok) finished(node, target, at);
         else failed(node, target);
     }
 
@@ -696,7 +727,7 @@ void Veltra::extractBatch(std::deque<const Node*> batch, uint64_t runTotal) {
                 const WritingAtFolder writing(reached ? &at : nullptr);
                 ok = !target.empty() && extractNode(node, object, target, runTotal);
             }
-            if (ok) finished(node, target, reached);
+            if (ok) finished(node, target, at);
             else failed(node, target);
         }
     }

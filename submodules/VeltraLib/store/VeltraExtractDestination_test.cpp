@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cerrno>
 #include <cstring>
@@ -243,24 +244,43 @@ TEST(ExtractDestination, AChainOfFiveThousandFoldersExtractsWholeAndByItsTop) {
     }
 }
 
-// What every folder of a chain holds: a file with data, an empty file, or a
-// link (its file "l.lnk").
-enum class Held { DATA, EMPTY, LINK };
+// What every folder of a chain holds: a file with data, an empty file, a
+// link (its file "l.lnk"), a file of several chunks ("f.bin"), or a hard link
+// to a file of a folder "o" beside the chain.
+enum class Held { DATA, EMPTY, LINK, CHUNKED, HARD_LINK };
 
-// A chain of `depth` folders named `name`, each holding `held` (f.txt with
-// "file" and its level for data), the deepest deep.txt as well; every entry
-// dated `time`.
-uint64_t filedChain(ExtractSandbox& b, int depth, const std::string& name, uint64_t time, Held held = Held::DATA) {
+// The bytes the entry of a level holds.
+std::string levelBytes(Held held, int level) { return held == Held::EMPTY ? "" : "file " + std::to_string(level); }
+
+// A chain of `depth` folders named `name`, each holding `held` (with
+// levelBytes), the deepest deep.txt as well; every entry dated `time`. With
+// `secretsBeside` a secrets node "s" holding a file stands beside the chain.
+uint64_t filedChain(ExtractSandbox& b, int depth, const std::string& name, uint64_t time, Held held = Held::DATA,
+                    bool secretsBeside = false) {
+    // Three bytes a chunk: each file has four.
+    constexpr uint64_t CHUNK = 3;
+    const uint64_t origins = held == Held::HARD_LINK ? b.directory(0, "o") : 0;
     uint64_t parent = 0, top = 0;
     for (int level = 0; level < depth; ++level) {
         parent = b.directory(parent, name);
         if (level == 0) top = parent;
-        const uint64_t id = held == Held::LINK  ? b.link(parent, "l", "deep.txt")
-                            : held == Held::EMPTY ? b.file(parent, "f", "txt", "")
-                                                  : b.file(parent, "f", "txt", "file " + std::to_string(level));
+        const std::string bytes = levelBytes(held, level);
+        uint64_t id = 0;
+        switch (held) {
+            case Held::LINK: id = b.link(parent, "l", "deep.txt"); break;
+            case Held::CHUNKED: id = b.chunked(parent, "f", bytes, CHUNK); break;
+            case Held::HARD_LINK: {
+                const uint64_t origin = b.file(origins, "f" + std::to_string(level), "txt", bytes);
+                b->byId[origin]->time = time;
+                id = b.hardLink(parent, "f", "txt", origin);
+                break;
+            }
+            default: id = b.file(parent, "f", "txt", bytes); break;
+        }
         b->byId[id]->time = time;
     }
     b.file(parent, "deep", "txt", "deep");
+    if (secretsBeside) b.file(b.secrets(0, "s"), "f", "txt", "secret");
     b->meta.setNumber("mtime", 1);
     b.seal();
     return top;
@@ -271,7 +291,7 @@ uint64_t filedChain(ExtractSandbox& b, int depth, const std::string& name, uint6
 // is longer than any path.
 int filedLevels(const std::string& root, const std::string& name, int depth, uint64_t time, Held held = Held::DATA) {
     platform::Descriptor current(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    const char* entry = held == Held::LINK ? "l.lnk" : "f.txt";
+    const char* entry = held == Held::LINK ? "l.lnk" : held == Held::CHUNKED ? "f.bin" : "f.txt";
     int found = 0;
     for (int level = 0; level < depth && current.valid(); ++level) {
         current = platform::Descriptor(
@@ -280,9 +300,8 @@ int filedLevels(const std::string& root, const std::string& name, int depth, uin
         const platform::Descriptor file(::openat(current.get(), entry, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
         char bytes[64];
         const ssize_t got = file.valid() ? ::read(file.get(), bytes, sizeof bytes) : -1;
-        const std::string expected = held == Held::EMPTY ? "" : "file " + std::to_string(level);
         struct stat info {};
-        if (got >= 0 && (held == Held::LINK || std::string(bytes, size_t(got)) == expected) &&
+        if (got >= 0 && (held == Held::LINK || std::string(bytes, size_t(got)) == levelBytes(held, level)) &&
             ::fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode) &&
             uint64_t(info.st_mtim.tv_sec) * 1000 == time)
             ++found;
@@ -295,26 +314,71 @@ void removeBelow(const std::string& root, const std::string& name) {
     ASSERT_TRUE(platform::Beneath::removeAll(top.get(), name));
 }
 
+// A resume file of the sandbox's container vouching for every other node
+// with data of `b`; the bytes of the nodes it leaves out.
+uint64_t resumeHalf(ExtractSandbox& b) {
+    std::string lines = "VELTRA-EXTRACT\t1\t30313233343536373839616263646566\t0\t0\n";  // of UID
+    uint64_t left = 0;
+    bool listed = false;
+    for (const auto& [id, bytes] : b.records) {
+        if (bytes.empty()) continue;
+        listed = !listed;
+        if (!listed) {
+            left += bytes.size();
+            continue;
+        }
+        const uint32_t crc = uint32_t(::crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), uInt(bytes.size())));
+        lines += std::to_string(id) + "\t" + std::to_string(bytes.size()) + "\t" + std::to_string(crc) + "\n";
+    }
+    testing::writeFile(b.dest + "/.veltra-extract", lines);
+    return left;
+}
+
 TEST(ExtractDestination, AChainOfFoldersEachHoldingAFileExtractsEveryFileWholeAndByItsTop) {
     constexpr uint64_t TIME = 1500000000000;
     // Every chain is longer than one path the system takes. A link is still
     // placed by its whole path, each one costing its depth: its chain is
-    // shorter.
+    // shorter, and so are the later ones, which the disk's own work makes
+    // slow enough. A continued run goes on from a resume file that vouches
+    // for every other file a whole run left: it writes the others only. By
+    // its top folder, a hard link's origin is not extracted: each link gets
+    // a copy. A secrets node lies at the top, so only a whole run meets it.
+    enum class Run { FRESH, CONTINUED, SECRETS_BESIDE };
     const struct {
         Held held;
         int depth;
+        Run run;
         const char* shown;
-    } rows[] = {{Held::DATA, 3000, "a file with data"},
-                {Held::EMPTY, 3000, "an empty file"},
-                {Held::LINK, 2100, "a link"}};
-    for (const auto& [held, depth, shown] : rows) {
+    } rows[] = {{Held::DATA, 3000, Run::FRESH, "a file with data"},
+                {Held::EMPTY, 3000, Run::FRESH, "an empty file"},
+                {Held::LINK, 2100, Run::FRESH, "a link"},
+                {Held::CHUNKED, 2100, Run::FRESH, "a chunked file"},
+                {Held::HARD_LINK, 2100, Run::FRESH, "a hard link"},
+                {Held::DATA, 2100, Run::CONTINUED, "a file with data, continued"},
+                {Held::CHUNKED, 2100, Run::CONTINUED, "a chunked file, continued"},
+                {Held::DATA, 2100, Run::SECRETS_BESIDE, "a file with data, a secrets node beside"}};
+    for (const auto& [held, depth, run, shown] : rows) {
         SCOPED_TRACE(shown);
         ExtractSandbox b;
-        const uint64_t top = filedChain(b, depth, "d", TIME, held);
+        const uint64_t top = filedChain(b, depth, "d", TIME, held, run == Run::SECRETS_BESIDE);
+        if (run == Run::CONTINUED) {
+            ASSERT_TRUE(b->extract(0)) << b.recorder().text();
+            const uint64_t left = resumeHalf(b);
+            uint64_t written = 0;
+            b->callbacks.set<Veltra::StatsFn>("stats", [&](const std::string&, uint64_t bytes) { written += bytes; });
+            b->setContinue(true);
+            ASSERT_TRUE(b->extract(0)) << b.recorder().text();
+            EXPECT_EQ(written, left);
+            EXPECT_EQ(filedLevels(b.dest, "d", depth, TIME, held), depth);
+            removeBelow(b.dest, "d");
+            continue;
+        }
         for (const bool whole : {true, false}) {
+            if (!whole && run == Run::SECRETS_BESIDE) continue;
             SCOPED_TRACE(whole ? "whole" : "by its top folder");
             ASSERT_TRUE(b->extract(whole ? 0 : top)) << b.recorder().text();
             EXPECT_EQ(filedLevels(b.dest, "d", depth, TIME, held), depth);
+            if (run == Run::SECRETS_BESIDE) EXPECT_FALSE(std::filesystem::exists(b.dest + "/s"));
             removeBelow(b.dest, "d");
         }
     }

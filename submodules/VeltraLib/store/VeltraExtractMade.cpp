@@ -90,6 +90,28 @@ void Veltra::ExtractionRun::ownAt(uint64_t id, uint64_t folder, const std::strin
     placed[id] = std::move(record);
 }
 
+bool Veltra::ExtractionRun::adoptAt(uint64_t id, uint64_t folder, const std::string& name,
+                                    const platform::Status& status, uint64_t size) {
+    std::lock_guard<std::mutex> guard(locksLock);
+    auto [record, added] = placed.try_emplace(id);
+    if (added) {
+        record->second.entry.device = status.device;
+        record->second.entry.inode = status.inode;
+        record->second.entry.size = size;
+        record->second.folder = folder;
+        record->second.name = name;
+        return true;
+    }
+    return !record->second.entry.fresh && record->second.entry.same(status);
+}
+
+std::shared_ptr<std::mutex> Veltra::ExtractionRun::fileLockAt(uint64_t id) {
+    std::lock_guard<std::mutex> guard(locksLock);
+    auto& lock = locksAt[id];
+    if (!lock) lock = std::make_shared<std::mutex>();
+    return lock;
+}
+
 void Veltra::ExtractionRun::arriveAt(uint64_t id, uint64_t bytes) {
     std::lock_guard<std::mutex> guard(locksLock);
     auto record = placed.find(id);
@@ -205,9 +227,16 @@ void dropUnfinished(Veltra& store) {
     Veltra::ExtractionRun* run = store.extraction.get();
     if (!run) return;
     const std::vector<std::pair<std::string, Veltra::ExtractionRun::made_t>> left = run->unfinished();
+    bool resuming = false;
+    if (store.interrupt.load()) {
+        std::lock_guard<std::mutex> guard(store.resumeLock);
+        resuming = store.resumeActive;
+    }
     // Made from its folder: removed there by its name, only while the name
-    // still shows the recorded file. No line vouches for any of them.
+    // still shows the recorded file.
     for (const auto& [id, record] : run->unfinishedAt()) {
+        // Only chunks that arrived can be vouched for by a resume line.
+        if (resuming && record.entry.arrived != 0) continue;
         const std::shared_ptr<platform::Descriptor> folder = folderOf(store, record.folder);
         platform::Status recorded;
         recorded.device = record.entry.device;
@@ -215,11 +244,6 @@ void dropUnfinished(Veltra& store) {
         if (folder) platform::Beneath::removeFileIfSame(folder->get(), record.name, recorded);
     }
     if (left.empty()) return;
-    bool resuming = false;
-    if (store.interrupt.load()) {
-        std::lock_guard<std::mutex> guard(store.resumeLock);
-        resuming = store.resumeActive;
-    }
     auto disk = extraction::disk(store);
     if (!disk) return;
     for (const auto& [relative, entry] : left) {

@@ -123,6 +123,22 @@ std::shared_ptr<platform::Descriptor> folderOf(Veltra& store, uint64_t id) {
     return folder;
 }
 
+std::shared_ptr<platform::Descriptor> folderOfFile(Veltra& store, uint64_t id, uint64_t& folder, std::string& name) {
+    Veltra::ExtractionRun* run = store.extraction.get();
+    if (!run) return nullptr;
+    {
+        std::shared_lock<std::shared_mutex> guard(store.access);
+        auto node = store.byId.find(id);
+        auto above = store.parents.find(id);
+        if (node == store.byId.end() || !node->second || above == store.parents.end() || run->refused.count(id) ||
+            !Veltra::nameAllowed(node->second->name, node->second->extension))
+            return nullptr;
+        folder = above->second;
+        name = node->second->fullName();
+    }
+    return folderOf(store, folder);
+}
+
 std::string shownBelow(Veltra& store, uint64_t folder, const std::string& name) {
     Veltra::ExtractionRun* run = store.extraction.get();
     std::string shown;

@@ -136,20 +136,32 @@ struct Veltra::ExtractionRun {
     // A directory made below a held one, which no path names.
     void ownDirectory(const platform::Status& status);
 
-    // A whole file made from its folder's descriptor by its own name
-    // (extraction::folderOf): recorded by its node, with the node of its
-    // folder and its name; no path of it is built or kept, so a tree of any
-    // depth records each file in the room of its name.
+    // A file made from its folder's descriptor by its own name
+    // (extraction::folderOf): recorded by the node that names it (the first
+    // chunk of a chunked file, the hard link a copy of its origin is made
+    // for), with the node of its folder and its name; no path of it is built
+    // or kept, so a tree of any depth records each file in the room of its
+    // name.
     struct placed_t {
         made_t entry;
         uint64_t folder = 0;
         std::string name;
     };
     void ownAt(uint64_t id, uint64_t folder, const std::string& name, const platform::Status& status, uint64_t size);
+    // adopt() of a file found in its folder.
+    bool adoptAt(uint64_t id, uint64_t folder, const std::string& name, const platform::Status& status,
+                 uint64_t size);
     void arriveAt(uint64_t id, uint64_t bytes);
     bool madeAt(uint64_t id, placed_t& out);
     // Those whose data did not all arrive.
     std::vector<std::pair<uint64_t, placed_t>> unfinishedAt();
+    // fileLock() of a file recorded by its node.
+    std::shared_ptr<std::mutex> fileLockAt(uint64_t id);
+
+    // The hard link whose origin's data the hard-link pass copies now (set
+    // and cleared by that pass around its one batch, on the run's thread):
+    // the batch makes the copy in the link's folder by the link's name.
+    uint64_t copyOrigin = 0, copyLink = 0;
 
     // The folder last shown in a log line or a progress text (shownBelow),
     // and its shortened path (pathLock).
@@ -174,6 +186,7 @@ private:
     bool byNodeSorted = true;                                                             // locksLock
     std::unordered_map<uint64_t, bool> covering;  // locksLock
     std::unordered_map<uint64_t, placed_t> placed;  // locksLock
+    std::unordered_map<uint64_t, std::shared_ptr<std::mutex>> locksAt;  // locksLock
 };
 
 namespace extraction {
@@ -248,6 +261,12 @@ std::shared_ptr<platform::Descriptor> folderOf(Veltra& store, uint64_t id);
 // (logtext::shortened), built from the folder shown last when it is this one
 // or its parent. Takes `access` shared.
 std::string shownBelow(Veltra& store, uint64_t folder, const std::string& name);
+// The folder the file node `id` lands in, while the run holds it or can
+// reach it (extraction::folderOf), with the node of that folder in `folder`
+// and the file's disk name in `name`; null when there is no run, the node or
+// its name is refused, or its folder is not reached: the file is then
+// reached by its path, which decides and says why. Takes `access` shared.
+std::shared_ptr<platform::Descriptor> folderOfFile(Veltra& store, uint64_t id, uint64_t& folder, std::string& name);
 // Whether folders lie in the directory node `id`: they ask for its folder.
 // Takes `access` shared.
 bool foldersInside(Veltra& store, uint64_t id);
@@ -283,6 +302,13 @@ int reopenMade(Veltra& store, const platform::Beneath& disk, const std::string& 
 // Records the entry just made at `relative`, open as `file`, for the run
 // (none without a run); false when its status cannot be read.
 bool noteMade(Veltra& store, const std::string& relative, int file, uint64_t size);
+
+// The resume check (Veltra::resumeCheck) of a file node reached from its
+// folder: the file `name` in `directory` (the folder of node `folder`),
+// taken over as the file recorded by node `record` when its line vouches
+// for it.
+bool resumeCheckAt(Veltra& store, const Veltra::Node& node, int directory, uint64_t folder, const std::string& name,
+                   uint64_t record);
 
 // Removes the files of the run whose data did not all arrive, each only
 // while its name still shows the recorded inode. An interrupted run that

@@ -91,14 +91,12 @@ std::vector<Pyxa::stored_t> storedSlicesOf(Veltra& store, const Veltra::Node& no
 // frame's checksum. A line alone is only a figure anyone can write (the CRC
 // of the zeros a file was sized with, say); the frame's checksum is the
 // container's own. False when fewer bytes are there.
-bool holdsRecorded(const platform::Beneath& disk, const std::string& relative, uint64_t offset, uint64_t size,
-                   uint32_t crc, std::vector<Pyxa::stored_t> slices) {
+// `file` is the caller's, open for reading.
+bool holdsRecorded(int file, uint64_t offset, uint64_t size, uint32_t crc, std::vector<Pyxa::stored_t> slices) {
     uint64_t sliced = 0;
     for (const Pyxa::stored_t& slice : slices) sliced += slice.length;
     // Slices that do not add up to the data are no guide to it.
     if (sliced != size) slices.assign(1, Pyxa::stored_t{size, false, 0, 0});
-    const int file = disk.openFile(relative, platform::Access::READ);
-    if (file < 0) return false;
     uint32_t running = 0;
     bool same = true;
     std::vector<char> piece;
@@ -124,7 +122,6 @@ bool holdsRecorded(const platform::Beneath& disk, const std::string& relative, u
         if (!same) break;
         at += slice.length;
     }
-    platform::close(file);
     return same && running == crc;
 }
 
@@ -246,15 +243,51 @@ bool Veltra::resumeBegin(uint64_t records, uint64_t bytes) {
     return true;
 }
 
+namespace {
+
+// The line of a continued run that vouches for `node`, if any.
+bool recordedLine(Veltra& store, const Veltra::Node* node, std::pair<uint64_t, uint32_t>& recorded) {
+    std::lock_guard<std::mutex> guard(store.resumeLock);
+    if (!store.resumeActive || !node) return false;
+    auto entry = store.resumeEntries.find(node->id);
+    if (entry == store.resumeEntries.end()) return false;
+    recorded = entry->second;
+    return true;
+}
+
+// Whether the bytes of the file open as `file` (closed here) are the ones
+// the line vouches for.
+bool fileHoldsLine(Veltra& store, const Veltra::Node& node, int file, const std::pair<uint64_t, uint32_t>& recorded) {
+    if (file < 0) return false;
+    const bool held = holdsRecorded(file, node.offset, recorded.first, recorded.second, storedSlicesOf(store, node));
+    platform::close(file);
+    return held;
+}
+
+}  // namespace
+
+bool extraction::resumeCheckAt(Veltra& store, const Veltra::Node& node, int directory, uint64_t folder,
+                               const std::string& name, uint64_t record) {
+    std::pair<uint64_t, uint32_t> recorded;
+    if (!recordedLine(store, &node, recorded) || recorded.first != node.length) return false;
+    Veltra::ExtractionRun* run = store.extraction.get();
+    if (!run) return false;
+    {
+        // As resumeCheck: taken over once, under the lock its writers take.
+        std::unique_lock<std::mutex> guard;
+        if (node.isChunk()) guard = std::unique_lock<std::mutex>(*run->fileLockAt(record));
+        platform::Status status;
+        if (!platform::statusAt(directory, name, status, false) || status.kind != platform::Kind::REGULAR ||
+            status.links != 1 || status.size != node.size || !run->adoptAt(record, folder, name, status, node.size))
+            return false;
+    }
+    if (recorded.first == 0 || !store.verifyCrc) return true;
+    return fileHoldsLine(store, node, platform::Beneath::openFileAt(directory, name, platform::Access::READ), recorded);
+}
+
 bool Veltra::resumeCheck(const Node* node, const std::string& target) {
     std::pair<uint64_t, uint32_t> recorded;
-    {
-        std::lock_guard<std::mutex> guard(resumeLock);
-        if (!resumeActive || !node) return false;
-        auto entry = resumeEntries.find(node->id);
-        if (entry == resumeEntries.end()) return false;
-        recorded = entry->second;
-    }
+    if (!recordedLine(*this, node, recorded)) return false;
     try {
         const std::string relative = extraction::below(*this, target);
         auto disk = extraction::disk(*this);
@@ -284,8 +317,7 @@ bool Veltra::resumeCheck(const Node* node, const std::string& target) {
             return false;
         if (guard.owns_lock()) guard.unlock();
         if (recorded.first == 0 || !verifyCrc) return true;
-        return holdsRecorded(*disk, relative, node->offset, recorded.first, recorded.second,
-                             storedSlicesOf(*this, *node));
+        return fileHoldsLine(*this, *node, disk->openFile(relative, platform::Access::READ), recorded);
     } catch (const std::exception& error) {
         log->print("%s for filename %s", Log::ERROR, error.what(), target.c_str());
         return false;

@@ -532,11 +532,21 @@ int Beneath::openFile(std::string_view relative, Access access) const {
     std::string name;
     const std::shared_ptr<Descriptor> directory = openParent(relative, name, false);
     if (!directory) return INVALID_FILE;
+    return openFileIn(directory->get(), name, access);
+}
+
+int Beneath::openFileAt(int directory, std::string_view name, Access access) {
+    std::string entry;
+    if (!plainName(name, entry)) return INVALID_FILE;
+    return openFileIn(directory, entry, access);
+}
+
+int Beneath::openFileIn(int directory, const std::string& name, Access access) {
     int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
     flags |= access == Access::READ ? O_RDONLY : access == Access::WRITE ? O_WRONLY : O_RDWR;
     int file;
     do {
-        file = ::openat(directory->get(), name.c_str(), flags);
+        file = ::openat(directory, name.c_str(), flags);
     } while (file < 0 && errno == EINTR);
     if (file >= 0 && !matches(file, Kind::REGULAR)) {
         closeKeepingError(file);
@@ -591,6 +601,12 @@ bool Beneath::hardLink(std::string_view existing, std::string_view link) const {
     if (!from) return false;
     const std::shared_ptr<Descriptor> to = openParent(link, toName, false);
     return to && ::linkat(from->get(), fromName.c_str(), to->get(), toName.c_str(), 0) == 0;
+}
+
+bool Beneath::hardLinkAt(int directory, std::string_view name, int linkDirectory, std::string_view linkName) {
+    std::string from, to;
+    if (!plainName(name, from) || !plainName(linkName, to)) return false;
+    return ::linkat(directory, from.c_str(), linkDirectory, to.c_str(), 0) == 0;
 }
 
 bool Beneath::replace(std::string_view relative, std::string_view bytes, Status* made) const {

@@ -108,6 +108,11 @@ public:
     static int openDirectoryAt(int directory, std::string_view name);
     // create() of the file `name` inside `directory`.
     static int createAt(int directory, std::string_view name, bool replace = true);
+    // openFile() of the file `name` inside `directory`.
+    static int openFileAt(int directory, std::string_view name, Access access);
+    // hardLink() from `name` inside `directory` to `linkName` inside
+    // `linkDirectory`, neither followed.
+    static bool hardLinkAt(int directory, std::string_view name, int linkDirectory, std::string_view linkName);
     // A new directory `name` inside `directory`; false (EEXIST) when the
     // name is taken in any form.
     static bool makeDirectoryAt(int directory, std::string_view name);
@@ -161,6 +166,7 @@ private:
     std::shared_ptr<Descriptor> openParent(std::string_view relative, std::string& name, bool make) const;
     // The create of one checked name in an open directory.
     static int createIn(int directory, const std::string& name, bool replace);
+    static int openFileIn(int directory, const std::string& name, Access access);
     // The directory of the first `count` parts.
     std::shared_ptr<Descriptor> reach(const std::vector<std::string>& parts, size_t count, bool make) const;
     int descriptor_;
