@@ -363,11 +363,8 @@ private:
       locker.unlock();
       GstElement* pipeline = GST_ELEMENT(errand.pipeline);
       if (errand.pause) {
-        // Waited for to the end, within reason: the GUI thread is free
-        // meanwhile, and Qt's stop after it must find the pipeline paused,
-        // or it waits on that thread for what is still to come.
         gst_element_set_state(pipeline, GST_STATE_PAUSED);
-        gst_element_get_state(pipeline, nullptr, nullptr, 10 * GST_SECOND);
+        gst_element_get_state(pipeline, nullptr, nullptr, GST_SECOND);
       } else {
         gst_element_seek_simple(pipeline, GST_FORMAT_TIME, GST_SEEK_FLAG_FLUSH,
                                 gint64(qMax<qint64>(0, errand.positionMs)) * GST_MSECOND);

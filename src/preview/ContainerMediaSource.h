@@ -23,7 +23,7 @@ QUrl publish(ContainerMediaDevice* device);
 // and a later seek replaces one not yet begun; false when no pipeline reads it.
 bool seek(ContainerMediaDevice* device, qint64 positionMs);
 // Pauses the pipeline that reads `device` on that thread, after the seeks
-// asked before, and once it has paused (or ten seconds have passed) runs `then` on
+// asked before, and once it has paused (or a second has passed) runs `then` on
 // the GUI thread, unless `context` is gone by then; false, with nothing asked,
 // when no pipeline reads it.
 bool pause(ContainerMediaDevice* device, QObject* context, std::function<void()> then);
