@@ -9,7 +9,6 @@
 #include <QDialog>
 #include <QMediaPlayer>
 #include <QPointer>
-#include <QWindow>
 
 class AudioLevelsAnalyzer;
 class ClickSlider;
@@ -212,8 +211,6 @@ private:
   bool _geometryRestored = false;
   bool _sliderPressed = false;
   bool _autoPlayPending = false;
-  QPointer<QWindow> _videoWindow;  // the video widget's native window, once shown
-  bool _videoWindowDrawn = false;  // it has had its first drawing turn
   // The place of a seek made past the player, until the player reports a
   // position there: its reports from before the seek say where the picture
   // no longer is. -1 for none.

@@ -122,21 +122,7 @@ bool MediaView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Show:
       // The native window exists from here on: its exposure, not the show,
       // puts the picture on screen.
-      if (watched == this && windowHandle()) {
-        windowHandle()->installEventFilter(this);
-        // The video widget's own native window, drawn on its own turns.
-        for (QWindow* child : windowHandle()->findChildren<QWindow*>())
-          if (child->inherits("QVideoWindow") && child != _videoWindow) {
-            _videoWindow = child;
-            child->installEventFilter(this);
-          }
-      }
-      break;
-    case QEvent::UpdateRequest:
-      if (watched == _videoWindow && !_videoWindowDrawn) {
-        _videoWindowDrawn = true;
-        QTimer::singleShot(0, this, &MediaView::startPlaybackIfReady);
-      }
+      if (watched == this && windowHandle()) windowHandle()->installEventFilter(this);
       break;
     case QEvent::Expose:
       if (watched == windowHandle() && _autoPlayPending)

@@ -206,10 +206,6 @@ void MediaView::startPlaybackIfReady() {
   // On screen, not merely shown: the window manager may take seconds to map a
   // window on a busy machine, and what plays before that is never seen.
   if (!_autoPlayPending || !isVisible() || !windowHandle() || !windowHandle()->isExposed()) return;
-  // Nor before the video window has drawn once: at its first drawing this Qt
-  // gives the player a new video sink, and a pipeline already playing then
-  // waits on this thread for its frames and shows the first it has left.
-  if (_videoWindow && !_videoWindowDrawn && _pages->currentIndex() == VideoPage) return;
   const QMediaPlayer::MediaStatus status = _player->mediaStatus();
   if (status != QMediaPlayer::LoadedMedia && status != QMediaPlayer::BufferedMedia) return;
   _autoPlayPending = false;
