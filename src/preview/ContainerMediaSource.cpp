@@ -11,14 +11,9 @@
 #include <gst/base/gstbasesrc.h>
 #include <gst/gst.h>
 
-#include <QCoreApplication>
-#include <QPointer>
-
 #include <condition_variable>
-#include <deque>
 #include <map>
 #include <mutex>
-#include <thread>
 
 #include "preview/ContainerMediaDevice.h"
 
@@ -306,96 +301,6 @@ bool registered() {
   return done;
 }
 
-// Requests to a pipeline that wait for its video sink. This Qt's sink hands
-// each frame to the GUI thread and waits up to 300 ms for it to be taken,
-// holding the lock that a seek's flush and a change of state must take: asked
-// on the GUI thread, they wait out that hand-off once a frame (0.3 to 2 s when
-// a playing file was left for another). Here they run one at a time, in the
-// order asked, while the GUI thread goes on taking frames. Rule: a request
-// holds a reference to its pipeline until it has run.
-class Errands {
-public:
-  struct Errand {
-    GstObject* pipeline = nullptr;  // a reference
-    bool pause = false;             // else a seek
-    qint64 positionMs = 0;
-    std::function<void()> done;     // after a pause, on the errand thread
-  };
-
-  static Errands& instance() {
-    static Errands errands;
-    return errands;
-  }
-
-  void ask(Errand errand) {
-    {
-      std::lock_guard<std::mutex> locker(_lock);
-      // Only the last click of a run of them is worth a flush.
-      if (!errand.pause && !_waiting.empty() && !_waiting.back().pause &&
-          _waiting.back().pipeline == errand.pipeline) {
-        _waiting.back().positionMs = errand.positionMs;
-        gst_object_unref(errand.pipeline);
-        return;
-      }
-      _waiting.push_back(std::move(errand));
-      if (!_thread.joinable()) _thread = std::thread([this] { run(); });
-    }
-    _wake.notify_one();
-  }
-
-  ~Errands() {
-    {
-      std::lock_guard<std::mutex> locker(_lock);
-      _ending = true;
-    }
-    _wake.notify_one();
-    if (_thread.joinable()) _thread.join();
-  }
-
-private:
-  void run() {
-    std::unique_lock<std::mutex> locker(_lock);
-    for (;;) {
-      _wake.wait(locker, [this] { return _ending || !_waiting.empty(); });
-      if (_waiting.empty()) return;
-      Errand errand = std::move(_waiting.front());
-      _waiting.pop_front();
-      locker.unlock();
-      GstElement* pipeline = GST_ELEMENT(errand.pipeline);
-      if (errand.pause) {
-        gst_element_set_state(pipeline, GST_STATE_PAUSED);
-        gst_element_get_state(pipeline, nullptr, nullptr, GST_SECOND);
-      } else {
-        gst_element_seek_simple(pipeline, GST_FORMAT_TIME, GST_SEEK_FLAG_FLUSH,
-                                gint64(qMax<qint64>(0, errand.positionMs)) * GST_MSECOND);
-      }
-      gst_object_unref(errand.pipeline);
-      if (errand.done) errand.done();
-      locker.lock();
-    }
-  }
-
-  std::mutex _lock;
-  std::condition_variable _wake;
-  std::deque<Errand> _waiting;  // _lock
-  bool _ending = false;         // _lock
-  std::thread _thread;          // started under _lock
-};
-
-// The pipeline that reads a published device (a reference), or null.
-GstObject* pipelineReading(ContainerMediaDevice* device) {
-  std::lock_guard<std::mutex> locker(registryLock);
-  const auto token = tokenOf.find(device);
-  if (token == tokenOf.end()) return nullptr;
-  const Published& entry = published[token->second];
-  GstObject* pipeline = entry.element ? pipelineOf(entry.element) : nullptr;
-  if (pipeline && !GST_IS_ELEMENT(pipeline)) {
-    gst_object_unref(pipeline);
-    return nullptr;
-  }
-  return pipeline;
-}
-
 }  // namespace
 
 namespace ContainerMediaSource {
@@ -412,24 +317,21 @@ QUrl publish(ContainerMediaDevice* device) {
 }
 
 bool seek(ContainerMediaDevice* device, qint64 positionMs) {
-  GstObject* pipeline = pipelineReading(device);
+  GstObject* pipeline = nullptr;
+  {
+    std::lock_guard<std::mutex> locker(registryLock);
+    const auto token = tokenOf.find(device);
+    if (token == tokenOf.end()) return false;
+    const Published& entry = published[token->second];
+    // Not under the lock: the seek's flush asks the element to unlock.
+    if (entry.element) pipeline = pipelineOf(entry.element);
+  }
   if (!pipeline) return false;
-  Errands::instance().ask({pipeline, false, positionMs, {}});
-  return true;
-}
-
-bool pause(ContainerMediaDevice* device, QObject* context, std::function<void()> then) {
-  GstObject* pipeline = pipelineReading(device);
-  if (!pipeline) return false;
-  QPointer<QObject> guard(context);
-  Errands::instance().ask({pipeline, true, 0, [guard, then = std::move(then)] {
-                             QMetaObject::invokeMethod(
-                                 QCoreApplication::instance(), [guard, then] {
-                                   if (guard) then();
-                                 },
-                                 Qt::QueuedConnection);
-                           }});
-  return true;
+  const bool done = GST_IS_ELEMENT(pipeline) &&
+                    gst_element_seek_simple(GST_ELEMENT(pipeline), GST_FORMAT_TIME, GST_SEEK_FLAG_FLUSH,
+                                            gint64(qMax<qint64>(0, positionMs)) * GST_MSECOND);
+  gst_object_unref(pipeline);
+  return done;
 }
 
 void withdraw(ContainerMediaDevice* device) {

@@ -7,10 +7,7 @@
 
 #include <QUrl>
 
-#include <functional>
-
 class ContainerMediaDevice;
-class QObject;
 
 namespace ContainerMediaSource {
 
@@ -19,14 +16,9 @@ namespace ContainerMediaSource {
 // the device to the player as it is.
 QUrl publish(ContainerMediaDevice* device);
 // Seeks the pipeline that reads `device` to the place, with a flush that ends
-// its running reads at once, on a thread of its own: the call returns at once
-// and a later seek replaces one not yet begun; false when no pipeline reads it.
+// its running reads at once, and without waiting for the pipeline to settle;
+// false when no pipeline reads it.
 bool seek(ContainerMediaDevice* device, qint64 positionMs);
-// Pauses the pipeline that reads `device` on that thread, after the seeks
-// asked before, and once it has paused (or a second has passed) runs `then` on
-// the GUI thread, unless `context` is gone by then; false, with nothing asked,
-// when no pipeline reads it.
-bool pause(ContainerMediaDevice* device, QObject* context, std::function<void()> then);
 // From now on the URL of `device` reads nothing; returns once no read of it runs.
 void withdraw(ContainerMediaDevice* device);
 

@@ -94,25 +94,19 @@ void keepFirstError(MediaView& view, QString& error, QObject* scope = nullptr) {
 
 // What the window puts on screen first: the frame its video sink holds when
 // the window is first exposed (it is painted then), or the first one after;
-// in a window already on screen, the first frame after `watch`, or, with
-// `newSource`, the first after the player is handed the file again (the
-// frames before are those of the file it leaves, standing still).
+// in a window already on screen, the first frame after `watch`.
 class ShownPicture : public QObject {
 public:
   QVideoFrame frame;
   qint64 earliestUs = -1;  // the earliest frame that reached the sink, shown or not
 
-  void watch(MediaView& view, bool newSource = false) {
+  void watch(MediaView& view) {
     _window = view.windowHandle();
     _sink = view.videoWidget()->videoSink();
     _onScreen = _window && _window->isExposed();
-    _sourceSet = !newSource;
     if (_window) _window->installEventFilter(this);
-    connect(view.player(), &QMediaPlayer::sourceChanged, this, [this](const QUrl& source) {
-      if (!source.isEmpty()) _sourceSet = true;
-    });
     connect(_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& arrived) {
-      if (!arrived.isValid() || !_sourceSet) return;
+      if (!arrived.isValid()) return;
       if (earliestUs < 0 || arrived.startTime() < earliestUs) earliestUs = arrived.startTime();
       if (_onScreen && !frame.isValid()) frame = arrived;
     });
@@ -131,7 +125,6 @@ private:
   QPointer<QWindow> _window;
   QVideoSink* _sink = nullptr;
   bool _onScreen = false;
-  bool _sourceSet = true;
 };
 
 // Runs the event loop as the program does until `done` or the load timeout.
@@ -287,7 +280,7 @@ private slots:
       }
       // Watched from before the window is on screen, or, reopened, from
       // before it is handed the file again.
-      shown.watch(view, !made);
+      shown.watch(view);
       // An error means this open did not show the file's start as it is,
       // whatever the open again then shows.
       keepFirstError(view, error, &shown);

@@ -192,11 +192,6 @@ private:
   QLabel* _osdLabel = nullptr;
   QPropertyAnimation* _osdFade = nullptr;
   quint64 _nodeId = 0;
-  // A playing file is paused away from this thread before another is loaded
-  // (loadNode): the load waits meanwhile, for the last node asked.
-  bool _pausingAway = false;
-  bool _pausedAway = false;
-  quint64 _nodeAfterPause = 0;
   PreviewSession* _previewSession = nullptr;
   QVBoxLayout* _mainLayout = nullptr;
   QMediaPlayer* _player = nullptr;

@@ -93,25 +93,6 @@ void MediaView::detachDevice() {
 }
 
 void MediaView::loadNode(quint64 nodeId) {
-  if (_pausingAway) {
-    _nodeAfterPause = nodeId;
-    return;
-  }
-  // Stopped on this thread, a playing pipeline waits for its video sink,
-  // which waits for this thread to take its next frame: it pauses elsewhere
-  // first, and the load goes on once it has.
-  if (!_pausedAway && _device && _player->playbackState() == QMediaPlayer::PlayingState &&
-      ContainerMediaSource::pause(_device, this, [this] {
-        if (!_pausingAway) return;
-        _pausingAway = false;
-        _pausedAway = true;
-        loadNode(_nodeAfterPause);
-      })) {
-    _pausingAway = true;
-    _nodeAfterPause = nodeId;
-    return;
-  }
-  _pausedAway = false;
   detachDevice();
   _seekTargetMs = -1;
   // Only the opening again after a player error keeps its place and its
@@ -142,7 +123,6 @@ void MediaView::loadNode(quint64 nodeId) {
 void MediaView::onStoreReset() {
   // The container this window read from is gone: its ids may name nodes of
   // the next one, so nothing of it is kept, and no reader of it outlives it.
-  _pausingAway = _pausedAway = false;
   detachDevice();
   ContainerMediaDevice::waitForRetired();
   _seekTargetMs = -1;
