@@ -17,9 +17,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
-#include <QEventLoop>
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <QVideoWidget>
@@ -39,6 +37,7 @@
 #include "preview/PreviewFixture_test.h"
 #include "testsupport/GuiStallMeter.h"
 #include "testsupport/PreviewRun.h"
+#include "testsupport/RunEventsUntil.h"
 
 namespace {
 
@@ -127,19 +126,9 @@ private:
   bool _onScreen = false;
 };
 
-// Runs the event loop as the program does until `done` or the load timeout.
-// Not QTest::qWait: that sleeps between its turns, and the player's source
-// does its reads in the GUI thread's turns.
 template <typename Done>
 void runUntil(Done done, int timeout = loadTimeout) {
-  QEventLoop loop;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-    if (done()) loop.quit();
-  });
-  QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
-  poll.start(20);
-  loop.exec();
+  runEventsUntil(done, timeout);
 }
 
 // Keeps a few cores busy while it lives, as a build beside the test would.

@@ -4,17 +4,16 @@
 // data ends (one whose player ends with bytes unread).
 // Run under Xvfb with a window manager and STOWBOX_SHOTS set to a directory;
 // without STOWBOX_SHOTS (the normal test run) every shot is skipped.
-#include <QEventLoop>
 #include <QMediaPlayer>
 #include <QProcess>
 #include <QTest>
-#include <QTimer>
 
 #include "core/Application.h"
 #include "preview/MediaFixtures_test.h"
 #include "preview/MediaView.h"
 #include "preview/PreviewFixture_test.h"
 #include "testsupport/PreviewRun.h"
+#include "testsupport/RunEventsUntil.h"
 
 namespace {
 
@@ -23,15 +22,8 @@ namespace {
 const bool backendChosen = (qputenv("QT_MEDIA_BACKEND", "gstreamer"), true);
 
 template <typename Done>
-void runUntil(Done done, int timeout = 60000) {
-  QEventLoop loop;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-    if (done()) loop.quit();
-  });
-  QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
-  poll.start(20);
-  loop.exec();
+void runUntil(Done done) {
+  runEventsUntil(done, 60000);
 }
 
 Application* app() { return qobject_cast<Application*>(QCoreApplication::instance()); }

@@ -7,32 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "store/Veltra.h"
 #include "store/testsupport/AddFixture.h"
+#include "store/testsupport/AllocationHook.h"
 
 namespace {
 
 thread_local size_t allocations = 0;
-
-void* allocate(size_t size) {
-    ++allocations;
-    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-    throw std::bad_alloc();
-}
+const bool counted = (orvik::testsupport::beforeAllocation = [](size_t) { ++allocations; }, true);
 
 }  // namespace
-
-void* operator new(size_t size) { return allocate(size); }
-void* operator new[](size_t size) { return allocate(size); }
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete[](void* block) noexcept { std::free(block); }
-void operator delete(void* block, size_t) noexcept { std::free(block); }
-void operator delete[](void* block, size_t) noexcept { std::free(block); }
 
 namespace orvik {
 namespace {

@@ -12,28 +12,21 @@
 #include <string>
 
 #include "runtime/Log.h"
+#include "store/testsupport/AllocationHook.h"
 #include "store/testsupport/ExtractSandbox.h"
 
 namespace {
 
 // While set, every allocation of at least this many bytes fails.
 std::atomic<size_t> failFrom{0};
-
-void* allocate(size_t size) {
-    const size_t from = failFrom.load(std::memory_order_relaxed);
-    if (from != 0 && size >= from) throw std::bad_alloc();
-    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-    throw std::bad_alloc();
-}
+const bool refusing = (orvik::testsupport::beforeAllocation =
+                           [](size_t size) {
+                               const size_t from = failFrom.load(std::memory_order_relaxed);
+                               if (from != 0 && size >= from) throw std::bad_alloc();
+                           },
+                       true);
 
 }  // namespace
-
-void* operator new(size_t size) { return allocate(size); }
-void* operator new[](size_t size) { return allocate(size); }
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete[](void* block) noexcept { std::free(block); }
-void operator delete(void* block, size_t) noexcept { std::free(block); }
-void operator delete[](void* block, size_t) noexcept { std::free(block); }
 
 namespace orvik {
 namespace {
